@@ -1,0 +1,348 @@
+// The platform layer: TImage, TLabel, TSpeedButton, TBitBtn and TStringGrid.
+#include "app/controls.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+QFont makeFont(const QString &family, int pixelHeight, bool bold, bool italic)
+{
+    QFont f(family);
+    f.setPixelSize(pixelHeight);
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
+    return f;
+}
+
+QImage withTransparentBottomLeft(const QImage &picture)
+{
+    if (picture.isNull())
+        return picture;
+    if (picture.format() == QImage::Format_Indexed8) {
+        // A palette picture: only the colour table changes, no pixel is touched.
+        QImage out = picture;
+        const int keyIndex = picture.pixelIndex(0, picture.height() - 1);
+        const QRgb key = picture.color(keyIndex) & 0xFFFFFF;
+        QList<QRgb> table = out.colorTable();
+        for (QRgb &c : table)
+            if ((c & 0xFFFFFF) == key)
+                c = c & 0xFFFFFF;   // alpha 0
+        out.setColorTable(table);
+        return out;
+    }
+    QImage out = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = out.pixel(0, out.height() - 1) & 0xFFFFFF;
+    for (int y = 0; y < out.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            if ((line[x] & 0xFFFFFF) == key)
+                line[x] = 0;
+    }
+    return out;
+}
+
+QMessageBox::StandardButton MsgDlg(QWidget *parent, const QString &text, QMessageBox::Icon icon,
+                                   QMessageBox::StandardButtons buttons,
+                                   QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, QStringLiteral("Yams"), text, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    const int answer = box.exec();
+    return static_cast<QMessageBox::StandardButton>(answer);
+}
+
+// ---- TImage
+
+TImage::TImage(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void TImage::setPicture(const QImage &picture)
+{
+    FPicture = picture;
+    FShown = Transparent ? withTransparentBottomLeft(picture) : picture;
+    if (AutoSize && !FShown.isNull())
+        resize(FShown.size());
+    update();
+}
+
+bool TImage::loadFromFile(const QString &fileName)
+{
+    QImage img;
+    if (!img.load(fileName) || img.isNull())
+        return false;
+    setPicture(img);
+    return true;
+}
+
+void TImage::clearPicture()
+{
+    FPicture = QImage();
+    FShown = QImage();
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent *)
+{
+    if (FShown.isNull())
+        return;
+    QPainter p(this);
+    p.drawImage(0, 0, FShown);
+}
+
+void TImage::mousePressEvent(QMouseEvent *e)
+{
+    FPressed = e->button() == Qt::LeftButton;
+    e->accept();
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent *e)
+{
+    const bool click = FPressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    FPressed = false;
+    e->accept();
+    if (click)
+        emit clicked();
+}
+
+// ---- TLabel
+
+TLabel::TLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
+}
+
+void TLabel::setTextColor(const QColor &c)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, c);
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, c);
+    setPalette(pal);
+}
+
+void TLabel::mousePressEvent(QMouseEvent *e)
+{
+    e->accept();
+}
+
+// ---- TSpeedButton
+
+TSpeedButton::TSpeedButton(QWidget *parent) : QAbstractButton(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TSpeedButton::setGlyph(const QImage &glyph)
+{
+    FGlyph = withTransparentBottomLeft(glyph);
+    update();
+}
+
+void TSpeedButton::enterEvent(QEnterEvent *)
+{
+    FHover = true;
+    update();
+}
+
+void TSpeedButton::leaveEvent(QEvent *)
+{
+    FHover = false;
+    update();
+}
+
+void TSpeedButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (FaceColor.isValid()) {
+        p.setPen(FaceColor.darker(140));
+        p.setBrush(FaceColor);
+        p.drawRoundedRect(r, 4, 4);
+    }
+    const bool pressed = isDown();
+    if (isEnabled() && (FHover || pressed)) {
+        // Flat buttons show their edge only under the mouse, as flat buttons do.
+        p.setPen(QPen(pressed ? QColor(0, 0, 0, 90) : QColor(255, 255, 255, 110), 1));
+        p.setBrush(pressed ? QColor(0, 0, 0, 40) : QColor(255, 255, 255, 35));
+        p.drawRoundedRect(r, 4, 4);
+    }
+    if (!isEnabled())
+        p.setOpacity(0.45);
+    const int shift = pressed ? 1 : 0;
+    const QString caption = text();
+    if (!caption.isEmpty() && !GlyphAbove) {
+        p.setFont(font());
+        const QFontMetrics fm(font());
+        const int gap = FGlyph.isNull() ? 0 : 6;
+        const int total = FGlyph.width() + gap + fm.horizontalAdvance(caption);
+        int x = (width() - total) / 2 + shift;
+        if (!FGlyph.isNull()) {
+            p.drawImage(QPoint(x, (height() - FGlyph.height()) / 2 + shift), FGlyph);
+            x += FGlyph.width() + gap;
+        }
+        p.setPen(FTextColor);
+        p.drawText(QRect(x, shift, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter, caption);
+        return;
+    }
+    if (caption.isEmpty()) {
+        const QPoint at((width() - FGlyph.width()) / 2 + shift, (height() - FGlyph.height()) / 2 + shift);
+        p.drawImage(at, FGlyph);
+        return;
+    }
+    p.setFont(font());
+    const QFontMetrics fm(font());
+    const int textH = fm.height();
+    const int gap = FGlyph.isNull() ? 0 : 1;
+    const int total = FGlyph.height() + gap + textH;
+    int y = (height() - total) / 2 + shift;
+    if (!FGlyph.isNull()) {
+        p.drawImage(QPoint((width() - FGlyph.width()) / 2 + shift, y), FGlyph);
+        y += FGlyph.height() + gap;
+    }
+    p.setPen(FTextColor);
+    p.drawText(QRect(shift, y, width(), textH), Qt::AlignHCenter | Qt::AlignVCenter, caption);
+}
+
+// ---- TBitBtn
+
+TBitBtn::TBitBtn(const QString &caption, QWidget *parent) : QPushButton(caption, parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TBitBtn::setGlyph(const QImage &glyph)
+{
+    const QImage shown = withTransparentBottomLeft(glyph);
+    setIcon(QIcon(QPixmap::fromImage(shown)));
+    setIconSize(shown.size());
+}
+
+void TBitBtn::setTextColor(const QColor &c)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Active, QPalette::ButtonText, c);
+    pal.setColor(QPalette::Inactive, QPalette::ButtonText, c);
+    setPalette(pal);
+}
+
+// ---- TStringGrid
+
+namespace {
+// Paints a cell inside its section, leaving the section's right and bottom edge as grid line.
+class GridDelegate : public QStyledItemDelegate
+{
+public:
+    explicit GridDelegate(TStringGrid *grid) : QStyledItemDelegate(grid), FGrid(grid) {}
+
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const int lw = TStringGrid::GridLineWidth;
+        const QRect section = option.rect;
+        const QRect cell = section.adjusted(0, 0, -lw, -lw);
+        const bool fixed = index.row() == 0 || index.column() == 0;
+        p->fillRect(section, FGrid->LineColor);
+        p->fillRect(cell, fixed ? FGrid->FixedColor : FGrid->CellColor);
+        if (!fixed && (option.state & QStyle::State_Selected) && FGrid->isEnabled())
+            p->fillRect(cell, QColor(255, 255, 255, 40));
+        p->setFont(FGrid->font());
+        p->setPen(FGrid->palette().color(QPalette::Active, QPalette::Text));
+        p->drawText(cell.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                    index.data(Qt::DisplayRole).toString());
+    }
+
+private:
+    TStringGrid *FGrid;
+};
+} // namespace
+
+TStringGrid::TStringGrid(int cols, int rows, QWidget *parent) : QTableWidget(rows, cols, parent)
+{
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setShowGrid(false);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setFocusPolicy(Qt::NoFocus);
+    setFrameShape(QFrame::NoFrame);
+    setItemDelegate(new GridDelegate(this));
+    for (int r = 0; r < rows; ++r) {
+        setRowHeight(r, DefaultRowHeight + GridLineWidth);
+        for (int c = 0; c < cols; ++c)
+            setItem(r, c, new QTableWidgetItem);
+    }
+}
+
+QString TStringGrid::Cells(int col, int row) const
+{
+    const QTableWidgetItem *it = item(row, col);
+    return it ? it->text() : QString();
+}
+
+void TStringGrid::setCells(int col, int row, const QString &text)
+{
+    QTableWidgetItem *it = item(row, col);
+    if (!it) {
+        it = new QTableWidgetItem;
+        setItem(row, col, it);
+    }
+    it->setText(text);
+}
+
+int TStringGrid::ColWidths(int col) const
+{
+    return columnWidth(col) - GridLineWidth;
+}
+
+void TStringGrid::setColWidths(int col, int width)
+{
+    setColumnWidth(col, width + GridLineWidth);
+}
+
+int TStringGrid::RowHeights(int row) const
+{
+    return rowHeight(row) - GridLineWidth;
+}
+
+void TStringGrid::MouseToCell(int x, int y, int &col, int &row) const
+{
+    const QPoint p = viewport()->mapFrom(this, QPoint(x, y));
+    const QModelIndex idx = indexAt(p);
+    if (!viewport()->rect().contains(p) || !idx.isValid()) {
+        col = -1;
+        row = -1;
+        return;
+    }
+    col = idx.column();
+    row = idx.row();
+}
+
+void TStringGrid::mousePressEvent(QMouseEvent *e)
+{
+    QTableWidget::mousePressEvent(e);
+    e->accept();
+}
+
+void TStringGrid::mouseReleaseEvent(QMouseEvent *e)
+{
+    QTableWidget::mouseReleaseEvent(e);
+    e->accept();
+    const QPoint p = viewport()->mapTo(this, e->position().toPoint());
+    emit mouseUp(e->button(), e->modifiers(), p.x(), p.y());
+}

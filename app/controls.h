@@ -1,0 +1,141 @@
+// The game's thin platform layer: the few kinds of control the window needs, on top of Qt.
+#pragma once
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+
+
+// Gives a pixel size and styles the way the layout names fonts ("Comic Sans MS 13, bold").
+QFont makeFont(const QString &family, int pixelHeight, bool bold = false, bool italic = false);
+
+// Picture control: shows its picture unscaled from the top-left corner, leaves the colour of the
+// picture's bottom-left pixel undrawn, carries a Tag and takes the mouse presses it receives.
+class TImage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TImage(QWidget *parent = nullptr);
+
+    int Tag = 0;
+    bool AutoSize = false;      // resize to the picture when one is assigned
+    bool Transparent = true;
+
+    // Copies the picture (the caller may reuse its own at once).
+    void setPicture(const QImage &picture);
+    // Loads a picture file by its name; false (picture unchanged) when it cannot be read.
+    bool loadFromFile(const QString &fileName);
+    void clearPicture();
+    const QImage &picture() const { return FPicture; }   // as assigned
+    const QImage &shownPicture() const { return FShown; }
+    bool hasPicture() const { return !FShown.isNull(); }
+    int Left() const { return x(); }
+    int Top() const { return y(); }
+    void setLeft(int left) { move(left, y()); }
+    void setTop(int top) { move(x(), top); }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    QImage FPicture;
+    QImage FShown;      // the picture as drawn, transparent colour already made see-through
+    bool FPressed = false;
+};
+
+// Label that takes mouse presses, so a press on it does not move the window.
+class TLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit TLabel(const QString &text = QString(), QWidget *parent = nullptr);
+    int Left() const { return x(); }
+    int Top() const { return y(); }
+    void setLeft(int left) { move(left, y()); }
+    void setTop(int top) { move(x(), top); }
+    void setTextColor(const QColor &c);
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+};
+
+// Flat button with a picture and an optional caption (the caption under the picture when both).
+class TSpeedButton : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    explicit TSpeedButton(QWidget *parent = nullptr);
+    void setGlyph(const QImage &glyph);     // bottom-left colour becomes transparent
+    const QImage &glyph() const { return FGlyph; }
+    void setTextColor(const QColor &c) { FTextColor = c; update(); }
+    QColor FaceColor;                       // invalid: no face drawn (flat on what lies beneath)
+    bool GlyphAbove = true;                 // picture above the caption, else left of it
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void enterEvent(QEnterEvent *) override;
+    void leaveEvent(QEvent *) override;
+
+private:
+    QImage FGlyph;
+    QColor FTextColor = Qt::black;
+    bool FHover = false;
+};
+
+// Push button with a small picture left of its caption.
+class TBitBtn : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit TBitBtn(const QString &caption, QWidget *parent = nullptr);
+    void setGlyph(const QImage &glyph);     // bottom-left colour becomes transparent
+    void setTextColor(const QColor &c);
+};
+
+// The score sheet: a string grid with one fixed row and column, 2-pixel grid lines drawn
+// between all cells, no scroll bars, no typing. Cells are addressed (column, row).
+class TStringGrid : public QTableWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int GridLineWidth = 2;
+    static constexpr int DefaultRowHeight = 24;
+
+    TStringGrid(int cols, int rows, QWidget *parent = nullptr);
+
+    QString Cells(int col, int row) const;
+    void setCells(int col, int row, const QString &text);
+    // Width of a column's cell, without its grid line.
+    int ColWidths(int col) const;
+    void setColWidths(int col, int width);
+    int RowHeights(int row) const;
+    // Turns a position in grid coordinates into a cell; -1, -1 outside every cell.
+    void MouseToCell(int x, int y, int &col, int &row) const;
+
+    QColor FixedColor = Qt::white;
+    QColor CellColor;
+    QColor LineColor;
+
+signals:
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+};
+
+// A modal message box of the game (title "Yams"); returns the button that closed it.
+QMessageBox::StandardButton MsgDlg(QWidget *parent, const QString &text, QMessageBox::Icon icon,
+                                   QMessageBox::StandardButtons buttons,
+                                   QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+
+// Turns a picture's bottom-left colour into full transparency (the convention of the game's pictures).
+QImage withTransparentBottomLeft(const QImage &picture);
