@@ -406,10 +406,9 @@ void TForm1::mousePressEvent(QMouseEvent *e)
 {
     e->accept();
     const QPoint at = e->position().toPoint();
-    FDragStartGlobal = e->globalPosition().toPoint();
     FormMouseDown(this, e->button(), e->modifiers(), at.x(), at.y());
     if (FDragging)
-        FDragStartGlobal = e->globalPosition().toPoint();
+        FDragStartGlobal = e->globalPosition().toPoint();   // more exact than the cursor's position
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent *e)
@@ -418,10 +417,7 @@ void TForm1::mouseMoveEvent(QMouseEvent *e)
         move(FDragStartPos + e->globalPosition().toPoint() - FDragStartGlobal);
 }
 
-void TForm1::mouseReleaseEvent(QMouseEvent *e)
+void TForm1::mouseReleaseEvent(QMouseEvent *)
 {
-    if (FDragging) {
-        move(FDragStartPos + e->globalPosition().toPoint() - FDragStartGlobal);
-        FDragging = false;
-    }
+    FDragging = false;
 }

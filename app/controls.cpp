@@ -54,6 +54,25 @@ QMessageBox::StandardButton MsgDlg(QWidget *parent, const QString &text, QMessag
     return static_cast<QMessageBox::StandardButton>(answer);
 }
 
+namespace {
+// Qt's disabled buttons swallow mouse presses; ours let them through to the window, so a press
+// on a disabled button moves the window like a press on the bare surface.
+bool disabledMouseEvent(const QWidget *w, const QEvent *e)
+{
+    if (w->isEnabled())
+        return false;
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
 // ---- TImage
 
 TImage::TImage(QWidget *parent) : QWidget(parent)
@@ -138,6 +157,11 @@ TSpeedButton::TSpeedButton(QWidget *parent) : QAbstractButton(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
+bool TSpeedButton::event(QEvent *e)
+{
+    return disabledMouseEvent(this, e) ? QWidget::event(e) : QAbstractButton::event(e);
+}
+
 void TSpeedButton::setGlyph(const QImage &glyph)
 {
     FGlyph = withTransparentBottomLeft(glyph);
@@ -216,6 +240,11 @@ TBitBtn::TBitBtn(const QString &caption, QWidget *parent) : QPushButton(caption,
 {
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
+}
+
+bool TBitBtn::event(QEvent *e)
+{
+    return disabledMouseEvent(this, e) ? QWidget::event(e) : QPushButton::event(e);
 }
 
 void TBitBtn::setGlyph(const QImage &glyph)

@@ -80,6 +80,7 @@ public:
     bool GlyphAbove = true;                 // picture above the caption, else left of it
 
 protected:
+    bool event(QEvent *e) override;
     void paintEvent(QPaintEvent *) override;
     void enterEvent(QEnterEvent *) override;
     void leaveEvent(QEvent *) override;
@@ -98,6 +99,9 @@ public:
     explicit TBitBtn(const QString &caption, QWidget *parent = nullptr);
     void setGlyph(const QImage &glyph);     // bottom-left colour becomes transparent
     void setTextColor(const QColor &c);
+
+protected:
+    bool event(QEvent *e) override;
 };
 
 // The score sheet: a string grid with one fixed row and column, 2-pixel grid lines drawn

@@ -1,40 +1,308 @@
-// Placeholder drawings, replaced by the real artwork.
+// The tray, the tumbling-die strip, the die faces and the icon, drawn in code.
 #include "art/Art.h"
 
 #include <QDir>
 #include <QPainter>
+#include <QPixmap>
+#include <QRadialGradient>
+#include <cmath>
+#include <random>
+
+#include "art/Paint.h"
 
 namespace art {
+using namespace detail;
+
 namespace {
-QImage plain(int w, int h, QColor c, QImage::Format f = QImage::Format_RGB32)
+// The tray, in its picture's pixels. It is a round wooden tray seen a little from the front:
+// the rim's top, the inside of the far wall, the felt, and the outside of the near wall.
+constexpr double kCx = 297;                 // centred on the landing spots, not on the picture
+constexpr double kCy = 190;
+constexpr double kShape = 2.5;              // a rounded oval: a little squarer than an ellipse
+constexpr double kInnerA = 258, kInnerB = 170;
+constexpr double kOuterA = 280, kOuterB = 186;
+constexpr double kFarWallDepth = 12;        // the felt lies this much below the rim
+constexpr double kNearWallHeight = 34;
+
+QColor scaled(const QColor &c, double k)
 {
-    QImage img(w, h, f);
-    img.fill(c);
+    return QColor(std::clamp(int(c.red() * k), 0, 255), std::clamp(int(c.green() * k), 0, 255),
+                  std::clamp(int(c.blue() * k), 0, 255));
+}
+
+// Fine grain of wood or felt: a deterministic per-pixel brightness jitter inside a shape.
+void addGrain(QImage &img, const QPainterPath &where, int amplitude, unsigned seed)
+{
+    QImage mask(img.size(), QImage::Format_Alpha8);
+    mask.fill(0);
+    {
+        QPainter m(&mask);
+        m.setRenderHint(QPainter::Antialiasing);
+        m.fillPath(where, Qt::black);
+    }
+    std::mt19937 rng(seed);
+    for (int y = 0; y < img.height(); ++y) {
+        const uchar *cover = mask.constScanLine(y);
+        auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            const int jitter = int(rng() % unsigned(2 * amplitude + 1)) - amplitude;
+            if (cover[x] < 255)
+                continue;
+            const QRgb c = line[x];
+            line[x] = qRgba(std::clamp(qRed(c) + jitter, 0, 255), std::clamp(qGreen(c) + jitter, 0, 255),
+                            std::clamp(qBlue(c) + jitter, 0, 255), qAlpha(c));
+        }
+    }
+}
+
+QPainterPath ring(double a, double b, double dy = 0)
+{
+    return superellipse(QPointF(kCx, kCy + dy), a, b, kShape);
+}
+
+const QColor kWood(132, 74, 38);
+const QColor kWoodDark(74, 38, 18);
+
+void paintTray(QPainter &p, QImage &img)
+{
+    const QPainterPath outer = ring(kOuterA, kOuterB);
+    const QPainterPath outerBottom = ring(kOuterA, kOuterB, kNearWallHeight);
+    const QPainterPath inner = ring(kInnerA, kInnerB);
+    const QPainterPath feltFloor = ring(kInnerA, kInnerB, kFarWallDepth);
+    const QPainterPath felt = inner.intersected(feltFloor);
+
+    // Soft shadow of the whole tray on the window, below and to the right.
+    {
+        QRadialGradient g(QPointF(0, 0), 1);
+        g.setColorAt(0, QColor(0, 0, 0, 110));
+        g.setColorAt(0.86, QColor(0, 0, 0, 80));
+        g.setColorAt(1, QColor(0, 0, 0, 0));
+        QBrush shadow(g);
+        shadow.setTransform(QTransform().translate(kCx + 6, kCy + kNearWallHeight + 8).scale(kOuterA + 12, kOuterB + 14));
+        p.setPen(Qt::NoPen);
+        p.setBrush(shadow);
+        p.drawPath(ring(kOuterA + 12, kOuterB + 14, kNearWallHeight + 8).translated(6, 0));
+    }
+
+    // The near wall's outside: the band between the rim and the tray's foot.
+    QPainterPath wall = outerBottom.united(outer);
+    wall.addRect(QRectF(kCx - kOuterA, kCy, 2 * kOuterA, kNearWallHeight));
+    wall = wall.simplified();
+    {
+        QLinearGradient g(QPointF(kCx - kOuterA, 0), QPointF(kCx + kOuterA, 0));
+        g.setColorAt(0, scaled(kWood, 0.72));
+        g.setColorAt(0.3, scaled(kWood, 0.95));
+        g.setColorAt(0.55, scaled(kWood, 0.82));
+        g.setColorAt(1, scaled(kWood, 0.45));
+        p.setBrush(g);
+        p.drawPath(wall);
+        // Turned-wood bands running round the wall.
+        std::mt19937 rng(7);
+        p.save();
+        p.setClipPath(wall.subtracted(outer));
+        p.setBrush(Qt::NoBrush);
+        for (int i = 0; i < 26; ++i) {
+            const double dy = 3 + (kNearWallHeight - 2) * i / 26.0 + (rng() % 100) / 60.0;
+            p.setPen(QPen(QColor(40, 18, 6, 30 + int(rng() % 40)), 0.6 + (rng() % 10) / 10.0));
+            p.drawPath(ring(kOuterA, kOuterB, dy));
+        }
+        // Darker towards the foot, where the wall turns away from the light.
+        QLinearGradient foot(QPointF(0, kCy), QPointF(0, kCy + kOuterB + kNearWallHeight));
+        foot.setColorAt(0, QColor(0, 0, 0, 0));
+        foot.setColorAt(0.8, QColor(0, 0, 0, 40));
+        foot.setColorAt(1, QColor(0, 0, 0, 110));
+        p.setPen(Qt::NoPen);
+        p.setBrush(foot);
+        p.drawPath(wall);
+        p.restore();
+        // The foot's edge.
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(30, 14, 6, 160), 1.2));
+        p.drawPath(outerBottom.subtracted(outer.translated(0, kNearWallHeight - 2)));
+    }
+
+    // The rim's top, lit from the upper left, with rings of grain.
+    {
+        QRadialGradient g(QPointF(0, 0), 1, QPointF(-0.55, -0.75));
+        g.setColorAt(0, scaled(kWood, 1.25));
+        g.setColorAt(0.55, kWood);
+        g.setColorAt(1, scaled(kWood, 0.62));
+        QBrush rim(g);
+        rim.setTransform(QTransform().translate(kCx, kCy).scale(kOuterA, kOuterB));
+        p.setPen(Qt::NoPen);
+        p.setBrush(rim);
+        p.drawPath(outer.subtracted(inner));
+        p.save();
+        p.setClipPath(outer.subtracted(inner));
+        p.setBrush(Qt::NoBrush);
+        std::mt19937 rng(11);
+        for (int i = 0; i < 34; ++i) {
+            const double t = (i + (rng() % 100) / 100.0) / 34.0;
+            const double a = kInnerA + (kOuterA - kInnerA) * t, b = kInnerB + (kOuterB - kInnerB) * t;
+            p.setPen(QPen(QColor(50, 22, 8, 25 + int(rng() % 45)), 0.5 + (rng() % 10) / 12.0));
+            p.drawPath(ring(a, b).translated((rng() % 5) - 2.0, (rng() % 3) - 1.0));
+        }
+        p.restore();
+        // A bright bead round the outer edge and a softer one round the inner edge.
+        QLinearGradient edge(QPointF(0, kCy - kOuterB), QPointF(0, kCy + kOuterB));
+        edge.setColorAt(0, QColor(255, 222, 180, 170));
+        edge.setColorAt(0.6, QColor(255, 214, 170, 60));
+        edge.setColorAt(1, QColor(255, 214, 170, 20));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QBrush(edge), 1.6));
+        p.drawPath(ring(kOuterA - 1.2, kOuterB - 1.2));
+        p.setPen(QPen(QColor(40, 18, 6, 200), 1.2));
+        p.drawPath(outer);
+        QLinearGradient lip(QPointF(0, kCy - kInnerB), QPointF(0, kCy + kInnerB));
+        lip.setColorAt(0, QColor(255, 220, 180, 30));
+        lip.setColorAt(1, QColor(255, 220, 180, 150));
+        p.setPen(QPen(QBrush(lip), 1.4));
+        p.drawPath(ring(kInnerA + 1, kInnerB + 1));
+    }
+
+    // The far wall's inside, in the rim's shade.
+    {
+        QLinearGradient g(QPointF(0, kCy - kInnerB), QPointF(0, kCy - kInnerB + 3 * kFarWallDepth));
+        g.setColorAt(0, scaled(kWoodDark, 0.8));
+        g.setColorAt(1, scaled(kWoodDark, 1.25));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawPath(inner.subtracted(feltFloor));
+    }
+
+    // The felt: even where the dice land, darker towards the wall.
+    {
+        QRadialGradient g(QPointF(0, 0), 1);
+        g.setColorAt(0, scaled(kFeltColor, 1.06));
+        g.setColorAt(0.62, kFeltColor);
+        g.setColorAt(0.9, scaled(kFeltColor, 0.9));
+        g.setColorAt(1, scaled(kFeltColor, 0.72));
+        QBrush b(g);
+        b.setTransform(QTransform().translate(kCx, kCy + kFarWallDepth).scale(kInnerA + 22, kInnerB + 16));
+        p.setBrush(b);
+        p.drawPath(felt);
+    }
+    p.end();
+    addGrain(img, felt, 3, 1234);
+    addGrain(img, outer.subtracted(inner), 4, 99);
+    p.begin(&img);
+    prepare(p);
+    // The far wall's shadow falls on the felt along its edge.
+    p.setPen(Qt::NoPen);
+    for (int k = 1; k <= 4; ++k) {
+        p.setBrush(QColor(0, 20, 0, 26));
+        p.drawPath(felt.subtracted(ring(kInnerA, kInnerB, kFarWallDepth + 3.0 * k)));
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0, 30, 10, 50), 3));
+    p.drawPath(felt);
+}
+
+// Where a die rests: the landed pictures and the tumbling frames are drawn for this felt.
+constexpr double kFaceEdge = 41;
+const QPointF kFaceCentre(27.5, 32);
+
+Mat3 restingDie(int face)
+{
+    // Seen slightly from the front and the right, like the tray.
+    return rotationY(-9) * rotationX(-14) * faceToViewer(face);
+}
+
+// The six views of a die tumbling to the right: a turn about a slanted axis, 60 degrees a frame.
+Mat3 tumblingDie(int frame)
+{
+    return rotationAbout({0.35, 1, 0.45}, 60.0 * frame) * rotationX(-24) * rotationZ(18) * faceToViewer(2);
+}
+} // namespace
+
+QImage tray()
+{
+    QImage img = canvas(578, 456);
+    img.fill(kWindowColor);
+    QPainter p(&img);
+    prepare(p);
+    paintTray(p, img);
+    p.end();
+    return img.convertToFormat(QImage::Format_RGB888);
+}
+
+QImage diceSprites()
+{
+    constexpr int kW = 58, kH = 60;
+    QImage strip = canvas(6 * kW, kH);
+    QPainter p(&strip);
+    prepare(p);
+    for (int f = 0; f < 6; ++f) {
+        const QPointF at(f * kW + 29, 31 - 2 * std::sin(f * M_PI / 3));
+        const Mat3 o = tumblingDie(f);
+        paintDieShadow(p, at, 34, o, QPointF(4, 5), 0.42);
+        paintDie(p, at, 34, o, DieLook{});
+    }
+    p.end();
+    // White is the background of every cell; the colours blend into the felt under them.
+    return toPalette(flatten(strip, kFeltColor, Qt::white), 256, qRgb(255, 255, 255));
+}
+
+QImage dieFace(int face)
+{
+    QImage img = canvas(58, 62);
+    QPainter p(&img);
+    prepare(p);
+    const Mat3 o = restingDie(face);
+    paintDieShadow(p, kFaceCentre, kFaceEdge, o, QPointF(2, 2.5), 0.5);
+    paintDie(p, kFaceCentre, kFaceEdge, o, DieLook{});
+    p.end();
+    // The background takes the felt's colour: shown unkeyed, it still looks right.
+    return flatten(img, kFeltColor, kFeltColor);
+}
+
+namespace {
+QImage iconImage(int size)
+{
+    QImage img = canvas(size, size);
+    QPainter p(&img);
+    prepare(p);
+    const double s = size;
+    if (size <= 16) {
+        // Too small for depth: one flat die face showing five.
+        const QRectF r(0.5, 0.5, s - 1, s - 1);
+        p.setPen(QPen(QColor(60, 40, 30), 1));
+        p.setBrush(QColor(250, 245, 232));
+        p.drawRoundedRect(r, 3, 3);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(28, 30, 40));
+        for (QPointF at : {QPointF(4.5, 4.5), QPointF(11.5, 4.5), QPointF(4.5, 11.5), QPointF(11.5, 11.5)})
+            p.drawEllipse(at, 1.6, 1.6);
+        p.setBrush(QColor(196, 24, 36));
+        p.drawEllipse(QPointF(8, 8), 1.7, 1.7);
+        return img;
+    }
+    const DieLook ivory;
+    DieLook red;
+    red.body = QColor(200, 28, 40);
+    red.pip = QColor(250, 245, 232);
+    red.ace = red.pip;
+    const Mat3 back = rotationY(28) * rotationX(-30) * rotationZ(-8) * faceToViewer(3);
+    const Mat3 front = rotationY(-24) * rotationX(-26) * rotationZ(10) * faceToViewer(5);
+    if (size <= 32) {
+        paintDie(p, QPointF(s * 0.5, s * 0.5), s * 0.6, front, ivory);
+        return img;
+    }
+    paintDieShadow(p, QPointF(s * 0.66, s * 0.38), s * 0.4, back, QPointF(s * 0.03, s * 0.04), 0.35);
+    paintDie(p, QPointF(s * 0.66, s * 0.38), s * 0.4, back, red);
+    paintDieShadow(p, QPointF(s * 0.38, s * 0.62), s * 0.44, front, QPointF(s * 0.03, s * 0.04), 0.35);
+    paintDie(p, QPointF(s * 0.38, s * 0.62), s * 0.44, front, ivory);
     return img;
 }
 } // namespace
 
-QImage tray() { return plain(578, 456, QColor(20, 110, 50)).convertToFormat(QImage::Format_RGB888); }
-QImage diceSprites() { return plain(348, 60, Qt::white).convertToFormat(QImage::Format_Indexed8); }
-QImage dieFace(int face)
+QIcon appIcon()
 {
-    QImage img = plain(58, 62, QColor(82, 104, 118));
-    QPainter p(&img);
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(4, 6, 50, 50, 8, 8);
-    p.drawText(QRect(4, 6, 50, 50), Qt::AlignCenter, QString::number(face));
-    return img;
+    QIcon icon;
+    for (int size : {256, 128, 64, 48, 32, 16})
+        icon.addPixmap(QPixmap::fromImage(iconImage(size).convertToFormat(QImage::Format_ARGB32)));
+    return icon;
 }
-QImage moveGlyph() { return plain(20, 20, Qt::gray); }
-QImage helpGlyph() { return plain(20, 20, Qt::gray); }
-QImage webGlyph() { return plain(20, 20, Qt::gray); }
-QImage diceHeapGlyph() { return plain(59, 40, Qt::gray); }
-QImage listGlyph() { return plain(20, 20, Qt::gray); }
-QImage checkGlyph() { return plain(16, 16, Qt::gray); }
-QImage eraserGlyph() { return plain(16, 16, Qt::gray); }
-QImage closeGlyph() { return plain(20, 20, Qt::red); }
-QImage downArrow() { return plain(16, 16, Qt::gray); }
-QIcon appIcon() { return QIcon(QPixmap::fromImage(plain(32, 32, Qt::white))); }
 
 bool writeFaceFiles(const QString &dir)
 {

@@ -2,6 +2,7 @@
 // answering modal boxes from a timer.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>

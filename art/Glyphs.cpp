@@ -1,0 +1,286 @@
+// The buttons' symbols and the small arrows, each keyed by the colour of its bottom-left pixel.
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+#include "art/Art.h"
+#include "art/Paint.h"
+
+namespace art {
+using namespace detail;
+
+namespace {
+// Every symbol is drawn for the colour it sits on and keyed with that same colour, so that
+// its soft edges blend into the button and a missed key would still look right.
+QImage keyed(const QImage &drawing, const QColor &under)
+{
+    return flatten(drawing, under, under);
+}
+
+QPainterPath arrowHead(QPointF tip, double angleDeg, double length, double width)
+{
+    const double a = angleDeg * M_PI / 180;
+    const QPointF dir(std::cos(a), std::sin(a)), side(-dir.y(), dir.x());
+    QPainterPath path;
+    path.moveTo(tip);
+    path.lineTo(tip - length * dir + width / 2 * side);
+    path.lineTo(tip - length * dir - width / 2 * side);
+    path.closeSubpath();
+    return path;
+}
+} // namespace
+
+QImage moveGlyph()
+{
+    QImage img = canvas(20, 20);
+    QPainter p(&img);
+    prepare(p);
+    const QPointF c(10, 10);
+    QPainterPath shape;
+    for (int k = 0; k < 4; ++k)
+        shape.addPath(arrowHead(c + 9 * QPointF(std::cos(k * M_PI / 2), std::sin(k * M_PI / 2)), 90.0 * k, 5, 7));
+    QPainterPath cross;
+    cross.addRect(QRectF(3, 8.8, 14, 2.4));
+    cross.addRect(QRectF(8.8, 3, 2.4, 14));
+    shape = shape.united(cross).simplified();
+    p.setPen(QPen(QColor(20, 34, 44, 200), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(shape);
+    QLinearGradient g(QPointF(0, 0), QPointF(20, 20));
+    g.setColorAt(0, QColor(255, 255, 255));
+    g.setColorAt(1, QColor(196, 222, 236));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawPath(shape);
+    p.end();
+    return keyed(img, kWindowColor);
+}
+
+QImage helpGlyph()
+{
+    QImage img = canvas(20, 20);
+    QPainter p(&img);
+    prepare(p);
+    QRadialGradient g(QPointF(8, 6), 12);
+    g.setColorAt(0, QColor(255, 226, 120));
+    g.setColorAt(1, QColor(222, 150, 20));
+    p.setPen(QPen(QColor(110, 66, 6), 1));
+    p.setBrush(g);
+    p.drawEllipse(QRectF(1, 1, 18, 18));
+    // The question mark: a hook, its stem and its dot.
+    QPainterPath hook;
+    hook.moveTo(6.9, 7.6);
+    hook.cubicTo(6.9, 3.6, 13.3, 3.6, 13.3, 7.4);
+    hook.cubicTo(13.3, 9.8, 10.1, 10.0, 10.1, 12.4);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 255, 255), 2.3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(hook);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255));
+    p.drawEllipse(QPointF(10.1, 15.3), 1.4, 1.4);
+    p.end();
+    return keyed(img, kWindowColor);
+}
+
+QImage webGlyph()
+{
+    QImage img = canvas(20, 20);
+    QPainter p(&img);
+    prepare(p);
+    const QRectF globe(1, 1, 18, 18);
+    QRadialGradient sea(QPointF(7, 6), 14);
+    sea.setColorAt(0, QColor(130, 200, 255));
+    sea.setColorAt(1, QColor(20, 80, 170));
+    p.setPen(Qt::NoPen);
+    p.setBrush(sea);
+    p.drawEllipse(globe);
+    // Two continents, clipped to the globe.
+    p.save();
+    QPainterPath clip;
+    clip.addEllipse(globe);
+    p.setClipPath(clip);
+    p.setBrush(QColor(70, 170, 80));
+    QPainterPath land;
+    land.moveTo(4, 5);
+    land.cubicTo(8, 2, 10, 6, 8, 8);
+    land.cubicTo(6, 10, 8, 13, 5, 15);
+    land.cubicTo(2, 12, 2, 8, 4, 5);
+    land.moveTo(12, 9);
+    land.cubicTo(15, 8, 18, 10, 16, 13);
+    land.cubicTo(14, 16, 12, 17, 11, 14);
+    land.cubicTo(10, 12, 10, 10, 12, 9);
+    p.drawPath(land);
+    p.restore();
+    // Meridians and parallels.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 255, 255, 150), 0.8));
+    p.drawEllipse(QRectF(6, 1, 8, 18));
+    p.drawLine(QPointF(10, 1), QPointF(10, 19));
+    p.drawLine(QPointF(1, 10), QPointF(19, 10));
+    p.drawLine(QPointF(2.8, 5.5), QPointF(17.2, 5.5));
+    p.drawLine(QPointF(2.8, 14.5), QPointF(17.2, 14.5));
+    p.setPen(QPen(QColor(10, 40, 90), 1));
+    p.drawEllipse(globe);
+    p.end();
+    return keyed(img, kWindowColor);
+}
+
+QImage diceHeapGlyph()
+{
+    QImage img = canvas(59, 40);
+    QPainter p(&img);
+    prepare(p);
+    DieLook ivory;
+    DieLook red;
+    red.body = QColor(200, 28, 40);
+    red.pip = QColor(250, 245, 232);
+    red.ace = red.pip;
+    struct Placed
+    {
+        QPointF at;
+        double edge;
+        Mat3 orientation;
+        DieLook look;
+    };
+    // Two dice on the table and a third resting against them.
+    const Placed dice[3] = {
+        {{17, 26}, 17, rotationY(24) * rotationX(-30) * rotationZ(-14) * faceToViewer(5), ivory},
+        {{41, 26}, 17, rotationY(-28) * rotationX(-24) * rotationZ(12) * faceToViewer(3), red},
+        {{29, 13.5}, 16, rotationY(-8) * rotationX(-36) * rotationZ(30) * faceToViewer(6), ivory},
+    };
+    for (const Placed &d : dice) {
+        paintDieShadow(p, d.at, d.edge, d.orientation, QPointF(2, 2.5), 0.45);
+        paintDie(p, d.at, d.edge, d.orientation, d.look);
+    }
+    p.end();
+    return keyed(img, kWindowColor);
+}
+
+QImage listGlyph()
+{
+    QImage img = canvas(20, 20);
+    QPainter p(&img);
+    prepare(p);
+    // A score sheet: a page with a header row and ruled lines, one corner turned down.
+    QPainterPath page;
+    page.moveTo(3.5, 1.5);
+    page.lineTo(13, 1.5);
+    page.lineTo(16.5, 5);
+    page.lineTo(16.5, 18.5);
+    page.lineTo(3.5, 18.5);
+    page.closeSubpath();
+    p.setPen(QPen(QColor(60, 70, 90), 1));
+    p.setBrush(QColor(255, 253, 245));
+    p.drawPath(page);
+    p.setBrush(QColor(200, 205, 220));
+    QPainterPath fold;
+    fold.moveTo(13, 1.5);
+    fold.lineTo(13, 5);
+    fold.lineTo(16.5, 5);
+    fold.closeSubpath();
+    p.drawPath(fold);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(196, 30, 40));
+    p.drawRect(QRectF(5, 3.5, 6.5, 2));
+    p.setBrush(QColor(0, 0, 128));
+    for (int row = 0; row < 4; ++row) {
+        p.drawRect(QRectF(5, 7.5 + 2.7 * row, 5, 1.2));
+        p.drawRect(QRectF(11.5, 7.5 + 2.7 * row, 3.5, 1.2));
+    }
+    p.end();
+    return keyed(img, kButtonFace);
+}
+
+QImage checkGlyph()
+{
+    QImage img = canvas(16, 16);
+    QPainter p(&img);
+    prepare(p);
+    QPainterPath tick;
+    tick.moveTo(2.5, 8.5);
+    tick.lineTo(6.3, 12.3);
+    tick.lineTo(13.5, 3.3);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(20, 90, 30), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(tick);
+    p.setPen(QPen(QColor(60, 190, 70), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(tick);
+    p.end();
+    return keyed(img, kButtonFace);
+}
+
+QImage eraserGlyph()
+{
+    QImage img = canvas(16, 16);
+    QPainter p(&img);
+    prepare(p);
+    // The rubbed-out streak under the eraser.
+    p.setPen(QPen(QColor(150, 150, 160), 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(6.5, 14.5), QPointF(14.5, 14.5));
+    // A two-tone eraser lying at an angle.
+    p.translate(8, 7.5);
+    p.rotate(-40);
+    p.setPen(QPen(QColor(70, 50, 60), 1));
+    p.setBrush(QColor(235, 120, 140));
+    p.drawRoundedRect(QRectF(-7, -3.2, 7.5, 6.4), 1.2, 1.2);
+    p.setBrush(QColor(70, 110, 200));
+    p.drawRoundedRect(QRectF(0.5, -3.2, 6.5, 6.4), 1.2, 1.2);
+    p.setPen(QPen(QColor(255, 255, 255, 120), 1));
+    p.drawLine(QPointF(-6, -2), QPointF(6, -2));
+    p.end();
+    return keyed(img, kPanelButtonFace);
+}
+
+QImage closeGlyph()
+{
+    // A red key the width of the button, inside a one-pixel margin of the frame's colour.
+    QImage img = canvas(43, 23);
+    QPainter p(&img);
+    prepare(p);
+    const QRectF key(1, 1, 41, 21);
+    QLinearGradient g(key.topLeft(), key.bottomLeft());
+    g.setColorAt(0, QColor(240, 96, 80));
+    g.setColorAt(0.5, QColor(204, 40, 30));
+    g.setColorAt(1, QColor(160, 20, 14));
+    p.setPen(QPen(QColor(110, 16, 10), 1));
+    p.setBrush(g);
+    p.drawRoundedRect(key.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    p.setPen(QPen(QColor(255, 255, 255, 70), 1));
+    p.drawLine(QPointF(5, 2.5), QPointF(38, 2.5));
+    // The white cross, with a faint dark edge to lift it off the red.
+    const QPointF c = key.center();
+    for (const auto &[colour, width] : {std::pair{QColor(90, 0, 0, 120), 4.2}, std::pair{QColor(255, 255, 255), 2.6}}) {
+        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(c + QPointF(-5, -5), c + QPointF(5, 5));
+        p.drawLine(c + QPointF(-5, 5), c + QPointF(5, -5));
+    }
+    p.end();
+    return keyed(img, kCloseFrame);
+}
+
+QImage downArrow()
+{
+    QImage img = canvas(16, 16);
+    QPainter p(&img);
+    prepare(p);
+    QPainterPath arrow;
+    arrow.moveTo(6, 1.5);
+    arrow.lineTo(10, 1.5);
+    arrow.lineTo(10, 7.5);
+    arrow.lineTo(13.5, 7.5);
+    arrow.lineTo(8, 14);
+    arrow.lineTo(2.5, 7.5);
+    arrow.lineTo(6, 7.5);
+    arrow.closeSubpath();
+    QLinearGradient g(QPointF(2, 0), QPointF(14, 0));
+    g.setColorAt(0, QColor(228, 228, 228));
+    g.setColorAt(1, QColor(150, 150, 150));
+    p.setPen(QPen(QColor(60, 60, 60), 1));
+    p.setBrush(g);
+    p.drawPath(arrow);
+    p.end();
+    // A 16-colour picture: the key and fifteen greys.
+    return toPalette(keyed(img, kWindowColor), 16, kWindowColor.rgb());
+}
+
+} // namespace art

@@ -1,0 +1,70 @@
+// Drawing tools shared by the artwork: colour-keyed flattening, palette reduction, the die.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace art::detail {
+
+// Colours the pictures are drawn for: what lies under them once they are on screen.
+inline const QColor kWindowColor(82, 104, 118);
+inline const QColor kFeltColor(34, 112, 62);        // the felt where the dice land
+inline const QColor kButtonFace(239, 239, 239);     // push buttons of the window's style
+inline const QColor kPanelButtonFace(212, 208, 200);
+inline const QColor kCloseFrame(255, 128, 128);
+
+// A transparent 32-bit canvas and an antialiased painter for it.
+QImage canvas(int w, int h);
+void prepare(QPainter &p);
+
+// Composites a drawing over the colour it will be shown on and keys the untouched pixels:
+// pixels with almost no coverage become `key`, no other pixel keeps exactly that colour.
+QImage flatten(const QImage &drawing, const QColor &matte, const QColor &key);
+
+// Palette picture of at most `colours` entries (padded to exactly that many). Index 0 is `key`
+// and holds exactly the pixels of that colour; every other colour maps among the rest.
+QImage toPalette(const QImage &picture, int colours, QRgb key);
+
+// Superellipse around a centre: |x/a|^n + |y/b|^n = 1; n = 2 is an ellipse, more is squarer.
+QPainterPath superellipse(QPointF centre, double a, double b, double n, int steps = 240);
+
+struct Vec3
+{
+    double x = 0, y = 0, z = 0;
+};
+Vec3 operator*(double k, Vec3 v);
+Vec3 operator+(Vec3 a, Vec3 b);
+double dot(Vec3 a, Vec3 b);
+Vec3 normalized(Vec3 v);
+
+// Rotation as three columns: where the die's own x, y and z axes point on screen
+// (x to the right, y up, z towards the viewer).
+struct Mat3
+{
+    Vec3 c[3];
+    Vec3 operator*(Vec3 v) const;
+    Mat3 operator*(const Mat3 &m) const;
+};
+Mat3 rotationX(double degrees);
+Mat3 rotationY(double degrees);
+Mat3 rotationZ(double degrees);
+Mat3 rotationAbout(Vec3 axis, double degrees);
+// The die with `face` turned to the viewer, upright, before any tilt.
+Mat3 faceToViewer(int face);
+
+struct DieLook
+{
+    QColor body{250, 245, 232};     // ivory
+    QColor pip{28, 30, 40};
+    QColor ace{196, 24, 36};        // the single pip of the 1
+};
+
+// A die of the given edge length (pixels) centred on `centre`, seen along z without perspective.
+void paintDie(QPainter &p, QPointF centre, double edge, const Mat3 &orientation, const DieLook &look);
+// The die's shadow on the surface under it, softened, below and right of the die.
+void paintDieShadow(QPainter &p, QPointF centre, double edge, const Mat3 &orientation, QPointF offset,
+                    double opacity);
+
+} // namespace art::detail

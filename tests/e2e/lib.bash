@@ -1,0 +1,103 @@
+# Shared by the end-to-end tests: a private Xvfb, the real yams binary in a temporary data folder,
+# and a few probes of what is on the screen.
+set -euo pipefail
+
+YAMS_BIN="$1"
+YAMS_DATA="$2"
+SCREEN_W=1280
+SCREEN_H=1024
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+need_tools() {
+    local missing=()
+    for tool in Xvfb xdotool xwininfo xprop import convert; do
+        command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        # In CI the real window must be tried; elsewhere a machine without X tools skips.
+        if [ -n "${CI:-}" ] || [ -n "${YAMS_E2E_REQUIRED:-}" ]; then
+            fail "missing ${missing[*]}"
+        fi
+        echo "SKIP: missing ${missing[*]}"
+        exit 77
+    fi
+}
+
+WORK=""
+XVFB_PID=""
+YAMS_PID=""
+cleanup() {
+    [ -n "$YAMS_PID" ] && kill "$YAMS_PID" 2>/dev/null || true
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    [ -n "$WORK" ] && rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+start_xvfb() {
+    local n
+    for n in $(seq 70 130); do
+        [ -e "/tmp/.X$n-lock" ] && continue
+        Xvfb ":$n" -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp >/dev/null 2>&1 &
+        XVFB_PID=$!
+        export DISPLAY=":$n"
+        for _ in $(seq 50); do
+            xdpyinfo >/dev/null 2>&1 && return 0
+            kill -0 "$XVFB_PID" 2>/dev/null || break
+            sleep 0.1
+        done
+    done
+    fail "could not start Xvfb"
+}
+
+# Starts the game in a fresh data folder; Scores.txt holds the given bytes (none: no file).
+start_game() {
+    WORK="$(mktemp -d)"
+    cp "$YAMS_DATA"/* "$WORK"/
+    if [ $# -gt 0 ]; then printf '%b' "$1" > "$WORK/Scores.txt"; fi
+    (cd "$WORK" && exec "$YAMS_BIN" >"$WORK/yams.log" 2>&1) &
+    YAMS_PID=$!
+    for _ in $(seq 100); do
+        WIN="$(xdotool search --name '^Form1$' 2>/dev/null | head -1 || true)"
+        [ -n "$WIN" ] && break
+        sleep 0.1
+    done
+    [ -n "${WIN:-}" ] || fail "the window did not appear"
+    sleep 0.5
+}
+
+# Window geometry: sets WX WY WW WH.
+window_geometry() {
+    local info
+    info="$(xwininfo -id "$WIN")"
+    WX="$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")"
+    WY="$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")"
+    WW="$(awk '/Width:/ {print $2}' <<<"$info")"
+    WH="$(awk '/Height:/ {print $2}' <<<"$info")"
+}
+
+# Colour of the screen pixel at a point of the window, as #RRGGBB.
+pixel() {
+    import -window root -crop "1x1+$((WX + $1))+$((WY + $2))" -depth 8 txt:- 2>/dev/null \
+        | awk 'NR==2 {print $3}' | cut -c1-7
+}
+
+# Presses, drags and releases the left button from one window point by a delta.
+drag() {
+    xdotool mousemove --sync $((WX + $1)) $((WY + $2))
+    xdotool mousedown 1
+    sleep 0.1
+    xdotool mousemove --sync $((WX + $1 + $3 / 2)) $((WY + $2 + $4 / 2))
+    sleep 0.05
+    xdotool mousemove --sync $((WX + $1 + $3)) $((WY + $2 + $4))
+    sleep 0.1
+    xdotool mouseup 1
+    sleep 0.2
+}
+
+click_at() {
+    xdotool mousemove --sync $((WX + $1)) $((WY + $2))
+    xdotool click "${3:-1}"
+}
+
+screenshot() { import -window root "$1"; }

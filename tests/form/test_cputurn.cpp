@@ -1,0 +1,382 @@
+// The computer's turn on a real window offscreen: its pre-draw, the throw animation, the move and
+// the close of the turn, and a whole game against the player's handlers.
+#include <QElapsedTimer>
+#include <QtTest>
+
+#include "app/Unit1.h"
+#include "dice/BankImg.h"
+#include "opponent/CpuRules.h"
+#include "tests/testsupport.h"
+
+namespace {
+
+const QString kRolling = QStringLiteral("Le CPU joue son dernier coup de dé !");
+const QString kLayout1 = QStringLiteral("274043158090216115332115448177");
+
+// A started game whose computer turn 0 is the given entry, handed over as a placement does.
+struct CpuTurnFixture
+{
+    TempWorkDir dir;
+    TForm1 f;
+
+    explicit CpuTurnFixture(const QString &entry, bool withFaces = true) : dir(withFaces)
+    {
+        f.PauseFirstMs = f.PauseSecondMs = 0;
+        f.SeedSource = [] { return 1234u; };
+        f.FormActivate();
+        f.List = QStringList{entry};
+        const int startFrames[6] = {0, 4, 3, 1, 5, 2};
+        for (int i = 1; i <= 5; ++i) {
+            f.DieFrame[i] = startFrames[i];
+            f.CpuDieArrived[i] = 0;
+        }
+        f.Timer7->start();
+        f.NewTurn();
+    }
+    void ticks(int n)
+    {
+        for (int k = 0; k < n; ++k)
+            f.Timer7Timer(f.Timer7);
+    }
+    QString lefts() const { return join([this](int i) { return f.Img(i)->Left(); }); }
+    QString tops() const { return join([this](int i) { return f.Img(i)->Top(); }); }
+    QString frames() const { return join([this](int i) { return f.DieFrame[i]; }); }
+    QString arrived() const
+    {
+        QString s;
+        for (int i = 1; i <= 5; ++i)
+            s += QString::number(f.CpuDieArrived[i]);
+        return s;
+    }
+    QImage face(int n) const { return QImage(dir.file(QStringLiteral("%1.BMP").arg(n))); }
+
+private:
+    template <class F> static QString join(F value)
+    {
+        QStringList parts;
+        for (int i = 1; i <= 5; ++i)
+            parts << QString::number(value(i));
+        return parts.join(' ');
+    }
+};
+
+// A point of the sheet, in its own coordinates, that lies in the cell (col, row).
+QPoint cellPoint(TStringGrid *grid, int col, int row)
+{
+    for (int y = 0; y < grid->height(); y += 3)
+        for (int x = 0; x < grid->width(); x += 3) {
+            int c = -1, r = -1;
+            grid->MouseToCell(x, y, c, r);
+            if (c == col && r == row)
+                return {x, y};
+        }
+    return {-1, -1};
+}
+
+} // namespace
+
+class TestCpuTurn : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void preDrawTakesLayoutThenHandFromTheGenerator();
+    void preDrawAppendsToWhatListHolds();
+
+    void layoutOneTakesFifteenTicks_data();
+    void layoutOneTakesFifteenTicks();
+    void aLandingTickLeavesTheLaterDiceUntouched();
+    void landedDiceShowTheirFacesFromTheHand();
+    void aMissingFaceFileStillLandsAndIsReportedOnce();
+    void aThrowPressedDuringTheComputersTurnIsCarriedOutAfterIt();
+
+    void theMoveIsWrittenWithTotalsAndTheTurnClosed();
+    void noEventIsHandledDuringThePauses();
+    void aTurnAtFourteenChangesNothingAndDoesNotPause();
+
+    void aWholeGameClosesEveryCategoryOfBothColumns();
+};
+
+void TestCpuTurn::preDrawTakesLayoutThenHandFromTheGenerator()
+{
+    TempWorkDir dir;
+    TForm1 f;
+    f.SeedSource = [] { return 1234u; };
+    f.FormActivate();
+    QCOMPARE(f.List.size(), 14);
+
+    // The same seed gives the same numbers: layout of turn 0, hand of turn 0, layout of turn 1...
+    f.Randomize();
+    for (int turn = 0; turn < 14; ++turn) {
+        const int layoutNo = f.Random(29) + 1;
+        const int hand = f.Random(184);
+        const QString entry = f.List.at(turn);
+        QCOMPARE(entry.size(), 35);
+        QCOMPARE(entry.left(5), QString::fromLatin1(cpu::kHands[hand].data(), 5));
+        QCOMPARE(entry.mid(5), QString::fromLatin1(cpu::layout(layoutNo).data(), 30));
+    }
+}
+
+void TestCpuTurn::preDrawAppendsToWhatListHolds()
+{
+    TempWorkDir dir;
+    TForm1 f;
+    f.SeedSource = [] { return 99u; };
+    f.FormActivate();
+    const QStringList first = f.List;
+    f.DrawCpuHands(&f);
+    QCOMPARE(f.List.size(), 28);
+    QCOMPARE(f.List.mid(0, 14), first);
+    // Reseeded from the same source: the same fourteen turns again.
+    QCOMPARE(f.List.mid(14), first);
+}
+
+void TestCpuTurn::layoutOneTakesFifteenTicks_data()
+{
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<QString>("lefts");
+    QTest::addColumn<QString>("frames");    // dice start on frames 4 3 1 5 2
+    QTest::addColumn<QString>("arrived");
+
+    QTest::newRow("tick 1: all slide in") << 1 << "-16 -16 -16 -16 -16" << "5 4 2 0 3" << "00000";
+    QTest::newRow("tick 2") << 2 << "42 42 42 42 42" << "0 5 3 1 4" << "00000";
+    QTest::newRow("tick 3") << 3 << "100 100 100 100 100" << "1 0 4 2 5" << "00000";
+    QTest::newRow("tick 4") << 4 << "158 158 158 158 158" << "2 1 5 3 0" << "00000";
+    QTest::newRow("tick 5: die 1 slides, die 2 lands") << 5 << "216 158 158 158 158" << "3 1 5 3 0" << "01000";
+    QTest::newRow("tick 6: die 1 and dice 3 to 5 slide") << 6 << "274 158 216 216 216" << "4 1 0 4 1" << "01000";
+    QTest::newRow("tick 7: die 1 lands") << 7 << "274 158 216 216 216" << "4 1 0 4 1" << "11000";
+    QTest::newRow("tick 8: die 3 lands") << 8 << "274 158 216 216 216" << "4 1 0 4 1" << "11100";
+    QTest::newRow("tick 9") << 9 << "274 158 216 274 274" << "4 1 0 5 2" << "11100";
+    QTest::newRow("tick 10") << 10 << "274 158 216 332 332" << "4 1 0 0 3" << "11100";
+    QTest::newRow("tick 11: die 4 lands") << 11 << "274 158 216 332 332" << "4 1 0 0 3" << "11110";
+    QTest::newRow("tick 12") << 12 << "274 158 216 332 390" << "4 1 0 0 4" << "11110";
+    QTest::newRow("tick 13") << 13 << "274 158 216 332 448" << "4 1 0 0 5" << "11110";
+    QTest::newRow("tick 14: die 5 lands") << 14 << "274 158 216 332 448" << "4 1 0 0 5" << "11111";
+    QTest::newRow("tick 15: scored, dice parked") << 15 << "-74 -74 -74 -74 -74" << "4 1 0 0 5" << "11111";
+}
+
+void TestCpuTurn::layoutOneTakesFifteenTicks()
+{
+    QFETCH(int, ticks);
+    QFETCH(QString, lefts);
+    QFETCH(QString, frames);
+    QFETCH(QString, arrived);
+
+    CpuTurnFixture t(QStringLiteral("22211") + kLayout1);
+    t.ticks(ticks);
+    QCOMPARE(t.lefts(), lefts);
+    QCOMPARE(t.frames(), frames);
+    QCOMPARE(t.arrived(), arrived);
+    QCOMPARE(t.tops(), QStringLiteral("43 90 115 115 177"));
+    const bool scored = ticks == 15;
+    QCOMPARE(t.f.Timer7->isActive(), !scored);
+    QCOMPARE(t.f.CpuTurn, scored ? 1 : 0);
+    QCOMPARE(t.f.Label5->text(), scored ? QStringLiteral("Le CPU marque: 30 Points au Full") : kRolling);
+}
+
+void TestCpuTurn::aLandingTickLeavesTheLaterDiceUntouched()
+{
+    CpuTurnFixture t(QStringLiteral("13456") + kLayout1);
+    t.ticks(4);   // every die at 158; die 2 lands on the next tick
+    for (int i = 3; i <= 5; ++i)
+        t.f.Img(i)->setTop(300 + i);   // a tick that reached them would set their Top again
+    const QImage before3 = t.f.Img(3)->picture();
+    const QString frames = t.frames();
+    t.ticks(1);
+    QCOMPARE(t.arrived(), QStringLiteral("01000"));
+    QCOMPARE(t.tops(), QStringLiteral("43 90 303 304 305"));
+    QCOMPARE(t.lefts(), QStringLiteral("216 158 158 158 158"));
+    QCOMPARE(t.f.Img(3)->picture(), before3);
+    // Only die 1 slid; die 2 keeps its frame on landing.
+    QCOMPARE(t.frames().mid(2), frames.mid(2));
+    QCOMPARE(t.f.Img(2)->picture(), t.face(3));
+}
+
+void TestCpuTurn::landedDiceShowTheirFacesFromTheHand()
+{
+    CpuTurnFixture t(QStringLiteral("22211") + kLayout1);
+    t.ticks(6);
+    // Still sliding: die 3 shows the bank cell of the frame before its counter.
+    QCOMPARE(t.f.Img(3)->picture(), *t.f.Bank->GraphicCell((t.f.DieFrame[3] + 5) % 6));
+    t.ticks(8);
+    QCOMPARE(t.arrived(), QStringLiteral("11111"));
+    for (int i = 1; i <= 3; ++i)
+        QCOMPARE(t.f.Img(i)->picture(), t.face(2));
+    for (int i = 4; i <= 5; ++i)
+        QCOMPARE(t.f.Img(i)->picture(), t.face(1));
+}
+
+void TestCpuTurn::aMissingFaceFileStillLandsAndIsReportedOnce()
+{
+    CpuTurnFixture t(QStringLiteral("44444") + kLayout1, /*withFaces=*/false);
+    BoxAnswerer answerer({QMessageBox::Ok, QMessageBox::Ok});
+    t.ticks(15);
+    QCOMPARE(t.arrived(), QStringLiteral("11111"));
+    QVERIFY(!t.f.Timer7->isActive());
+    QCOMPARE(t.f.SG->Cells(2, cpu::kRowYam), QStringLiteral("50"));
+    // Five dice could not show the missing 4.BMP: one report.
+    QTRY_COMPARE(answerer.texts.size(), 1);
+    QTest::qWait(100);
+    QCOMPARE(answerer.texts.size(), 1);
+    QVERIFY(answerer.texts.first().contains(QStringLiteral("4.BMP")));
+}
+
+void TestCpuTurn::aThrowPressedDuringTheComputersTurnIsCarriedOutAfterIt()
+{
+    CpuTurnFixture t(QStringLiteral("12345") + kLayout1);
+    t.ticks(3);
+    t.f.LanceDClick(t.f.LanceD);
+    QCOMPARE(t.f.ThrowNo, 0);   // held while the computer's dice share the pictures
+    t.ticks(11);
+    QCOMPARE(t.f.ThrowNo, 0);
+    t.ticks(1);
+    QVERIFY(!t.f.Timer7->isActive());
+    QVERIFY(!t.f.ThrowPending);
+    QCOMPARE(t.f.ThrowNo, 1);
+    QCOMPARE(t.f.Tir3.size(), 15);
+    for (int i = 1; i <= 5; ++i)
+        QVERIFY(t.f.DieTimer(i)->isActive());
+    // The computer's announcement gave way to the throw, which clears the message line.
+    QCOMPARE(t.f.Label5->text(), QString());
+    QCOMPARE(t.f.SG->Cells(2, cpu::kRowPetiteSuite), QStringLiteral("25"));
+}
+
+void TestCpuTurn::theMoveIsWrittenWithTotalsAndTheTurnClosed()
+{
+    // Five sixes with the sixes free: 30 in the sixes lifts CpuUpper from 40 to 70, past 62.
+    CpuTurnFixture t(QStringLiteral("66666") + kLayout1);
+    for (int row : {cpu::kRowYam, cpu::kRowCarre, cpu::kRowFull})
+        t.f.SG->setCells(2, row, QStringLiteral("0"));
+    t.f.SG->setCells(2, 5, QStringLiteral("20"));
+    t.f.SG->setCells(2, 4, QStringLiteral("20"));
+    t.f.CpuUpper = 40;
+    t.f.CpuTotal = 40;
+    t.f.CpuTurnsPlayed = 3;
+    t.ticks(14);
+    const QString playerColumn = t.f.SG->Cells(1, 17);
+    t.ticks(1);
+    QCOMPARE(t.f.SG->Cells(2, 6), QStringLiteral("30"));
+    QCOMPARE(t.f.Label5->text(), QStringLiteral("Le CPU marque: 30 Points au 6"));
+    QCOMPARE(t.f.CpuUpper, 70);
+    QCOMPARE(t.f.CpuTotal, 70);
+    QCOMPARE(t.f.SG->Cells(2, cpu::kRowBonus), QStringLiteral("50"));
+    QCOMPARE(t.f.SG->Cells(2, cpu::kRowTotal), QStringLiteral("120"));
+    QCOMPARE(t.f.SG->Cells(2, cpu::kRowTotaux), QStringLiteral("120"));
+    QCOMPARE(t.f.SG->Cells(1, 17), playerColumn);
+    QCOMPARE(t.lefts(), QStringLiteral("-74 -74 -74 -74 -74"));
+    QCOMPARE(t.f.CpuTurn, 1);
+    QCOMPARE(t.f.CpuTurnsPlayed, 4);
+}
+
+void TestCpuTurn::noEventIsHandledDuringThePauses()
+{
+    CpuTurnFixture t(QStringLiteral("11234") + kLayout1);
+    t.f.PauseFirstMs = 60;
+    t.f.PauseSecondMs = 90;
+    t.ticks(14);
+    bool handled = false;
+    QTimer::singleShot(0, &t.f, [&] { handled = true; });
+    QElapsedTimer clock;
+    clock.start();
+    t.ticks(1);
+    QVERIFY2(clock.elapsed() >= 150, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(!handled, "an event was handled while the turn was closing");
+    QCOMPARE(t.f.SG->Cells(2, cpu::kRowMoins), QStringLiteral("11"));
+    QTRY_VERIFY(handled);
+}
+
+void TestCpuTurn::aTurnAtFourteenChangesNothingAndDoesNotPause()
+{
+    CpuTurnFixture t(QStringLiteral("66666") + kLayout1);
+    t.ticks(14);
+    t.f.CpuTurn = 14;
+    t.f.CpuTurnsPlayed = 14;
+    t.f.PauseFirstMs = t.f.PauseSecondMs = 5000;
+    t.f.Label5->setText(QStringLiteral("Vous gagnez"));
+    QStringList column;
+    for (int row = 1; row <= 17; ++row)
+        column << t.f.SG->Cells(2, row);
+    QElapsedTimer clock;
+    clock.start();
+    t.f.CpuScoreTurn(t.f.Timer7);
+    QVERIFY(clock.elapsed() < 1000);
+    for (int row = 1; row <= 17; ++row)
+        QCOMPARE(t.f.SG->Cells(2, row), column.at(row - 1));
+    QCOMPARE(t.f.Label5->text(), QStringLiteral("Vous gagnez"));
+    QCOMPARE(t.f.CpuTotal, 0);
+    QCOMPARE(t.f.CpuUpper, 0);
+    QCOMPARE(t.f.CpuTurn, 14);
+    QCOMPARE(t.f.CpuTurnsPlayed, 14);
+    QCOMPARE(t.lefts(), QStringLiteral("274 158 216 332 448"));
+}
+
+void TestCpuTurn::aWholeGameClosesEveryCategoryOfBothColumns()
+{
+    TempWorkDir dir;
+    TForm1 f;
+    f.PauseFirstMs = f.PauseSecondMs = 0;
+    f.SeedSource = [] { return 4321u; };
+    f.FormActivate();
+    f.show();   // the sheet only maps positions to cells once it is laid out
+    const QStringList drawn = f.List;
+    BoxAnswerer answerer({QMessageBox::No, QMessageBox::No});   // no new game, no save
+
+    auto rollDice = [&] {
+        for (int guard = 0; guard < 20; ++guard)
+            for (int i = 1; i <= 5; ++i)
+                if (f.DieTimer(i)->isActive())
+                    f.dieTick(i);
+    };
+    const int rows[14] = {1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16};
+    for (int turn = 0; turn < 14; ++turn) {
+        for (int k = 0; k < 3; ++k) {
+            f.LanceDClick(f.LanceD);
+            rollDice();
+        }
+        for (int guard = 0; guard < 5 && f.Timer6->isActive(); ++guard)
+            f.Timer6Timer(f.Timer6);
+        QVERIFY(f.SG->isEnabled());
+        const QPoint at = cellPoint(f.SG, 1, rows[turn]);
+        QVERIFY(at.x() >= 0);
+        f.SGMouseUp(f.SG, Qt::LeftButton, Qt::NoModifier, at.x(), at.y());
+        QVERIFY2(!f.SG->Cells(1, rows[turn]).isEmpty(), "placement refused");
+        QVERIFY(f.Timer7->isActive());
+
+        int cpuCells = 0;
+        for (int row : rows)
+            cpuCells += !f.SG->Cells(2, row).isEmpty();
+        QCOMPARE(cpuCells, turn);
+        for (int tick = 0; tick < 15; ++tick)
+            f.Timer7Timer(f.Timer7);
+        QVERIFY2(!f.Timer7->isActive(), qPrintable(QStringLiteral("turn %1 not over after 15 ticks").arg(turn)));
+        QCOMPARE(f.CpuTurnsPlayed, turn + 1);
+        if (turn < 13) {
+            QCOMPARE(f.CpuTurn, turn + 1);
+            cpuCells = 0;
+            for (int row : rows)
+                cpuCells += !f.SG->Cells(2, row).isEmpty();
+            QCOMPARE(cpuCells, turn + 1);
+        }
+    }
+    // The end of the game asked both questions; after two No the sheet keeps the finished game.
+    QCOMPARE(answerer.remaining(), 0);
+    QCOMPARE(f.List, drawn);
+    QCOMPARE(f.CpuTurn, 0);
+    for (int col = 1; col <= 2; ++col) {
+        int upper = 0;
+        int lower = 0;
+        for (int row : rows) {
+            const QString cell = f.SG->Cells(col, row);
+            QVERIFY2(!cell.isEmpty(), qPrintable(QStringLiteral("column %1 row %2 still open").arg(col).arg(row)));
+            (row <= 6 ? upper : lower) += cell.toInt();
+        }
+        // The computer earns its bonus at 62, the player at 63.
+        const int bonus = upper >= (col == 1 ? 63 : 62) ? 50 : 0;
+        QCOMPARE(f.SG->Cells(col, 7).toInt(), bonus);
+        QCOMPARE(f.SG->Cells(col, 8).toInt(), upper + bonus);
+        QCOMPARE(f.SG->Cells(col, 17).toInt(), upper + bonus + lower);
+    }
+}
+
+QTEST_MAIN(TestCpuTurn)
+#include "test_cputurn.moc"

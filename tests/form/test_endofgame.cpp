@@ -1,0 +1,238 @@
+// The end of a game on a real form: the verdict, the new game, saving and leaving, and the
+// computer's timer ticking while the question is open.
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QtTest>
+
+#include "app/Unit1.h"
+#include "tests/testsupport.h"
+
+namespace {
+
+const char *const kLabels[18] = {"   JC", "    1", "    2", "    3", "    4", "    5", "    6",
+                                 " BONUS", " TOTAL", "  PLUS", " MOINS", "-SUITE", "+SUITE",
+                                 " BRELAN", "  FULL", " CARRE", "  YAM", "TOTAUX"};
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QStringList sheet(const TForm1 &f)
+{
+    QStringList cells;
+    for (int row = 0; row <= 17; ++row)
+        for (int col = 0; col <= 2; ++col)
+            cells << f.SG->Cells(col, row);
+    return cells;
+}
+
+QStringList itemsOf(const QListWidget *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+// A form whose game has just ended: every category taken, the grand totals given, the
+// computer's counters as its fourteenth turn leaves them, the history holding its header.
+struct FinishedGame
+{
+    TempWorkDir dir;
+    TForm1 f;
+    QString scores = dir.file(QStringLiteral("Scores.txt"));
+
+    FinishedGame(const QString &player, const QString &cpu, bool visible = false)
+    {
+        QFile file(scores);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("000000\r\n");
+        file.close();
+        f.PauseFirstMs = f.PauseSecondMs = 0;
+        f.FormShow();
+        f.FormActivate();
+        if (visible)
+            f.show();
+        for (int row = 1; row <= 16; ++row) {
+            f.SG->setCells(1, row, QString::number(row));
+            f.SG->setCells(2, row, QString::number(row + 1));
+        }
+        f.SG->setCells(0, 5, QStringLiteral("scribbled"));   // a fresh sheet writes its labels again
+        f.SG->setCells(1, 17, player);
+        f.SG->setCells(2, 17, cpu);
+        for (int k = 1; k <= 14; ++k)
+            f.PlayerScore[k] = k;
+        f.List = QStringList(14, QStringLiteral("last game's turn"));
+        f.CpuTurn = 14;
+        f.CpuTurnsPlayed = 14;
+        f.CpuTotal = 230;
+        f.CpuUpper = 70;
+    }
+};
+
+} // namespace
+
+class TestEndOfGame : public QObject
+{
+    Q_OBJECT
+private slots:
+    void yesSavesOpensThePanelAndStartsAFreshGame();
+    void noThenYesSavesAndClosesTheWindow();
+    void noThenNoKeepsTheFinishedSheetAndSavesNothing();
+    void computerTickDuringTheQuestionEndsTheGameOnlyOnce();
+};
+
+void TestEndOfGame::yesSavesOpensThePanelAndStartsAFreshGame()
+{
+    FinishedGame g(QStringLiteral("87"), QStringLiteral("245"));
+    TForm1 &f = g.f;
+    BoxAnswerer answers({QMessageBox::Yes, QMessageBox::Ok});
+    f.EndOfGame(f.Timer7);
+
+    QCOMPARE(answers.texts, QStringList{"Votre <CPU> gagne avec 245 Points contre: 087\n"
+                                        "Désirez-vous commencer une nouvelle partie ?"});
+    QCOMPARE(answers.icons.value(0), QMessageBox::Question);
+    QCOMPARE(readFile(g.scores), QByteArray("000000\r\n087245\r\n"));
+    QVERIFY(!f.Scores->isHidden());
+    QCOMPARE(itemsOf(f.Lmoi), (QStringList{"000", "087"}));
+    QCOMPARE(itemsOf(f.Lcpu), (QStringList{"000", "245"}));
+
+    QStringList fresh;
+    for (int row = 0; row <= 17; ++row) {
+        fresh << QString::fromLatin1(kLabels[row]);
+        const bool computed = row == 7 || row == 8 || row == 17;
+        fresh << (row == 0 ? "MOI" : computed ? "0" : "") << (row == 0 ? "CPU" : computed ? "0" : "");
+    }
+    QCOMPARE(sheet(f), fresh);
+    for (int k = 1; k <= 14; ++k)
+        QCOMPARE(f.PlayerScore[k], 0);
+    QCOMPARE(f.CpuTurnsPlayed, 0);
+    QCOMPARE(f.CpuTurn, 0);
+    QCOMPARE(f.CpuTotal, 0);
+    QCOMPARE(f.CpuUpper, 0);
+    // Fourteen new turns for the computer, read again from entry 0.
+    QCOMPARE(f.List.size(), 14);
+    for (const QString &turn : f.List)
+        QCOMPARE(turn.size(), 35);
+}
+
+void TestEndOfGame::noThenYesSavesAndClosesTheWindow()
+{
+    FinishedGame g(QStringLiteral("203"), QStringLiteral("198"), true);
+    QPointer<TForm1> form(&g.f);
+    QVERIFY(g.f.isVisible());
+    BoxAnswerer answers({QMessageBox::No, QMessageBox::Yes, QMessageBox::Ok});
+    g.f.EndOfGame(g.f.Timer7);
+
+    QCOMPARE(answers.texts, (QStringList{"Vous gagnez avec 203 Points contre: 198\n"
+                                         "Désirez-vous commencer une nouvelle partie ?",
+                                         "Voulez-vous sauver les résultats ?"}));
+    QCOMPARE(answers.icons.value(1), QMessageBox::NoIcon);
+    QCOMPARE(readFile(g.scores), QByteArray("000000\r\n203198\r\n"));
+    QVERIFY(!g.f.isVisible());
+    // Closing hides the window only: the computer's turn that called us still runs on it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(form);
+    QCOMPARE(g.f.CpuTurn, 0);
+    QCOMPARE(g.f.CpuTotal, 0);
+    QCOMPARE(g.f.CpuUpper, 0);
+}
+
+void TestEndOfGame::noThenNoKeepsTheFinishedSheetAndSavesNothing()
+{
+    FinishedGame g(QStringLiteral("7"), QStringLiteral("57"), true);
+    TForm1 &f = g.f;
+    BoxAnswerer answers({QMessageBox::No, QMessageBox::No, QMessageBox::Ok});
+    f.EndOfGame(f.Timer7);
+
+    QCOMPARE(answers.texts.size(), 2);
+    QVERIFY(answers.texts[0].startsWith(QStringLiteral("Votre <CPU> gagne avec 057 Points contre: 007\n")));
+    QCOMPARE(readFile(g.scores), QByteArray("000000\r\n"));
+    QVERIFY(f.isVisible());
+    QVERIFY(f.Scores->isHidden());
+    QCOMPARE(f.SG->Cells(1, 17), QStringLiteral("007"));
+    QCOMPARE(f.SG->Cells(2, 17), QStringLiteral("057"));
+    QCOMPARE(f.SG->Cells(1, 16), QStringLiteral("16"));
+    QCOMPARE(f.SG->Cells(0, 5), QStringLiteral("scribbled"));
+    QCOMPARE(f.PlayerScore[14], 14);
+    QCOMPARE(f.List, QStringList(14, QStringLiteral("last game's turn")));
+    // The game stays over: no placement can follow, and the counters say so.
+    QCOMPARE(f.CpuTurnsPlayed, 14);
+    QCOMPARE(f.CpuTurn, 0);
+    QCOMPARE(f.CpuTotal, 0);
+    QCOMPARE(f.CpuUpper, 0);
+}
+
+// The real last turn: all five dice have landed, Timer7 is still on and its tick scores the
+// last hand. The question's own loop then delivers more ticks of Timer7: they must find
+// CpuTurn 14, leave the sheet alone, ask nothing more and switch Timer7 off.
+void TestEndOfGame::computerTickDuringTheQuestionEndsTheGameOnlyOnce()
+{
+    FinishedGame g(QStringLiteral("150"), QStringLiteral("0"));
+    TForm1 &f = g.f;
+    f.DrawCpuHands(&f);
+    f.List = f.List.mid(f.List.size() - 14);
+    f.CpuTurn = 13;
+    f.CpuTurnsPlayed = 13;
+    // Thirteen categories taken, YAM still open: the last hand has exactly one place to go.
+    f.SG->setCells(2, 16, QString());
+    f.CpuUpper = 2 + 3 + 4 + 5 + 6 + 7;
+    f.CpuTotal = f.CpuUpper + 10 + 11 + 12 + 13 + 14 + 15 + 16;
+    for (int i = 1; i <= 5; ++i)
+        f.CpuDieArrived[i] = 1;
+
+    struct Seen
+    {
+        int cpuTurn = -1;
+        QStringList sheetAtQuestion, sheetAfterTicks, listAtQuestion, listAfterTicks;
+        bool timerStopped = false;
+        QStringList texts;
+    } seen;
+    QElapsedTimer waited;
+    QTimer poll;
+    poll.setInterval(5);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || box->property("answered").toBool())
+            return;
+        if (seen.texts.isEmpty()) {
+            if (seen.cpuTurn < 0) {
+                seen.cpuTurn = f.CpuTurn;
+                seen.sheetAtQuestion = sheet(f);
+                seen.listAtQuestion = f.List;
+                waited.start();
+            }
+            if (f.Timer7->isActive() && waited.elapsed() < 3000)
+                return;   // let Timer7 tick inside the question's loop
+            seen.sheetAfterTicks = sheet(f);
+            seen.listAfterTicks = f.List;
+            seen.timerStopped = !f.Timer7->isActive();
+        }
+        box->setProperty("answered", true);
+        seen.texts << box->text();
+        box->button(QMessageBox::No)->click();
+    });
+    poll.start();
+    f.Timer7->start();
+    f.Timer7Timer(f.Timer7);
+    QTRY_VERIFY(!f.Timer7->isActive());
+    poll.stop();
+
+    QCOMPARE(seen.cpuTurn, 14);
+    QCOMPARE(seen.texts.size(), 2);
+    QVERIFY(seen.timerStopped);
+    QCOMPARE(seen.sheetAfterTicks, seen.sheetAtQuestion);
+    QCOMPARE(seen.listAfterTicks, seen.listAtQuestion);
+    QCOMPARE(f.Label5->text(), QStringLiteral("Le CPU joue son dernier coup de dé !"));
+    // The last hand was scored once, into the one open category, and the totals were padded.
+    QVERIFY(!f.SG->Cells(2, 16).isEmpty());
+    QCOMPARE(f.SG->Cells(2, 17).size(), 3);
+    QCOMPARE(f.CpuTurnsPlayed, 14);
+    QCOMPARE(f.CpuTurn, 0);
+    QCOMPARE(readFile(g.scores), QByteArray("000000\r\n"));
+}
+
+QTEST_MAIN(TestEndOfGame)
+#include "test_endofgame.moc"

@@ -1,0 +1,129 @@
+// The help, author and close buttons on a real form.
+#include <QPointer>
+#include <QtTest>
+
+#include "app/Unit1.h"
+#include "tests/testsupport.h"
+
+class TestLinks : public QObject
+{
+    Q_OBJECT
+private slots:
+    void helpOpensThePageBesideTheStartFolderWhateverItsName_data();
+    void helpOpensThePageBesideTheStartFolderWhateverItsName();
+    void helpThatCannotStartSaysSoAndTheGameGoesOn();
+    void authorPageOpensWithoutAnyMessage();
+    void closeStopsEverythingMovingAndWritesNothing();
+};
+
+void TestLinks::helpOpensThePageBesideTheStartFolderWhateverItsName_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("plain") << "jeu";
+    QTest::newRow("spaces, quotes and accents") << "Mes jeux d'été \"Yams\" & co";
+    QTest::newRow("shell characters") << "a;b $(x) `y`";
+}
+
+void TestLinks::helpOpensThePageBesideTheStartFolderWhateverItsName()
+{
+    QFETCH(QString, folder);
+    TempWorkDir tmp;
+    const QString start = tmp.file(folder);
+    QVERIFY(QDir().mkpath(start));
+    QVERIFY(QDir::setCurrent(start));
+    QFile::copy(QDir(qEnvironmentVariable("YAMS_DATA")).filePath(QStringLiteral("Talvane.html")),
+                QDir(start).filePath(QStringLiteral("Talvane.html")));
+    TForm1 f;
+    f.FormActivate();   // reads the start folder
+    QDir::setCurrent(tmp.path());   // the page stays where the game started
+    QList<QUrl> opened;
+    f.OpenUrl = [&](const QUrl &url) {
+        opened << url;
+        return true;
+    };
+    BoxAnswerer answers({QMessageBox::Ok});
+    f.BA00Click(f.BA00);
+    f.BA00Click(f.BA00);
+    QTest::qWait(20);
+    QCOMPARE(answers.texts, QStringList());
+    QCOMPARE(opened.size(), 2);
+    QCOMPARE(opened[0], opened[1]);
+    QVERIFY(opened[0].isLocalFile());
+    QCOMPARE(opened[0].toLocalFile(), start + QStringLiteral("/Talvane.html"));
+    QVERIFY(QFileInfo::exists(opened[0].toLocalFile()));
+}
+
+void TestLinks::helpThatCannotStartSaysSoAndTheGameGoesOn()
+{
+    TempWorkDir tmp;
+    TForm1 f;
+    f.FormActivate();
+    f.OpenUrl = [](const QUrl &) { return false; };
+    const QStringList turns = f.List;
+    BoxAnswerer answers({QMessageBox::Ok, QMessageBox::Ok});
+    f.BA00Click(f.BA00);
+    QTest::qWait(20);
+    QCOMPARE(answers.texts, QStringList{"Impossible de lancer InternetExplorer."});
+    QVERIFY(f.LanceD->isEnabled());
+    QCOMPARE(f.List, turns);
+}
+
+void TestLinks::authorPageOpensWithoutAnyMessage()
+{
+    TempWorkDir tmp;
+    TForm1 f;
+    f.FormActivate();
+    QList<QUrl> opened;
+    f.OpenUrl = [&](const QUrl &url) {
+        opened << url;
+        return false;   // its failure is not looked at
+    };
+    BoxAnswerer answers({QMessageBox::Ok});
+    f.BI0Click(f.BI0);
+    QTest::qWait(20);
+    QCOMPARE(answers.texts, QStringList());
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(opened[0].isValid());
+    QVERIFY(opened[0].scheme().startsWith(QStringLiteral("http")));
+}
+
+// Pressed on the computer's last turn, with its dice moving: nothing may end the game behind
+// the closed window (no question, no save), and the form can go at once.
+void TestLinks::closeStopsEverythingMovingAndWritesNothing()
+{
+    TempWorkDir tmp;
+    {
+        QFile file(tmp.file(QStringLiteral("Scores.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("000000\r\n");
+    }
+    auto *f = new TForm1;
+    QPointer<TForm1> form(f);
+    f->PauseFirstMs = f->PauseSecondMs = 0;
+    f->FormShow();
+    f->FormActivate();
+    f->show();
+    f->CpuTurn = 13;
+    f->CpuTurnsPlayed = 13;
+    for (int i = 1; i <= 5; ++i)
+        f->CpuDieArrived[i] = 0;
+    for (QTimer *t : {f->Timer1, f->Timer2, f->Timer3, f->Timer4, f->Timer5, f->Timer7})
+        t->start();
+    BoxAnswerer answers({QMessageBox::Yes, QMessageBox::Ok});
+    f->BB3Click(f->BB3);
+    QVERIFY(!f->isVisible());
+    for (QTimer *t : {f->Timer1, f->Timer2, f->Timer3, f->Timer4, f->Timer5, f->Timer6, f->Timer7})
+        QVERIFY2(!t->isActive(), qPrintable(t->objectName()));
+    QTest::qWait(300);
+    QCOMPARE(answers.texts, QStringList());
+    QCOMPARE(f->CpuTurnsPlayed, 13);
+    QVERIFY(form);
+    delete f;
+    QTest::qWait(30);
+    QFile file(tmp.file(QStringLiteral("Scores.txt")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("000000\r\n"));
+}
+
+QTEST_MAIN(TestLinks)
+#include "test_links.moc"
