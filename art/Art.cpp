@@ -229,14 +229,32 @@ QImage tray()
 QImage diceSprites()
 {
     constexpr int kW = 58, kH = 60;
+    // The die is in the air: its shadow falls further off than a resting die's.
+    auto shadowOffset = [](double edge) { return QPointF(0.11 * edge, 0.14 * edge); };
+    // Everything a frame draws, die and shadow; it grows with the die's edge.
+    auto extent = [&](int f, double edge, QPointF at) {
+        const QRectF die = dieBounds(at, edge, tumblingDie(f));
+        const double soft = 0.1 * edge;
+        return die.united(die.translated(shadowOffset(edge)).adjusted(-soft, -soft, soft, soft));
+    };
+    // One size for all six frames, the largest that keeps every frame inside its own cell.
+    double edge = 36;
+    for (int f = 0; f < 6; ++f) {
+        const QRectF r = extent(f, 1, QPointF(0, 0));
+        edge = std::min({edge, (kW - 3) / r.width(), (kH - 3) / r.height()});
+    }
     QImage strip = canvas(6 * kW, kH);
     QPainter p(&strip);
     prepare(p);
     for (int f = 0; f < 6; ++f) {
-        const QPointF at(f * kW + 29, 31 - 2 * std::sin(f * M_PI / 3));
+        const QRectF cell(f * kW, 0, kW, kH);
+        // Centred in its cell, so the die does not wobble from frame to frame.
+        const QRectF r = extent(f, edge, QPointF(0, 0));
+        const QPointF at = cell.center() - r.center();
+        p.setClipRect(cell.adjusted(1, 1, -1, -1));
         const Mat3 o = tumblingDie(f);
-        paintDieShadow(p, at, 34, o, QPointF(4, 5), 0.42);
-        paintDie(p, at, 34, o, DieLook{});
+        paintDieShadow(p, at, edge, o, shadowOffset(edge), 0.42);
+        paintDie(p, at, edge, o, DieLook{});
     }
     p.end();
     // White is the background of every cell; the colours blend into the felt under them.
@@ -285,13 +303,11 @@ QImage iconImage(int size)
     const Mat3 back = rotationY(28) * rotationX(-30) * rotationZ(-8) * faceToViewer(3);
     const Mat3 front = rotationY(-24) * rotationX(-26) * rotationZ(10) * faceToViewer(5);
     if (size <= 32) {
-        paintDie(p, QPointF(s * 0.5, s * 0.5), s * 0.6, front, ivory);
+        paintDiceFitted(p, QRectF(1, 1, s - 2, s - 2), {{{0, 0}, 1, front, ivory}}, 0.3);
         return img;
     }
-    paintDieShadow(p, QPointF(s * 0.66, s * 0.38), s * 0.4, back, QPointF(s * 0.03, s * 0.04), 0.35);
-    paintDie(p, QPointF(s * 0.66, s * 0.38), s * 0.4, back, red);
-    paintDieShadow(p, QPointF(s * 0.38, s * 0.62), s * 0.44, front, QPointF(s * 0.03, s * 0.04), 0.35);
-    paintDie(p, QPointF(s * 0.38, s * 0.62), s * 0.44, front, ivory);
+    paintDiceFitted(p, QRectF(1, 1, s - 2, s - 2),
+                    {{{0.66, 0.38}, 0.4, back, red}, {{0.38, 0.62}, 0.44, front, ivory}}, 0.35);
     return img;
 }
 } // namespace

@@ -135,23 +135,13 @@ QImage diceHeapGlyph()
     red.body = QColor(200, 28, 40);
     red.pip = QColor(250, 245, 232);
     red.ace = red.pip;
-    struct Placed
-    {
-        QPointF at;
-        double edge;
-        Mat3 orientation;
-        DieLook look;
-    };
     // Two dice on the table and a third resting against them.
-    const Placed dice[3] = {
-        {{17, 26}, 17, rotationY(24) * rotationX(-30) * rotationZ(-14) * faceToViewer(5), ivory},
-        {{41, 26}, 17, rotationY(-28) * rotationX(-24) * rotationZ(12) * faceToViewer(3), red},
-        {{29, 13.5}, 16, rotationY(-8) * rotationX(-36) * rotationZ(30) * faceToViewer(6), ivory},
+    const QList<PlacedDie> dice = {
+        {{16, 25.5}, 20, rotationY(24) * rotationX(-30) * rotationZ(-14) * faceToViewer(5), ivory},
+        {{42, 25.5}, 20, rotationY(-28) * rotationX(-24) * rotationZ(12) * faceToViewer(3), red},
+        {{29.5, 13}, 18.5, rotationY(-8) * rotationX(-36) * rotationZ(30) * faceToViewer(6), ivory},
     };
-    for (const Placed &d : dice) {
-        paintDieShadow(p, d.at, d.edge, d.orientation, QPointF(2, 2.5), 0.45);
-        paintDie(p, d.at, d.edge, d.orientation, d.look);
-    }
+    paintDiceFitted(p, QRectF(1, 1, img.width() - 2, img.height() - 2), dice, 0.45);
     p.end();
     return keyed(img, kWindowColor);
 }

@@ -269,7 +269,7 @@ const Vec3 kLight = normalized({-0.45, 0.55, 0.75});    // from the upper left, 
 double lightOf(Vec3 n)
 {
     const double front = kLight.z;
-    return std::clamp(0.52 + 0.48 * dot(n, kLight) / front, 0.45, 1.0);
+    return std::clamp(0.6 + 0.4 * dot(n, kLight) / front, 0.55, 1.0);
 }
 
 QColor shade(const QColor &c, double k)
@@ -334,6 +334,7 @@ Mat3 faceToViewer(int face)
 void paintDie(QPainter &p, QPointF centre, double edge, const Mat3 &orientation, const DieLook &look)
 {
     p.save();
+    const QTransform base = p.transform();
     // The rounded edges and corners: the outline in a darker tone, widened with round joins.
     double seen = 0;
     for (const CubeFace &f : kFaces) {
@@ -351,9 +352,11 @@ void paintDie(QPainter &p, QPointF centre, double edge, const Mat3 &orientation,
         const Vec3 n = orientation * f.normal;
         if (n.z < 0.04)
             continue;
+        // Pips on a face seen almost edge-on read as scratches: such a face shows only its body.
+        const bool pips = n.z > 0.3;
         const double light = lightOf(n);
         const QColor body = shade(look.body, light);
-        p.setTransform(faceTransform(centre, edge, orientation, f));
+        p.setTransform(faceTransform(centre, edge, orientation, f) * base);
         QLinearGradient sheen(QPointF(-1, -1), QPointF(1, 1));
         sheen.setColorAt(0, shade(body, 1.03));
         sheen.setColorAt(1, shade(body, 0.93));
@@ -364,7 +367,7 @@ void paintDie(QPainter &p, QPointF centre, double edge, const Mat3 &orientation,
         const bool ace = f.value == 1;
         const QColor pip = shade(ace ? look.ace : look.pip, 0.6 + 0.4 * light);
         const double radius = ace ? 0.27 : 0.175;
-        for (const QPointF &at : pipsOf(f.value)) {
+        for (const QPointF &at : pips ? pipsOf(f.value) : QList<QPointF>{}) {
             // A hollow lit on its far side: dark at the top left, the rim catching light below.
             QRadialGradient hollow(at, radius, at - QPointF(radius * 0.3, radius * 0.3));
             hollow.setColorAt(0, pip);
@@ -373,9 +376,15 @@ void paintDie(QPainter &p, QPointF centre, double edge, const Mat3 &orientation,
             p.setBrush(hollow);
             p.drawEllipse(at, radius, radius);
         }
-        p.resetTransform();
+        p.setTransform(base);
     }
     p.restore();
+}
+
+QRectF dieBounds(QPointF centre, double edge, const Mat3 &orientation)
+{
+    const double pen = edge * 0.07 / 2;
+    return outline(centre, edge, orientation).boundingRect().adjusted(-pen, -pen, pen, pen);
 }
 
 void paintDieShadow(QPainter &p, QPointF centre, double edge, const Mat3 &orientation, QPointF offset,
@@ -389,6 +398,27 @@ void paintDieShadow(QPainter &p, QPointF centre, double edge, const Mat3 &orient
         p.setPen(QPen(c, edge * (0.05 + 0.07 * layer), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(c);
         p.drawPolygon(hull);
+    }
+    p.restore();
+}
+
+void paintDiceFitted(QPainter &p, const QRectF &target, const QList<PlacedDie> &dice, double shadowOpacity)
+{
+    auto shadowOffset = [](double edge) { return QPointF(0.12 * edge, 0.15 * edge); };
+    QRectF all;
+    for (const PlacedDie &d : dice) {
+        const QRectF r = dieBounds(d.at, d.edge, d.orientation);
+        const double soft = 0.1 * d.edge;
+        all = all.united(r).united(r.translated(shadowOffset(d.edge)).adjusted(-soft, -soft, soft, soft));
+    }
+    const double k = std::min(target.width() / all.width(), target.height() / all.height());
+    p.save();
+    p.translate(target.center());
+    p.scale(k, k);
+    p.translate(-all.center());
+    for (const PlacedDie &d : dice) {
+        paintDieShadow(p, d.at, d.edge, d.orientation, shadowOffset(d.edge), shadowOpacity);
+        paintDie(p, d.at, d.edge, d.orientation, d.look);
     }
     p.restore();
 }

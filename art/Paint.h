@@ -63,8 +63,21 @@ struct DieLook
 
 // A die of the given edge length (pixels) centred on `centre`, seen along z without perspective.
 void paintDie(QPainter &p, QPointF centre, double edge, const Mat3 &orientation, const DieLook &look);
+// What paintDie covers.
+QRectF dieBounds(QPointF centre, double edge, const Mat3 &orientation);
 // The die's shadow on the surface under it, softened, below and right of the die.
 void paintDieShadow(QPainter &p, QPointF centre, double edge, const Mat3 &orientation, QPointF offset,
                     double opacity);
+
+struct PlacedDie
+{
+    QPointF at;
+    double edge;
+    Mat3 orientation;
+    DieLook look;
+};
+// A group of dice with their shadows, in order (later ones over earlier ones), scaled and
+// centred to fill `target`. Positions and sizes are in any unit: only their proportions count.
+void paintDiceFitted(QPainter &p, const QRectF &target, const QList<PlacedDie> &dice, double shadowOpacity);
 
 } // namespace art::detail

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScrollBar>
 
 #include "history/HistoryFile.h"
 
@@ -103,10 +104,17 @@ void TForm1::SpeedButton2Click(QObject *)
 
 void TForm1::BitBtn1Click(QObject *)
 {
+    // A long history scrolls: the two columns move together so each row stays one game.
+    QScrollBar *moiBar = Lmoi->verticalScrollBar();
+    QScrollBar *cpuBar = Lcpu->verticalScrollBar();
+    connect(moiBar, &QScrollBar::valueChanged, cpuBar, &QScrollBar::setValue, Qt::UniqueConnection);
+    connect(cpuBar, &QScrollBar::valueChanged, moiBar, &QScrollBar::setValue, Qt::UniqueConnection);
     Scores->show();
-    // The latest game is the last row: bring it into view.
-    Lmoi->scrollToBottom();
-    Lcpu->scrollToBottom();
+    // The latest game is the last row: lay the lists out now so the scroll reaches it.
+    for (QListWidget *list : {Lmoi, Lcpu}) {
+        list->doItemsLayout();
+        list->scrollToBottom();
+    }
 }
 
 void TForm1::SpeedButton1Click(QObject *)

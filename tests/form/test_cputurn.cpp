@@ -313,6 +313,10 @@ void TestCpuTurn::aTurnAtFourteenChangesNothingAndDoesNotPause()
 void TestCpuTurn::aWholeGameClosesEveryCategoryOfBothColumns()
 {
     TempWorkDir dir;
+    QFile scores(dir.file(QStringLiteral("Scores.txt")));
+    QVERIFY(scores.open(QIODevice::WriteOnly));
+    scores.write("000000\r\n");
+    scores.close();
     TForm1 f;
     f.PauseFirstMs = f.PauseSecondMs = 0;
     f.SeedSource = [] { return 4321u; };

@@ -2,6 +2,7 @@
 // computer's timer ticking while the question is open.
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "app/Unit1.h"
@@ -44,11 +45,12 @@ struct FinishedGame
     TForm1 f;
     QString scores = dir.file(QStringLiteral("Scores.txt"));
 
-    FinishedGame(const QString &player, const QString &cpu, bool visible = false)
+    FinishedGame(const QString &player, const QString &cpu, bool visible = false,
+                 const QByteArray &history = "000000\r\n")
     {
         QFile file(scores);
         if (file.open(QIODevice::WriteOnly))
-            file.write("000000\r\n");
+            file.write(history);
         file.close();
         f.PauseFirstMs = f.PauseSecondMs = 0;
         f.FormShow();
@@ -86,7 +88,11 @@ private slots:
 
 void TestEndOfGame::yesSavesOpensThePanelAndStartsAFreshGame()
 {
-    FinishedGame g(QStringLiteral("87"), QStringLiteral("245"));
+    // A history longer than the panel's lists: the new game must still be in view.
+    QByteArray history = "000000\r\n";
+    for (int game = 0; game < 20; ++game)
+        history += QByteArray::number(150 + game) + "150\r\n";
+    FinishedGame g(QStringLiteral("87"), QStringLiteral("245"), true, history);
     TForm1 &f = g.f;
     BoxAnswerer answers({QMessageBox::Yes, QMessageBox::Ok});
     f.EndOfGame(f.Timer7);
@@ -94,10 +100,16 @@ void TestEndOfGame::yesSavesOpensThePanelAndStartsAFreshGame()
     QCOMPARE(answers.texts, QStringList{"Votre <CPU> gagne avec 245 Points contre: 087\n"
                                         "Désirez-vous commencer une nouvelle partie ?"});
     QCOMPARE(answers.icons.value(0), QMessageBox::Question);
-    QCOMPARE(readFile(g.scores), QByteArray("000000\r\n087245\r\n"));
-    QVERIFY(!f.Scores->isHidden());
-    QCOMPARE(itemsOf(f.Lmoi), (QStringList{"000", "087"}));
-    QCOMPARE(itemsOf(f.Lcpu), (QStringList{"000", "245"}));
+    QCOMPARE(readFile(g.scores), history + "087245\r\n");
+    QVERIFY(f.Scores->isVisible());
+    QCOMPARE(f.Lmoi->count(), 22);
+    QCOMPARE(f.Lmoi->item(21)->text(), QStringLiteral("087"));
+    QCOMPARE(f.Lcpu->item(21)->text(), QStringLiteral("245"));
+    for (QListWidget *list : {f.Lmoi, f.Lcpu})
+        QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(21))));
+    // Scrolling one column scrolls the other: a row stays one game.
+    f.Lmoi->verticalScrollBar()->setValue(0);
+    QCOMPARE(f.Lcpu->verticalScrollBar()->value(), 0);
 
     QStringList fresh;
     for (int row = 0; row <= 17; ++row) {

@@ -31,8 +31,9 @@ void TestLinks::helpOpensThePageBesideTheStartFolderWhateverItsName()
     const QString start = tmp.file(folder);
     QVERIFY(QDir().mkpath(start));
     QVERIFY(QDir::setCurrent(start));
-    QFile::copy(QDir(qEnvironmentVariable("YAMS_DATA")).filePath(QStringLiteral("Talvane.html")),
-                QDir(start).filePath(QStringLiteral("Talvane.html")));
+    QFile page(QDir(start).filePath(QStringLiteral("Talvane.html")));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.close();
     TForm1 f;
     f.FormActivate();   // reads the start folder
     QDir::setCurrent(tmp.path());   // the page stays where the game started

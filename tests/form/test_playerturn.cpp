@@ -1,0 +1,619 @@
+// The player's turn on a real window: throws, tumbling dice, keeping, evaluation and placing a score,
+// driven through the handlers and timer ticks.
+#include <QtTest>
+
+#include "app/Unit1.h"
+#include "dice/BankImg.h"
+#include "dice/Throw.h"
+#include "tests/testsupport.h"
+
+namespace {
+constexpr int kRowPlus = 9, kRowMoins = 10, kRowBrelan = 13, kRowYam = 16;
+
+// Frame k of the test strip is a block of colour k, so the frame a die shows can be read back.
+const QList<QRgb> kFrameColours = {qRgb(200, 0, 0), qRgb(0, 200, 0), qRgb(0, 0, 200),
+                                   qRgb(200, 200, 0), qRgb(0, 200, 200), qRgb(200, 0, 200)};
+
+QImage frameStrip()
+{
+    QImage strip(348, 60, QImage::Format_Indexed8);
+    strip.setColorTable(QList<QRgb>{qRgb(255, 255, 255)} + kFrameColours);
+    strip.fill(0);
+    for (int k = 0; k < 6; ++k)
+        for (int y = 10; y < 50; ++y)
+            for (int x = 58 * k + 10; x < 58 * k + 48; ++x)
+                strip.setPixel(x, y, uint(k + 1));
+    return strip;
+}
+
+QStringList digits(const QString &hand)
+{
+    QStringList list;
+    for (QChar c : hand)
+        list << QString(c);
+    return list;
+}
+} // namespace
+
+class TestPlayerTurn : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void dieSlidesInTumblingAndLandsOnItsSpot_data();
+    void dieSlidesInTumblingAndLandsOnItsSpot();
+    void firstThrowDrawsTheTurnAndStartsEveryDie();
+    void everyPressReseedsTheGenerator();
+    void keptDiceStayWhileTheOthersLandOnLaterThrows();
+    void clickOnTheKeepMarkLeavesTheDieKept();
+    void dieClickWithoutEntriesIsIgnored();
+    void earlyValidationEvaluatesTheFirstThrow();
+    void placementWritesPointsTotalsAndHandsOver_data();
+    void placementWritesPointsTotalsAndHandsOver();
+    void refusedClicksOnTheSheetChangeNothing_data();
+    void refusedClicksOnTheSheetChangeNothing();
+    void throwDuringTheComputersTurnIsHeldUntilItCloses();
+    void missingFaceIsReportedOnceAndTheDieStillLands();
+    void wholePlayerGameThroughTheHandlers();
+
+private:
+    void tick(int die);
+    void landAll();
+    int shownFrame(int die) const;
+    bool showsFace(int die, const QString &face) const;
+    void setThrowFaces(int throwNo, const QString &hand);
+    void evaluate(const QString &hand);     // first throw showing hand, validated and gathered
+    QPoint cellPoint(int col, int row) const;
+    void clickCell(int col, int row, Qt::MouseButton button = Qt::LeftButton);
+    QStringList sheet() const;
+
+    std::unique_ptr<TempWorkDir> FDir;
+    std::unique_ptr<TForm1> f;
+    int FSeedsAsked = 0;
+    quint32 FSeed = 1234u;
+};
+
+void TestPlayerTurn::init()
+{
+    FDir = std::make_unique<TempWorkDir>();
+    // Showing the window reads the history: give it one so no box asks about a missing file.
+    QFile scores(FDir->file(QStringLiteral("Scores.txt")));
+    QVERIFY(scores.open(QIODevice::WriteOnly));
+    scores.write("000000\r\n");
+    scores.close();
+    f = std::make_unique<TForm1>();
+    FSeedsAsked = 0;
+    FSeed = 1234u;
+    f->SeedSource = [this] {
+        ++FSeedsAsked;
+        return FSeed;
+    };
+    f->PauseFirstMs = f->PauseSecondMs = 0;
+    f->Bank->setPicture(frameStrip());
+    f->FormActivate();
+    FSeedsAsked = 0;    // the computer's pre-draw is not a throw
+}
+
+void TestPlayerTurn::cleanup()
+{
+    f.reset();
+    FDir.reset();
+}
+
+void TestPlayerTurn::tick(int die)
+{
+    using Tick = void (TForm1::*)(QObject *);
+    static constexpr Tick ticks[6] = {nullptr, &TForm1::Timer1Timer, &TForm1::Timer2Timer, &TForm1::Timer3Timer,
+                                      &TForm1::Timer4Timer, &TForm1::Timer5Timer};
+    (f.get()->*ticks[die])(nullptr);
+}
+
+void TestPlayerTurn::landAll()
+{
+    for (int i = 1; i <= 5; ++i)
+        for (int n = 0; n < 20 && f->DieTimer(i)->isActive(); ++n)
+            tick(i);
+    for (int i = 1; i <= 5; ++i)
+        QVERIFY2(!f->DieTimer(i)->isActive(), qPrintable(QStringLiteral("die %1 never landed").arg(i)));
+}
+
+int TestPlayerTurn::shownFrame(int die) const
+{
+    return int(kFrameColours.indexOf(f->Img(die)->picture().pixel(29, 30)));
+}
+
+bool TestPlayerTurn::showsFace(int die, const QString &face) const
+{
+    const QImage expected(FDir->file(face + QStringLiteral(".BMP")));
+    return !expected.isNull() && f->Img(die)->picture() == expected;
+}
+
+void TestPlayerTurn::setThrowFaces(int throwNo, const QString &hand)
+{
+    for (int i = 0; i < 5; ++i)
+        f->Tir3[5 * (throwNo - 1) + i] = hand.mid(i, 1);
+}
+
+void TestPlayerTurn::evaluate(const QString &hand)
+{
+    f->LanceDClick();
+    setThrowFaces(1, hand);
+    landAll();
+    f->ValiderClick();
+    f->Timer6Timer();
+    QVERIFY(f->SG->isEnabled());
+    QCOMPARE(f->Res.size(), 5);
+}
+
+QPoint TestPlayerTurn::cellPoint(int col, int row) const
+{
+    const QRect cell = f->SG->visualRect(f->SG->model()->index(row, col));
+    return f->SG->viewport()->mapTo(f->SG, cell.center());
+}
+
+void TestPlayerTurn::clickCell(int col, int row, Qt::MouseButton button)
+{
+    const QPoint at = cellPoint(col, row);
+    f->SGMouseUp(f->SG, button, Qt::NoModifier, at.x(), at.y());
+}
+
+QStringList TestPlayerTurn::sheet() const
+{
+    QStringList cells;
+    for (int row = 0; row <= 17; ++row)
+        for (int col = 0; col <= 2; ++col)
+            cells << f->SG->Cells(col, row);
+    return cells;
+}
+
+void TestPlayerTurn::dieSlidesInTumblingAndLandsOnItsSpot_data()
+{
+    QTest::addColumn<int>("die");
+    QTest::addColumn<int>("targetLeft");
+    QTest::addColumn<int>("targetTop");
+    QTest::addColumn<QList<int>>("slideLefts");
+    QTest::addColumn<QList<int>>("frames");
+    QTest::addColumn<int>("frameAfter");
+
+    QTest::newRow("die 1 bound for 100") << 1 << 100 << 115 << QList<int>{-16, 42, 100} << QList<int>{4, 5, 0} << 2;
+    QTest::newRow("die 1 bound for 448") << 1 << 448 << 177 << QList<int>{-16, 42, 100, 158, 216, 274, 332, 390, 448}
+                                         << QList<int>{4, 5, 0, 1, 2, 3, 4, 5, 0} << 2;
+    QTest::newRow("die 3 bound for 100") << 3 << 100 << 239 << QList<int>{-16, 42, 100} << QList<int>{1, 2, 3} << 5;
+}
+
+void TestPlayerTurn::dieSlidesInTumblingAndLandsOnItsSpot()
+{
+    QFETCH(int, die);
+    QFETCH(int, targetLeft);
+    QFETCH(int, targetTop);
+    QFETCH(QList<int>, slideLefts);
+    QFETCH(QList<int>, frames);
+    QFETCH(int, frameAfter);
+
+    f->LanceDClick();
+    f->Cleft[die - 1] = QString::number(targetLeft);
+    f->Ctop[die - 1] = QString::number(targetTop);
+    f->Tir3[die - 1] = QStringLiteral("4");
+    QCOMPARE(f->Img(die)->Left(), -74);
+    const QImage *cell = f->Bank->GraphicCell(0);
+    for (int n = 0; n < slideLefts.size(); ++n) {
+        tick(die);
+        QCOMPARE(f->Img(die)->Left(), slideLefts[n]);
+        QCOMPARE(f->Img(die)->Top(), targetTop);
+        QCOMPARE(shownFrame(die), frames[n]);
+        QVERIFY(f->DieTimer(die)->isActive());
+    }
+    tick(die);      // over its spot: lands
+    QCOMPARE(f->Img(die)->Left(), targetLeft);
+    QVERIFY(showsFace(die, QStringLiteral("4")));
+    QVERIFY(!f->DieTimer(die)->isActive());
+    QCOMPARE(f->DieFrame[die], frameAfter);
+    QCOMPARE(f->Bank->GraphicCell(0), cell);    // the ticks went through the bank's one cell picture
+}
+
+void TestPlayerTurn::firstThrowDrawsTheTurnAndStartsEveryDie()
+{
+    f->Label5->setText(QStringLiteral("Le CPU marque: 40 Points au Carré"));
+    f->LanceDClick();
+
+    QCOMPARE(FSeedsAsked, 1);
+    QCOMPARE(f->ThrowNo, 1);
+    QCOMPARE(f->ThrowBase, 0);
+    QCOMPARE(f->Mem->text(), QStringLiteral("0"));
+    QCOMPARE(f->Label5->text(), QString());
+    QCOMPARE(f->Tir3.size(), 15);
+    QCOMPARE(f->Cleft.size(), 15);
+    QCOMPARE(f->Ctop.size(), 15);
+    QSet<int> spots;
+    for (int j = 0; j < 15; ++j) {
+        const int face = f->Tir3[j].toInt();
+        QVERIFY(face >= 1 && face <= 6);
+        int spot = 0;
+        for (int s = 1; s <= dice::kSpotCount; ++s)
+            if (dice::kSpots[s].left == f->Cleft[j].toInt() && dice::kSpots[s].top == f->Ctop[j].toInt())
+                spot = s;
+        QVERIFY2(spot != 0, qPrintable(QStringLiteral("entry %1 is not a spot of the table").arg(j)));
+        QVERIFY(f->SpotTaken[spot]);
+        spots << spot;
+    }
+    QCOMPARE(spots.size(), 15);
+    QCOMPARE(int(std::count(std::begin(f->SpotTaken), std::end(f->SpotTaken), 1)), 15);
+    QCOMPARE(QList<int>(f->DieFrame + 1, f->DieFrame + 6), (QList<int>{4, 3, 1, 5, 2}));
+    for (int i = 1; i <= 5; ++i) {
+        QVERIFY(f->DieTimer(i)->isActive());
+        QCOMPARE(f->Img(i)->Left(), -74);
+        QCOMPARE(f->Lab(i)->Left(), -60);
+    }
+    QVERIFY(!f->Timer6->isActive());
+    QVERIFY(f->Valider->isEnabled());
+    QVERIFY(f->LanceD->isEnabled());
+    QVERIFY(!f->SG->isEnabled());
+
+    landAll();
+    for (int i = 1; i <= 5; ++i) {
+        QCOMPARE(f->Img(i)->Left(), f->Cleft[i - 1].toInt());
+        QCOMPARE(f->Img(i)->Top(), f->Ctop[i - 1].toInt());
+        QVERIFY(showsFace(i, f->Tir3[i - 1]));
+    }
+}
+
+void TestPlayerTurn::everyPressReseedsTheGenerator()
+{
+    f->LanceDClick();
+    const QStringList firstDraw = f->Tir3 + f->Cleft + f->Ctop;
+    f->LanceDClick();
+    f->LanceDClick();
+    QCOMPARE(FSeedsAsked, 3);
+
+    // The same seed at the next turn's press draws the same turn again.
+    f->NewTurn();
+    f->LanceDClick();
+    QCOMPARE(f->Tir3 + f->Cleft + f->Ctop, firstDraw);
+
+    f->NewTurn();
+    FSeed = 98765u;
+    f->LanceDClick();
+    QVERIFY(f->Tir3 + f->Cleft + f->Ctop != firstDraw);
+}
+
+void TestPlayerTurn::keptDiceStayWhileTheOthersLandOnLaterThrows()
+{
+    f->LanceDClick();
+    // Dice 2 and 4 show sixes; the entries of later throws that they sit out hold other faces.
+    setThrowFaces(1, QStringLiteral("36261"));
+    setThrowFaces(2, QStringLiteral("21313"));
+    setThrowFaces(3, QStringLiteral("41434"));
+    landAll();
+
+    f->Img2Click();
+    f->Img4Click();
+    for (int i : {2, 4}) {
+        QCOMPARE(f->Lab(i)->Left(), f->Cleft[i - 1].toInt());
+        QCOMPARE(f->Lab(i)->Top(), f->Ctop[i - 1].toInt() - 10);
+        QCOMPARE(f->Img(i)->Tag, 6);
+    }
+    const QPoint die2 = f->Img2->pos(), die4 = f->Img4->pos();
+    const QPoint mark2 = f->Lab2->pos(), mark4 = f->Lab4->pos();
+
+    f->LanceDClick();
+    QCOMPARE(f->ThrowNo, 2);
+    QCOMPARE(f->Mem->text(), QStringLiteral("5"));
+    QCOMPARE(f->ThrowBase, 5);
+    for (int i : {1, 3, 5}) {
+        QVERIFY(f->DieTimer(i)->isActive());
+        QCOMPARE(f->Img(i)->Left(), -74);
+    }
+    QVERIFY(!f->Timer2->isActive());
+    QVERIFY(!f->Timer4->isActive());
+    landAll();
+    for (int i : {1, 3, 5}) {
+        const int entry = 5 + i - 1;    // entries 5, 7 and 9
+        QCOMPARE(f->Img(i)->pos(), QPoint(f->Cleft[entry].toInt(), f->Ctop[entry].toInt()));
+        QVERIFY(showsFace(i, f->Tir3[entry]));
+    }
+    QCOMPARE(f->Img2->pos(), die2);
+    QCOMPARE(f->Img4->pos(), die4);
+    QCOMPARE(f->Lab2->pos(), mark2);
+    QCOMPARE(f->Lab4->pos(), mark4);
+    QVERIFY(showsFace(2, QStringLiteral("6")));
+    QVERIFY(showsFace(4, QStringLiteral("6")));
+
+    // Released and kept again without having moved: the mark and face of where it lies, entry 1.
+    f->Img2Click();
+    QCOMPARE(f->Lab2->Left(), -60);
+    QCOMPARE(f->Img2->Tag, 0);
+    f->Img2Click();
+    QCOMPARE(f->Lab2->pos(), mark2);
+    QCOMPARE(f->Img2->Tag, 6);
+
+    f->LanceDClick();
+    QCOMPARE(f->ThrowNo, 3);
+    QCOMPARE(f->ThrowBase, 10);
+    QVERIFY(!f->LanceD->isEnabled());
+    QVERIFY(f->Timer6->isActive());
+    QCOMPARE(f->Label5->text(), QString());
+    f->Timer6Timer();
+    QVERIFY(!f->Timer6->isActive());
+    // Kept dice count with the faces recorded on them, not with their entries of the third throw.
+    QCOMPARE(f->Res, digits(QStringLiteral("44466")));
+    QCOMPARE(f->Label5->text(), QStringLiteral("Vous avez un Full!"));
+    QVERIFY(f->SG->isEnabled());
+}
+
+void TestPlayerTurn::clickOnTheKeepMarkLeavesTheDieKept()
+{
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    f->LanceDClick();
+    landAll();
+    // Clicks come from the platform window and reach the control under the mouse.
+    const QPoint dieAt = f->Img3->pos();
+    QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, dieAt + QPoint(29, 40));
+    QCOMPARE(f->Lab3->pos(), dieAt - QPoint(0, 10));
+    QCOMPARE(f->Img3->Tag, f->Tir3[2].toInt());
+    // The mark covers the die's top edge: a click there goes to the mark, which does nothing.
+    QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, dieAt + QPoint(26, 4));
+    QCOMPARE(f->Lab3->pos(), dieAt - QPoint(0, 10));
+    QCOMPARE(f->Img3->Tag, f->Tir3[2].toInt());
+    QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, dieAt + QPoint(29, 40));
+    QCOMPARE(f->Lab3->Left(), -60);
+    QCOMPARE(f->Img3->Tag, 0);
+}
+
+void TestPlayerTurn::dieClickWithoutEntriesIsIgnored()
+{
+    // Between a placement and the next throw the pictures may show the computer's dice.
+    f->Img3->move(216, 115);
+    f->Img3->Tag = 0;
+    f->Img3Click();
+    QCOMPARE(f->Lab3->Left(), -60);
+    QCOMPARE(f->Img3->Tag, 0);
+
+    evaluate(QStringLiteral("12345"));
+    clickCell(1, 11);
+    f->Timer7->stop();
+    QVERIFY(f->Tir3.isEmpty());
+    f->Img1->move(274, 43);
+    f->Img1Click();
+    QCOMPARE(f->Lab1->Left(), -60);
+}
+
+void TestPlayerTurn::earlyValidationEvaluatesTheFirstThrow()
+{
+    f->LanceDClick();
+    setThrowFaces(1, QStringLiteral("12134"));
+    landAll();
+    f->ValiderClick();
+    QCOMPARE(f->ThrowNo, 3);
+    QVERIFY(!f->LanceD->isEnabled());
+    QVERIFY(f->SG->isEnabled());
+    QVERIFY(f->Timer6->isActive());
+    QVERIFY(f->Res.isEmpty());
+
+    // A second press before the gathering's tick waits for it.
+    f->ValiderClick();
+    QVERIFY(f->Res.isEmpty());
+    QVERIFY(f->Timer6->isActive());
+    QCOMPARE(f->Label5->text(), QString());
+
+    f->Timer6Timer();
+    QVERIFY(!f->Timer6->isActive());
+    QCOMPARE(f->Res, digits(QStringLiteral("11234")));
+    QCOMPARE(f->Label5->text(), QStringLiteral("Vous avez: 11 points, ou à votre choix ?"));
+    QCOMPARE(f->SumOffer, 11);
+    QCOMPARE(QList<int>(f->FacePoints + 1, f->FacePoints + 7), (QList<int>{2, 2, 3, 4, 0, 0}));
+    QVERIFY(f->Valider->isEnabled());
+
+    // Pressing again re-evaluates the same hand.
+    f->Label5->clear();
+    f->ValiderClick();
+    QCOMPARE(f->Label5->text(), QStringLiteral("Vous avez: 11 points, ou à votre choix ?"));
+    QCOMPARE(f->Res.size(), 5);
+    QCOMPARE(f->SumOffer, 11);
+}
+
+void TestPlayerTurn::placementWritesPointsTotalsAndHandsOver_data()
+{
+    QTest::addColumn<QString>("hand");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QList<int>>("bonusTotalTotaux");
+
+    // Before each placement the sheet holds 25 on fives, 30 on sixes and 50 on YAM.
+    QTest::newRow("sum 21 on PLUS") << "33456" << kRowPlus << int(Qt::LeftButton) << "21" << QList<int>{0, 55, 126};
+    QTest::newRow("sum 21 on MOINS scores 0") << "33456" << kRowMoins << int(Qt::LeftButton) << "0" << QList<int>{0, 55, 105};
+    QTest::newRow("fours reach the bonus") << "44412" << 4 << int(Qt::LeftButton) << "12" << QList<int>{50, 117, 167};
+    QTest::newRow("right button places too") << "44412" << kRowBrelan << int(Qt::RightButton) << "12" << QList<int>{0, 55, 117};
+}
+
+void TestPlayerTurn::placementWritesPointsTotalsAndHandsOver()
+{
+    QFETCH(QString, hand);
+    QFETCH(int, row);
+    QFETCH(int, button);
+    QFETCH(QString, written);
+    QFETCH(QList<int>, bonusTotalTotaux);
+
+    const std::tuple<int, int, int> filled[] = {{5, 5, 25}, {6, 6, 30}, {kRowYam, 14, 50}};
+    for (const auto &[r, category, points] : filled) {
+        f->SG->setCells(1, r, QString::number(points));
+        f->PlayerScore[category] = points;
+    }
+    for (int i = 1; i <= 5; ++i)
+        f->CpuDieArrived[i] = 1;
+    evaluate(hand);
+
+    clickCell(1, row, Qt::MouseButton(button));
+    QCOMPARE(f->SG->Cells(1, row), written);
+    const int category = row <= 6 ? row : row - 2;
+    QCOMPARE(f->PlayerScore[category], written.toInt());
+    QCOMPARE(f->SG->Cells(1, 7), QString::number(bonusTotalTotaux[0]));
+    QCOMPARE(f->SG->Cells(1, 8), QString::number(bonusTotalTotaux[1]));
+    QCOMPARE(f->SG->Cells(1, 17), QString::number(bonusTotalTotaux[2]));
+
+    QCOMPARE(QList<int>(f->CpuDieArrived + 1, f->CpuDieArrived + 6), (QList<int>{0, 0, 0, 0, 0}));
+    QVERIFY(f->Timer7->isActive());
+    QVERIFY(!f->Valider->isEnabled());
+    // The next turn is ready at once.
+    QVERIFY(f->LanceD->isEnabled());
+    QVERIFY(!f->SG->isEnabled());
+    QCOMPARE(f->ThrowNo, 0);
+    QVERIFY(f->Tir3.isEmpty() && f->Res.isEmpty());
+    QCOMPARE(f->Label5->text(), QString());
+    f->Timer7->stop();
+}
+
+void TestPlayerTurn::refusedClicksOnTheSheetChangeNothing_data()
+{
+    QTest::addColumn<bool>("evaluated");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+
+    QTest::newRow("label column") << true << 0 << 3;
+    QTest::newRow("computer's column") << true << 2 << 3;
+    QTest::newRow("header") << true << 1 << 0;
+    QTest::newRow("BONUS") << true << 1 << 7;
+    QTest::newRow("TOTAL") << true << 1 << 8;
+    QTest::newRow("TOTAUX") << true << 1 << 17;
+    QTest::newRow("cell already showing 0") << true << 1 << kRowPlus;
+    QTest::newRow("outside every cell") << true << -1 << -1;
+    QTest::newRow("hand not yet evaluated") << false << 1 << 3;
+}
+
+void TestPlayerTurn::refusedClicksOnTheSheetChangeNothing()
+{
+    QFETCH(bool, evaluated);
+    QFETCH(int, col);
+    QFETCH(int, row);
+
+    f->SG->setCells(1, kRowPlus, QStringLiteral("0"));
+    if (evaluated) {
+        evaluate(QStringLiteral("33345"));
+    } else {
+        f->LanceDClick();
+        landAll();
+    }
+    const QStringList before = sheet();
+    const int throwNo = f->ThrowNo;
+    const QString message = f->Label5->text();
+    const QPoint at = col >= 0 ? cellPoint(col, row) : QPoint(f->SG->width() + 5, -5);
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton})
+        f->SGMouseUp(f->SG, button, Qt::NoModifier, at.x(), at.y());
+    QCOMPARE(sheet(), before);
+    QCOMPARE(f->ThrowNo, throwNo);
+    QCOMPARE(f->Label5->text(), message);
+    QCOMPARE(f->Tir3.size(), 15);
+    QVERIFY(f->Valider->isEnabled());
+    QVERIFY(!f->Timer7->isActive());
+}
+
+void TestPlayerTurn::throwDuringTheComputersTurnIsHeldUntilItCloses()
+{
+    evaluate(QStringLiteral("22222"));
+    clickCell(1, kRowYam);
+    QVERIFY(f->Timer7->isActive());
+    FSeedsAsked = 0;
+
+    f->LanceDClick();
+    f->LanceDClick();   // pressing again holds the same one throw
+    QVERIFY(f->ThrowPending);
+    QCOMPARE(f->ThrowNo, 0);
+    QVERIFY(f->Tir3.isEmpty());
+    QCOMPARE(FSeedsAsked, 0);
+    for (int i = 1; i <= 5; ++i)
+        QVERIFY(!f->DieTimer(i)->isActive());
+    QVERIFY(f->LanceD->isEnabled());
+    QVERIFY(!f->Valider->isEnabled());
+
+    // What the close of the computer's turn does with a held throw.
+    f->Timer7->stop();
+    f->LanceDClick();
+    QVERIFY(!f->ThrowPending);
+    QCOMPARE(f->ThrowNo, 1);
+    QCOMPARE(f->Tir3.size(), 15);
+    QCOMPARE(FSeedsAsked, 1);
+    for (int i = 1; i <= 5; ++i)
+        QVERIFY(f->DieTimer(i)->isActive());
+}
+
+void TestPlayerTurn::missingFaceIsReportedOnceAndTheDieStillLands()
+{
+    QVERIFY(QFile::remove(FDir->file(QStringLiteral("3.BMP"))));
+    QVERIFY(QFile::remove(FDir->file(QStringLiteral("5.BMP"))));
+    QFile broken(FDir->file(QStringLiteral("2.BMP")));
+    QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("not a picture");
+    broken.close();
+
+    BoxAnswerer answerer({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok});
+    for (int turn = 1; turn <= 2; ++turn) {
+        f->NewTurn();
+        f->LanceDClick();
+        setThrowFaces(1, QStringLiteral("32515"));
+        landAll();
+        for (int i = 1; i <= 5; ++i)
+            QCOMPARE(f->Img(i)->Left(), f->Cleft[i - 1].toInt());
+        QVERIFY(showsFace(4, QStringLiteral("1")));
+        // No box inside a tick (it would have been answered already): it comes once the ticks have returned.
+        QCOMPARE(answerer.texts.size(), turn == 1 ? 0 : 3);
+        QTRY_COMPARE(answerer.texts.size(), 3);
+        QTest::qWait(100);
+        QCOMPARE(answerer.texts.size(), 3);
+    }
+    for (const QString &file : {"3.BMP", "2.BMP", "5.BMP"})
+        QCOMPARE(answerer.texts.filter(QStringLiteral("« %1 »").arg(file)).size(), 1);
+}
+
+void TestPlayerTurn::wholePlayerGameThroughTheHandlers()
+{
+    const QList<int> rows = {kRowYam, 1, 15, 2, 14, 3, 13, 4, 12, 5, 11, 6, kRowMoins, kRowPlus};
+    f->SeedSource = [seed = 1u]() mutable { return seed++; };
+    for (int turn = 0; turn < 14; ++turn) {
+        f->LanceDClick();
+        landAll();
+        const int throws = turn % 3 + 1;    // validate after the first, after the second, or throw three times
+        for (int k = 2; k <= throws; ++k) {
+            // Keep the dice showing the face the sheet row asks for.
+            for (int i = 1; i <= 5; ++i)
+                if (f->Tir3[f->ThrowBase + i - 1].toInt() == rows[turn] && f->Lab(i)->Left() == -60)
+                    f->dieClick(i);
+            f->LanceDClick();
+            landAll();
+        }
+        if (throws < 3)
+            f->ValiderClick();
+        f->Timer6Timer();
+        QCOMPARE(f->Res.size(), 5);
+        QVERIFY(!f->Label5->text().isEmpty());
+
+        clickCell(1, rows[turn], turn == 7 ? Qt::RightButton : Qt::LeftButton);
+        QVERIFY2(!f->SG->Cells(1, rows[turn]).isEmpty(), qPrintable(QStringLiteral("turn %1").arg(turn + 1)));
+        QVERIFY(f->Timer7->isActive());
+        f->Timer7->stop();      // the computer's turn is not played here
+        QVERIFY(f->LanceD->isEnabled());
+    }
+
+    int upper = 0, all = 0;
+    for (int row = 1; row <= 16; ++row) {
+        if (row == 7 || row == 8)
+            continue;
+        const QString cell = f->SG->Cells(1, row);
+        QVERIFY2(!cell.isEmpty(), qPrintable(QStringLiteral("row %1").arg(row)));
+        QCOMPARE(f->PlayerScore[row <= 6 ? row : row - 2], cell.toInt());
+        all += cell.toInt();
+        if (row <= 6)
+            upper += cell.toInt();
+    }
+    const int bonus = upper >= 63 ? 50 : 0;
+    QCOMPARE(f->SG->Cells(1, 7), QString::number(bonus));
+    QCOMPARE(f->SG->Cells(1, 8), QString::number(upper + bonus));
+    QCOMPARE(f->SG->Cells(1, 17), QString::number(all + bonus));
+    QVERIFY(all > 0);
+}
+
+QTEST_MAIN(TestPlayerTurn)
+#include "test_playerturn.moc"

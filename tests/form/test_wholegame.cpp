@@ -1,0 +1,105 @@
+// A whole game on a real form, from the first throw to the line saved in the history.
+#include <QtTest>
+
+#include "app/Unit1.h"
+#include "tests/testsupport.h"
+
+namespace {
+
+// A point of the sheet inside the given cell, in the sheet's own coordinates.
+QPoint pointOfCell(const TStringGrid *sg, int col, int row)
+{
+    for (int y = 0; y < sg->height(); y += 3)
+        for (int x = 0; x < sg->width(); x += 3) {
+            int c = -1, r = -1;
+            sg->MouseToCell(x, y, c, r);
+            if (c == col && r == row)
+                return {x, y};
+        }
+    return {-1, -1};
+}
+
+bool diceStill(const TForm1 &f)
+{
+    for (int i = 1; i <= 5; ++i)
+        if (f.DieTimer(i)->isActive())
+            return false;
+    return true;
+}
+
+} // namespace
+
+class TestWholeGame : public QObject
+{
+    Q_OBJECT
+private slots:
+    void wholeGameEndsWithItsTotalsSavedInTheHistory();
+};
+
+void TestWholeGame::wholeGameEndsWithItsTotalsSavedInTheHistory()
+{
+    TempWorkDir dir;
+    const QString scores = dir.file(QStringLiteral("Scores.txt"));
+    {
+        QFile file(scores);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("000000\r\n");
+    }
+    TForm1 f;
+    quint32 seed = 1000;
+    f.SeedSource = [&seed] { return seed++; };
+    f.PauseFirstMs = f.PauseSecondMs = 0;
+    f.FormShow();
+    f.FormActivate();
+    f.show();
+    // No new game, then save: the window closes on the finished sheet.
+    BoxAnswerer answers({QMessageBox::No, QMessageBox::Yes, QMessageBox::Ok});
+
+    const int openRows[14] = {1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16};
+    for (int turn = 0; turn < 14; ++turn) {
+        const int throws = turn % 3 + 1;   // early validation on two turns out of three
+        for (int t = 1; t <= throws; ++t) {
+            QVERIFY(f.LanceD->isEnabled());
+            f.LanceDClick(f.LanceD);
+            QTRY_VERIFY(diceStill(f));
+        }
+        if (throws < 3)
+            f.ValiderClick(f.Valider);
+        QTRY_VERIFY(!f.Timer6->isActive() && f.Res.size() == 5);
+        QVERIFY(f.SG->isEnabled());
+
+        // Place the hand in the first open category, as a click on the sheet would.
+        const int row = openRows[turn];
+        const QPoint at = pointOfCell(f.SG, 1, row);
+        QVERIFY(at.x() >= 0);
+        f.SGMouseUp(f.SG, Qt::LeftButton, Qt::NoModifier, at.x(), at.y());
+        QVERIFY2(!f.SG->Cells(1, row).isEmpty(), qPrintable(QString::number(row)));
+        QTRY_VERIFY_WITH_TIMEOUT(!f.Timer7->isActive(), 10000);
+    }
+
+    QCOMPARE(answers.texts.size(), 2);
+    QVERIFY(answers.texts[0].endsWith(QStringLiteral("\nDésirez-vous commencer une nouvelle partie ?")));
+    QVERIFY(!f.isVisible());
+    for (int row : openRows)
+        QVERIFY2(!f.SG->Cells(2, row).isEmpty(), qPrintable(QString::number(row)));
+
+    // The player's grand total is the sum of the placed points, with the bonus at 63 or more.
+    int upper = 0, all = 0;
+    for (int k = 1; k <= 14; ++k) {
+        all += f.PlayerScore[k];
+        if (k <= 6)
+            upper += f.PlayerScore[k];
+    }
+    const QString player = f.SG->Cells(1, 17), cpu = f.SG->Cells(2, 17);
+    QCOMPARE(player.toInt(), all + (upper >= 63 ? 50 : 0));
+    QCOMPARE(player.size(), 3);
+    QCOMPARE(cpu.size(), 3);
+    QVERIFY(answers.texts[0].contains(player) && answers.texts[0].contains(cpu));
+
+    QFile file(scores);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("000000\r\n") + (player + cpu).toLatin1() + "\r\n");
+}
+
+QTEST_MAIN(TestWholeGame)
+#include "test_wholegame.moc"
