@@ -241,7 +241,7 @@ QImage diceSprites()
     double edge = 36;
     for (int f = 0; f < 6; ++f) {
         const QRectF r = extent(f, 1, QPointF(0, 0));
-        edge = std::min({edge, (kW - 3) / r.width(), (kH - 3) / r.height()});
+        edge = std::min({edge, (kW - 5) / r.width(), (kH - 5) / r.height()});
     }
     QImage strip = canvas(6 * kW, kH);
     QPainter p(&strip);
@@ -251,7 +251,7 @@ QImage diceSprites()
         // Centred in its cell, so the die does not wobble from frame to frame.
         const QRectF r = extent(f, edge, QPointF(0, 0));
         const QPointF at = cell.center() - r.center();
-        p.setClipRect(cell.adjusted(1, 1, -1, -1));
+        p.setClipRect(cell);
         const Mat3 o = tumblingDie(f);
         paintDieShadow(p, at, edge, o, shadowOffset(edge), 0.42);
         paintDie(p, at, edge, o, DieLook{});

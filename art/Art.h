@@ -7,9 +7,11 @@
 
 namespace art {
 
+// Every picture but the tray and the icon is keyed by the colour of its bottom-left pixel.
+// Symbols are drawn for, and keyed with, the colour they sit on; the dice for the felt.
 QImage tray();              // 578 x 456, 24-bit: round tray with green felt on the window colour
 QImage diceSprites();       // 348 x 60, 256-colour palette: six 58 x 60 tumbling-die frames on white
-QImage dieFace(int face);   // face 1..6, at most 58 x 62, background in its bottom-left pixel's colour
+QImage dieFace(int face);   // face 1..6, 58 x 62, on the felt's colour (its bottom-left pixel)
 QImage moveGlyph();         // BDE1: four-arrow move symbol
 QImage helpGlyph();         // BA00: question mark
 QImage webGlyph();          // BI0: web browser
@@ -17,7 +19,7 @@ QImage diceHeapGlyph();     // LanceD: 59 x 40 heap of dice
 QImage listGlyph();         // BitBtn1: 20 x 20 list
 QImage checkGlyph();        // Valider: 16 x 16 check mark
 QImage eraserGlyph();       // SpeedButton2: 16 x 16 eraser
-QImage closeGlyph();        // BB3: white cross on red
+QImage closeGlyph();        // BB3: white cross on red, on PanQ's pink
 QImage downArrow();         // Image2, Image3: 16 x 16 grey arrow, 16-colour
 QIcon appIcon();            // 256, 128, 64, 48, 32 and 16 px, 32-bit
 

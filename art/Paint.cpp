@@ -87,6 +87,8 @@ QList<QRgb> medianCut(std::vector<Swatch> swatches, int wanted)
         }
         return best;
     };
+    if (swatches.empty())
+        return {};
     std::vector<Box> boxes{{0, int(swatches.size())}};
     while (int(boxes.size()) < wanted) {
         int pick = -1, pickRange = 0, pickChannel = 0;
@@ -161,8 +163,9 @@ QImage toPalette(const QImage &picture, int colours, QRgb key)
     QList<QRgb> table{0xFF000000 | key};
     for (QRgb c : palette)
         table << (0xFF000000 | c);
+    // Unused entries repeat a drawn colour, never the key.
     while (table.size() < colours)
-        table << table.last();
+        table << (palette.isEmpty() ? 0xFF000000 | (key ^ 1) : table.last());
 
     QHash<QRgb, int> nearest;
     auto indexOf = [&](QRgb c) {

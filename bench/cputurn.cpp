@@ -137,6 +137,8 @@ int main(int argc, char **argv)
             if (idleMs > 0) {
                 for (QTimer *t : {f.Timer1, f.Timer2, f.Timer3, f.Timer4, f.Timer5, f.Timer6, f.Timer7})
                     timersRunningWhenIdle += t->isActive();
+                // The end of the turn still has to be painted: that is the turn's work, not idling.
+                QCoreApplication::processEvents();
                 const double cpu0 = cpuMs();
                 const qint64 wall0 = clock.nsecsElapsed();
                 idleFor(idleMs);
@@ -149,9 +151,10 @@ int main(int argc, char **argv)
     const double nominal = 150.0;
     std::printf("games %d, computer turns %zu, pauses %s (%d + %d ms)\n", games, turnWallMs.values.size(),
                 defaultPauses ? "default" : "0", f.PauseFirstMs, f.PauseSecondMs);
-    std::printf("15 ticks, placement to scoring tick: mean %.1f ms, min %.1f, max %.1f; ratio to nominal 150 ms: "
-                "mean %.3f, max %.3f\n",
-                turnMs.mean(), turnMs.min(), turnMs.max(), turnMs.mean() / nominal, turnMs.max() / nominal);
+    if (!defaultPauses)
+        std::printf("15 ticks, placement to the end of the scoring tick: mean %.1f ms, min %.1f, max %.1f; "
+                    "ratio to nominal 150 ms: mean %.3f, max %.3f\n",
+                    turnMs.mean(), turnMs.min(), turnMs.max(), turnMs.mean() / nominal, turnMs.max() / nominal);
     std::printf("tick to tick: mean %.2f ms, min %.2f, max %.2f (nominal 10)\n", tickGapMs.mean(), tickGapMs.min(),
                 tickGapMs.max());
     std::printf("whole computer turn, placement to Timer7 off: mean %.1f ms, max %.1f\n", turnWallMs.mean(),

@@ -110,11 +110,9 @@ void TForm1::BitBtn1Click(QObject *)
     connect(moiBar, &QScrollBar::valueChanged, cpuBar, &QScrollBar::setValue, Qt::UniqueConnection);
     connect(cpuBar, &QScrollBar::valueChanged, moiBar, &QScrollBar::setValue, Qt::UniqueConnection);
     Scores->show();
-    // The latest game is the last row: lay the lists out now so the scroll reaches it.
-    for (QListWidget *list : {Lmoi, Lcpu}) {
-        list->doItemsLayout();
-        list->scrollToBottom();
-    }
+    // The latest game is the last row: bring it into view.
+    Lmoi->scrollToBottom();
+    Lcpu->scrollToBottom();
 }
 
 void TForm1::SpeedButton1Click(QObject *)

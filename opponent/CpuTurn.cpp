@@ -35,7 +35,7 @@ void TForm1::Timer7Timer(QObject *Sender)
             continue;
         }
         // A missing face file is reported once by loadFace; the die has landed all the same.
-        loadFace(die, QString(QChar(cpu::faceOf(entry, i))));
+        loadFace(die, QString(QLatin1Char(cpu::faceOf(entry, i))));
         CpuDieArrived[i] = 1;
         return;   // a landing ends the tick: the dice after it wait for the next one
     }

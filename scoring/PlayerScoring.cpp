@@ -73,6 +73,8 @@ void TForm1::SGMouseUp(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int X,
 {
     if (!SG->isEnabled())
         return;   // a disabled sheet takes no clicks: no hand has been evaluated
+    if (Res.size() < 5)
+        return;   // an early validation opens the sheet a tick before the hand is gathered
     int col = -1, row = -1;
     SG->MouseToCell(X, Y, col, row);
     const int category = categoryOfRow(row);

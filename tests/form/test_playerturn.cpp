@@ -393,6 +393,11 @@ void TestPlayerTurn::earlyValidationEvaluatesTheFirstThrow()
     QVERIFY(f->Timer6->isActive());
     QVERIFY(f->Res.isEmpty());
 
+    // A click on the sheet before the gathering's tick would place an empty hand: it waits too.
+    clickCell(1, 1);
+    QCOMPARE(f->SG->Cells(1, 1), QString());
+    QVERIFY(!f->Timer7->isActive());
+
     // A second press before the gathering's tick waits for it.
     f->ValiderClick();
     QVERIFY(f->Res.isEmpty());
