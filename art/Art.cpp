@@ -198,7 +198,7 @@ void paintTray(QPainter &p, QImage &img)
     p.drawPath(felt);
 }
 
-// Where a die rests: the landed pictures and the tumbling frames are drawn for this felt.
+// A landed die: its size and place in its 58 x 62 picture.
 constexpr double kFaceEdge = 41;
 const QPointF kFaceCentre(27.5, 32);
 
@@ -296,10 +296,7 @@ QImage iconImage(int size)
         return img;
     }
     const DieLook ivory;
-    DieLook red;
-    red.body = QColor(200, 28, 40);
-    red.pip = QColor(250, 245, 232);
-    red.ace = red.pip;
+    const DieLook red = redDie();
     const Mat3 back = rotationY(28) * rotationX(-30) * rotationZ(-8) * faceToViewer(3);
     const Mat3 front = rotationY(-24) * rotationX(-26) * rotationZ(10) * faceToViewer(5);
     if (size <= 32) {

@@ -131,10 +131,7 @@ QImage diceHeapGlyph()
     QPainter p(&img);
     prepare(p);
     DieLook ivory;
-    DieLook red;
-    red.body = QColor(200, 28, 40);
-    red.pip = QColor(250, 245, 232);
-    red.ace = red.pip;
+    const DieLook red = redDie();
     // Two dice on the table and a third resting against them.
     const QList<PlacedDie> dice = {
         {{16, 25.5}, 20, rotationY(24) * rotationX(-30) * rotationZ(-14) * faceToViewer(5), ivory},

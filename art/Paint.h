@@ -60,6 +60,11 @@ struct DieLook
     QColor pip{28, 30, 40};
     QColor ace{196, 24, 36};        // the single pip of the 1
 };
+// The red die that keeps the ivory ones company in the icon and on the throw button.
+inline DieLook redDie()
+{
+    return {QColor(200, 28, 40), QColor(250, 245, 232), QColor(250, 245, 232)};
+}
 
 // A die of the given edge length (pixels) centred on `centre`, seen along z without perspective.
 void paintDie(QPainter &p, QPointF centre, double edge, const Mat3 &orientation, const DieLook &look);

@@ -1,6 +1,8 @@
 # Shared by the end-to-end tests: a private Xvfb, the real yams binary in a temporary data folder,
 # and a few probes of what is on the screen.
 set -euo pipefail
+# The real window: whatever platform the caller forced, this runs on the X server below.
+unset QT_QPA_PLATFORM
 
 YAMS_BIN="$1"
 YAMS_DATA="$2"
@@ -58,7 +60,7 @@ start_game() {
     (cd "$WORK" && exec "$YAMS_BIN" >"$WORK/yams.log" 2>&1) &
     YAMS_PID=$!
     for _ in $(seq 100); do
-        WIN="$(xdotool search --name '^Form1$' 2>/dev/null | head -1 || true)"
+        WIN="$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -1 || true)"
         [ -n "$WIN" ] && break
         sleep 0.1
     done
@@ -84,7 +86,7 @@ pixel() {
 
 # Presses, drags and releases the left button from one window point by a delta.
 drag() {
-    xdotool mousemove --sync $((WX + $1)) $((WY + $2))
+    xdotool mousemove $((WX + $1)) $((WY + $2)) sleep 0.05
     xdotool mousedown 1
     sleep 0.1
     xdotool mousemove --sync $((WX + $1 + $3 / 2)) $((WY + $2 + $4 / 2))
@@ -95,9 +97,9 @@ drag() {
     sleep 0.2
 }
 
+# (No --sync: it waits for a motion that never comes when the pointer is already there.)
 click_at() {
-    xdotool mousemove --sync $((WX + $1)) $((WY + $2))
-    xdotool click "${3:-1}"
+    xdotool mousemove $((WX + $1)) $((WY + $2)) sleep 0.05 click "${3:-1}"
 }
 
 screenshot() { import -window root "$1"; }

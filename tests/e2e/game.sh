@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# A whole game in the real window under Xvfb, played with the mouse: throws, the dice on the tray,
+# fourteen placements, the computer's fourteen turns, the verdict, and the saved history line.
+source "$(dirname "$0")/lib.bash"
+need_tools
+start_xvfb
+start_game '000000\r\n'
+window_geometry
+
+SHOTS="${YAMS_E2E_SHOTS:-$WORK/shots}"
+mkdir -p "$SHOTS"
+throw() { click_at 596 523; }
+# Die pictures differ from the bare felt: count the blobs that changed on the tray.
+dice_on_tray() {
+    convert "$1" "$2" -crop "578x456+$((WX + 6))+$((WY + 8))" +repage -compose difference -composite \
+        -colorspace gray -threshold 8% -define connected-components:verbose=true \
+        -define connected-components:area-threshold=900 -connected-components 8 null: 2>/dev/null \
+        | awk 'NR > 1 && $NF == "gray(255)" {n++} END {print n + 0}'
+}
+
+screenshot "$SHOTS/before.png"
+throw
+sleep 0.6
+screenshot "$SHOTS/first-throw.png"
+n="$(dice_on_tray "$SHOTS/before.png" "$SHOTS/first-throw.png")"
+[ "$n" = 5 ] || fail "after the first throw $n dice lie on the tray"
+
+rows=(1 2 3 4 5 6 9 10 11 12 13 14 15 16)
+for turn in $(seq 0 13); do
+    [ "$turn" -gt 0 ] && { throw; sleep 0.4; }
+    throw; sleep 0.4
+    throw; sleep 0.4
+    # The "MOI" cell of the turn's category.
+    click_at 752 $((29 + rows[turn] * 26 + 12))
+    sleep 0.3
+    [ "$turn" = 0 ] && screenshot "$SHOTS/computer-turn.png"
+    # The computer's turn: its dice, two pauses, then its move.
+    sleep 1.2
+done
+
+# The verdict asks whether to play again.
+for _ in $(seq 50); do
+    BOX="$(xdotool search --onlyvisible --name '^Yams$' 2>/dev/null | head -1 || true)"
+    [ -n "$BOX" ] && break
+    sleep 0.2
+done
+[ -n "${BOX:-}" ] || fail "no verdict box after fourteen turns"
+sleep 0.3
+screenshot "$SHOTS/verdict.png"
+# The box holds the keyboard focus: Return answers its default button, Oui.
+xdotool windowfocus "$BOX" 2>/dev/null || true
+xdotool key Return
+sleep 1
+screenshot "$SHOTS/new-game.png"
+
+# Oui saves the game under the header, every line ended by CR LF, and the window stays open.
+od -c "$WORK/Scores.txt" | head -5
+lines="$(tr -d '\r' < "$WORK/Scores.txt" | wc -l)"
+[ "$lines" = 2 ] || fail "Scores.txt has $lines lines"
+grep -qaP '^000000\r$' <(head -1 "$WORK/Scores.txt") || fail "header line changed"
+grep -qaP '^[0-9]{6}\r$' <(sed -n 2p "$WORK/Scores.txt") || fail "saved line is $(sed -n 2p "$WORK/Scores.txt" | od -c)"
+kill -0 "$YAMS_PID" || fail "the game ended after Oui"
+# The history panel is open over the tray: its black face shows.
+[ "$(pixel 300 200)" = "#000000" ] || fail "history panel not shown: $(pixel 300 200)"
+
+echo "1 passed, 0 failed"
