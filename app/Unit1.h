@@ -83,7 +83,7 @@ public:
     void FormActivate(QObject *Sender = nullptr);
     void FormMouseDown(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     void NewTurn(QObject *Sender = nullptr);
-    void layOutSheet();         // header, labels, empty cells, "0" totals
+    void layOutSheet();         // the header row and the row labels
     bool activated() const { return FActivated; }
     int WindowMovesStarted = 0; // presses that reached the window's own surface
 

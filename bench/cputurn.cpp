@@ -83,6 +83,24 @@ int main(int argc, char **argv)
 
     QElapsedTimer clock;
     clock.start();
+
+    // Baseline on the same loop and machine: 15 ticks of a bare 10 ms timer that does nothing.
+    Stats bareMs;
+    for (int run = 0; run < 10; ++run) {
+        QTimer bare;
+        bare.setTimerType(Qt::PreciseTimer);
+        bare.setInterval(10);
+        int ticks = 0;
+        QObject::connect(&bare, &QTimer::timeout, [&] {
+            if (++ticks == 15)
+                bare.stop();
+        });
+        const qint64 start = clock.nsecsElapsed();
+        bare.start();
+        runUntil([&] { return !bare.isActive(); });
+        bareMs.values.push_back((clock.nsecsElapsed() - start) / 1e6);
+    }
+
     std::vector<qint64> tickAt;   // ns since clock start, one per Timer7 tick of the current turn
     QObject::connect(f.Timer7, &QTimer::timeout, &f, [&] { tickAt.push_back(clock.nsecsElapsed()); });
 
@@ -155,6 +173,10 @@ int main(int argc, char **argv)
         std::printf("15 ticks, placement to the end of the scoring tick: mean %.1f ms, min %.1f, max %.1f; "
                     "ratio to nominal 150 ms: mean %.3f, max %.3f\n",
                     turnMs.mean(), turnMs.min(), turnMs.max(), turnMs.mean() / nominal, turnMs.max() / nominal);
+    if (!defaultPauses)
+        std::printf("baseline, 15 ticks of a bare 10 ms timer in this run: mean %.1f ms; "
+                    "computer turn / baseline: %.3f\n",
+                    bareMs.mean(), bareMs.mean() > 0 ? turnMs.mean() / bareMs.mean() : 0.0);
     std::printf("tick to tick: mean %.2f ms, min %.2f, max %.2f (nominal 10)\n", tickGapMs.mean(), tickGapMs.min(),
                 tickGapMs.max());
     std::printf("whole computer turn, placement to Timer7 off: mean %.1f ms, max %.1f\n", turnWallMs.mean(),

@@ -31,24 +31,30 @@ XVFB_PID=""
 YAMS_PID=""
 cleanup() {
     [ -n "$YAMS_PID" ] && kill "$YAMS_PID" 2>/dev/null || true
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    if [ -n "$XVFB_PID" ]; then
+        kill "$XVFB_PID" 2>/dev/null || true
+        wait "$XVFB_PID" 2>/dev/null || true
+    fi
     [ -n "$WORK" ] && rm -rf "$WORK"
 }
 trap cleanup EXIT
 
+# Xvfb picks a free display itself and writes its number once it accepts clients.
 start_xvfb() {
-    local n
-    for n in $(seq 70 130); do
-        [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp >/dev/null 2>&1 &
-        XVFB_PID=$!
-        export DISPLAY=":$n"
-        for _ in $(seq 50); do
-            xdpyinfo >/dev/null 2>&1 && return 0
-            kill -0 "$XVFB_PID" 2>/dev/null || break
-            sleep 0.1
-        done
+    local numfile
+    numfile="$(mktemp)"
+    Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 100); do
+        if [ -s "$numfile" ]; then
+            export DISPLAY=":$(tr -d '[:space:]' < "$numfile")"
+            rm -f "$numfile"
+            return 0
+        fi
+        kill -0 "$XVFB_PID" 2>/dev/null || break
+        sleep 0.1
     done
+    rm -f "$numfile"
     fail "could not start Xvfb"
 }
 
@@ -64,7 +70,7 @@ start_game() {
         [ -n "$WIN" ] && break
         sleep 0.1
     done
-    [ -n "${WIN:-}" ] || fail "the window did not appear"
+    [ -n "${WIN:-}" ] || { cat "$WORK/yams.log" >&2; fail "the window did not appear"; }
     sleep 0.5
 }
 
