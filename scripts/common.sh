@@ -29,11 +29,11 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
 }
 
-# Configures (once) and builds the given build directory with extra cmake arguments.
+# Configures (once) and builds the given build directory; YAMS_TARGET limits the build to one target.
 build_in() {
     local dir="$1"; shift
     if [ ! -f "$dir/CMakeCache.txt" ]; then
         cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     fi
-    cmake --build "$dir" -j"$(nproc)"
+    cmake --build "$dir" -j"$(nproc)" ${YAMS_TARGET:+--target "$YAMS_TARGET"}
 }
