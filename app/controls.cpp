@@ -362,6 +362,12 @@ void TStringGrid::MouseToCell(int x, int y, int &col, int &row) const
     row = idx.row();
 }
 
+QRect TStringGrid::CellRect(int col, int row) const
+{
+    const QRect r = visualItemRect(item(row, col)).adjusted(0, 0, -GridLineWidth, -GridLineWidth);
+    return QRect(viewport()->mapTo(this, r.topLeft()), r.size());
+}
+
 void TStringGrid::mousePressEvent(QMouseEvent *e)
 {
     QTableWidget::mousePressEvent(e);

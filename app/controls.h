@@ -123,6 +123,8 @@ public:
     int RowHeights(int row) const;
     // Turns a position in grid coordinates into a cell; -1, -1 outside every cell.
     void MouseToCell(int x, int y, int &col, int &row) const;
+    // The cell's rectangle in grid coordinates, grid line excluded.
+    QRect CellRect(int col, int row) const;
 
     QColor FixedColor = Qt::white;
     QColor CellColor;

@@ -40,18 +40,6 @@ void idleFor(int ms)
     loop.exec();
 }
 
-QPoint cellPoint(const TStringGrid *grid, int col, int row)
-{
-    for (int y = 0; y < grid->height(); y += 3)
-        for (int x = 0; x < grid->width(); x += 3) {
-            int c = -1, r = -1;
-            grid->MouseToCell(x, y, c, r);
-            if (c == col && r == row)
-                return {x, y};
-        }
-    return {-1, -1};
-}
-
 struct Stats
 {
     std::vector<double> values;
@@ -129,7 +117,7 @@ int main(int argc, char **argv)
                 answerer = std::make_unique<BoxAnswerer>(
                     game + 1 < games ? QList{QMessageBox::Yes} : QList{QMessageBox::No, QMessageBox::No});
 
-            const QPoint at = cellPoint(f.SG, 1, rows[turn]);
+            const QPoint at = f.SG->CellRect(1, rows[turn]).center();
             tickAt.clear();
             const qint64 placedAt = clock.nsecsElapsed();
             f.SGMouseUp(f.SG, Qt::LeftButton, Qt::NoModifier, at.x(), at.y());

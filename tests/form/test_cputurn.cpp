@@ -60,19 +60,6 @@ private:
     }
 };
 
-// A point of the sheet, in its own coordinates, that lies in the cell (col, row).
-QPoint cellPoint(TStringGrid *grid, int col, int row)
-{
-    for (int y = 0; y < grid->height(); y += 3)
-        for (int x = 0; x < grid->width(); x += 3) {
-            int c = -1, r = -1;
-            grid->MouseToCell(x, y, c, r);
-            if (c == col && r == row)
-                return {x, y};
-        }
-    return {-1, -1};
-}
-
 } // namespace
 
 class TestCpuTurn : public QObject
@@ -340,7 +327,7 @@ void TestCpuTurn::aWholeGameClosesEveryCategoryOfBothColumns()
         for (int guard = 0; guard < 5 && f.Timer6->isActive(); ++guard)
             f.Timer6Timer(f.Timer6);
         QVERIFY(f.SG->isEnabled());
-        const QPoint at = cellPoint(f.SG, 1, rows[turn]);
+        const QPoint at = f.SG->CellRect(1, rows[turn]).center();
         QVERIFY(at.x() >= 0);
         f.SGMouseUp(f.SG, Qt::LeftButton, Qt::NoModifier, at.x(), at.y());
         QVERIFY2(!f.SG->Cells(1, rows[turn]).isEmpty(), "placement refused");

@@ -6,19 +6,6 @@
 
 namespace {
 
-// A point of the sheet inside the given cell, in the sheet's own coordinates.
-QPoint pointOfCell(const TStringGrid *sg, int col, int row)
-{
-    for (int y = 0; y < sg->height(); y += 3)
-        for (int x = 0; x < sg->width(); x += 3) {
-            int c = -1, r = -1;
-            sg->MouseToCell(x, y, c, r);
-            if (c == col && r == row)
-                return {x, y};
-        }
-    return {-1, -1};
-}
-
 bool diceStill(const TForm1 &f)
 {
     for (int i = 1; i <= 5; ++i)
@@ -70,7 +57,7 @@ void TestWholeGame::wholeGameEndsWithItsTotalsSavedInTheHistory()
 
         // Place the hand in the first open category, as a click on the sheet would.
         const int row = openRows[turn];
-        const QPoint at = pointOfCell(f.SG, 1, row);
+        const QPoint at = f.SG->CellRect(1, row).center();
         QVERIFY(at.x() >= 0);
         f.SGMouseUp(f.SG, Qt::LeftButton, Qt::NoModifier, at.x(), at.y());
         QVERIFY2(!f.SG->Cells(1, row).isEmpty(), qPrintable(QString::number(row)));

@@ -185,6 +185,20 @@ void TestWindow::sheetCannotBeTypedInAndHasNoScrollBars()
     QCOMPARE(f->SG->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     // Every row fits: the last row ends inside the grid.
     QVERIFY(f->SG->rowViewportPosition(17) + f->SG->rowHeight(17) <= f->SG->viewport()->height());
+    // A press anywhere in a cell finds that cell; a grid line between cells finds none of them.
+    for (int row = 0; row <= 17; ++row)
+        for (int col = 0; col <= 2; ++col) {
+            const QRect cell = f->SG->CellRect(col, row);
+            QCOMPARE(cell.size(), QSize(f->SG->ColWidths(col), 24));
+            for (const QPoint p : {cell.topLeft(), cell.center(), cell.bottomRight()}) {
+                int c = -1, r = -1;
+                f->SG->MouseToCell(p.x(), p.y(), c, r);
+                QCOMPARE(QPoint(c, r), QPoint(col, row));
+            }
+        }
+    int c = 0, r = 0;
+    f->SG->MouseToCell(f->SG->width() + 3, 10, c, r);
+    QCOMPARE(QPoint(c, r), QPoint(-1, -1));
 }
 
 void TestWindow::startOfGameLeavesTheFirstTurnReady()
