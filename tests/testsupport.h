@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -25,6 +26,12 @@ public:
     ~TempWorkDir() { QDir::setCurrent(FOld); }
     QString path() const { return FDir.path(); }
     QString file(const QString &name) const { return QDir(FDir.path()).filePath(name); }
+    // Writes a file of the working directory; false when it could not be written whole.
+    bool writeFile(const QString &name, const QByteArray &bytes) const
+    {
+        QFile f(file(name));
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    }
 
 private:
     QTemporaryDir FDir;

@@ -15,10 +15,7 @@ private slots:
     {
         FDir = std::make_unique<TempWorkDir>();
         // Showing the window reads the history: give it one so no box asks about a missing file.
-        QFile scores(FDir->file(QStringLiteral("Scores.txt")));
-        QVERIFY(scores.open(QIODevice::WriteOnly));
-        scores.write("000000\r\n");
-        scores.close();
+        QVERIFY(FDir->writeFile(QStringLiteral("Scores.txt"), "000000\r\n"));
         f = std::make_unique<TForm1>();
         f->FormActivate();
     }
