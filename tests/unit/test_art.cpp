@@ -300,4 +300,4 @@ private slots:
 };
 
 QTEST_MAIN(ArtTest)
-#include "art.moc"
+#include "test_art.moc"
