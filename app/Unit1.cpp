@@ -1,4 +1,4 @@
-// TForm1: constructor and controls, FormActivate, window move, NewTurn, the generator, window events.
+// TForm1: constructor and controls, FormActivate, layOutSheet, clearScores, window move, NewTurn, the generator, window events.
 #include "app/Unit1.h"
 
 #include <QApplication>
@@ -321,6 +321,18 @@ void TForm1::layOutSheet()
         SG->setCells(0, row, QString::fromLatin1(labels[row]));
 }
 
+void TForm1::clearScores()
+{
+    for (int row = 1; row <= 17; ++row) {
+        SG->setCells(1, row, QString());
+        SG->setCells(2, row, QString());
+    }
+    for (int row : {17, 7, 8}) {
+        SG->setCells(1, row, QStringLiteral("0"));
+        SG->setCells(2, row, QStringLiteral("0"));
+    }
+}
+
 void TForm1::FormActivate(QObject *)
 {
     if (FActivated)
@@ -333,17 +345,10 @@ void TForm1::FormActivate(QObject *)
     layOutSheet();
     CpuTurnsPlayed = 0;
     Valider->setEnabled(false);
-    for (int row = 1; row <= 17; ++row) {
-        SG->setCells(1, row, QString());
-        SG->setCells(2, row, QString());
-    }
+    clearScores();
     for (int k = 1; k <= 14; ++k)
         PlayerScore[k] = 0;
     Scores->hide();
-    for (int row : {17, 7, 8}) {
-        SG->setCells(1, row, QStringLiteral("0"));
-        SG->setCells(2, row, QStringLiteral("0"));
-    }
     CpuTurn = 0;
     CpuTotal = 0;
     CpuUpper = 0;

@@ -84,6 +84,7 @@ public:
     void FormMouseDown(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     void NewTurn(QObject *Sender = nullptr);
     void layOutSheet();         // the header row and the row labels
+    void clearScores();         // both score columns emptied, "0" in their computed rows
     bool activated() const { return FActivated; }
     int WindowMovesStarted = 0; // presses that reached the window's own surface
 

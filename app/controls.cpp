@@ -98,13 +98,6 @@ bool TImage::loadFromFile(const QString &fileName)
     return true;
 }
 
-void TImage::clearPicture()
-{
-    FPicture = QImage();
-    FShown = QImage();
-    update();
-}
-
 void TImage::paintEvent(QPaintEvent *)
 {
     if (FShown.isNull())

@@ -28,10 +28,7 @@ public:
     void setPicture(const QImage &picture);
     // Loads a picture file by its name; false (picture unchanged) when it cannot be read.
     bool loadFromFile(const QString &fileName);
-    void clearPicture();
     const QImage &picture() const { return FPicture; }   // as assigned
-    const QImage &shownPicture() const { return FShown; }
-    bool hasPicture() const { return !FShown.isNull(); }
     int Left() const { return x(); }
     int Top() const { return y(); }
     void setLeft(int left) { move(left, y()); }

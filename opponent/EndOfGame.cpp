@@ -55,14 +55,7 @@ void TForm1::EndOfGame(QObject *Sender)
         BitBtn1Click(Sender);
         layOutSheet();
         CpuTurnsPlayed = 0;
-        for (int row = 1; row <= 17; ++row) {
-            SG->setCells(1, row, QString());
-            SG->setCells(2, row, QString());
-        }
-        for (int row : {17, 7, 8}) {
-            SG->setCells(1, row, QStringLiteral("0"));
-            SG->setCells(2, row, QStringLiteral("0"));
-        }
+        clearScores();
         for (int k = 1; k <= 14; ++k)
             PlayerScore[k] = 0;
         // The new game gets fourteen fresh computer turns.
