@@ -1,17 +1,20 @@
-// TForm1: the game's one window. It owns every control, every timer and all game state.
-// Member routines are defined in the folder of the subsystem they belong to.
+// TForm1: the game's one window. It owns the controls and the game state, and composes the four
+// subsystems that play a turn: the player's throw, scoring, the computer opponent, the history.
+// connectSubsystems() wires them in the order of the turn cycle.
 #pragma once
 
 #include <QFrame>
 #include <QListWidget>
-#include <QRandomGenerator>
-#include <QSet>
-#include <QStringList>
 #include <QTimer>
-#include <QUrl>
-#include <functional>
 
+#include "app/GameState.h"
+#include "app/Hooks.h"
 #include "app/controls.h"
+#include "dice/FacePictures.h"
+#include "dice/PlayerThrow.h"
+#include "history/History.h"
+#include "opponent/Opponent.h"
+#include "scoring/PlayerScoring.h"
 
 class TBankImg;
 
@@ -22,116 +25,94 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // ---- app: controls, in stacking order
+    // ---- Controls, in stacking order; objectName() is the member's name. Made from one table
+    // (app/Layout.cpp).
     TImage *Image0;             // the dice tray
     TLabel *Label6;             // instruction under the score sheet
     TLabel *Mem;                // hidden: first list index of the current throw ("0", "5", "10")
-    TImage *Img1, *Img2, *Img3, *Img4, *Img5;
+    TImage *Img1, *Img2, *Img3, *Img4, *Img5;   // the five dice, the player's and the computer's
     TLabel *Lab1, *Lab2, *Lab3, *Lab4, *Lab5;   // "GARDER" keep marks
     TBankImg *Bank;             // hidden sprite strip of the tumbling die
     TLabel *Label5;             // message line
     TImage *Image2, *Image3;    // down arrows over the throw and validate buttons
-    TSpeedButton *BDE1, *BA00, *BI0, *LanceD;
-    TBitBtn *BitBtn1, *Valider;
+    TSpeedButton *BDE1;         // move symbol; does nothing
+    TSpeedButton *BA00, *BI0;   // help page, author's page
+    TSpeedButton *LanceD;       // "Lancer les Dés"
+    TBitBtn *BitBtn1;           // "Voir le tableau des Scores"
+    TBitBtn *Valider;           // "Valider avant le 3ème Lancé"
     TLabel *Label3;             // credit line
     QFrame *Scores;             // history panel
-    TLabel *Label1, *Label2;
-    TSpeedButton *SpeedButton1, *SpeedButton2;
-    QListWidget *Lcpu, *Lmoi;
+    TLabel *Label1, *Label2;    // "TOI", "MOI" over the history lists
+    TSpeedButton *SpeedButton1; // "Fermer le Tableau"
+    TSpeedButton *SpeedButton2; // "Efface les scores"
+    QListWidget *Lcpu, *Lmoi;   // the computer's and the player's past totals
     TStringGrid *SG;            // the score sheet, also the storage of the scores
-    QFrame *PanQ;
-    TSpeedButton *BB3;
-    QTimer *Timer1, *Timer2, *Timer3, *Timer4, *Timer5, *Timer6, *Timer7;
+    QFrame *PanQ;               // frame of the close button
+    TSpeedButton *BB3;          // close
+    // Timers, owned by the subsystem that ticks them.
+    QTimer *Timer1, *Timer2, *Timer3, *Timer4, *Timer5;     // the player's dice, 10 ms
+    QTimer *Timer6;             // gathering of the player's hand, 1 ms
+    QTimer *Timer7;             // the computer's turn, 10 ms
 
-    // The controls of die i (1..5), for the routines written once for the five dice.
-    TImage *Img(int i) const;
-    TLabel *Lab(int i) const;
-    QTimer *DieTimer(int i) const;
+    // Die i (1..5), its keep mark and its timer.
+    TImage *die(int i) const;
+    TLabel *mark(int i) const;
+    QTimer *dieTimer(int i) const { return m_throw->dieTimer(i); }
 
-    // ---- app: game state (arrays indexed from 1, element 0 unused)
-    QStringList Tir3, Cleft, Ctop;
-    QStringList Res;            // kept sorted ascending
-    QStringList List;           // the computer's fourteen pre-drawn turns
-    QStringList Listx;          // mirror of the history file during a read or write
-    int SpotTaken[30] = {};
-    int ThrowNo = 0;
-    int ThrowBase = 0;
-    int DieFrame[6] = {};
-    int FacePoints[7] = {};
-    int SumOffer = 0, PetiteSuiteOffer = 0, GrandeSuiteOffer = 0, YamOffer = 0;
-    int CarreOffer = 0, FullOffer = 0, BrelanOffer = 0;
-    int PlayerScore[15] = {};
-    int CpuTurn = 0;
-    int CpuTurnsPlayed = 0;
-    int CpuDieArrived[6] = {};
-    int CpuTotal = 0;
-    int CpuUpper = 0;
-    QString StartDir;           // working directory read when the game started
+    // The game's state, under the names of its rules; arrays count from 1.
+    app::GameState &state() { return m_state; }
+    const app::GameState &state() const { return m_state; }
+    // What tests replace: seeds, the computer's two pauses (PauseFirstMs, PauseSecondMs), URL opening.
+    app::Hooks &hooks() { return m_hooks; }
+    // The first game has started.
+    bool activated() const { return m_activated; }
 
-    // Lengths of the two pauses that close a computer turn; tests set them to 0.
-    int PauseFirstMs = 300;
-    int PauseSecondMs = 500;
-
-    // One generator for the whole game. Reseeded at every throw and at the computer's pre-draw
-    // from SeedSource, which tests replace to make the draws repeatable.
-    QRandomGenerator Rng;
-    std::function<quint32()> SeedSource;
-    void Randomize();
-    int Random(int n);          // next value modulo n, 0 .. n-1
-
-    // ---- app: start-up, window move, new turn
-    void FormActivate(QObject *Sender = nullptr);
+    // ---- Start-up, window, turn
+    void FormShow(QObject *Sender = nullptr);       // loads the score history, the first time the window shows
+    void FormActivate(QObject *Sender = nullptr);   // starts the first game, the first time the window is active
+    // A press on the bare window (or a disabled control) moves the window.
     void FormMouseDown(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-    void NewTurn(QObject *Sender = nullptr);
-    void layOutSheet();         // the header row and the row labels
-    void clearScores();         // both score columns emptied, "0" in their computed rows
-    bool activated() const { return FActivated; }
-    int WindowMovesStarted = 0; // presses that reached the window's own surface
+    void NewTurn(QObject *Sender = nullptr);        // readies the player's next turn: dice off the tray, "Lancer" on
 
-    // ---- app: help, author page, close
-    void BA00Click(QObject *Sender = nullptr);
-    void BI0Click(QObject *Sender = nullptr);
-    void BB3Click(QObject *Sender = nullptr);
-    // Opens a URL the platform's way; tests replace it. Returns false when nothing could be started.
-    std::function<bool(const QUrl &)> OpenUrl;
+    // ---- The player's throw
+    void LanceDClick(QObject * = nullptr) { m_throw->throwDice(); }     // throws the free dice
+    void Timer1Timer(QObject * = nullptr) { m_throw->tick(1); }         // die 1 slides a step, or lands
+    void Timer2Timer(QObject * = nullptr) { m_throw->tick(2); }         // die 2 likewise
+    void Timer3Timer(QObject * = nullptr) { m_throw->tick(3); }         // die 3 likewise
+    void Timer4Timer(QObject * = nullptr) { m_throw->tick(4); }         // die 4 likewise
+    void Timer5Timer(QObject * = nullptr) { m_throw->tick(5); }         // die 5 likewise
+    void Img1Click(QObject * = nullptr) { m_throw->toggleKeep(1); }     // keeps or releases die 1
+    void Img2Click(QObject * = nullptr) { m_throw->toggleKeep(2); }     // die 2 likewise
+    void Img3Click(QObject * = nullptr) { m_throw->toggleKeep(3); }     // die 3 likewise
+    void Img4Click(QObject * = nullptr) { m_throw->toggleKeep(4); }     // die 4 likewise
+    void Img5Click(QObject * = nullptr) { m_throw->toggleKeep(5); }     // die 5 likewise
 
-    // ---- dice: throw, animation, keeping
-    void LanceDClick(QObject *Sender = nullptr);
-    void Timer1Timer(QObject *Sender = nullptr);
-    void Timer2Timer(QObject *Sender = nullptr);
-    void Timer3Timer(QObject *Sender = nullptr);
-    void Timer4Timer(QObject *Sender = nullptr);
-    void Timer5Timer(QObject *Sender = nullptr);
-    void Img1Click(QObject *Sender = nullptr);
-    void Img2Click(QObject *Sender = nullptr);
-    void Img3Click(QObject *Sender = nullptr);
-    void Img4Click(QObject *Sender = nullptr);
-    void Img5Click(QObject *Sender = nullptr);
-    void dieTick(int i);        // one tick of die i's animation
-    void dieClick(int i);       // keep or release die i
-    // Shows a face file on a die; false when the file is missing or unreadable (reported once per file).
-    bool loadFace(TImage *die, const QString &faceText);
-    QSet<QString> MissingFacesReported;
-    bool ThrowPending = false;  // a throw pressed during the computer's turn, carried out after it
+    // ---- Scoring
+    void Timer6Timer(QObject * = nullptr) { m_scoring->gather(); }      // gathers the hand, then evaluates it
+    void ValiderClick(QObject * = nullptr) { m_scoring->validate(); }   // stops throwing early; announces the hand
+    // Places the hand in the "MOI" cell under the released button.
+    void SGMouseUp(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) { m_scoring->place(X, Y); }
 
-    // ---- scoring: evaluation and placing
-    void Timer6Timer(QObject *Sender = nullptr);
-    void ValiderClick(QObject *Sender = nullptr);
-    void SGMouseUp(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    // ---- The computer
+    void DrawCpuHands(QObject * = nullptr) { m_opponent->drawHands(); }  // draws its fourteen turns
+    void Timer7Timer(QObject * = nullptr) { m_opponent->tick(); }        // its dice slide in; then it scores
+    void CpuScoreTurn(QObject * = nullptr) { m_opponent->scoreTurn(); }  // plays its move, closes its turn
+    void endOfGame(QObject * = nullptr) { m_opponent->endOfGame(); }     // the verdict and the two questions
 
-    // ---- opponent: pre-draw, turn animation, choice, totals, end of game
-    void DrawCpuHands(QObject *Sender = nullptr);
-    void Timer7Timer(QObject *Sender = nullptr);
-    void CpuScoreTurn(QObject *Sender = nullptr);
-    void pauseMs(int ms);       // holds the thread: no event handled, nothing repainted
-    void EndOfGame(QObject *Sender = nullptr);  // after the computer's fourteenth turn
+    // ---- The score history
+    void SaveGameResult(QObject *Sender = nullptr);                       // appends the two grand totals
+    void SpeedButton2Click(QObject * = nullptr) { m_history->erase(); }   // erases the history, after asking
+    void BitBtn1Click(QObject * = nullptr) { m_history->showPanel(); }    // opens the history panel
+    void SpeedButton1Click(QObject * = nullptr) { m_history->hidePanel(); }  // closes it
 
-    // ---- history: file and panel
-    void FormShow(QObject *Sender = nullptr);
-    void SaveGameResult(QObject *Sender = nullptr);
-    void SpeedButton2Click(QObject *Sender = nullptr);
-    void BitBtn1Click(QObject *Sender = nullptr);
-    void SpeedButton1Click(QObject *Sender = nullptr);
+    // ---- Help, author, close
+    void BA00Click(QObject *Sender = nullptr);      // opens the help page, or says it cannot
+    void BI0Click(QObject *Sender = nullptr);       // opens the author's page
+    void BB3Click(QObject *Sender = nullptr);       // closes the game at once, saving nothing
+
+signals:
+    // A press on the bare surface started a window move.
+    void moveStarted();
 
 protected:
     void showEvent(QShowEvent *e) override;
@@ -142,10 +123,25 @@ protected:
 
 private:
     void createControls();
-    bool FShown = false;
-    bool FActivated = false;
+    void createSubsystems();
+    void connectSubsystems();
+    void startGame();                                // a fresh sheet, scores and computer turns
+    void finishGame(opponent::EndChoice choice);     // what the player chose at the end of a game
+    void stopTimers();
+
+    app::GameState m_state;
+    app::Hooks m_hooks;
+    app::Rng m_rng{m_hooks};
+    dice::FacePictures *m_faces = nullptr;
+    dice::PlayerThrow *m_throw = nullptr;
+    scoring::PlayerScoring *m_scoring = nullptr;
+    opponent::Opponent *m_opponent = nullptr;
+    history::History *m_history = nullptr;
+
+    bool m_shown = false;
+    bool m_activated = false;
     // Manual window drag, for platforms whose window manager cannot move the window itself.
-    bool FDragging = false;
-    QPoint FDragStartGlobal;
-    QPoint FDragStartPos;
+    bool m_dragging = false;
+    QPoint m_dragStartGlobal;
+    QPoint m_dragStartPos;
 };

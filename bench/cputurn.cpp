@@ -57,15 +57,11 @@ int main(int argc, char **argv)
     const int idleMs = argc > 2 ? std::max(0, atoi(argv[2])) : 500;
     const bool defaultPauses = argc > 3 && QByteArray(argv[3]) == "default";
 
-    TempWorkDir dir;
-    QFile scores(dir.file(QStringLiteral("Scores.txt")));
-    if (!scores.open(QIODevice::WriteOnly) || scores.write("000000\r\n") < 0)
-        return 2;
-    scores.close();
+    TempWorkDir dir(kHeaderOnly);
 
     TForm1 f;
     if (!defaultPauses)
-        f.PauseFirstMs = f.PauseSecondMs = 0;
+        f.hooks().PauseFirstMs = f.hooks().PauseSecondMs = 0;
     f.show();
     runUntil([&] { return f.activated(); });
 
@@ -104,7 +100,7 @@ int main(int argc, char **argv)
                 f.LanceDClick(f.LanceD);
                 runUntil([&] {
                     for (int i = 1; i <= 5; ++i)
-                        if (f.DieTimer(i)->isActive())
+                        if (f.dieTimer(i)->isActive())
                             return false;
                     return true;
                 });
@@ -156,7 +152,7 @@ int main(int argc, char **argv)
 
     const double nominal = 150.0;
     std::printf("games %d, computer turns %zu, pauses %s (%d + %d ms)\n", games, turnWallMs.values.size(),
-                defaultPauses ? "default" : "0", f.PauseFirstMs, f.PauseSecondMs);
+                defaultPauses ? "default" : "0", f.hooks().PauseFirstMs, f.hooks().PauseSecondMs);
     if (!defaultPauses)
         std::printf("15 ticks, placement to the end of the scoring tick: mean %.1f ms, min %.1f, max %.1f; "
                     "ratio to nominal 150 ms: mean %.3f, max %.3f\n",

@@ -1,14 +1,18 @@
-// TForm1: FormShow, SaveGameResult, SpeedButton2Click, BitBtn1Click, SpeedButton1Click.
-#include "app/Unit1.h"
+// The score history: loading, saving, erasing, and the panel.
+#include "history/History.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
+#include <QListWidget>
 #include <QSaveFile>
 #include <QScrollBar>
 
+#include "app/Sheet.h"
+#include "app/controls.h"
 #include "history/HistoryFile.h"
 
-using namespace history;
+namespace history {
 
 namespace {
 
@@ -30,9 +34,82 @@ void showRows(QListWidget *moi, QListWidget *cpu, const HistoryRows &rows)
     cpu->addItems(rows.cpu);
 }
 
+} // namespace
+
+History::History(const HistoryControls &controls, QStringList &Listx, QObject *parent)
+    : QObject(parent), m_c(controls), m_listx(Listx)
+{
+    // A long history scrolls: the two columns move together so each row stays one game.
+    QScrollBar *moiBar = m_c.Lmoi->verticalScrollBar();
+    QScrollBar *cpuBar = m_c.Lcpu->verticalScrollBar();
+    connect(moiBar, &QScrollBar::valueChanged, cpuBar, &QScrollBar::setValue);
+    connect(cpuBar, &QScrollBar::valueChanged, moiBar, &QScrollBar::setValue);
+}
+
+void History::load()
+{
+    m_c.Lcpu->clear();
+    m_c.Lmoi->clear();
+    m_listx.clear();
+    // A missing file is said once; the lists stay empty and the first save creates it.
+    if (!QFileInfo::exists(kHistoryFile)) {
+        MsgDlg(m_c.window, QStringLiteral("Fichier Scores.txt introuvable?..."), QMessageBox::NoIcon, QMessageBox::Ok);
+        return;
+    }
+    QFile file(kHistoryFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        MsgDlg(m_c.window,
+               QStringLiteral("Le fichier Scores.txt ne peut pas être lu : l'historique des scores est vide."),
+               QMessageBox::Warning, QMessageBox::Ok);
+        return;
+    }
+    m_listx = splitLines(file.readAll());
+    showRows(m_c.Lmoi, m_c.Lcpu, parseHistory(m_listx));
+    m_listx.clear();
+}
+
+void History::saveGameResult(const QString &playerTotal, const QString &cpuTotal)
+{
+    m_listx = historyLines(panelRows(m_c.Lmoi, m_c.Lcpu));
+    const QString player = app::sheet::padTotal(playerTotal);
+    const QString cpu = app::sheet::padTotal(cpuTotal);
+    m_listx << player + cpu;
+    // The panel shows the new game only once the file holds it.
+    if (write(m_listx, QStringLiteral("Le résultat de la partie n'a pas été enregistré."))) {
+        m_c.Lmoi->addItem(player);
+        m_c.Lcpu->addItem(cpu);
+    }
+    m_listx.clear();
+}
+
+void History::erase()
+{
+    if (MsgDlg(m_c.window, QStringLiteral("Voulez-vous EFFACER les résultats ?"), QMessageBox::NoIcon,
+               QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    m_listx << kHeaderLine;
+    if (write(m_listx, QStringLiteral("Les scores n'ont pas été effacés.")))
+        showRows(m_c.Lmoi, m_c.Lcpu, parseHistory(m_listx));
+    m_listx.clear();
+}
+
+void History::showPanel()
+{
+    m_c.Scores->show();
+    // The latest game is the last row: bring it into view.
+    m_c.Lmoi->scrollToBottom();
+    m_c.Lcpu->scrollToBottom();
+}
+
+void History::hidePanel()
+{
+    m_c.Scores->hide();
+}
+
 // Replaces the whole file through a temporary one, so a failed write leaves the old file as it
 // was. Tells the player when it fails; the caller then leaves the panel as it was too.
-bool writeHistory(QWidget *parent, const QStringList &lines, const QString &whatFailed)
+bool History::write(const QStringList &lines, const QString &whatFailed)
 {
     QSaveFile file(kHistoryFile);
     if (file.open(QIODevice::WriteOnly)) {
@@ -42,7 +119,7 @@ bool writeHistory(QWidget *parent, const QStringList &lines, const QString &what
     }
     const QString reason = file.errorString();
     file.cancelWriting();
-    MsgDlg(parent,
+    MsgDlg(m_c.window,
            whatFailed + QStringLiteral("\nLe fichier Scores.txt n'a pas pu être écrit ; l'historique reste"
                                        " tel qu'il était.")
                + (reason.isEmpty() ? QString() : QStringLiteral("\n(") + reason + QStringLiteral(")")),
@@ -50,72 +127,4 @@ bool writeHistory(QWidget *parent, const QStringList &lines, const QString &what
     return false;
 }
 
-} // namespace
-
-void TForm1::FormShow(QObject *)
-{
-    if (FShown)
-        return;
-    FShown = true;
-    Lcpu->clear();
-    Lmoi->clear();
-    Listx.clear();
-    // A missing file is said once; the lists stay empty and the first save creates it.
-    if (!QFileInfo::exists(kHistoryFile)) {
-        MsgDlg(this, QStringLiteral("Fichier Scores.txt introuvable?..."), QMessageBox::NoIcon, QMessageBox::Ok);
-        return;
-    }
-    QFile file(kHistoryFile);
-    if (!file.open(QIODevice::ReadOnly)) {
-        MsgDlg(this, QStringLiteral("Le fichier Scores.txt ne peut pas être lu : l'historique des scores est vide."),
-               QMessageBox::Warning, QMessageBox::Ok);
-        return;
-    }
-    Listx = splitLines(file.readAll());
-    showRows(Lmoi, Lcpu, parseHistory(Listx));
-    Listx.clear();
-}
-
-void TForm1::SaveGameResult(QObject *)
-{
-    Listx = historyLines(panelRows(Lmoi, Lcpu));
-    const QString player = padTotal(SG->Cells(1, 17));
-    const QString cpu = padTotal(SG->Cells(2, 17));
-    Listx << player + cpu;
-    // The panel shows the new game only once the file holds it.
-    if (writeHistory(this, Listx, QStringLiteral("Le résultat de la partie n'a pas été enregistré."))) {
-        Lmoi->addItem(player);
-        Lcpu->addItem(cpu);
-    }
-    Listx.clear();
-}
-
-void TForm1::SpeedButton2Click(QObject *)
-{
-    if (MsgDlg(this, QStringLiteral("Voulez-vous EFFACER les résultats ?"), QMessageBox::NoIcon,
-               QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
-        return;
-    Listx << kHeaderLine;
-    if (writeHistory(this, Listx, QStringLiteral("Les scores n'ont pas été effacés.")))
-        showRows(Lmoi, Lcpu, parseHistory(Listx));
-    Listx.clear();
-}
-
-void TForm1::BitBtn1Click(QObject *)
-{
-    // A long history scrolls: the two columns move together so each row stays one game.
-    QScrollBar *moiBar = Lmoi->verticalScrollBar();
-    QScrollBar *cpuBar = Lcpu->verticalScrollBar();
-    connect(moiBar, &QScrollBar::valueChanged, cpuBar, &QScrollBar::setValue, Qt::UniqueConnection);
-    connect(cpuBar, &QScrollBar::valueChanged, moiBar, &QScrollBar::setValue, Qt::UniqueConnection);
-    Scores->show();
-    // The latest game is the last row: bring it into view.
-    Lmoi->scrollToBottom();
-    Lcpu->scrollToBottom();
-}
-
-void TForm1::SpeedButton1Click(QObject *)
-{
-    Scores->hide();
-}
+} // namespace history

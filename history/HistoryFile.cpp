@@ -1,4 +1,4 @@
-// Pure rules of the history file: reading lines, panel rows, padding, the bytes written.
+// Pure rules of the history file: reading lines, panel rows, the bytes written.
 #include "history/HistoryFile.h"
 
 namespace history {
@@ -40,15 +40,6 @@ QStringList historyLines(const HistoryRows &rows)
     for (qsizetype i = 0; i < rows.moi.size(); ++i)
         lines << rows.moi.at(i) + rows.cpu.value(i);
     return lines;
-}
-
-QString padTotal(const QString &total)
-{
-    if (total.size() == 1)
-        return QStringLiteral("00") + total;
-    if (total.size() == 2)
-        return QStringLiteral("0") + total;
-    return total;
 }
 
 QByteArray formatHistory(const QStringList &lines)

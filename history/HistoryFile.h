@@ -31,10 +31,6 @@ HistoryRows parseHistory(const QStringList &lines);
 // One file line per panel row: the player's text followed by the computer's.
 QStringList historyLines(const HistoryRows &rows);
 
-// A grand total as the file holds it: one character gets "00" in front, two get "0";
-// three or more stay as they are.
-QString padTotal(const QString &total);
-
 // The file's bytes: every line, the last one too, ended by CR LF.
 QByteArray formatHistory(const QStringList &lines);
 

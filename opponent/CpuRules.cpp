@@ -3,7 +3,9 @@
 
 #include <span>
 
-namespace cpu {
+namespace opponent {
+
+using namespace app::sheet;
 
 std::string turnEntry(int hand, int layoutNo)
 {
@@ -35,20 +37,20 @@ Classification classify(std::string_view hand)
         c.sum += h[i];
     }
     if (hand.substr(0, 5) == "12345") {
-        c.kind = HandKind::SmallStraight;
+        c.kind = HandKind::PetiteSuite;
         return c;
     }
     if (hand.substr(0, 5) == "23456") {
-        c.kind = HandKind::LargeStraight;
+        c.kind = HandKind::GrandeSuite;
         return c;
     }
     if (h[1] == h[5]) {
-        c.kind = HandKind::FiveAlike;
+        c.kind = HandKind::Yam;
         c.f = h[3];
         return c;
     }
     if (h[1] == h[4] || h[2] == h[5]) {
-        c.kind = HandKind::FourAlike;
+        c.kind = HandKind::Carre;
         c.f = h[2];
         return c;
     }
@@ -75,7 +77,7 @@ Classification classify(std::string_view hand)
     if ((c.p12 && t345) || (c.p45 && t123))
         c.kind = HandKind::Full;
     else if (t123 || t234 || t345)
-        c.kind = HandKind::ThreeAlike;
+        c.kind = HandKind::Brelan;
     else if (c.p12 || c.p23 || c.p34 || c.p45)
         c.kind = HandKind::Pairs;
     else
@@ -127,7 +129,7 @@ constexpr Choice heldFace(int face, std::string_view text)
 constexpr Choice kMoinsLow = sumIn(kRowMoins, When::SumAtMost20);
 constexpr Choice kPlusHigh = sumIn(kRowPlus, When::SumAtLeast21);
 
-constexpr Choice kSmallStraight[] = {
+constexpr Choice kPetiteSuiteChoices[] = {
     said(kRowPetiteSuite, 25, "Le CPU marque: 25 Points à la Suite-"),
     said(kRowMoins, 15, "Le CPU marque: 15 Points à au Moins"),
     said(1, 1, "Le CPU marque: 1 Points au 1"),
@@ -140,7 +142,7 @@ constexpr Choice kSmallStraight[] = {
     crossOut(6),
 };
 
-constexpr Choice kLargeStraight[] = {
+constexpr Choice kGrandeSuiteChoices[] = {
     said(kRowGrandeSuite, 25, "Le CPU marque: 25 Points à la Suite+"),
     computed(kRowMoins, 20),
     crossOut(1),
@@ -153,7 +155,7 @@ constexpr Choice kLargeStraight[] = {
     said(6, 6, "Le CPU marque: 6 Points au 6"),
 };
 
-constexpr Choice kFiveAlike[] = {
+constexpr Choice kYamChoices[] = {
     said(kRowYam, 50, "Le CPU marque: 50 Points au Yam"),
     said(kRowCarre, 40, "Le CPU marque: 40 Points au Carré"),
     said(kRowFull, 30, "Le CPU marque: 30 Points au Full"),
@@ -162,7 +164,7 @@ constexpr Choice kFiveAlike[] = {
     crossOut(1), crossOut(2), crossOut(3), crossOut(4), crossOut(5), crossOut(6),
 };
 
-constexpr Choice kFourAlike[] = {
+constexpr Choice kCarreChoices[] = {
     said(kRowCarre, 40, "Le CPU marque: 40 Points au Carré"),
     faceTimes(4), brelan(), kMoinsLow, kPlusHigh,
     crossOut(kRowMoins), crossOut(kRowPlus), crossOut(kRowPetiteSuite), crossOut(kRowGrandeSuite),
@@ -170,7 +172,7 @@ constexpr Choice kFourAlike[] = {
     crossOut(1), crossOut(2), crossOut(3), crossOut(4), crossOut(5, "Le CPU marque: 0 Points au 5"), crossOut(6),
 };
 
-constexpr Choice kFull[] = {
+constexpr Choice kFullChoices[] = {
     said(kRowFull, 30, "Le CPU marque: 30 Points au Full"),
     faceTimes(3), kMoinsLow, kPlusHigh, brelan(),
     crossOut(kRowMoins), crossOut(kRowPlus), crossOut(kRowPetiteSuite), crossOut(kRowGrandeSuite),
@@ -178,14 +180,14 @@ constexpr Choice kFull[] = {
     crossOut(1), crossOut(2), crossOut(3), crossOut(4), crossOut(5), crossOut(6),
 };
 
-constexpr Choice kThreeAlike[] = {
+constexpr Choice kBrelanChoices[] = {
     faceTimes(3), brelan(), kMoinsLow, kPlusHigh,
     crossOut(kRowMoins), crossOut(kRowPlus), crossOut(kRowPetiteSuite), crossOut(kRowGrandeSuite),
     crossOut(kRowYam), crossOut(kRowCarre), crossOut(kRowFull),
     crossOut(1), crossOut(2), crossOut(3), crossOut(4), crossOut(5), crossOut(6),
 };
 
-constexpr Choice kPairs[] = {
+constexpr Choice kPairsChoices[] = {
     kMoinsLow, kPlusHigh,
     pairFace(Slot::Pair12), pairFace(Slot::Pair23), pairFace(Slot::Pair34), pairFace(Slot::Pair45),
     crossOut(kRowMoins, "Le CPU marque: 0 Points au Moins"),
@@ -195,7 +197,7 @@ constexpr Choice kPairs[] = {
 };
 
 // A hand without a combination goes on with the whole pairs list once its own is done.
-constexpr Choice kNothing[] = {
+constexpr Choice kNothingChoices[] = {
     kMoinsLow, kPlusHigh,
     crossOut(kRowPetiteSuite), crossOut(kRowGrandeSuite), crossOut(kRowBrelan), crossOut(kRowYam),
     crossOut(kRowCarre), crossOut(kRowFull),
@@ -216,19 +218,19 @@ struct ChoiceLists
 ChoiceLists listsFor(HandKind kind)
 {
     switch (kind) {
-    case HandKind::SmallStraight: return {kSmallStraight, {}};
-    case HandKind::LargeStraight: return {kLargeStraight, {}};
-    case HandKind::FiveAlike: return {kFiveAlike, {}};
-    case HandKind::FourAlike: return {kFourAlike, {}};
-    case HandKind::Full: return {kFull, {}};
-    case HandKind::ThreeAlike: return {kThreeAlike, {}};
-    case HandKind::Pairs: return {kPairs, {}};
+    case HandKind::PetiteSuite: return {kPetiteSuiteChoices, {}};
+    case HandKind::GrandeSuite: return {kGrandeSuiteChoices, {}};
+    case HandKind::Yam: return {kYamChoices, {}};
+    case HandKind::Carre: return {kCarreChoices, {}};
+    case HandKind::Full: return {kFullChoices, {}};
+    case HandKind::Brelan: return {kBrelanChoices, {}};
+    case HandKind::Pairs: return {kPairsChoices, {}};
     case HandKind::Nothing: break;
     }
-    return {kNothing, kPairs};
+    return {kNothingChoices, kPairsChoices};
 }
 
-constexpr std::string_view kCrossOut[18] = {
+constexpr std::string_view kCrossOut[kRowCount] = {
     {},
     "Le CPU marque: 0 Point au 1",
     "Le CPU marque: 0 Point au 2",
@@ -287,7 +289,7 @@ std::optional<Move> play(const Choice &choice, std::string_view hand, const Clas
             return std::nullopt;
         row = pair / 2;
     }
-    if (row < 1 || row > 16 || taken.test(row))
+    if (row < 1 || row > kLastCategoryRow || taken.test(row))
         return std::nullopt;
     switch (choice.when) {
     case When::Free: break;
@@ -333,4 +335,4 @@ std::optional<Move> chooseMove(std::string_view hand, const TakenRows &taken)
     return std::nullopt;
 }
 
-} // namespace cpu
+} // namespace opponent

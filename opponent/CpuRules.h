@@ -8,18 +8,15 @@
 #include <string>
 #include <string_view>
 
-namespace cpu {
+#include "app/Sheet.h"
+
+namespace opponent {
 
 inline constexpr int kTurns = 14;
 inline constexpr int kHandCount = 184;
 inline constexpr int kLayoutCount = 29;
 inline constexpr int kEntryLength = 35;     // five faces, then (Left, Top) of dice 1..5 in three digits
 
-// The computer's column of the score sheet and its rows.
-inline constexpr int kColumn = 2;
-inline constexpr int kRowBonus = 7, kRowTotal = 8, kRowPlus = 9, kRowMoins = 10, kRowPetiteSuite = 11,
-                     kRowGrandeSuite = 12, kRowBrelan = 13, kRowFull = 14, kRowCarre = 15, kRowYam = 16,
-                     kRowTotaux = 17;
 inline constexpr int kBonusThreshold = 62;  // the computer earns its bonus one point before the player
 inline constexpr int kBonus = 50;
 
@@ -79,12 +76,13 @@ int landingLeft(std::string_view entry, int die);
 int landingTop(std::string_view entry, int die);
 char faceOf(std::string_view entry, int die);
 
-enum class HandKind { SmallStraight, LargeStraight, FiveAlike, FourAlike, Full, ThreeAlike, Pairs, Nothing };
+// The kinds of hand the choice lists are written for, named after the category each one makes.
+enum class HandKind { PetiteSuite, GrandeSuite, Yam, Carre, Full, Brelan, Pairs, Nothing };
 
 struct Classification
 {
     HandKind kind = HandKind::Nothing;
-    int f = 0;                          // face of the five, four or three alike; 0 otherwise
+    int f = 0;                          // face of the yam, carre or brelan; 0 otherwise
     int p12 = 0, p23 = 0, p34 = 0, p45 = 0;  // pair values left once the three alike is taken out
     int sum = 0;
 };
@@ -93,7 +91,7 @@ struct Classification
 Classification classify(std::string_view hand);
 
 // Bit r set: row r of the computer's column already holds a text.
-using TakenRows = std::bitset<18>;
+using TakenRows = std::bitset<app::sheet::kRowCount>;
 
 struct Move
 {
@@ -118,4 +116,4 @@ constexpr SheetTotals sheetTotals(int cpuUpper, int cpuTotal)
     return {bonus, cpuUpper + (bonus ? kBonus : 0), cpuTotal + (bonus ? kBonus : 0)};
 }
 
-} // namespace cpu
+} // namespace opponent

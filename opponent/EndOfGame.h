@@ -1,4 +1,4 @@
-// The end of a game as plain values: the padded grand totals and the verdict.
+// The end of a game as plain values: the questions, the verdict, and what the player chose.
 #pragma once
 
 #include <QString>
@@ -8,11 +8,15 @@ namespace opponent {
 inline const QString kNewGameQuestion = QStringLiteral("Désirez-vous commencer une nouvelle partie ?");
 inline const QString kSaveQuestion = QStringLiteral("Voulez-vous sauver les résultats ?");
 
-// A TOTAUX text as the verdict shows it: empty becomes "000", then a "0" goes in front while
-// it is shorter than 2, then while shorter than 3. "7" -> "007", "57" -> "057", "123" unchanged.
-QString padGrandTotal(const QString &total);
-
-// The winner announced from the two padded texts, compared as integers.
+// The winner announced from the two padded grand totals, compared as integers.
 QString verdictText(const QString &player, const QString &cpu);
+
+// What the player's answers to the end-of-game questions ask for.
+enum class EndChoice
+{
+    NewGame,        // anything but No to the first question: save, show the history, play again
+    SaveAndLeave,   // No, then Yes: save and close the window
+    Stay,           // No, then No: nothing saved, the finished sheet stays
+};
 
 } // namespace opponent

@@ -3,7 +3,11 @@
 
 #include <algorithm>
 
+#include "app/Sheet.h"
+
 namespace scoring {
+
+namespace sheet = app::sheet;
 
 Hand handFromText(QStringView text)
 {
@@ -31,77 +35,80 @@ Offers evaluateHand(Hand hand)
     std::sort(hand.begin(), hand.end());
     Offers o;
     for (int f : hand)
-        o.sum += f;
+        o.SumOffer += f;
     if (hand == Hand{1, 2, 3, 4, 5})
-        o.petiteSuite = kStraightPoints;
+        o.PetiteSuiteOffer = kStraightPoints;
     if (hand == Hand{2, 3, 4, 5, 6})
-        o.grandeSuite = kStraightPoints;
+        o.GrandeSuiteOffer = kStraightPoints;
     // Three alike then two alike, or two then three; the groups need not differ, so a yam passes.
     if ((hand[0] == hand[1] && hand[1] == hand[2] && hand[3] == hand[4])
         || (hand[0] == hand[1] && hand[2] == hand[3] && hand[3] == hand[4]))
-        o.full = kFullPoints;
+        o.FullOffer = kFullPoints;
     for (int f = 1; f <= 6; ++f) {
         const int count = int(std::count(hand.begin(), hand.end(), f));
-        o.facePoints[f] = f * count;
+        o.FacePoints[f] = f * count;
         if (count >= 3)
-            o.brelan = 3 * f;
+            o.BrelanOffer = 3 * f;
         if (count >= 4)
-            o.carre = kCarrePoints;
+            o.CarreOffer = kCarrePoints;
         if (count == 5) {
-            o.yam = kYamPoints;
-            o.full = kFullPoints;
+            o.YamOffer = kYamPoints;
+            o.FullOffer = kFullPoints;
         }
     }
     return o;
 }
 
-QString announcement(const Offers &o)
+void takeOffers(Offers &held, const Offers &fresh)
 {
-    if (o.yam >= 1)
-        return QStringLiteral("Bravo! vous avez un YAM.");
-    if (o.carre >= 1)
-        return QStringLiteral("Vous avez un Carré!");
-    if (o.full >= 1)
-        return QStringLiteral("Vous avez un Full!");
-    if (o.brelan >= 1)
-        return QStringLiteral("Vous avez un Brelan!");
-    if (o.grandeSuite >= 1)
-        return QStringLiteral("Vous avez une grande suite!");
-    if (o.petiteSuite >= 1)
-        return QStringLiteral("Vous avez une petite suite!");
-    return QStringLiteral("Vous avez: ") + QString::number(o.sum) + QStringLiteral(" points, ou à votre choix ?");
+    std::copy(std::begin(fresh.FacePoints), std::end(fresh.FacePoints), std::begin(held.FacePoints));
+    held.SumOffer = fresh.SumOffer;
+    held.PetiteSuiteOffer = std::max(held.PetiteSuiteOffer, fresh.PetiteSuiteOffer);
+    held.GrandeSuiteOffer = std::max(held.GrandeSuiteOffer, fresh.GrandeSuiteOffer);
+    held.BrelanOffer = std::max(held.BrelanOffer, fresh.BrelanOffer);
+    held.FullOffer = std::max(held.FullOffer, fresh.FullOffer);
+    held.CarreOffer = std::max(held.CarreOffer, fresh.CarreOffer);
+    held.YamOffer = std::max(held.YamOffer, fresh.YamOffer);
 }
 
-int categoryOfRow(int row)
+QString announcement(const Offers &o)
 {
-    if (row >= 1 && row <= 6)
-        return row;
-    if (row >= kRowPlus && row <= kRowYam)
-        return row - 2;
-    return 0;
+    if (o.YamOffer >= 1)
+        return QStringLiteral("Bravo! vous avez un YAM.");
+    if (o.CarreOffer >= 1)
+        return QStringLiteral("Vous avez un Carré!");
+    if (o.FullOffer >= 1)
+        return QStringLiteral("Vous avez un Full!");
+    if (o.BrelanOffer >= 1)
+        return QStringLiteral("Vous avez un Brelan!");
+    if (o.GrandeSuiteOffer >= 1)
+        return QStringLiteral("Vous avez une grande suite!");
+    if (o.PetiteSuiteOffer >= 1)
+        return QStringLiteral("Vous avez une petite suite!");
+    return QStringLiteral("Vous avez: ") + QString::number(o.SumOffer) + QStringLiteral(" points, ou à votre choix ?");
 }
 
 int pointsForRow(int row, const Offers &o)
 {
     switch (row) {
-    case kRowPlus:
-        return o.sum >= kPlusFrom ? o.sum : 0;
-    case kRowMoins:
-        return o.sum <= kMoinsUpTo ? o.sum : 0;
-    case kRowPetiteSuite:
-        return o.petiteSuite;
-    case kRowGrandeSuite:
-        return o.grandeSuite;
-    case kRowBrelan:
-        return o.brelan;
-    case kRowFull:
-        return o.full;
-    case kRowCarre:
-        return o.carre;
-    case kRowYam:
-        return o.yam;
+    case sheet::kRowPlus:
+        return o.SumOffer >= kPlusFrom ? o.SumOffer : 0;
+    case sheet::kRowMoins:
+        return o.SumOffer <= kMoinsUpTo ? o.SumOffer : 0;
+    case sheet::kRowPetiteSuite:
+        return o.PetiteSuiteOffer;
+    case sheet::kRowGrandeSuite:
+        return o.GrandeSuiteOffer;
+    case sheet::kRowBrelan:
+        return o.BrelanOffer;
+    case sheet::kRowFull:
+        return o.FullOffer;
+    case sheet::kRowCarre:
+        return o.CarreOffer;
+    case sheet::kRowYam:
+        return o.YamOffer;
     default:
-        return row >= 1 && row <= 6 ? o.facePoints[row] : 0;
+        return sheet::isFaceRow(row) ? o.FacePoints[row] : 0;
     }
 }
 
@@ -113,7 +120,7 @@ Totals playerTotals(std::span<const int, 15> scores)
     t.bonus = t.upper >= kBonusFrom ? kBonus : 0;
     t.total = t.upper + t.bonus;
     t.grandTotal = t.bonus;
-    for (int k = 1; k <= 14; ++k)
+    for (int k = 1; k <= sheet::kCategoryCount; ++k)
         t.grandTotal += scores[k];
     return t;
 }

@@ -22,36 +22,32 @@ inline constexpr int kStraightPoints = 25;     // both straights score the same
 inline constexpr int kFullPoints = 30;
 inline constexpr int kCarrePoints = 40;
 inline constexpr int kYamPoints = 50;
-
-struct Offers
-{
-    std::array<int, 7> facePoints{};    // faces 1..6 (element 0 unused): face x dice showing it
-    int sum = 0;                        // for PLUS and MOINS
-    int petiteSuite = 0;
-    int grandeSuite = 0;
-    int brelan = 0;                     // 3 x the face shown three times or more
-    int full = 0;
-    int carre = 0;
-    int yam = 0;
-};
-
-// Every category's offer for a hand, in any order.
-Offers evaluateHand(Hand hand);
-// The message-line text for the best combination offered.
-QString announcement(const Offers &offers);
-
-// The score sheet's rows and the player's column.
-inline constexpr int kPlayerColumn = 1;
-inline constexpr int kRowBonus = 7, kRowTotal = 8, kRowPlus = 9, kRowMoins = 10, kRowPetiteSuite = 11,
-                     kRowGrandeSuite = 12, kRowBrelan = 13, kRowFull = 14, kRowCarre = 15, kRowYam = 16,
-                     kRowTotaux = 17;
 inline constexpr int kPlusFrom = 21;            // PLUS takes a sum of 21 or more
 inline constexpr int kMoinsUpTo = 20;           // MOINS a sum of 20 or less
 inline constexpr int kBonusFrom = 63;           // face rows adding up to this earn the bonus
 inline constexpr int kBonus = 50;
 
-// The category (1..14, the PlayerScore slot) of a sheet row; 0 for the header and computed rows.
-int categoryOfRow(int row);
+// What the current hand offers each category; the game keeps one set, in its turn state.
+struct Offers
+{
+    int FacePoints[7] = {};     // faces 1..6 (element 0 unused): face x dice showing it
+    int SumOffer = 0;           // for PLUS and MOINS
+    int PetiteSuiteOffer = 0;
+    int GrandeSuiteOffer = 0;
+    int BrelanOffer = 0;        // 3 x the face shown three times or more
+    int FullOffer = 0;
+    int CarreOffer = 0;
+    int YamOffer = 0;
+};
+
+// Every category's offer for a hand, in any order.
+Offers evaluateHand(Hand hand);
+// Takes a fresh evaluation into the turn's offers. The combinations only rise from the turn's
+// reset, so evaluating the same hand again changes nothing.
+void takeOffers(Offers &held, const Offers &fresh);
+// The message-line text for the best combination offered.
+QString announcement(const Offers &offers);
+
 // The points a category row takes for the offers; 0 when the hand does not qualify.
 int pointsForRow(int row, const Offers &offers);
 

@@ -29,11 +29,12 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
 }
 
-# Configures (once) and builds the given build directory; YAMS_TARGET limits the build to one target.
+# Configures and builds the given build directory; YAMS_TARGET limits the build to one target.
+# CMake arguments given here reach an existing build directory too.
 build_in() {
     local dir="$1"; shift
-    if [ ! -f "$dir/CMakeCache.txt" ]; then
-        cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    fi
+    local first=()
+    [ -f "$dir/CMakeCache.txt" ] || first=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+    cmake -S "$ROOT" -B "$dir" "${first[@]}" "$@" >/dev/null
     cmake --build "$dir" -j"$(nproc)" ${YAMS_TARGET:+--target "$YAMS_TARGET"}
 }

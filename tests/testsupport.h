@@ -1,73 +1,135 @@
-// Shared helpers of the form tests: a temporary working directory with the die faces,
-// answering modal boxes from a timer.
+// Shared by the form tests: the game's working directory for one test, answering modal boxes
+// from a timer, and reading the window back.
 #pragma once
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <functional>
+#include <optional>
 
+#include "app/Sheet.h"
+#include "app/Unit1.h"
 #include "art/Art.h"
 
-// Makes a fresh temporary directory the working directory for the lifetime of the object.
+inline const QByteArray kHeaderOnly = "000000\r\n";
+
+// A fresh temporary directory, made the working directory for the lifetime of the object: the
+// die faces unless told otherwise, and "Scores.txt" holding the bytes given (none: no file).
 class TempWorkDir
 {
 public:
-    explicit TempWorkDir(bool withFaces = true) : FOld(QDir::currentPath())
+    enum class Faces { Written, Missing };
+
+    explicit TempWorkDir(std::optional<QByteArray> scores = std::nullopt, Faces faces = Faces::Written)
+        : m_old(QDir::currentPath())
     {
-        QDir::setCurrent(FDir.path());
-        if (withFaces)
-            art::writeFaceFiles(FDir.path());
+        QDir::setCurrent(m_dir.path());
+        if (faces == Faces::Written)
+            art::writeFaceFiles(m_dir.path());
+        if (scores)
+            writeFile(QStringLiteral("Scores.txt"), *scores);
     }
-    ~TempWorkDir() { QDir::setCurrent(FOld); }
-    QString path() const { return FDir.path(); }
-    QString file(const QString &name) const { return QDir(FDir.path()).filePath(name); }
-    // Writes a file of the working directory; false when it could not be written whole.
+    ~TempWorkDir() { QDir::setCurrent(m_old); }
+    QString path() const { return m_dir.path(); }
+    QString file(const QString &name) const { return QDir(m_dir.path()).filePath(name); }
+    QString scores() const { return file(QStringLiteral("Scores.txt")); }
+    // Writes a file of the directory; false when it could not be written whole.
     bool writeFile(const QString &name, const QByteArray &bytes) const
     {
         QFile f(file(name));
         return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
     }
+    // A file's bytes, or "<missing>" when it cannot be read.
+    QByteArray readFile(const QString &name) const
+    {
+        QFile f(file(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
 
 private:
-    QTemporaryDir FDir;
-    QString FOld;
+    QTemporaryDir m_dir;
+    QString m_old;
 };
 
 // Answers the next modal message boxes, in order, with the given buttons. Records their texts.
 class BoxAnswerer : public QObject
 {
 public:
-    explicit BoxAnswerer(QList<QMessageBox::StandardButton> answers) : FAnswers(std::move(answers))
+    explicit BoxAnswerer(QList<QMessageBox::StandardButton> answers) : m_answers(std::move(answers))
     {
-        FTimer.setInterval(5);
-        QObject::connect(&FTimer, &QTimer::timeout, this, [this] { poll(); });
-        FTimer.start();
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
+        m_timer.start();
     }
     QStringList texts;          // texts of the boxes answered
     QList<QMessageBox::Icon> icons;
-    int remaining() const { return FAnswers.size(); }
+    int remaining() const { return m_answers.size(); }
 
 private:
     void poll()
     {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || FAnswers.isEmpty() || box->property("answered").toBool())
+        if (!box || m_answers.isEmpty() || box->property("answered").toBool())
             return;
         box->setProperty("answered", true);
         texts << box->text();
         icons << box->icon();
-        const auto answer = FAnswers.takeFirst();
+        const auto answer = m_answers.takeFirst();
         QAbstractButton *b = box->button(answer);
         if (b)
             b->click();
         else
             box->done(answer);
     }
-    QList<QMessageBox::StandardButton> FAnswers;
-    QTimer FTimer;
+    QList<QMessageBox::StandardButton> m_answers;
+    QTimer m_timer;
 };
+
+// Delivers what the game has posted for later, such as a box it shows after a tick: any box it
+// opens is answered inside this call.
+inline void deliverPosted()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+inline QStringList itemsOf(const QListWidget *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+// One tick of die i's timer (1..5), as the timer delivers it.
+inline void tickDie(TForm1 &f, int i)
+{
+    using Handler = void (TForm1::*)(QObject *);
+    static constexpr Handler ticks[6] = {nullptr, &TForm1::Timer1Timer, &TForm1::Timer2Timer, &TForm1::Timer3Timer,
+                                         &TForm1::Timer4Timer, &TForm1::Timer5Timer};
+    (f.*ticks[i])(nullptr);
+}
+
+// A click on die i (1..5), as the die delivers it.
+inline void clickDie(TForm1 &f, int i)
+{
+    using Handler = void (TForm1::*)(QObject *);
+    static constexpr Handler clicks[6] = {nullptr, &TForm1::Img1Click, &TForm1::Img2Click, &TForm1::Img3Click,
+                                          &TForm1::Img4Click, &TForm1::Img5Click};
+    (f.*clicks[i])(nullptr);
+}
+
+// Every cell of the score sheet, row by row.
+inline QStringList sheetCells(const TForm1 &f)
+{
+    QStringList cells;
+    for (int row = 0; row < app::sheet::kRowCount; ++row)
+        for (int col = 0; col < app::sheet::kColumnCount; ++col)
+            cells << f.SG->Cells(col, row);
+    return cells;
+}

@@ -19,16 +19,17 @@ struct CpuTurnFixture
     TempWorkDir dir;
     TForm1 f;
 
-    explicit CpuTurnFixture(const QString &entry, bool withFaces = true) : dir(withFaces)
+    explicit CpuTurnFixture(const QString &entry, TempWorkDir::Faces faces = TempWorkDir::Faces::Written)
+        : dir(std::nullopt, faces)
     {
-        f.PauseFirstMs = f.PauseSecondMs = 0;
-        f.SeedSource = [] { return 1234u; };
+        f.hooks().PauseFirstMs = f.hooks().PauseSecondMs = 0;
+        f.hooks().SeedSource = [] { return 1234u; };
         f.FormActivate();
-        f.List = QStringList{entry};
+        f.state().List = QStringList{entry};
         const int startFrames[6] = {0, 4, 3, 1, 5, 2};
         for (int i = 1; i <= 5; ++i) {
-            f.DieFrame[i] = startFrames[i];
-            f.CpuDieArrived[i] = 0;
+            f.state().DieFrame[i] = startFrames[i];
+            f.state().CpuDieArrived[i] = 0;
         }
         f.Timer7->start();
         f.NewTurn();
@@ -38,14 +39,14 @@ struct CpuTurnFixture
         for (int k = 0; k < n; ++k)
             f.Timer7Timer(f.Timer7);
     }
-    QString lefts() const { return join([this](int i) { return f.Img(i)->Left(); }); }
-    QString tops() const { return join([this](int i) { return f.Img(i)->Top(); }); }
-    QString frames() const { return join([this](int i) { return f.DieFrame[i]; }); }
+    QString lefts() const { return join([this](int i) { return f.die(i)->Left(); }); }
+    QString tops() const { return join([this](int i) { return f.die(i)->Top(); }); }
+    QString frames() const { return join([this](int i) { return f.state().DieFrame[i]; }); }
     QString arrived() const
     {
         QString s;
         for (int i = 1; i <= 5; ++i)
-            s += QString::number(f.CpuDieArrived[i]);
+            s += QString::number(f.state().CpuDieArrived[i]);
         return s;
     }
     QImage face(int n) const { return QImage(dir.file(QStringLiteral("%1.BMP").arg(n))); }
@@ -88,19 +89,22 @@ void TestCpuTurn::preDrawTakesLayoutThenHandFromTheGenerator()
 {
     TempWorkDir dir;
     TForm1 f;
-    f.SeedSource = [] { return 1234u; };
+    f.hooks().SeedSource = [] { return 1234u; };
     f.FormActivate();
-    QCOMPARE(f.List.size(), 14);
+    QCOMPARE(f.state().List.size(), 14);
 
     // The same seed gives the same numbers: layout of turn 0, hand of turn 0, layout of turn 1...
-    f.Randomize();
+    app::Hooks hooks;
+    hooks.SeedSource = [] { return 1234u; };
+    app::Rng rng(hooks);
+    rng.Randomize();
     for (int turn = 0; turn < 14; ++turn) {
-        const int layoutNo = f.Random(29) + 1;
-        const int hand = f.Random(184);
-        const QString entry = f.List.at(turn);
+        const int layoutNo = rng.Random(29) + 1;
+        const int hand = rng.Random(184);
+        const QString entry = f.state().List.at(turn);
         QCOMPARE(entry.size(), 35);
-        QCOMPARE(entry.left(5), QString::fromLatin1(cpu::kHands[hand].data(), 5));
-        QCOMPARE(entry.mid(5), QString::fromLatin1(cpu::layout(layoutNo).data(), 30));
+        QCOMPARE(entry.left(5), QString::fromLatin1(opponent::kHands[hand].data(), 5));
+        QCOMPARE(entry.mid(5), QString::fromLatin1(opponent::layout(layoutNo).data(), 30));
     }
 }
 
@@ -108,14 +112,14 @@ void TestCpuTurn::preDrawAppendsToWhatListHolds()
 {
     TempWorkDir dir;
     TForm1 f;
-    f.SeedSource = [] { return 99u; };
+    f.hooks().SeedSource = [] { return 99u; };
     f.FormActivate();
-    const QStringList first = f.List;
+    const QStringList first = f.state().List;
     f.DrawCpuHands(&f);
-    QCOMPARE(f.List.size(), 28);
-    QCOMPARE(f.List.mid(0, 14), first);
+    QCOMPARE(f.state().List.size(), 28);
+    QCOMPARE(f.state().List.mid(0, 14), first);
     // Reseeded from the same source: the same fourteen turns again.
-    QCOMPARE(f.List.mid(14), first);
+    QCOMPARE(f.state().List.mid(14), first);
 }
 
 void TestCpuTurn::layoutOneTakesFifteenTicks_data()
@@ -157,7 +161,7 @@ void TestCpuTurn::layoutOneTakesFifteenTicks()
     QCOMPARE(t.tops(), QStringLiteral("43 90 115 115 177"));
     const bool scored = ticks == 15;
     QCOMPARE(t.f.Timer7->isActive(), !scored);
-    QCOMPARE(t.f.CpuTurn, scored ? 1 : 0);
+    QCOMPARE(t.f.state().CpuTurn, scored ? 1 : 0);
     QCOMPARE(t.f.Label5->text(), scored ? QStringLiteral("Le CPU marque: 30 Points au Full") : kRolling);
 }
 
@@ -166,17 +170,17 @@ void TestCpuTurn::aLandingTickLeavesTheLaterDiceUntouched()
     CpuTurnFixture t(QStringLiteral("13456") + kLayout1);
     t.ticks(4);   // every die at 158; die 2 lands on the next tick
     for (int i = 3; i <= 5; ++i)
-        t.f.Img(i)->setTop(300 + i);   // a tick that reached them would set their Top again
-    const QImage before3 = t.f.Img(3)->picture();
+        t.f.die(i)->setTop(300 + i);   // a tick that reached them would set their Top again
+    const QImage before3 = t.f.die(3)->picture();
     const QString frames = t.frames();
     t.ticks(1);
     QCOMPARE(t.arrived(), QStringLiteral("01000"));
     QCOMPARE(t.tops(), QStringLiteral("43 90 303 304 305"));
     QCOMPARE(t.lefts(), QStringLiteral("216 158 158 158 158"));
-    QCOMPARE(t.f.Img(3)->picture(), before3);
+    QCOMPARE(t.f.die(3)->picture(), before3);
     // Only die 1 slid; die 2 keeps its frame on landing.
     QCOMPARE(t.frames().mid(2), frames.mid(2));
-    QCOMPARE(t.f.Img(2)->picture(), t.face(3));
+    QCOMPARE(t.f.die(2)->picture(), t.face(3));
 }
 
 void TestCpuTurn::landedDiceShowTheirFacesFromTheHand()
@@ -184,26 +188,26 @@ void TestCpuTurn::landedDiceShowTheirFacesFromTheHand()
     CpuTurnFixture t(QStringLiteral("22211") + kLayout1);
     t.ticks(6);
     // Still sliding: die 3 shows the bank cell of the frame before its counter.
-    QCOMPARE(t.f.Img(3)->picture(), *t.f.Bank->GraphicCell((t.f.DieFrame[3] + 5) % 6));
+    QCOMPARE(t.f.die(3)->picture(), *t.f.Bank->GraphicCell((t.f.state().DieFrame[3] + 5) % 6));
     t.ticks(8);
     QCOMPARE(t.arrived(), QStringLiteral("11111"));
     for (int i = 1; i <= 3; ++i)
-        QCOMPARE(t.f.Img(i)->picture(), t.face(2));
+        QCOMPARE(t.f.die(i)->picture(), t.face(2));
     for (int i = 4; i <= 5; ++i)
-        QCOMPARE(t.f.Img(i)->picture(), t.face(1));
+        QCOMPARE(t.f.die(i)->picture(), t.face(1));
 }
 
 void TestCpuTurn::aMissingFaceFileStillLandsAndIsReportedOnce()
 {
-    CpuTurnFixture t(QStringLiteral("44444") + kLayout1, /*withFaces=*/false);
+    CpuTurnFixture t(QStringLiteral("44444") + kLayout1, TempWorkDir::Faces::Missing);
     BoxAnswerer answerer({QMessageBox::Ok, QMessageBox::Ok});
     t.ticks(15);
     QCOMPARE(t.arrived(), QStringLiteral("11111"));
     QVERIFY(!t.f.Timer7->isActive());
-    QCOMPARE(t.f.SG->Cells(2, cpu::kRowYam), QStringLiteral("50"));
+    QCOMPARE(t.f.SG->Cells(2, app::sheet::kRowYam), QStringLiteral("50"));
     // Five dice could not show the missing 4.BMP: one report.
     QTRY_COMPARE(answerer.texts.size(), 1);
-    QTest::qWait(100);
+    deliverPosted();
     QCOMPARE(answerer.texts.size(), 1);
     QVERIFY(answerer.texts.first().contains(QStringLiteral("4.BMP")));
 }
@@ -213,53 +217,53 @@ void TestCpuTurn::aThrowPressedDuringTheComputersTurnIsCarriedOutAfterIt()
     CpuTurnFixture t(QStringLiteral("12345") + kLayout1);
     t.ticks(3);
     t.f.LanceDClick(t.f.LanceD);
-    QCOMPARE(t.f.ThrowNo, 0);   // held while the computer's dice share the pictures
+    QCOMPARE(t.f.state().ThrowNo, 0);   // held while the computer's dice share the pictures
     t.ticks(11);
-    QCOMPARE(t.f.ThrowNo, 0);
+    QCOMPARE(t.f.state().ThrowNo, 0);
     t.ticks(1);
     QVERIFY(!t.f.Timer7->isActive());
-    QVERIFY(!t.f.ThrowPending);
-    QCOMPARE(t.f.ThrowNo, 1);
-    QCOMPARE(t.f.Tir3.size(), 15);
+    QVERIFY(!t.f.state().ThrowPending);
+    QCOMPARE(t.f.state().ThrowNo, 1);
+    QCOMPARE(t.f.state().Tir3.size(), 15);
     for (int i = 1; i <= 5; ++i)
-        QVERIFY(t.f.DieTimer(i)->isActive());
+        QVERIFY(t.f.dieTimer(i)->isActive());
     // The computer's announcement gave way to the throw, which clears the message line.
     QCOMPARE(t.f.Label5->text(), QString());
-    QCOMPARE(t.f.SG->Cells(2, cpu::kRowPetiteSuite), QStringLiteral("25"));
+    QCOMPARE(t.f.SG->Cells(2, app::sheet::kRowPetiteSuite), QStringLiteral("25"));
 }
 
 void TestCpuTurn::theMoveIsWrittenWithTotalsAndTheTurnClosed()
 {
     // Five sixes with the sixes free: 30 in the sixes lifts CpuUpper from 40 to 70, past 62.
     CpuTurnFixture t(QStringLiteral("66666") + kLayout1);
-    for (int row : {cpu::kRowYam, cpu::kRowCarre, cpu::kRowFull})
+    for (int row : {app::sheet::kRowYam, app::sheet::kRowCarre, app::sheet::kRowFull})
         t.f.SG->setCells(2, row, QStringLiteral("0"));
     t.f.SG->setCells(2, 5, QStringLiteral("20"));
     t.f.SG->setCells(2, 4, QStringLiteral("20"));
-    t.f.CpuUpper = 40;
-    t.f.CpuTotal = 40;
-    t.f.CpuTurnsPlayed = 3;
+    t.f.state().CpuUpper = 40;
+    t.f.state().CpuTotal = 40;
+    t.f.state().CpuTurnsPlayed = 3;
     t.ticks(14);
     const QString playerColumn = t.f.SG->Cells(1, 17);
     t.ticks(1);
     QCOMPARE(t.f.SG->Cells(2, 6), QStringLiteral("30"));
     QCOMPARE(t.f.Label5->text(), QStringLiteral("Le CPU marque: 30 Points au 6"));
-    QCOMPARE(t.f.CpuUpper, 70);
-    QCOMPARE(t.f.CpuTotal, 70);
-    QCOMPARE(t.f.SG->Cells(2, cpu::kRowBonus), QStringLiteral("50"));
-    QCOMPARE(t.f.SG->Cells(2, cpu::kRowTotal), QStringLiteral("120"));
-    QCOMPARE(t.f.SG->Cells(2, cpu::kRowTotaux), QStringLiteral("120"));
+    QCOMPARE(t.f.state().CpuUpper, 70);
+    QCOMPARE(t.f.state().CpuTotal, 70);
+    QCOMPARE(t.f.SG->Cells(2, app::sheet::kRowBonus), QStringLiteral("50"));
+    QCOMPARE(t.f.SG->Cells(2, app::sheet::kRowTotal), QStringLiteral("120"));
+    QCOMPARE(t.f.SG->Cells(2, app::sheet::kRowTotaux), QStringLiteral("120"));
     QCOMPARE(t.f.SG->Cells(1, 17), playerColumn);
     QCOMPARE(t.lefts(), QStringLiteral("-74 -74 -74 -74 -74"));
-    QCOMPARE(t.f.CpuTurn, 1);
-    QCOMPARE(t.f.CpuTurnsPlayed, 4);
+    QCOMPARE(t.f.state().CpuTurn, 1);
+    QCOMPARE(t.f.state().CpuTurnsPlayed, 4);
 }
 
 void TestCpuTurn::noEventIsHandledDuringThePauses()
 {
     CpuTurnFixture t(QStringLiteral("11234") + kLayout1);
-    t.f.PauseFirstMs = 60;
-    t.f.PauseSecondMs = 90;
+    t.f.hooks().PauseFirstMs = 60;
+    t.f.hooks().PauseSecondMs = 90;
     t.ticks(14);
     bool handled = false;
     QTimer::singleShot(0, &t.f, [&] { handled = true; });
@@ -268,7 +272,7 @@ void TestCpuTurn::noEventIsHandledDuringThePauses()
     t.ticks(1);
     QVERIFY2(clock.elapsed() >= 150, qPrintable(QString::number(clock.elapsed())));
     QVERIFY2(!handled, "an event was handled while the turn was closing");
-    QCOMPARE(t.f.SG->Cells(2, cpu::kRowMoins), QStringLiteral("11"));
+    QCOMPARE(t.f.SG->Cells(2, app::sheet::kRowMoins), QStringLiteral("11"));
     QTRY_VERIFY(handled);
 }
 
@@ -276,9 +280,9 @@ void TestCpuTurn::aTurnAtFourteenChangesNothingAndDoesNotPause()
 {
     CpuTurnFixture t(QStringLiteral("66666") + kLayout1);
     t.ticks(14);
-    t.f.CpuTurn = 14;
-    t.f.CpuTurnsPlayed = 14;
-    t.f.PauseFirstMs = t.f.PauseSecondMs = 5000;
+    t.f.state().CpuTurn = 14;
+    t.f.state().CpuTurnsPlayed = 14;
+    t.f.hooks().PauseFirstMs = t.f.hooks().PauseSecondMs = 5000;
     t.f.Label5->setText(QStringLiteral("Vous gagnez"));
     QStringList column;
     for (int row = 1; row <= 17; ++row)
@@ -290,33 +294,29 @@ void TestCpuTurn::aTurnAtFourteenChangesNothingAndDoesNotPause()
     for (int row = 1; row <= 17; ++row)
         QCOMPARE(t.f.SG->Cells(2, row), column.at(row - 1));
     QCOMPARE(t.f.Label5->text(), QStringLiteral("Vous gagnez"));
-    QCOMPARE(t.f.CpuTotal, 0);
-    QCOMPARE(t.f.CpuUpper, 0);
-    QCOMPARE(t.f.CpuTurn, 14);
-    QCOMPARE(t.f.CpuTurnsPlayed, 14);
+    QCOMPARE(t.f.state().CpuTotal, 0);
+    QCOMPARE(t.f.state().CpuUpper, 0);
+    QCOMPARE(t.f.state().CpuTurn, 14);
+    QCOMPARE(t.f.state().CpuTurnsPlayed, 14);
     QCOMPARE(t.lefts(), QStringLiteral("274 158 216 332 448"));
 }
 
 void TestCpuTurn::aWholeGameClosesEveryCategoryOfBothColumns()
 {
-    TempWorkDir dir;
-    QFile scores(dir.file(QStringLiteral("Scores.txt")));
-    QVERIFY(scores.open(QIODevice::WriteOnly));
-    scores.write("000000\r\n");
-    scores.close();
+    TempWorkDir dir(kHeaderOnly);
     TForm1 f;
-    f.PauseFirstMs = f.PauseSecondMs = 0;
-    f.SeedSource = [] { return 4321u; };
+    f.hooks().PauseFirstMs = f.hooks().PauseSecondMs = 0;
+    f.hooks().SeedSource = [] { return 4321u; };
     f.FormActivate();
     f.show();   // the sheet only maps positions to cells once it is laid out
-    const QStringList drawn = f.List;
+    const QStringList drawn = f.state().List;
     BoxAnswerer answerer({QMessageBox::No, QMessageBox::No});   // no new game, no save
 
     auto rollDice = [&] {
         for (int guard = 0; guard < 20; ++guard)
             for (int i = 1; i <= 5; ++i)
-                if (f.DieTimer(i)->isActive())
-                    f.dieTick(i);
+                if (f.dieTimer(i)->isActive())
+                    tickDie(f, i);
     };
     const int rows[14] = {1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16};
     for (int turn = 0; turn < 14; ++turn) {
@@ -340,9 +340,9 @@ void TestCpuTurn::aWholeGameClosesEveryCategoryOfBothColumns()
         for (int tick = 0; tick < 15; ++tick)
             f.Timer7Timer(f.Timer7);
         QVERIFY2(!f.Timer7->isActive(), qPrintable(QStringLiteral("turn %1 not over after 15 ticks").arg(turn)));
-        QCOMPARE(f.CpuTurnsPlayed, turn + 1);
+        QCOMPARE(f.state().CpuTurnsPlayed, turn + 1);
         if (turn < 13) {
-            QCOMPARE(f.CpuTurn, turn + 1);
+            QCOMPARE(f.state().CpuTurn, turn + 1);
             cpuCells = 0;
             for (int row : rows)
                 cpuCells += !f.SG->Cells(2, row).isEmpty();
@@ -351,8 +351,8 @@ void TestCpuTurn::aWholeGameClosesEveryCategoryOfBothColumns()
     }
     // The end of the game asked both questions; after two No the sheet keeps the finished game.
     QCOMPARE(answerer.remaining(), 0);
-    QCOMPARE(f.List, drawn);
-    QCOMPARE(f.CpuTurn, 0);
+    QCOMPARE(f.state().List, drawn);
+    QCOMPARE(f.state().CpuTurn, 0);
     for (int col = 1; col <= 2; ++col) {
         int upper = 0;
         int lower = 0;

@@ -10,32 +10,7 @@
 
 namespace {
 
-const char *const kLabels[18] = {"   JC", "    1", "    2", "    3", "    4", "    5", "    6",
-                                 " BONUS", " TOTAL", "  PLUS", " MOINS", "-SUITE", "+SUITE",
-                                 " BRELAN", "  FULL", " CARRE", "  YAM", "TOTAUX"};
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-QStringList sheet(const TForm1 &f)
-{
-    QStringList cells;
-    for (int row = 0; row <= 17; ++row)
-        for (int col = 0; col <= 2; ++col)
-            cells << f.SG->Cells(col, row);
-    return cells;
-}
-
-QStringList itemsOf(const QListWidget *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
+namespace sheet = app::sheet;
 
 // A form whose game has just ended: every category taken, the grand totals given, the
 // computer's counters as its fourteenth turn leaves them, the history holding its header.
@@ -43,16 +18,12 @@ struct FinishedGame
 {
     TempWorkDir dir;
     TForm1 f;
-    QString scores = dir.file(QStringLiteral("Scores.txt"));
 
     FinishedGame(const QString &player, const QString &cpu, bool visible = false,
-                 const QByteArray &history = "000000\r\n")
+                 const QByteArray &history = kHeaderOnly)
+        : dir(history)
     {
-        QFile file(scores);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(history);
-        file.close();
-        f.PauseFirstMs = f.PauseSecondMs = 0;
+        f.hooks().PauseFirstMs = f.hooks().PauseSecondMs = 0;
         f.FormShow();
         f.FormActivate();
         if (visible)
@@ -65,12 +36,12 @@ struct FinishedGame
         f.SG->setCells(1, 17, player);
         f.SG->setCells(2, 17, cpu);
         for (int k = 1; k <= 14; ++k)
-            f.PlayerScore[k] = k;
-        f.List = QStringList(14, QStringLiteral("last game's turn"));
-        f.CpuTurn = 14;
-        f.CpuTurnsPlayed = 14;
-        f.CpuTotal = 230;
-        f.CpuUpper = 70;
+            f.state().PlayerScore[k] = k;
+        f.state().List = QStringList(14, QStringLiteral("last game's turn"));
+        f.state().CpuTurn = 14;
+        f.state().CpuTurnsPlayed = 14;
+        f.state().CpuTotal = 230;
+        f.state().CpuUpper = 70;
     }
 };
 
@@ -95,12 +66,12 @@ void TestEndOfGame::yesSavesOpensThePanelAndStartsAFreshGame()
     FinishedGame g(QStringLiteral("87"), QStringLiteral("245"), true, history);
     TForm1 &f = g.f;
     BoxAnswerer answers({QMessageBox::Yes, QMessageBox::Ok});
-    f.EndOfGame(f.Timer7);
+    f.endOfGame(f.Timer7);
 
     QCOMPARE(answers.texts, QStringList{"Votre <CPU> gagne avec 245 Points contre: 087\n"
                                         "Désirez-vous commencer une nouvelle partie ?"});
     QCOMPARE(answers.icons.value(0), QMessageBox::Question);
-    QCOMPARE(readFile(g.scores), history + "087245\r\n");
+    QCOMPARE(g.dir.readFile(QStringLiteral("Scores.txt")), history + "087245\r\n");
     QVERIFY(f.Scores->isVisible());
     QCOMPARE(f.Lmoi->count(), 22);
     QCOMPARE(f.Lmoi->item(21)->text(), QStringLiteral("087"));
@@ -113,20 +84,20 @@ void TestEndOfGame::yesSavesOpensThePanelAndStartsAFreshGame()
 
     QStringList fresh;
     for (int row = 0; row <= 17; ++row) {
-        fresh << QString::fromLatin1(kLabels[row]);
+        fresh << sheet::text(sheet::kLabels[row]);
         const bool computed = row == 7 || row == 8 || row == 17;
         fresh << (row == 0 ? "MOI" : computed ? "0" : "") << (row == 0 ? "CPU" : computed ? "0" : "");
     }
-    QCOMPARE(sheet(f), fresh);
+    QCOMPARE(sheetCells(f), fresh);
     for (int k = 1; k <= 14; ++k)
-        QCOMPARE(f.PlayerScore[k], 0);
-    QCOMPARE(f.CpuTurnsPlayed, 0);
-    QCOMPARE(f.CpuTurn, 0);
-    QCOMPARE(f.CpuTotal, 0);
-    QCOMPARE(f.CpuUpper, 0);
+        QCOMPARE(f.state().PlayerScore[k], 0);
+    QCOMPARE(f.state().CpuTurnsPlayed, 0);
+    QCOMPARE(f.state().CpuTurn, 0);
+    QCOMPARE(f.state().CpuTotal, 0);
+    QCOMPARE(f.state().CpuUpper, 0);
     // Fourteen new turns for the computer, read again from entry 0.
-    QCOMPARE(f.List.size(), 14);
-    for (const QString &turn : f.List)
+    QCOMPARE(f.state().List.size(), 14);
+    for (const QString &turn : f.state().List)
         QCOMPARE(turn.size(), 35);
 }
 
@@ -136,20 +107,20 @@ void TestEndOfGame::noThenYesSavesAndClosesTheWindow()
     QPointer<TForm1> form(&g.f);
     QVERIFY(g.f.isVisible());
     BoxAnswerer answers({QMessageBox::No, QMessageBox::Yes, QMessageBox::Ok});
-    g.f.EndOfGame(g.f.Timer7);
+    g.f.endOfGame(g.f.Timer7);
 
     QCOMPARE(answers.texts, (QStringList{"Vous gagnez avec 203 Points contre: 198\n"
                                          "Désirez-vous commencer une nouvelle partie ?",
                                          "Voulez-vous sauver les résultats ?"}));
     QCOMPARE(answers.icons.value(1), QMessageBox::NoIcon);
-    QCOMPARE(readFile(g.scores), QByteArray("000000\r\n203198\r\n"));
+    QCOMPARE(g.dir.readFile(QStringLiteral("Scores.txt")), QByteArray("000000\r\n203198\r\n"));
     QVERIFY(!g.f.isVisible());
     // Closing hides the window only: the computer's turn that called us still runs on it.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(form);
-    QCOMPARE(g.f.CpuTurn, 0);
-    QCOMPARE(g.f.CpuTotal, 0);
-    QCOMPARE(g.f.CpuUpper, 0);
+    QCOMPARE(g.f.state().CpuTurn, 0);
+    QCOMPARE(g.f.state().CpuTotal, 0);
+    QCOMPARE(g.f.state().CpuUpper, 0);
 }
 
 void TestEndOfGame::noThenNoKeepsTheFinishedSheetAndSavesNothing()
@@ -157,24 +128,24 @@ void TestEndOfGame::noThenNoKeepsTheFinishedSheetAndSavesNothing()
     FinishedGame g(QStringLiteral("7"), QStringLiteral("57"), true);
     TForm1 &f = g.f;
     BoxAnswerer answers({QMessageBox::No, QMessageBox::No, QMessageBox::Ok});
-    f.EndOfGame(f.Timer7);
+    f.endOfGame(f.Timer7);
 
     QCOMPARE(answers.texts.size(), 2);
     QVERIFY(answers.texts[0].startsWith(QStringLiteral("Votre <CPU> gagne avec 057 Points contre: 007\n")));
-    QCOMPARE(readFile(g.scores), QByteArray("000000\r\n"));
+    QCOMPARE(g.dir.readFile(QStringLiteral("Scores.txt")), QByteArray("000000\r\n"));
     QVERIFY(f.isVisible());
     QVERIFY(f.Scores->isHidden());
     QCOMPARE(f.SG->Cells(1, 17), QStringLiteral("007"));
     QCOMPARE(f.SG->Cells(2, 17), QStringLiteral("057"));
     QCOMPARE(f.SG->Cells(1, 16), QStringLiteral("16"));
     QCOMPARE(f.SG->Cells(0, 5), QStringLiteral("scribbled"));
-    QCOMPARE(f.PlayerScore[14], 14);
-    QCOMPARE(f.List, QStringList(14, QStringLiteral("last game's turn")));
+    QCOMPARE(f.state().PlayerScore[14], 14);
+    QCOMPARE(f.state().List, QStringList(14, QStringLiteral("last game's turn")));
     // The game stays over: no placement can follow, and the counters say so.
-    QCOMPARE(f.CpuTurnsPlayed, 14);
-    QCOMPARE(f.CpuTurn, 0);
-    QCOMPARE(f.CpuTotal, 0);
-    QCOMPARE(f.CpuUpper, 0);
+    QCOMPARE(f.state().CpuTurnsPlayed, 14);
+    QCOMPARE(f.state().CpuTurn, 0);
+    QCOMPARE(f.state().CpuTotal, 0);
+    QCOMPARE(f.state().CpuUpper, 0);
 }
 
 // The real last turn: all five dice have landed, Timer7 is still on and its tick scores the
@@ -185,15 +156,15 @@ void TestEndOfGame::computerTickDuringTheQuestionEndsTheGameOnlyOnce()
     FinishedGame g(QStringLiteral("150"), QStringLiteral("0"));
     TForm1 &f = g.f;
     f.DrawCpuHands(&f);
-    f.List = f.List.mid(f.List.size() - 14);
-    f.CpuTurn = 13;
-    f.CpuTurnsPlayed = 13;
+    f.state().List = f.state().List.mid(f.state().List.size() - 14);
+    f.state().CpuTurn = 13;
+    f.state().CpuTurnsPlayed = 13;
     // Thirteen categories taken, YAM still open: the last hand has exactly one place to go.
     f.SG->setCells(2, 16, QString());
-    f.CpuUpper = 2 + 3 + 4 + 5 + 6 + 7;
-    f.CpuTotal = f.CpuUpper + 10 + 11 + 12 + 13 + 14 + 15 + 16;
+    f.state().CpuUpper = 2 + 3 + 4 + 5 + 6 + 7;
+    f.state().CpuTotal = f.state().CpuUpper + 10 + 11 + 12 + 13 + 14 + 15 + 16;
     for (int i = 1; i <= 5; ++i)
-        f.CpuDieArrived[i] = 1;
+        f.state().CpuDieArrived[i] = 1;
 
     struct Seen
     {
@@ -211,15 +182,15 @@ void TestEndOfGame::computerTickDuringTheQuestionEndsTheGameOnlyOnce()
             return;
         if (seen.texts.isEmpty()) {
             if (seen.cpuTurn < 0) {
-                seen.cpuTurn = f.CpuTurn;
-                seen.sheetAtQuestion = sheet(f);
-                seen.listAtQuestion = f.List;
+                seen.cpuTurn = f.state().CpuTurn;
+                seen.sheetAtQuestion = sheetCells(f);
+                seen.listAtQuestion = f.state().List;
                 waited.start();
             }
             if (f.Timer7->isActive() && waited.elapsed() < 3000)
                 return;   // let Timer7 tick inside the question's loop
-            seen.sheetAfterTicks = sheet(f);
-            seen.listAfterTicks = f.List;
+            seen.sheetAfterTicks = sheetCells(f);
+            seen.listAfterTicks = f.state().List;
             seen.timerStopped = !f.Timer7->isActive();
         }
         box->setProperty("answered", true);
@@ -241,9 +212,9 @@ void TestEndOfGame::computerTickDuringTheQuestionEndsTheGameOnlyOnce()
     // The last hand was scored once, into the one open category, and the totals were padded.
     QVERIFY(!f.SG->Cells(2, 16).isEmpty());
     QCOMPARE(f.SG->Cells(2, 17).size(), 3);
-    QCOMPARE(f.CpuTurnsPlayed, 14);
-    QCOMPARE(f.CpuTurn, 0);
-    QCOMPARE(readFile(g.scores), QByteArray("000000\r\n"));
+    QCOMPARE(f.state().CpuTurnsPlayed, 14);
+    QCOMPARE(f.state().CpuTurn, 0);
+    QCOMPARE(g.dir.readFile(QStringLiteral("Scores.txt")), QByteArray("000000\r\n"));
 }
 
 QTEST_MAIN(TestEndOfGame)

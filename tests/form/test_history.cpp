@@ -6,27 +6,6 @@
 
 namespace {
 
-QStringList itemsOf(const QListWidget *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 // Writing into a folder whose rights forbid it still works for root: such a case cannot fail there.
 bool folderRefusesWrites(const QString &dir)
 {
@@ -79,12 +58,12 @@ void TestHistoryPanel::unreadableHistoryIsReportedOnceAndLeavesThePanelEmpty()
     BoxAnswerer answers({QMessageBox::Ok, QMessageBox::Ok});
     f.FormShow();
     f.FormShow();   // the window shown again loads nothing more
-    QTest::qWait(30);
+    deliverPosted();
     QCOMPARE(answers.texts, QStringList{message});
     QCOMPARE(int(answers.icons.value(0)), icon);
     QCOMPARE(f.Lmoi->count(), 0);
     QCOMPARE(f.Lcpu->count(), 0);
-    QVERIFY(f.Listx.isEmpty());
+    QVERIFY(f.state().Listx.isEmpty());
 }
 
 void TestHistoryPanel::firstSaveAfterAMissingFileCreatesIt()
@@ -98,10 +77,10 @@ void TestHistoryPanel::firstSaveAfterAMissingFileCreatesIt()
     f.SG->setCells(1, 17, QStringLiteral("112"));
     f.SG->setCells(2, 17, QStringLiteral("87"));
     f.SaveGameResult(&f);
-    QCOMPARE(readFile(dir.file(QStringLiteral("Scores.txt"))), QByteArray("112087\r\n"));
+    QCOMPARE(dir.readFile(QStringLiteral("Scores.txt")), QByteArray("112087\r\n"));
     QCOMPARE(itemsOf(f.Lmoi), QStringList{"112"});
     QCOMPARE(itemsOf(f.Lcpu), QStringList{"087"});
-    QVERIFY(f.Listx.isEmpty());
+    QVERIFY(f.state().Listx.isEmpty());
 
     // That file, read at the next start, shows its one game rather than a header row.
     TForm1 next;
@@ -112,9 +91,7 @@ void TestHistoryPanel::firstSaveAfterAMissingFileCreatesIt()
 
 void TestHistoryPanel::savingAppendsTheGameToFileAndPanel()
 {
-    TempWorkDir dir;
-    const QString scores = dir.file(QStringLiteral("Scores.txt"));
-    writeFile(scores, "000000\r\n112087\r\n");
+    TempWorkDir dir("000000\r\n112087\r\n");
     TForm1 f;
     f.FormShow();
     QCOMPARE(itemsOf(f.Lmoi), (QStringList{"000", "112"}));
@@ -123,10 +100,10 @@ void TestHistoryPanel::savingAppendsTheGameToFileAndPanel()
     f.SG->setCells(1, 17, QStringLiteral("95"));
     f.SG->setCells(2, 17, QStringLiteral("140"));
     f.SaveGameResult(&f);
-    QCOMPARE(readFile(scores), QByteArray("000000\r\n112087\r\n095140\r\n"));
+    QCOMPARE(dir.readFile(QStringLiteral("Scores.txt")), QByteArray("000000\r\n112087\r\n095140\r\n"));
     QCOMPARE(itemsOf(f.Lmoi), (QStringList{"000", "112", "095"}));
     QCOMPARE(itemsOf(f.Lcpu), (QStringList{"000", "087", "140"}));
-    QVERIFY(f.Listx.isEmpty());
+    QVERIFY(f.state().Listx.isEmpty());
     // The sheet keeps what it showed: only the history holds the padded texts.
     QCOMPARE(f.SG->Cells(1, 17), QStringLiteral("95"));
 }
@@ -150,19 +127,17 @@ void TestHistoryPanel::eraseAsksAndOnlyYesResetsFileAndPanel()
     QFETCH(QByteArray, file);
     QFETCH(QStringList, moi);
     QFETCH(QStringList, cpu);
-    TempWorkDir dir;
-    const QString scores = dir.file(QStringLiteral("Scores.txt"));
-    writeFile(scores, "000000\r\n112087\r\n095140\r\n203198\r\n180180\r\n");
+    TempWorkDir dir("000000\r\n112087\r\n095140\r\n203198\r\n180180\r\n");
     TForm1 f;
     f.FormShow();
     BoxAnswerer answers({QMessageBox::StandardButton(answer)});
     f.SpeedButton2Click(f.SpeedButton2);
     QCOMPARE(answers.texts, QStringList{"Voulez-vous EFFACER les résultats ?"});
     QCOMPARE(answers.icons.value(0), QMessageBox::NoIcon);
-    QCOMPARE(readFile(scores), file);
+    QCOMPARE(dir.readFile(QStringLiteral("Scores.txt")), file);
     QCOMPARE(itemsOf(f.Lmoi), moi);
     QCOMPARE(itemsOf(f.Lcpu), cpu);
-    QVERIFY(f.Listx.isEmpty());
+    QVERIFY(f.state().Listx.isEmpty());
 }
 
 void TestHistoryPanel::failedWriteLeavesFileAndPanelUnchanged_data()
@@ -180,10 +155,9 @@ void TestHistoryPanel::failedWriteLeavesFileAndPanelUnchanged()
 {
     QFETCH(bool, readOnlyFolder);
     QFETCH(bool, erase);
-    TempWorkDir dir;
-    const QString scores = dir.file(QStringLiteral("Scores.txt"));
     const QByteArray before = "000000\r\n112087\r\n";
-    writeFile(scores, before);
+    TempWorkDir dir(before);
+    const QString scores = dir.scores();
     TForm1 f;
     f.FormShow();
     const QStringList moi = itemsOf(f.Lmoi), cpu = itemsOf(f.Lcpu);
@@ -217,9 +191,9 @@ void TestHistoryPanel::failedWriteLeavesFileAndPanelUnchanged()
     QVERIFY2(answers.texts.value(reportAt).contains(QStringLiteral("Scores.txt")), qPrintable(answers.texts.value(reportAt)));
     QCOMPARE(itemsOf(f.Lmoi), moi);
     QCOMPARE(itemsOf(f.Lcpu), cpu);
-    QVERIFY(f.Listx.isEmpty());
+    QVERIFY(f.state().Listx.isEmpty());
     if (readOnlyFolder)
-        QCOMPARE(readFile(scores), before);
+        QCOMPARE(dir.readFile(QStringLiteral("Scores.txt")), before);
     else
         QVERIFY(QFileInfo(scores).isDir());
     // No temporary file was left behind.

@@ -38,14 +38,14 @@ void TestLinks::helpOpensThePageBesideTheStartFolderWhateverItsName()
     f.FormActivate();   // reads the start folder
     QDir::setCurrent(tmp.path());   // the page stays where the game started
     QList<QUrl> opened;
-    f.OpenUrl = [&](const QUrl &url) {
+    f.hooks().OpenUrl = [&](const QUrl &url) {
         opened << url;
         return true;
     };
     BoxAnswerer answers({QMessageBox::Ok});
     f.BA00Click(f.BA00);
     f.BA00Click(f.BA00);
-    QTest::qWait(20);
+    deliverPosted();
     QCOMPARE(answers.texts, QStringList());
     QCOMPARE(opened.size(), 2);
     QCOMPARE(opened[0], opened[1]);
@@ -59,14 +59,14 @@ void TestLinks::helpThatCannotStartSaysSoAndTheGameGoesOn()
     TempWorkDir tmp;
     TForm1 f;
     f.FormActivate();
-    f.OpenUrl = [](const QUrl &) { return false; };
-    const QStringList turns = f.List;
+    f.hooks().OpenUrl = [](const QUrl &) { return false; };
+    const QStringList turns = f.state().List;
     BoxAnswerer answers({QMessageBox::Ok, QMessageBox::Ok});
     f.BA00Click(f.BA00);
-    QTest::qWait(20);
+    deliverPosted();
     QCOMPARE(answers.texts, QStringList{"Impossible de lancer InternetExplorer."});
     QVERIFY(f.LanceD->isEnabled());
-    QCOMPARE(f.List, turns);
+    QCOMPARE(f.state().List, turns);
 }
 
 void TestLinks::authorPageOpensWithoutAnyMessage()
@@ -75,13 +75,13 @@ void TestLinks::authorPageOpensWithoutAnyMessage()
     TForm1 f;
     f.FormActivate();
     QList<QUrl> opened;
-    f.OpenUrl = [&](const QUrl &url) {
+    f.hooks().OpenUrl = [&](const QUrl &url) {
         opened << url;
         return false;   // its failure is not looked at
     };
     BoxAnswerer answers({QMessageBox::Ok});
     f.BI0Click(f.BI0);
-    QTest::qWait(20);
+    deliverPosted();
     QCOMPARE(answers.texts, QStringList());
     QCOMPARE(opened.size(), 1);
     QVERIFY(opened[0].isValid());
@@ -92,22 +92,17 @@ void TestLinks::authorPageOpensWithoutAnyMessage()
 // the closed window (no question, no save), and the form can go at once.
 void TestLinks::closeStopsEverythingMovingAndWritesNothing()
 {
-    TempWorkDir tmp;
-    {
-        QFile file(tmp.file(QStringLiteral("Scores.txt")));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("000000\r\n");
-    }
+    TempWorkDir tmp(kHeaderOnly);
     auto *f = new TForm1;
     QPointer<TForm1> form(f);
-    f->PauseFirstMs = f->PauseSecondMs = 0;
+    f->hooks().PauseFirstMs = f->hooks().PauseSecondMs = 0;
     f->FormShow();
     f->FormActivate();
     f->show();
-    f->CpuTurn = 13;
-    f->CpuTurnsPlayed = 13;
+    f->state().CpuTurn = 13;
+    f->state().CpuTurnsPlayed = 13;
     for (int i = 1; i <= 5; ++i)
-        f->CpuDieArrived[i] = 0;
+        f->state().CpuDieArrived[i] = 0;
     for (QTimer *t : {f->Timer1, f->Timer2, f->Timer3, f->Timer4, f->Timer5, f->Timer7})
         t->start();
     BoxAnswerer answers({QMessageBox::Yes, QMessageBox::Ok});
@@ -115,15 +110,13 @@ void TestLinks::closeStopsEverythingMovingAndWritesNothing()
     QVERIFY(!f->isVisible());
     for (QTimer *t : {f->Timer1, f->Timer2, f->Timer3, f->Timer4, f->Timer5, f->Timer6, f->Timer7})
         QVERIFY2(!t->isActive(), qPrintable(t->objectName()));
-    QTest::qWait(300);
+    deliverPosted();
     QCOMPARE(answers.texts, QStringList());
-    QCOMPARE(f->CpuTurnsPlayed, 13);
+    QCOMPARE(f->state().CpuTurnsPlayed, 13);
     QVERIFY(form);
     delete f;
-    QTest::qWait(30);
-    QFile file(tmp.file(QStringLiteral("Scores.txt")));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("000000\r\n"));
+    deliverPosted();
+    QCOMPARE(tmp.readFile(QStringLiteral("Scores.txt")), kHeaderOnly);
 }
 
 QTEST_MAIN(TestLinks)

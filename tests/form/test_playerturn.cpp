@@ -8,7 +8,10 @@
 #include "tests/testsupport.h"
 
 namespace {
-constexpr int kRowPlus = 9, kRowMoins = 10, kRowBrelan = 13, kRowYam = 16;
+using app::sheet::kRowBrelan;
+using app::sheet::kRowMoins;
+using app::sheet::kRowPlus;
+using app::sheet::kRowYam;
 
 // Frame k of the test strip is a block of colour k, so the frame a die shows can be read back.
 const QList<QRgb> kFrameColours = {qRgb(200, 0, 0), qRgb(0, 200, 0), qRgb(0, 0, 200),
@@ -68,70 +71,65 @@ private:
     void evaluate(const QString &hand);     // first throw showing hand, validated and gathered
     QPoint cellPoint(int col, int row) const;
     void clickCell(int col, int row, Qt::MouseButton button = Qt::LeftButton);
-    QStringList sheet() const;
 
-    std::unique_ptr<TempWorkDir> FDir;
+    std::unique_ptr<TempWorkDir> m_dir;
     std::unique_ptr<TForm1> f;
-    int FSeedsAsked = 0;
-    quint32 FSeed = 1234u;
+    int m_seedsAsked = 0;
+    quint32 m_seed = 1234u;
 };
 
 void TestPlayerTurn::init()
 {
-    FDir = std::make_unique<TempWorkDir>();
     // Showing the window reads the history: give it one so no box asks about a missing file.
-    QVERIFY(FDir->writeFile(QStringLiteral("Scores.txt"), "000000\r\n"));
+    m_dir = std::make_unique<TempWorkDir>(kHeaderOnly);
     f = std::make_unique<TForm1>();
-    FSeedsAsked = 0;
-    FSeed = 1234u;
-    f->SeedSource = [this] {
-        ++FSeedsAsked;
-        return FSeed;
+    m_seedsAsked = 0;
+    m_seed = 1234u;
+    f->hooks().SeedSource = [this] {
+        ++m_seedsAsked;
+        return m_seed;
     };
-    f->PauseFirstMs = f->PauseSecondMs = 0;
+    f->hooks().PauseFirstMs = f->hooks().PauseSecondMs = 0;
     f->Bank->setPicture(frameStrip());
     f->FormActivate();
-    FSeedsAsked = 0;    // the computer's pre-draw is not a throw
+    m_seedsAsked = 0;    // the computer's pre-draw is not a throw
 }
 
 void TestPlayerTurn::cleanup()
 {
     f.reset();
-    FDir.reset();
+    m_dir.reset();
 }
 
 void TestPlayerTurn::tick(int die)
 {
-    using Tick = void (TForm1::*)(QObject *);
-    static constexpr Tick ticks[6] = {nullptr, &TForm1::Timer1Timer, &TForm1::Timer2Timer, &TForm1::Timer3Timer,
-                                      &TForm1::Timer4Timer, &TForm1::Timer5Timer};
-    (f.get()->*ticks[die])(nullptr);
+    tickDie(*f, die);
 }
 
 void TestPlayerTurn::landAll()
 {
     for (int i = 1; i <= 5; ++i)
-        for (int n = 0; n < 20 && f->DieTimer(i)->isActive(); ++n)
+        for (int n = 0; n < 20 && f->dieTimer(i)->isActive(); ++n)
             tick(i);
     for (int i = 1; i <= 5; ++i)
-        QVERIFY2(!f->DieTimer(i)->isActive(), qPrintable(QStringLiteral("die %1 never landed").arg(i)));
+        QVERIFY2(!f->dieTimer(i)->isActive(), qPrintable(QStringLiteral("die %1 never landed").arg(i)));
 }
 
 int TestPlayerTurn::shownFrame(int die) const
 {
-    return int(kFrameColours.indexOf(f->Img(die)->picture().pixel(29, 30)));
+    return int(kFrameColours.indexOf(f->die(die)->picture().pixel(29, 30)));
 }
 
 bool TestPlayerTurn::showsFace(int die, const QString &face) const
 {
-    const QImage expected(FDir->file(face + QStringLiteral(".BMP")));
-    return !expected.isNull() && f->Img(die)->picture() == expected;
+    const QImage expected(m_dir->file(face + QStringLiteral(".BMP")));
+    return !expected.isNull() && f->die(die)->picture() == expected;
 }
 
 void TestPlayerTurn::setThrowFaces(int throwNo, const QString &hand)
 {
     for (int i = 0; i < 5; ++i)
-        f->Tir3[5 * (throwNo - 1) + i] = hand.mid(i, 1);
+        f->state().Tir3[5 * (throwNo - 1) + i] = hand.mid(i, 1);
 }
 
 void TestPlayerTurn::evaluate(const QString &hand)
@@ -142,7 +140,7 @@ void TestPlayerTurn::evaluate(const QString &hand)
     f->ValiderClick();
     f->Timer6Timer();
     QVERIFY(f->SG->isEnabled());
-    QCOMPARE(f->Res.size(), 5);
+    QCOMPARE(f->state().Res.size(), 5);
 }
 
 QPoint TestPlayerTurn::cellPoint(int col, int row) const
@@ -155,15 +153,6 @@ void TestPlayerTurn::clickCell(int col, int row, Qt::MouseButton button)
 {
     const QPoint at = cellPoint(col, row);
     f->SGMouseUp(f->SG, button, Qt::NoModifier, at.x(), at.y());
-}
-
-QStringList TestPlayerTurn::sheet() const
-{
-    QStringList cells;
-    for (int row = 0; row <= 17; ++row)
-        for (int col = 0; col <= 2; ++col)
-            cells << f->SG->Cells(col, row);
-    return cells;
 }
 
 void TestPlayerTurn::dieSlidesInTumblingAndLandsOnItsSpot_data()
@@ -191,23 +180,23 @@ void TestPlayerTurn::dieSlidesInTumblingAndLandsOnItsSpot()
     QFETCH(int, frameAfter);
 
     f->LanceDClick();
-    f->Cleft[die - 1] = QString::number(targetLeft);
-    f->Ctop[die - 1] = QString::number(targetTop);
-    f->Tir3[die - 1] = QStringLiteral("4");
-    QCOMPARE(f->Img(die)->Left(), -74);
+    f->state().Cleft[die - 1] = QString::number(targetLeft);
+    f->state().Ctop[die - 1] = QString::number(targetTop);
+    f->state().Tir3[die - 1] = QStringLiteral("4");
+    QCOMPARE(f->die(die)->Left(), -74);
     const QImage *cell = f->Bank->GraphicCell(0);
     for (int n = 0; n < slideLefts.size(); ++n) {
         tick(die);
-        QCOMPARE(f->Img(die)->Left(), slideLefts[n]);
-        QCOMPARE(f->Img(die)->Top(), targetTop);
+        QCOMPARE(f->die(die)->Left(), slideLefts[n]);
+        QCOMPARE(f->die(die)->Top(), targetTop);
         QCOMPARE(shownFrame(die), frames[n]);
-        QVERIFY(f->DieTimer(die)->isActive());
+        QVERIFY(f->dieTimer(die)->isActive());
     }
     tick(die);      // over its spot: lands
-    QCOMPARE(f->Img(die)->Left(), targetLeft);
+    QCOMPARE(f->die(die)->Left(), targetLeft);
     QVERIFY(showsFace(die, QStringLiteral("4")));
-    QVERIFY(!f->DieTimer(die)->isActive());
-    QCOMPARE(f->DieFrame[die], frameAfter);
+    QVERIFY(!f->dieTimer(die)->isActive());
+    QCOMPARE(f->state().DieFrame[die], frameAfter);
     QCOMPARE(f->Bank->GraphicCell(0), cell);    // the ticks went through the bank's one cell picture
 }
 
@@ -216,33 +205,33 @@ void TestPlayerTurn::firstThrowDrawsTheTurnAndStartsEveryDie()
     f->Label5->setText(QStringLiteral("Le CPU marque: 40 Points au Carré"));
     f->LanceDClick();
 
-    QCOMPARE(FSeedsAsked, 1);
-    QCOMPARE(f->ThrowNo, 1);
-    QCOMPARE(f->ThrowBase, 0);
+    QCOMPARE(m_seedsAsked, 1);
+    QCOMPARE(f->state().ThrowNo, 1);
+    QCOMPARE(f->state().ThrowBase, 0);
     QCOMPARE(f->Mem->text(), QStringLiteral("0"));
     QCOMPARE(f->Label5->text(), QString());
-    QCOMPARE(f->Tir3.size(), 15);
-    QCOMPARE(f->Cleft.size(), 15);
-    QCOMPARE(f->Ctop.size(), 15);
+    QCOMPARE(f->state().Tir3.size(), 15);
+    QCOMPARE(f->state().Cleft.size(), 15);
+    QCOMPARE(f->state().Ctop.size(), 15);
     QSet<int> spots;
     for (int j = 0; j < 15; ++j) {
-        const int face = f->Tir3[j].toInt();
+        const int face = f->state().Tir3[j].toInt();
         QVERIFY(face >= 1 && face <= 6);
         int spot = 0;
         for (int s = 1; s <= dice::kSpotCount; ++s)
-            if (dice::kSpots[s].left == f->Cleft[j].toInt() && dice::kSpots[s].top == f->Ctop[j].toInt())
+            if (dice::kSpots[s].left == f->state().Cleft[j].toInt() && dice::kSpots[s].top == f->state().Ctop[j].toInt())
                 spot = s;
         QVERIFY2(spot != 0, qPrintable(QStringLiteral("entry %1 is not a spot of the table").arg(j)));
-        QVERIFY(f->SpotTaken[spot]);
+        QVERIFY(f->state().SpotTaken[spot]);
         spots << spot;
     }
     QCOMPARE(spots.size(), 15);
-    QCOMPARE(int(std::count(std::begin(f->SpotTaken), std::end(f->SpotTaken), 1)), 15);
-    QCOMPARE(QList<int>(f->DieFrame + 1, f->DieFrame + 6), (QList<int>{4, 3, 1, 5, 2}));
+    QCOMPARE(int(std::count(std::begin(f->state().SpotTaken), std::end(f->state().SpotTaken), 1)), 15);
+    QCOMPARE(QList<int>(f->state().DieFrame + 1, f->state().DieFrame + 6), (QList<int>{4, 3, 1, 5, 2}));
     for (int i = 1; i <= 5; ++i) {
-        QVERIFY(f->DieTimer(i)->isActive());
-        QCOMPARE(f->Img(i)->Left(), -74);
-        QCOMPARE(f->Lab(i)->Left(), -60);
+        QVERIFY(f->dieTimer(i)->isActive());
+        QCOMPARE(f->die(i)->Left(), -74);
+        QCOMPARE(f->mark(i)->Left(), -60);
     }
     QVERIFY(!f->Timer6->isActive());
     QVERIFY(f->Valider->isEnabled());
@@ -251,29 +240,29 @@ void TestPlayerTurn::firstThrowDrawsTheTurnAndStartsEveryDie()
 
     landAll();
     for (int i = 1; i <= 5; ++i) {
-        QCOMPARE(f->Img(i)->Left(), f->Cleft[i - 1].toInt());
-        QCOMPARE(f->Img(i)->Top(), f->Ctop[i - 1].toInt());
-        QVERIFY(showsFace(i, f->Tir3[i - 1]));
+        QCOMPARE(f->die(i)->Left(), f->state().Cleft[i - 1].toInt());
+        QCOMPARE(f->die(i)->Top(), f->state().Ctop[i - 1].toInt());
+        QVERIFY(showsFace(i, f->state().Tir3[i - 1]));
     }
 }
 
 void TestPlayerTurn::everyPressReseedsTheGenerator()
 {
     f->LanceDClick();
-    const QStringList firstDraw = f->Tir3 + f->Cleft + f->Ctop;
+    const QStringList firstDraw = f->state().Tir3 + f->state().Cleft + f->state().Ctop;
     f->LanceDClick();
     f->LanceDClick();
-    QCOMPARE(FSeedsAsked, 3);
+    QCOMPARE(m_seedsAsked, 3);
 
     // The same seed at the next turn's press draws the same turn again.
     f->NewTurn();
     f->LanceDClick();
-    QCOMPARE(f->Tir3 + f->Cleft + f->Ctop, firstDraw);
+    QCOMPARE(f->state().Tir3 + f->state().Cleft + f->state().Ctop, firstDraw);
 
     f->NewTurn();
-    FSeed = 98765u;
+    m_seed = 98765u;
     f->LanceDClick();
-    QVERIFY(f->Tir3 + f->Cleft + f->Ctop != firstDraw);
+    QVERIFY(f->state().Tir3 + f->state().Cleft + f->state().Ctop != firstDraw);
 }
 
 void TestPlayerTurn::keptDiceStayWhileTheOthersLandOnLaterThrows()
@@ -288,28 +277,28 @@ void TestPlayerTurn::keptDiceStayWhileTheOthersLandOnLaterThrows()
     f->Img2Click();
     f->Img4Click();
     for (int i : {2, 4}) {
-        QCOMPARE(f->Lab(i)->Left(), f->Cleft[i - 1].toInt());
-        QCOMPARE(f->Lab(i)->Top(), f->Ctop[i - 1].toInt() - 10);
-        QCOMPARE(f->Img(i)->Tag, 6);
+        QCOMPARE(f->mark(i)->Left(), f->state().Cleft[i - 1].toInt());
+        QCOMPARE(f->mark(i)->Top(), f->state().Ctop[i - 1].toInt() - 10);
+        QCOMPARE(f->die(i)->Tag, 6);
     }
     const QPoint die2 = f->Img2->pos(), die4 = f->Img4->pos();
     const QPoint mark2 = f->Lab2->pos(), mark4 = f->Lab4->pos();
 
     f->LanceDClick();
-    QCOMPARE(f->ThrowNo, 2);
+    QCOMPARE(f->state().ThrowNo, 2);
     QCOMPARE(f->Mem->text(), QStringLiteral("5"));
-    QCOMPARE(f->ThrowBase, 5);
+    QCOMPARE(f->state().ThrowBase, 5);
     for (int i : {1, 3, 5}) {
-        QVERIFY(f->DieTimer(i)->isActive());
-        QCOMPARE(f->Img(i)->Left(), -74);
+        QVERIFY(f->dieTimer(i)->isActive());
+        QCOMPARE(f->die(i)->Left(), -74);
     }
     QVERIFY(!f->Timer2->isActive());
     QVERIFY(!f->Timer4->isActive());
     landAll();
     for (int i : {1, 3, 5}) {
         const int entry = 5 + i - 1;    // entries 5, 7 and 9
-        QCOMPARE(f->Img(i)->pos(), QPoint(f->Cleft[entry].toInt(), f->Ctop[entry].toInt()));
-        QVERIFY(showsFace(i, f->Tir3[entry]));
+        QCOMPARE(f->die(i)->pos(), QPoint(f->state().Cleft[entry].toInt(), f->state().Ctop[entry].toInt()));
+        QVERIFY(showsFace(i, f->state().Tir3[entry]));
     }
     QCOMPARE(f->Img2->pos(), die2);
     QCOMPARE(f->Img4->pos(), die4);
@@ -327,15 +316,15 @@ void TestPlayerTurn::keptDiceStayWhileTheOthersLandOnLaterThrows()
     QCOMPARE(f->Img2->Tag, 6);
 
     f->LanceDClick();
-    QCOMPARE(f->ThrowNo, 3);
-    QCOMPARE(f->ThrowBase, 10);
+    QCOMPARE(f->state().ThrowNo, 3);
+    QCOMPARE(f->state().ThrowBase, 10);
     QVERIFY(!f->LanceD->isEnabled());
     QVERIFY(f->Timer6->isActive());
     QCOMPARE(f->Label5->text(), QString());
     f->Timer6Timer();
     QVERIFY(!f->Timer6->isActive());
     // Kept dice count with the faces recorded on them, not with their entries of the third throw.
-    QCOMPARE(f->Res, digits(QStringLiteral("44466")));
+    QCOMPARE(f->state().Res, digits(QStringLiteral("44466")));
     QCOMPARE(f->Label5->text(), QStringLiteral("Vous avez un Full!"));
     QVERIFY(f->SG->isEnabled());
 }
@@ -350,11 +339,11 @@ void TestPlayerTurn::clickOnTheKeepMarkLeavesTheDieKept()
     const QPoint dieAt = f->Img3->pos();
     QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, dieAt + QPoint(29, 40));
     QCOMPARE(f->Lab3->pos(), dieAt - QPoint(0, 10));
-    QCOMPARE(f->Img3->Tag, f->Tir3[2].toInt());
+    QCOMPARE(f->Img3->Tag, f->state().Tir3[2].toInt());
     // The mark covers the die's top edge: a click there goes to the mark, which does nothing.
     QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, dieAt + QPoint(26, 4));
     QCOMPARE(f->Lab3->pos(), dieAt - QPoint(0, 10));
-    QCOMPARE(f->Img3->Tag, f->Tir3[2].toInt());
+    QCOMPARE(f->Img3->Tag, f->state().Tir3[2].toInt());
     QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, dieAt + QPoint(29, 40));
     QCOMPARE(f->Lab3->Left(), -60);
     QCOMPARE(f->Img3->Tag, 0);
@@ -372,7 +361,7 @@ void TestPlayerTurn::dieClickWithoutEntriesIsIgnored()
     evaluate(QStringLiteral("12345"));
     clickCell(1, 11);
     f->Timer7->stop();
-    QVERIFY(f->Tir3.isEmpty());
+    QVERIFY(f->state().Tir3.isEmpty());
     f->Img1->move(274, 43);
     f->Img1Click();
     QCOMPARE(f->Lab1->Left(), -60);
@@ -384,11 +373,11 @@ void TestPlayerTurn::earlyValidationEvaluatesTheFirstThrow()
     setThrowFaces(1, QStringLiteral("12134"));
     landAll();
     f->ValiderClick();
-    QCOMPARE(f->ThrowNo, 3);
+    QCOMPARE(f->state().ThrowNo, 3);
     QVERIFY(!f->LanceD->isEnabled());
     QVERIFY(f->SG->isEnabled());
     QVERIFY(f->Timer6->isActive());
-    QVERIFY(f->Res.isEmpty());
+    QVERIFY(f->state().Res.isEmpty());
 
     // A click on the sheet before the gathering's tick would place an empty hand: it waits too.
     clickCell(1, 1);
@@ -397,24 +386,24 @@ void TestPlayerTurn::earlyValidationEvaluatesTheFirstThrow()
 
     // A second press before the gathering's tick waits for it.
     f->ValiderClick();
-    QVERIFY(f->Res.isEmpty());
+    QVERIFY(f->state().Res.isEmpty());
     QVERIFY(f->Timer6->isActive());
     QCOMPARE(f->Label5->text(), QString());
 
     f->Timer6Timer();
     QVERIFY(!f->Timer6->isActive());
-    QCOMPARE(f->Res, digits(QStringLiteral("11234")));
+    QCOMPARE(f->state().Res, digits(QStringLiteral("11234")));
     QCOMPARE(f->Label5->text(), QStringLiteral("Vous avez: 11 points, ou à votre choix ?"));
-    QCOMPARE(f->SumOffer, 11);
-    QCOMPARE(QList<int>(f->FacePoints + 1, f->FacePoints + 7), (QList<int>{2, 2, 3, 4, 0, 0}));
+    QCOMPARE(f->state().SumOffer, 11);
+    QCOMPARE(QList<int>(f->state().FacePoints + 1, f->state().FacePoints + 7), (QList<int>{2, 2, 3, 4, 0, 0}));
     QVERIFY(f->Valider->isEnabled());
 
     // Pressing again re-evaluates the same hand.
     f->Label5->clear();
     f->ValiderClick();
     QCOMPARE(f->Label5->text(), QStringLiteral("Vous avez: 11 points, ou à votre choix ?"));
-    QCOMPARE(f->Res.size(), 5);
-    QCOMPARE(f->SumOffer, 11);
+    QCOMPARE(f->state().Res.size(), 5);
+    QCOMPARE(f->state().SumOffer, 11);
 }
 
 void TestPlayerTurn::placementWritesPointsTotalsAndHandsOver_data()
@@ -443,28 +432,28 @@ void TestPlayerTurn::placementWritesPointsTotalsAndHandsOver()
     const std::tuple<int, int, int> filled[] = {{5, 5, 25}, {6, 6, 30}, {kRowYam, 14, 50}};
     for (const auto &[r, category, points] : filled) {
         f->SG->setCells(1, r, QString::number(points));
-        f->PlayerScore[category] = points;
+        f->state().PlayerScore[category] = points;
     }
     for (int i = 1; i <= 5; ++i)
-        f->CpuDieArrived[i] = 1;
+        f->state().CpuDieArrived[i] = 1;
     evaluate(hand);
 
     clickCell(1, row, Qt::MouseButton(button));
     QCOMPARE(f->SG->Cells(1, row), written);
     const int category = row <= 6 ? row : row - 2;
-    QCOMPARE(f->PlayerScore[category], written.toInt());
+    QCOMPARE(f->state().PlayerScore[category], written.toInt());
     QCOMPARE(f->SG->Cells(1, 7), QString::number(bonusTotalTotaux[0]));
     QCOMPARE(f->SG->Cells(1, 8), QString::number(bonusTotalTotaux[1]));
     QCOMPARE(f->SG->Cells(1, 17), QString::number(bonusTotalTotaux[2]));
 
-    QCOMPARE(QList<int>(f->CpuDieArrived + 1, f->CpuDieArrived + 6), (QList<int>{0, 0, 0, 0, 0}));
+    QCOMPARE(QList<int>(f->state().CpuDieArrived + 1, f->state().CpuDieArrived + 6), (QList<int>{0, 0, 0, 0, 0}));
     QVERIFY(f->Timer7->isActive());
     QVERIFY(!f->Valider->isEnabled());
     // The next turn is ready at once.
     QVERIFY(f->LanceD->isEnabled());
     QVERIFY(!f->SG->isEnabled());
-    QCOMPARE(f->ThrowNo, 0);
-    QVERIFY(f->Tir3.isEmpty() && f->Res.isEmpty());
+    QCOMPARE(f->state().ThrowNo, 0);
+    QVERIFY(f->state().Tir3.isEmpty() && f->state().Res.isEmpty());
     QCOMPARE(f->Label5->text(), QString());
     f->Timer7->stop();
 }
@@ -499,16 +488,16 @@ void TestPlayerTurn::refusedClicksOnTheSheetChangeNothing()
         f->LanceDClick();
         landAll();
     }
-    const QStringList before = sheet();
-    const int throwNo = f->ThrowNo;
+    const QStringList before = sheetCells(*f);
+    const int throwNo = f->state().ThrowNo;
     const QString message = f->Label5->text();
     const QPoint at = col >= 0 ? cellPoint(col, row) : QPoint(f->SG->width() + 5, -5);
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton})
         f->SGMouseUp(f->SG, button, Qt::NoModifier, at.x(), at.y());
-    QCOMPARE(sheet(), before);
-    QCOMPARE(f->ThrowNo, throwNo);
+    QCOMPARE(sheetCells(*f), before);
+    QCOMPARE(f->state().ThrowNo, throwNo);
     QCOMPARE(f->Label5->text(), message);
-    QCOMPARE(f->Tir3.size(), 15);
+    QCOMPARE(f->state().Tir3.size(), 15);
     QVERIFY(f->Valider->isEnabled());
     QVERIFY(!f->Timer7->isActive());
 }
@@ -518,35 +507,35 @@ void TestPlayerTurn::throwDuringTheComputersTurnIsHeldUntilItCloses()
     evaluate(QStringLiteral("22222"));
     clickCell(1, kRowYam);
     QVERIFY(f->Timer7->isActive());
-    FSeedsAsked = 0;
+    m_seedsAsked = 0;
 
     f->LanceDClick();
     f->LanceDClick();   // pressing again holds the same one throw
-    QVERIFY(f->ThrowPending);
-    QCOMPARE(f->ThrowNo, 0);
-    QVERIFY(f->Tir3.isEmpty());
-    QCOMPARE(FSeedsAsked, 0);
+    QVERIFY(f->state().ThrowPending);
+    QCOMPARE(f->state().ThrowNo, 0);
+    QVERIFY(f->state().Tir3.isEmpty());
+    QCOMPARE(m_seedsAsked, 0);
     for (int i = 1; i <= 5; ++i)
-        QVERIFY(!f->DieTimer(i)->isActive());
+        QVERIFY(!f->dieTimer(i)->isActive());
     QVERIFY(f->LanceD->isEnabled());
     QVERIFY(!f->Valider->isEnabled());
 
     // What the close of the computer's turn does with a held throw.
     f->Timer7->stop();
     f->LanceDClick();
-    QVERIFY(!f->ThrowPending);
-    QCOMPARE(f->ThrowNo, 1);
-    QCOMPARE(f->Tir3.size(), 15);
-    QCOMPARE(FSeedsAsked, 1);
+    QVERIFY(!f->state().ThrowPending);
+    QCOMPARE(f->state().ThrowNo, 1);
+    QCOMPARE(f->state().Tir3.size(), 15);
+    QCOMPARE(m_seedsAsked, 1);
     for (int i = 1; i <= 5; ++i)
-        QVERIFY(f->DieTimer(i)->isActive());
+        QVERIFY(f->dieTimer(i)->isActive());
 }
 
 void TestPlayerTurn::missingFaceIsReportedOnceAndTheDieStillLands()
 {
-    QVERIFY(QFile::remove(FDir->file(QStringLiteral("3.BMP"))));
-    QVERIFY(QFile::remove(FDir->file(QStringLiteral("5.BMP"))));
-    QFile broken(FDir->file(QStringLiteral("2.BMP")));
+    QVERIFY(QFile::remove(m_dir->file(QStringLiteral("3.BMP"))));
+    QVERIFY(QFile::remove(m_dir->file(QStringLiteral("5.BMP"))));
+    QFile broken(m_dir->file(QStringLiteral("2.BMP")));
     QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
     broken.write("not a picture");
     broken.close();
@@ -558,22 +547,22 @@ void TestPlayerTurn::missingFaceIsReportedOnceAndTheDieStillLands()
         setThrowFaces(1, QStringLiteral("32515"));
         landAll();
         for (int i = 1; i <= 5; ++i)
-            QCOMPARE(f->Img(i)->Left(), f->Cleft[i - 1].toInt());
+            QCOMPARE(f->die(i)->Left(), f->state().Cleft[i - 1].toInt());
         QVERIFY(showsFace(4, QStringLiteral("1")));
         // No box inside a tick (it would have been answered already): it comes once the ticks have returned.
         QCOMPARE(answerer.texts.size(), turn == 1 ? 0 : 3);
         QTRY_COMPARE(answerer.texts.size(), 3);
-        QTest::qWait(100);
+        deliverPosted();
         QCOMPARE(answerer.texts.size(), 3);
     }
-    for (const QString &file : {"3.BMP", "2.BMP", "5.BMP"})
-        QCOMPARE(answerer.texts.filter(QStringLiteral("« %1 »").arg(file)).size(), 1);
+    for (const char *file : {"3.BMP", "2.BMP", "5.BMP"})
+        QCOMPARE(answerer.texts.filter(QStringLiteral("« %1 »").arg(QLatin1String(file))).size(), 1);
 }
 
 void TestPlayerTurn::wholePlayerGameThroughTheHandlers()
 {
     const QList<int> rows = {kRowYam, 1, 15, 2, 14, 3, 13, 4, 12, 5, 11, 6, kRowMoins, kRowPlus};
-    f->SeedSource = [seed = 1u]() mutable { return seed++; };
+    f->hooks().SeedSource = [seed = 1u]() mutable { return seed++; };
     for (int turn = 0; turn < 14; ++turn) {
         f->LanceDClick();
         landAll();
@@ -581,15 +570,15 @@ void TestPlayerTurn::wholePlayerGameThroughTheHandlers()
         for (int k = 2; k <= throws; ++k) {
             // Keep the dice showing the face the sheet row asks for.
             for (int i = 1; i <= 5; ++i)
-                if (f->Tir3[f->ThrowBase + i - 1].toInt() == rows[turn] && f->Lab(i)->Left() == -60)
-                    f->dieClick(i);
+                if (f->state().Tir3[f->state().ThrowBase + i - 1].toInt() == rows[turn] && f->mark(i)->Left() == -60)
+                    clickDie(*f, i);
             f->LanceDClick();
             landAll();
         }
         if (throws < 3)
             f->ValiderClick();
         f->Timer6Timer();
-        QCOMPARE(f->Res.size(), 5);
+        QCOMPARE(f->state().Res.size(), 5);
         QVERIFY(!f->Label5->text().isEmpty());
 
         clickCell(1, rows[turn], turn == 7 ? Qt::RightButton : Qt::LeftButton);
@@ -605,7 +594,7 @@ void TestPlayerTurn::wholePlayerGameThroughTheHandlers()
             continue;
         const QString cell = f->SG->Cells(1, row);
         QVERIFY2(!cell.isEmpty(), qPrintable(QStringLiteral("row %1").arg(row)));
-        QCOMPARE(f->PlayerScore[row <= 6 ? row : row - 2], cell.toInt());
+        QCOMPARE(f->state().PlayerScore[row <= 6 ? row : row - 2], cell.toInt());
         all += cell.toInt();
         if (row <= 6)
             upper += cell.toInt();

@@ -9,7 +9,7 @@ namespace {
 bool diceStill(const TForm1 &f)
 {
     for (int i = 1; i <= 5; ++i)
-        if (f.DieTimer(i)->isActive())
+        if (f.dieTimer(i)->isActive())
             return false;
     return true;
 }
@@ -25,17 +25,11 @@ private slots:
 
 void TestWholeGame::wholeGameEndsWithItsTotalsSavedInTheHistory()
 {
-    TempWorkDir dir;
-    const QString scores = dir.file(QStringLiteral("Scores.txt"));
-    {
-        QFile file(scores);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("000000\r\n");
-    }
+    TempWorkDir dir(kHeaderOnly);
     TForm1 f;
     quint32 seed = 1000;
-    f.SeedSource = [&seed] { return seed++; };
-    f.PauseFirstMs = f.PauseSecondMs = 0;
+    f.hooks().SeedSource = [&seed] { return seed++; };
+    f.hooks().PauseFirstMs = f.hooks().PauseSecondMs = 0;
     f.FormShow();
     f.FormActivate();
     f.show();
@@ -52,7 +46,7 @@ void TestWholeGame::wholeGameEndsWithItsTotalsSavedInTheHistory()
         }
         if (throws < 3)
             f.ValiderClick(f.Valider);
-        QTRY_VERIFY(!f.Timer6->isActive() && f.Res.size() == 5);
+        QTRY_VERIFY(!f.Timer6->isActive() && f.state().Res.size() == 5);
         QVERIFY(f.SG->isEnabled());
 
         // Place the hand in the first open category, as a click on the sheet would.
@@ -73,9 +67,9 @@ void TestWholeGame::wholeGameEndsWithItsTotalsSavedInTheHistory()
     // The player's grand total is the sum of the placed points, with the bonus at 63 or more.
     int upper = 0, all = 0;
     for (int k = 1; k <= 14; ++k) {
-        all += f.PlayerScore[k];
+        all += f.state().PlayerScore[k];
         if (k <= 6)
-            upper += f.PlayerScore[k];
+            upper += f.state().PlayerScore[k];
     }
     const QString player = f.SG->Cells(1, 17), cpu = f.SG->Cells(2, 17);
     QCOMPARE(player.toInt(), all + (upper >= 63 ? 50 : 0));
@@ -83,9 +77,7 @@ void TestWholeGame::wholeGameEndsWithItsTotalsSavedInTheHistory()
     QCOMPARE(cpu.size(), 3);
     QVERIFY(answers.texts[0].contains(player) && answers.texts[0].contains(cpu));
 
-    QFile file(scores);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("000000\r\n") + (player + cpu).toLatin1() + "\r\n");
+    QCOMPARE(dir.readFile(QStringLiteral("Scores.txt")), kHeaderOnly + (player + cpu).toLatin1() + "\r\n");
 }
 
 QTEST_MAIN(TestWholeGame)

@@ -13,16 +13,15 @@ class TestWindow : public QObject
 private slots:
     void init()
     {
-        FDir = std::make_unique<TempWorkDir>();
         // Showing the window reads the history: give it one so no box asks about a missing file.
-        QVERIFY(FDir->writeFile(QStringLiteral("Scores.txt"), "000000\r\n"));
+        m_dir = std::make_unique<TempWorkDir>(kHeaderOnly);
         f = std::make_unique<TForm1>();
         f->FormActivate();
     }
     void cleanup()
     {
         f.reset();
-        FDir.reset();
+        m_dir.reset();
     }
 
     void controlsSitWhereTheLayoutPutsThem_data();
@@ -41,7 +40,7 @@ private slots:
 
 private:
     QWidget *control(const QString &name) const { return f->findChild<QWidget *>(name); }
-    std::unique_ptr<TempWorkDir> FDir;
+    std::unique_ptr<TempWorkDir> m_dir;
     std::unique_ptr<TForm1> f;
 };
 
@@ -109,9 +108,9 @@ void TestWindow::windowIsBorderlessAndSized()
     QCOMPARE(f->font().pixelSize(), 11);
     // The keep marks carry their die's number as a tooltip.
     for (int i = 1; i <= 5; ++i) {
-        QCOMPARE(f->Lab(i)->text(), QStringLiteral("GARDER"));
-        QCOMPARE(f->Lab(i)->toolTip(), QString::number(i));
-        QCOMPARE(f->Img(i)->size(), QSize(58, 62));
+        QCOMPARE(f->mark(i)->text(), QStringLiteral("GARDER"));
+        QCOMPARE(f->mark(i)->toolTip(), QString::number(i));
+        QCOMPARE(f->die(i)->size(), QSize(58, 62));
     }
     QCOMPARE(f->Bank->Rows(), 1);
     QCOMPARE(f->Bank->Cols(), 6);
@@ -206,52 +205,53 @@ void TestWindow::startOfGameLeavesTheFirstTurnReady()
     QVERIFY(f->Scores->isHidden());
     QCOMPARE(f->Label5->text(), QString());
     QCOMPARE(f->Mem->text(), QStringLiteral("0"));
-    QCOMPARE(f->ThrowNo, 0);
-    QCOMPARE(f->CpuTurn, 0);
-    QCOMPARE(f->CpuTurnsPlayed, 0);
+    QCOMPARE(f->state().ThrowNo, 0);
+    QCOMPARE(f->state().CpuTurn, 0);
+    QCOMPARE(f->state().CpuTurnsPlayed, 0);
     for (int i = 1; i <= 5; ++i) {
-        QCOMPARE(f->Img(i)->Left(), -74);
-        QCOMPARE(f->Lab(i)->Left(), -60);
+        QCOMPARE(f->die(i)->Left(), -74);
+        QCOMPARE(f->mark(i)->Left(), -60);
     }
     for (int k = 1; k <= 14; ++k)
-        QCOMPARE(f->PlayerScore[k], 0);
-    QCOMPARE(f->StartDir, QDir::currentPath());
+        QCOMPARE(f->state().PlayerScore[k], 0);
+    QCOMPARE(f->state().StartDir, QDir::currentPath());
 }
 
 void TestWindow::activatingAgainDoesNotRestartTheGame()
 {
     f->SG->setCells(1, 3, QStringLiteral("9"));
-    f->PlayerScore[3] = 9;
-    f->CpuTurn = 4;
+    f->state().PlayerScore[3] = 9;
+    f->state().CpuTurn = 4;
     f->Scores->show();
     f->FormActivate();
     QCOMPARE(f->SG->Cells(1, 3), QStringLiteral("9"));
-    QCOMPARE(f->PlayerScore[3], 9);
-    QCOMPARE(f->CpuTurn, 4);
+    QCOMPARE(f->state().PlayerScore[3], 9);
+    QCOMPARE(f->state().CpuTurn, 4);
     QVERIFY(!f->Scores->isHidden());
 }
 
 void TestWindow::newTurnResetsTheTurnAndLeavesTheRest()
 {
+    app::GameState &st = f->state();
     // A turn in full swing.
-    f->Tir3 = f->Cleft = f->Ctop = QStringList(15, QStringLiteral("3"));
-    f->Res = {"1", "2", "3", "4", "5"};
-    f->SumOffer = 15;
-    f->PetiteSuiteOffer = 25;
-    f->GrandeSuiteOffer = f->YamOffer = f->CarreOffer = f->FullOffer = f->BrelanOffer = 7;
-    f->ThrowNo = 3;
-    f->ThrowBase = 10;
+    st.Tir3 = st.Cleft = st.Ctop = QStringList(15, QStringLiteral("3"));
+    st.Res = {"1", "2", "3", "4", "5"};
+    st.SumOffer = 15;
+    st.PetiteSuiteOffer = 25;
+    st.GrandeSuiteOffer = st.YamOffer = st.CarreOffer = st.FullOffer = st.BrelanOffer = 7;
+    st.ThrowNo = 3;
+    st.ThrowBase = 10;
     f->Mem->setText(QStringLiteral("10"));
     for (int s = 1; s <= 29; ++s)
-        f->SpotTaken[s] = s % 2;
+        st.SpotTaken[s] = s % 2;
     for (int i = 1; i <= 5; ++i) {
-        f->Lab(i)->move(100, 100);
-        f->Img(i)->move(216, 177);
-        f->Img(i)->Tag = i;
-        f->DieFrame[i] = i;
-        f->FacePoints[i] = i;
+        f->mark(i)->move(100, 100);
+        f->die(i)->move(216, 177);
+        f->die(i)->Tag = i;
+        st.DieFrame[i] = i;
+        st.FacePoints[i] = i;
     }
-    f->FacePoints[6] = 6;
+    st.FacePoints[6] = 6;
     f->LanceD->setEnabled(false);
     f->SG->setEnabled(true);
     f->Valider->setEnabled(true);
@@ -259,27 +259,27 @@ void TestWindow::newTurnResetsTheTurnAndLeavesTheRest()
 
     f->NewTurn();
 
-    QVERIFY(f->Tir3.isEmpty() && f->Cleft.isEmpty() && f->Ctop.isEmpty() && f->Res.isEmpty());
-    QCOMPARE(f->SumOffer + f->PetiteSuiteOffer + f->GrandeSuiteOffer + f->YamOffer + f->CarreOffer + f->FullOffer
-                 + f->BrelanOffer,
+    QVERIFY(st.Tir3.isEmpty() && st.Cleft.isEmpty() && st.Ctop.isEmpty() && st.Res.isEmpty());
+    QCOMPARE(st.SumOffer + st.PetiteSuiteOffer + st.GrandeSuiteOffer + st.YamOffer + st.CarreOffer + st.FullOffer
+                 + st.BrelanOffer,
              0);
-    QCOMPARE(f->ThrowNo, 0);
-    QCOMPARE(f->ThrowBase, 0);
+    QCOMPARE(st.ThrowNo, 0);
+    QCOMPARE(st.ThrowBase, 0);
     QCOMPARE(f->Mem->text(), QStringLiteral("0"));
     for (int s = 1; s <= 29; ++s)
-        QCOMPARE(f->SpotTaken[s], 0);
+        QCOMPARE(st.SpotTaken[s], 0);
     for (int i = 1; i <= 6; ++i)
-        QCOMPARE(f->FacePoints[i], 0);
+        QCOMPARE(st.FacePoints[i], 0);
     QVERIFY(f->LanceD->isEnabled());
     QVERIFY(!f->SG->isEnabled());
     QCOMPARE(f->Label5->text(), QString());
     for (int i = 1; i <= 5; ++i) {
-        QCOMPARE(f->Lab(i)->Left(), -60);
-        QCOMPARE(f->Img(i)->Left(), -74);
+        QCOMPARE(f->mark(i)->Left(), -60);
+        QCOMPARE(f->die(i)->Left(), -74);
         // Left alone: only read while a die is kept, or restarted by the next throw.
-        QCOMPARE(f->Img(i)->Top(), 177);
-        QCOMPARE(f->Img(i)->Tag, i);
-        QCOMPARE(f->DieFrame[i], i);
+        QCOMPARE(f->die(i)->Top(), 177);
+        QCOMPARE(f->die(i)->Tag, i);
+        QCOMPARE(st.DieFrame[i], i);
     }
     QVERIFY(f->Valider->isEnabled());
 }
@@ -288,44 +288,47 @@ void TestWindow::pressMovesTheWindowOnlyOnTheBareSurface_data()
 {
     QTest::addColumn<QString>("target");     // a control's name, or "" for the window itself
     QTest::addColumn<QPoint>("at");          // in the target's coordinates
+    QTest::addColumn<int>("button");
     QTest::addColumn<bool>("sheetEnabled");
     QTest::addColumn<bool>("validerEnabled");
+    QTest::addColumn<bool>("lanceDEnabled");
     QTest::addColumn<bool>("moves");
-    QTest::newRow("bare surface") << "" << QPoint(620, 300) << false << false << true;
-    QTest::newRow("bare surface, right button") << "" << QPoint(620, 20) << false << false << true;
-    QTest::newRow("tray picture") << "Image0" << QPoint(200, 200) << false << false << false;
-    QTest::newRow("instruction label") << "Label6" << QPoint(20, 10) << false << false << false;
-    QTest::newRow("enabled throw button") << "LanceD" << QPoint(50, 30) << false << false << false;
-    QTest::newRow("move button without handler") << "BDE1" << QPoint(20, 12) << false << false << false;
-    QTest::newRow("sheet between turns") << "SG" << QPoint(80, 100) << false << false << true;
-    QTest::newRow("sheet open for a choice") << "SG" << QPoint(80, 100) << true << false << false;
-    QTest::newRow("Valider before the first throw") << "Valider" << QPoint(100, 15) << false << false << true;
-    QTest::newRow("Valider after a throw") << "Valider" << QPoint(100, 15) << false << true << false;
-    QTest::newRow("throw button after the third throw") << "LanceD" << QPoint(50, 30) << false << false << true;
+    const int left = Qt::LeftButton;
+    QTest::newRow("bare surface") << "" << QPoint(620, 300) << left << false << false << true << true;
+    QTest::newRow("bare surface, right button") << "" << QPoint(620, 20) << int(Qt::RightButton) << false << false << true << true;
+    QTest::newRow("tray picture") << "Image0" << QPoint(200, 200) << left << false << false << true << false;
+    QTest::newRow("instruction label") << "Label6" << QPoint(20, 10) << left << false << false << true << false;
+    QTest::newRow("enabled throw button") << "LanceD" << QPoint(50, 30) << left << false << false << true << false;
+    QTest::newRow("move button without handler") << "BDE1" << QPoint(20, 12) << left << false << false << true << false;
+    QTest::newRow("sheet between turns") << "SG" << QPoint(80, 100) << left << false << false << true << true;
+    QTest::newRow("sheet open for a choice") << "SG" << QPoint(80, 100) << left << true << false << true << false;
+    QTest::newRow("Valider before the first throw") << "Valider" << QPoint(100, 15) << left << false << false << true << true;
+    QTest::newRow("Valider after a throw") << "Valider" << QPoint(100, 15) << left << false << true << true << false;
+    QTest::newRow("throw button after the third throw") << "LanceD" << QPoint(50, 30) << left << false << false << false << true;
 }
 
 void TestWindow::pressMovesTheWindowOnlyOnTheBareSurface()
 {
     QFETCH(QString, target);
     QFETCH(QPoint, at);
+    QFETCH(int, button);
     QFETCH(bool, sheetEnabled);
     QFETCH(bool, validerEnabled);
+    QFETCH(bool, lanceDEnabled);
     QFETCH(bool, moves);
     f->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.get()));
     f->SG->setEnabled(sheetEnabled);
     f->Valider->setEnabled(validerEnabled);
-    if (QTest::currentDataTag() == QByteArray("throw button after the third throw"))
-        f->LanceD->setEnabled(false);
+    f->LanceD->setEnabled(lanceDEnabled);
     QWidget *w = target.isEmpty() ? static_cast<QWidget *>(f.get()) : control(target);
     QVERIFY(w);
+    QSignalSpy moveStarts(f.get(), &TForm1::moveStarted);
     // Presses come from the platform window and reach the widget under the mouse.
     const QPoint inWindow = w->mapTo(f.get(), at);
-    const Qt::MouseButton button = QTest::currentDataTag() == QByteArray("bare surface, right button")
-                                       ? Qt::RightButton : Qt::LeftButton;
-    QTest::mousePress(f->windowHandle(), button, {}, inWindow);
-    QTest::mouseRelease(f->windowHandle(), button, {}, inWindow);
-    QCOMPARE(f->WindowMovesStarted, moves ? 1 : 0);
+    QTest::mousePress(f->windowHandle(), Qt::MouseButton(button), {}, inWindow);
+    QTest::mouseRelease(f->windowHandle(), Qt::MouseButton(button), {}, inWindow);
+    QCOMPARE(moveStarts.size(), moves ? 1 : 0);
 }
 
 void TestWindow::dragOnTheBareSurfaceMovesTheWindowByTheDrag()
@@ -334,10 +337,11 @@ void TestWindow::dragOnTheBareSurfaceMovesTheWindowByTheDrag()
     QVERIFY(QTest::qWaitForWindowExposed(f.get()));
     const QPoint start = f->pos();
     const QPoint grip(620, 300);
+    QSignalSpy moveStarts(f.get(), &TForm1::moveStarted);
     QTest::mousePress(f.get(), Qt::LeftButton, {}, grip);
     QTest::mouseMove(f.get(), grip + QPoint(30, 20));
     QTest::mouseRelease(f.get(), Qt::LeftButton, {}, grip + QPoint(30, 20));
-    QCOMPARE(f->WindowMovesStarted, 1);
+    QCOMPARE(moveStarts.size(), 1);
     QTRY_COMPARE(f->pos(), start + QPoint(30, 20));
 }
 

@@ -1,6 +1,7 @@
 // The end of a game as plain values: padding of the grand totals and the verdict.
 #include <QtTest>
 
+#include "app/Sheet.h"
 #include "opponent/EndOfGame.h"
 
 using namespace opponent;
@@ -11,8 +12,6 @@ class TestEndOfGame : public QObject
 private slots:
     void verdictNamesTheWinnerWithPaddedTotals_data();
     void verdictNamesTheWinnerWithPaddedTotals();
-    void grandTotalsArePaddedToThreeDigits_data();
-    void grandTotalsArePaddedToThreeDigits();
 };
 
 void TestEndOfGame::verdictNamesTheWinnerWithPaddedTotals_data()
@@ -33,26 +32,7 @@ void TestEndOfGame::verdictNamesTheWinnerWithPaddedTotals()
     QFETCH(QString, player);
     QFETCH(QString, cpu);
     QFETCH(QString, verdict);
-    QCOMPARE(verdictText(padGrandTotal(player), padGrandTotal(cpu)), verdict);
-}
-
-void TestEndOfGame::grandTotalsArePaddedToThreeDigits_data()
-{
-    QTest::addColumn<QString>("total");
-    QTest::addColumn<QString>("padded");
-    QTest::newRow("7") << "7" << "007";
-    QTest::newRow("57") << "57" << "057";
-    QTest::newRow("empty") << "" << "000";
-    QTest::newRow("123") << "123" << "123";
-    QTest::newRow("0") << "0" << "000";
-    QTest::newRow("four digits") << "1234" << "1234";
-}
-
-void TestEndOfGame::grandTotalsArePaddedToThreeDigits()
-{
-    QFETCH(QString, total);
-    QFETCH(QString, padded);
-    QCOMPARE(padGrandTotal(total), padded);
+    QCOMPARE(verdictText(app::sheet::padTotal(player), app::sheet::padTotal(cpu)), verdict);
 }
 
 QTEST_GUILESS_MAIN(TestEndOfGame)

@@ -1,6 +1,7 @@
 // The history file's pure rules: file bytes -> panel rows, and the bytes a save writes.
 #include <QtTest>
 
+#include "app/Sheet.h"
 #include "history/HistoryFile.h"
 
 using namespace history;
@@ -13,8 +14,6 @@ private slots:
     void fileReadsAsPanelRows();
     void savingAGameRewritesTheWholeFile_data();
     void savingAGameRewritesTheWholeFile();
-    void totalsArePaddedToThreeCharacters_data();
-    void totalsArePaddedToThreeCharacters();
     void unevenPanelListsStillGiveOneLinePerRow();
 };
 
@@ -102,26 +101,8 @@ void TestHistory::savingAGameRewritesTheWholeFile()
     QFETCH(QString, cpu);
     QFETCH(QByteArray, written);
     QStringList lines = historyLines(parseHistory(splitLines(file)));
-    lines << padTotal(player) + padTotal(cpu);
+    lines << app::sheet::padTotal(player) + app::sheet::padTotal(cpu);
     QCOMPARE(formatHistory(lines), written);
-}
-
-void TestHistory::totalsArePaddedToThreeCharacters_data()
-{
-    QTest::addColumn<QString>("total");
-    QTest::addColumn<QString>("padded");
-    QTest::newRow("one digit") << "7" << "007";
-    QTest::newRow("two digits") << "57" << "057";
-    QTest::newRow("three digits") << "123" << "123";
-    QTest::newRow("already padded") << "087" << "087";
-    QTest::newRow("four digits") << "1000" << "1000";
-}
-
-void TestHistory::totalsArePaddedToThreeCharacters()
-{
-    QFETCH(QString, total);
-    QFETCH(QString, padded);
-    QCOMPARE(padTotal(total), padded);
 }
 
 // A history whose computer column is short must still write every player row, never crash.

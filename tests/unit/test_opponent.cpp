@@ -8,7 +8,7 @@
 #include "dice/Throw.h"
 #include "opponent/CpuRules.h"
 
-using cpu::HandKind;
+using opponent::HandKind;
 
 namespace {
 
@@ -17,26 +17,26 @@ int rowOf(const QString &name)
 {
     static const QHash<QString, int> rows = {
         {"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 5}, {"6", 6},
-        {"PLUS", cpu::kRowPlus}, {"MOINS", cpu::kRowMoins}, {"-SUITE", cpu::kRowPetiteSuite},
-        {"+SUITE", cpu::kRowGrandeSuite}, {"BRELAN", cpu::kRowBrelan}, {"FULL", cpu::kRowFull},
-        {"CARRE", cpu::kRowCarre}, {"YAM", cpu::kRowYam}};
+        {"PLUS", app::sheet::kRowPlus}, {"MOINS", app::sheet::kRowMoins}, {"-SUITE", app::sheet::kRowPetiteSuite},
+        {"+SUITE", app::sheet::kRowGrandeSuite}, {"BRELAN", app::sheet::kRowBrelan}, {"FULL", app::sheet::kRowFull},
+        {"CARRE", app::sheet::kRowCarre}, {"YAM", app::sheet::kRowYam}};
     const int row = rows.value(name, -1);
     if (row < 0)
         qFatal("unknown category %s", qPrintable(name));
     return row;
 }
 
-cpu::TakenRows takenOf(const QString &names)
+opponent::TakenRows takenOf(const QString &names)
 {
-    cpu::TakenRows taken;
+    opponent::TakenRows taken;
     for (const QString &name : names.split(' ', Qt::SkipEmptyParts))
         taken.set(rowOf(name));
     return taken;
 }
 
-cpu::TakenRows allTakenBut(const QString &names)
+opponent::TakenRows allTakenBut(const QString &names)
 {
-    cpu::TakenRows taken;
+    opponent::TakenRows taken;
     for (int row = 1; row <= 16; ++row)
         taken.set(row, row != 7 && row != 8);
     for (const QString &name : names.split(' ', Qt::SkipEmptyParts))
@@ -57,11 +57,11 @@ HandKind kindOfEntry(int entry)
     if (entry <= 3) return HandKind::Nothing;
     if (entry <= 60) return HandKind::Pairs;
     if (entry == 98) return HandKind::Full;
-    if (entry <= 115) return HandKind::ThreeAlike;
-    if (entry <= 145) return HandKind::FourAlike;
-    if (entry <= 151) return HandKind::FiveAlike;
-    if (entry == 152) return HandKind::SmallStraight;
-    if (entry == 153) return HandKind::LargeStraight;
+    if (entry <= 115) return HandKind::Brelan;
+    if (entry <= 145) return HandKind::Carre;
+    if (entry <= 151) return HandKind::Yam;
+    if (entry == 152) return HandKind::PetiteSuite;
+    if (entry == 153) return HandKind::GrandeSuite;
     return HandKind::Full;
 }
 
@@ -103,60 +103,60 @@ private slots:
 void TestOpponent::handTableHasTheKindsInTheirRanges()
 {
     std::map<HandKind, int> counts;
-    for (int entry = 0; entry < cpu::kHandCount; ++entry) {
-        const HandKind kind = cpu::classify(cpu::kHands[entry]).kind;
+    for (int entry = 0; entry < opponent::kHandCount; ++entry) {
+        const HandKind kind = opponent::classify(opponent::kHands[entry]).kind;
         QVERIFY2(kind == kindOfEntry(entry), qPrintable(QStringLiteral("entry %1 (%2) is of the wrong kind")
-                                                             .arg(entry).arg(cpu::kHands[entry].data())));
+                                                             .arg(entry).arg(opponent::kHands[entry].data())));
         ++counts[kind];
     }
     QCOMPARE(counts[HandKind::Nothing], 4);
     QCOMPARE(counts[HandKind::Pairs], 57);
-    QCOMPARE(counts[HandKind::ThreeAlike], 54);
+    QCOMPARE(counts[HandKind::Brelan], 54);
     QCOMPARE(counts[HandKind::Full], 31);
-    QCOMPARE(counts[HandKind::FourAlike], 30);
-    QCOMPARE(counts[HandKind::FiveAlike], 6);
-    QCOMPARE(counts[HandKind::SmallStraight], 1);
-    QCOMPARE(counts[HandKind::LargeStraight], 1);
+    QCOMPARE(counts[HandKind::Carre], 30);
+    QCOMPARE(counts[HandKind::Yam], 6);
+    QCOMPARE(counts[HandKind::PetiteSuite], 1);
+    QCOMPARE(counts[HandKind::GrandeSuite], 1);
 }
 
 void TestOpponent::handTableHoldsNoTwoPairsAndRepeats14446()
 {
-    for (std::string_view hand : cpu::kHands) {
+    for (std::string_view hand : opponent::kHands) {
         QCOMPARE(hand.size(), std::size_t(5));
         const auto counts = faceCounts(hand);
         QVERIFY2(std::count(counts.begin(), counts.end(), 2) < 2, hand.data());
         QVERIFY2(hand.find_first_not_of("123456") == std::string_view::npos, hand.data());
     }
-    QCOMPARE(cpu::kHands[93], std::string_view("14446"));
-    QCOMPARE(cpu::kHands[91], std::string_view("14446"));
-    QCOMPARE(cpu::kHands[98], std::string_view("11555"));
-    QCOMPARE(cpu::kHands[174], std::string_view("55511"));
+    QCOMPARE(opponent::kHands[93], std::string_view("14446"));
+    QCOMPARE(opponent::kHands[91], std::string_view("14446"));
+    QCOMPARE(opponent::kHands[98], std::string_view("11555"));
+    QCOMPARE(opponent::kHands[174], std::string_view("55511"));
     // Distinct texts: 184 entries less the repeated 14446.
-    QCOMPARE(std::set<std::string_view>(cpu::kHands.begin(), cpu::kHands.end()).size(), std::size_t(183));
+    QCOMPARE(std::set<std::string_view>(opponent::kHands.begin(), opponent::kHands.end()).size(), std::size_t(183));
 }
 
 void TestOpponent::handsAreAscendingExceptTheFullsWrittenThreeAlikeFirst()
 {
-    for (int entry = 0; entry < cpu::kHandCount; ++entry) {
-        const std::string_view hand = cpu::kHands[entry];
+    for (int entry = 0; entry < opponent::kHandCount; ++entry) {
+        const std::string_view hand = opponent::kHands[entry];
         if (entry >= 154) {
             QVERIFY2(hand[0] == hand[2] && hand[3] == hand[4] && hand[2] != hand[3], hand.data());
         } else {
             QVERIFY2(std::is_sorted(hand.begin(), hand.end()), hand.data());
         }
     }
-    QCOMPARE(cpu::kHands[183], std::string_view("66655"));
+    QCOMPARE(opponent::kHands[183], std::string_view("66655"));
 }
 
 void TestOpponent::layoutsUseDistinctNonOverlappingLandingSpots()
 {
-    for (int n = 1; n <= cpu::kLayoutCount; ++n) {
-        const std::string entry = cpu::turnEntry(0, n);
-        QCOMPARE(entry.size(), std::size_t(cpu::kEntryLength));
+    for (int n = 1; n <= opponent::kLayoutCount; ++n) {
+        const std::string entry = opponent::turnEntry(0, n);
+        QCOMPARE(entry.size(), std::size_t(opponent::kEntryLength));
         QList<QRect> places;
         for (int die = 1; die <= 5; ++die) {
-            const int left = cpu::landingLeft(entry, die);
-            const int top = cpu::landingTop(entry, die);
+            const int left = opponent::landingLeft(entry, die);
+            const int top = opponent::landingTop(entry, die);
             const QString where = QStringLiteral("layout %1 die %2 at %3, %4").arg(n).arg(die).arg(left).arg(top);
             const int k = (left + 74) / 58;
             QVERIFY2((left + 74) % 58 == 0 && k >= 3 && k <= 9, qPrintable(where));
@@ -168,33 +168,33 @@ void TestOpponent::layoutsUseDistinctNonOverlappingLandingSpots()
                 QVERIFY2(!place.intersects(other), qPrintable(where));
             places << place;
         }
-        QCOMPARE(cpu::landingLeft(entry, 5), 448);
+        QCOMPARE(opponent::landingLeft(entry, 5), 448);
         // Die 1 lands on spot n, but where another die of the layout holds that spot.
         const dice::Spot own = dice::kSpots[n];
         if (n != 4 && n != 8 && n != 10) {
-            QCOMPARE(cpu::landingLeft(entry, 1), own.left);
-            QCOMPARE(cpu::landingTop(entry, 1), own.top);
+            QCOMPARE(opponent::landingLeft(entry, 1), own.left);
+            QCOMPARE(opponent::landingTop(entry, 1), own.top);
         }
     }
 }
 
 void TestOpponent::layoutsFourAndTwentyOneAreTheSame()
 {
-    QCOMPARE(cpu::layout(4), cpu::layout(21));
-    QCOMPARE(std::set<std::string_view>(cpu::kLayouts.begin(), cpu::kLayouts.end()).size(), std::size_t(28));
+    QCOMPARE(opponent::layout(4), opponent::layout(21));
+    QCOMPARE(std::set<std::string_view>(opponent::kLayouts.begin(), opponent::kLayouts.end()).size(), std::size_t(28));
 }
 
 void TestOpponent::turnEntryIsTheHandThenTheLayout()
 {
-    const std::string entry = cpu::turnEntry(183, 4);
+    const std::string entry = opponent::turnEntry(183, 4);
     QCOMPARE(QString::fromStdString(entry), QStringLiteral("66655100239216177158090390090448115"));
-    QCOMPARE(cpu::landingLeft(entry, 1), 100);
-    QCOMPARE(cpu::landingTop(entry, 1), 239);
-    QCOMPARE(cpu::landingLeft(entry, 4), 390);
-    QCOMPARE(cpu::landingTop(entry, 4), 90);
-    QCOMPARE(cpu::landingTop(entry, 5), 115);
-    QCOMPARE(cpu::faceOf(entry, 1), '6');
-    QCOMPARE(cpu::faceOf(entry, 5), '5');
+    QCOMPARE(opponent::landingLeft(entry, 1), 100);
+    QCOMPARE(opponent::landingTop(entry, 1), 239);
+    QCOMPARE(opponent::landingLeft(entry, 4), 390);
+    QCOMPARE(opponent::landingTop(entry, 4), 90);
+    QCOMPARE(opponent::landingTop(entry, 5), 115);
+    QCOMPARE(opponent::faceOf(entry, 1), '6');
+    QCOMPARE(opponent::faceOf(entry, 5), '5');
 }
 
 void TestOpponent::classificationFindsTheThreeAlikeFaceOfAFullInEitherOrder_data()
@@ -207,9 +207,9 @@ void TestOpponent::classificationFindsTheThreeAlikeFaceOfAFullInEitherOrder_data
     QTest::newRow("22211 keeps the pair of ones") << "22211" << int(HandKind::Full) << 2 << "0 0 0 2";
     QTest::newRow("11122 keeps the pair of twos") << "11122" << int(HandKind::Full) << 1 << "0 0 0 4";
     QTest::newRow("11555 keeps the pair of ones") << "11555" << int(HandKind::Full) << 5 << "2 0 0 0";
-    QTest::newRow("12223: the middle three alike") << "12223" << int(HandKind::ThreeAlike) << 2 << "0 0 0 0";
+    QTest::newRow("12223: the middle three alike") << "12223" << int(HandKind::Brelan) << 2 << "0 0 0 0";
     QTest::newRow("11224 holds two pairs") << "11224" << int(HandKind::Pairs) << 0 << "2 0 4 0";
-    QTest::newRow("56666 four alike from the second die") << "56666" << int(HandKind::FourAlike) << 6 << "0 0 0 0";
+    QTest::newRow("56666 four alike from the second die") << "56666" << int(HandKind::Carre) << 6 << "0 0 0 0";
     QTest::newRow("12346 is no straight") << "12346" << int(HandKind::Nothing) << 0 << "0 0 0 0";
 }
 
@@ -219,7 +219,7 @@ void TestOpponent::classificationFindsTheThreeAlikeFaceOfAFullInEitherOrder()
     QFETCH(int, kind);
     QFETCH(int, f);
     QFETCH(QString, pairs);
-    const cpu::Classification c = cpu::classify(hand.toStdString());
+    const opponent::Classification c = opponent::classify(hand.toStdString());
     QCOMPARE(int(c.kind), kind);
     QCOMPARE(c.f, f);
     QCOMPARE(QStringLiteral("%1 %2 %3 %4").arg(c.p12).arg(c.p23).arg(c.p34).arg(c.p45), pairs);
@@ -317,7 +317,7 @@ void TestOpponent::choiceFollowsTheListOfTheHandKind()
     QFETCH(QString, category);
     QFETCH(int, value);
     QFETCH(QString, message);
-    const auto move = cpu::chooseMove(hand.toStdString(), onlyFree ? allTakenBut(taken) : takenOf(taken));
+    const auto move = opponent::chooseMove(hand.toStdString(), onlyFree ? allTakenBut(taken) : takenOf(taken));
     QVERIFY(move.has_value());
     QCOMPARE(categoryName(move->row), category);
     QCOMPARE(move->value, value);
@@ -351,10 +351,10 @@ void TestOpponent::sameHandTurnAfterTurnWalksItsWholeList()
 {
     QFETCH(QString, hand);
     QFETCH(QString, moves);
-    cpu::TakenRows taken;
+    opponent::TakenRows taken;
     QStringList played;
-    for (int turn = 0; turn < cpu::kTurns; ++turn) {
-        const auto move = cpu::chooseMove(hand.toStdString(), taken);
+    for (int turn = 0; turn < opponent::kTurns; ++turn) {
+        const auto move = opponent::chooseMove(hand.toStdString(), taken);
         QVERIFY(move.has_value());
         QVERIFY2(!taken.test(move->row), "a taken category was played again");
         taken.set(move->row);
@@ -365,8 +365,8 @@ void TestOpponent::sameHandTurnAfterTurnWalksItsWholeList()
 
 void TestOpponent::aFullSheetGivesNoMove()
 {
-    QVERIFY(!cpu::chooseMove("13456", allTakenBut("")).has_value());
-    QVERIFY(!cpu::chooseMove("66666", allTakenBut("")).has_value());
+    QVERIFY(!opponent::chooseMove("13456", allTakenBut("")).has_value());
+    QVERIFY(!opponent::chooseMove("66666", allTakenBut("")).has_value());
 }
 
 void TestOpponent::bonusComesAtSixtyTwo_data()
@@ -389,7 +389,7 @@ void TestOpponent::bonusComesAtSixtyTwo()
     QFETCH(bool, bonus);
     QFETCH(int, totalCell);
     QFETCH(int, totauxCell);
-    const cpu::SheetTotals t = cpu::sheetTotals(upper, total);
+    const opponent::SheetTotals t = opponent::sheetTotals(upper, total);
     QCOMPARE(t.bonus, bonus);
     QCOMPARE(t.total, totalCell);
     QCOMPARE(t.totaux, totauxCell);

@@ -1,9 +1,11 @@
 // The player's scoring without a window: offers and announcement of a hand, points per row, totals.
 #include <QtTest>
 
+#include "app/Sheet.h"
 #include "scoring/Hand.h"
 
 using namespace scoring;
+using namespace app::sheet;
 
 namespace {
 // "1:5 6:8" -> face row 1 offers 5, face row 6 offers 8; the other face rows offer 0.
@@ -80,14 +82,14 @@ void TestScoring::handOffersAndAnnouncement()
     QFETCH(QString, message);
 
     const Offers o = evaluateHand(handFromText(hand));
-    QCOMPARE(o.facePoints, facePointsFrom(faces));
-    QCOMPARE(o.sum, sum);
-    QCOMPARE(o.petiteSuite, petite);
-    QCOMPARE(o.grandeSuite, grande);
-    QCOMPARE(o.brelan, brelan);
-    QCOMPARE(o.full, full);
-    QCOMPARE(o.carre, carre);
-    QCOMPARE(o.yam, yam);
+    QCOMPARE(std::to_array(o.FacePoints), facePointsFrom(faces));
+    QCOMPARE(o.SumOffer, sum);
+    QCOMPARE(o.PetiteSuiteOffer, petite);
+    QCOMPARE(o.GrandeSuiteOffer, grande);
+    QCOMPARE(o.BrelanOffer, brelan);
+    QCOMPARE(o.FullOffer, full);
+    QCOMPARE(o.CarreOffer, carre);
+    QCOMPARE(o.YamOffer, yam);
     QCOMPARE(announcement(o), message);
 }
 
@@ -124,10 +126,6 @@ void TestScoring::pointsOfARow()
 
 void TestScoring::onlyCategoryRowsTakePoints()
 {
-    const QList<int> categories = {0, 1, 2, 3, 4, 5, 6, 0, 0, 7, 8, 9, 10, 11, 12, 13, 14, 0, 0};
-    for (int row = 0; row < categories.size(); ++row)
-        QCOMPARE(categoryOfRow(row), categories[row]);
-    QCOMPARE(categoryOfRow(-1), 0);
     // A yam offers something to almost every row, but nothing reaches the computed ones.
     const Offers yam = offersOf("66666");
     for (int row : {0, kRowBonus, kRowTotal, kRowTotaux})

@@ -1,0 +1,36 @@
+// The data halves of readying a turn and of starting and ending a game.
+#include "app/GameState.h"
+
+#include <algorithm>
+
+namespace app {
+
+void TurnState::newTurn()
+{
+    Cleft.clear();
+    Ctop.clear();
+    Tir3.clear();
+    Res.clear();
+    static_cast<scoring::Offers &>(*this) = scoring::Offers{};
+    ThrowBase = 0;
+    ThrowNo = 0;
+    std::fill(std::begin(SpotTaken), std::end(SpotTaken), 0);
+}
+
+void CpuState::endGame()
+{
+    CpuTurn = 0;
+    CpuTotal = 0;
+    CpuUpper = 0;
+}
+
+void GameState::newGame()
+{
+    std::fill(std::begin(PlayerScore), std::end(PlayerScore), 0);
+    CpuTurnsPlayed = 0;
+    endGame();
+    // The turns are read from entry 0: a new game's fourteen are drawn into an empty list.
+    List.clear();
+}
+
+} // namespace app

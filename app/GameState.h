@@ -1,0 +1,56 @@
+// The game's state as plain data, under the names the game's rules use. Arrays count from 1
+// (element 0 unused), like the dice, faces, spots and categories they hold.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "scoring/Hand.h"
+
+namespace app {
+
+// The player's turn in progress: its pre-drawn landings, the throws made, the gathered hand and
+// what that hand offers each category.
+struct TurnState : scoring::Offers
+{
+    QStringList Tir3;           // the turn's fifteen pre-drawn faces, "1".."6"
+    QStringList Cleft, Ctop;    // where each of those fifteen landings lies
+    QStringList Res;            // the gathered hand, kept sorted ascending
+    int SpotTaken[30] = {};     // landing spots 1..29 used this turn
+    int ThrowNo = 0;            // throws made this turn: 0..3
+    int ThrowBase = 0;          // first entry of the current throw in Tir3, Cleft, Ctop: 0, 5, 10
+    int DieFrame[6] = {};       // dice 1..5: next tumbling frame; the computer's dice go on from it
+    bool ThrowPending = false;  // a throw pressed while the computer's dice roll, made once they land
+
+    // What readying the next turn clears: draws, throws, hand and offers.
+    void newTurn();
+};
+
+struct PlayerState
+{
+    int PlayerScore[15] = {};   // categories 1..14 in sheet order: points placed other than 0
+};
+
+struct CpuState
+{
+    QStringList List;           // the computer's fourteen pre-drawn turns (hand, then layout)
+    int CpuTurn = 0;            // entry of List played next: 0..14
+    int CpuTurnsPlayed = 0;     // turns closed this game; the game ends at 14
+    int CpuDieArrived[6] = {};  // dice 1..5: 1 once landed in the computer's turn
+    int CpuTotal = 0;           // grand total, bonus left out
+    int CpuUpper = 0;           // face rows, bonus left out
+
+    // What the end of every game resets, whatever the player answers.
+    void endGame();
+};
+
+struct GameState : TurnState, PlayerState, CpuState
+{
+    QStringList Listx;          // the history file's lines while it is read or written
+    QString StartDir;           // the working directory when the game started: the help page is there
+
+    // What a new game resets: the player's scores, the computer's turns, counters and totals.
+    void newGame();
+};
+
+} // namespace app

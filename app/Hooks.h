@@ -1,0 +1,35 @@
+// What tests replace, in one place: where every draw's seed comes from, the two pauses that
+// close a computer turn, and how a page is opened. The form sets the defaults when it is built.
+#pragma once
+
+#include <QDesktopServices>
+#include <QRandomGenerator>
+#include <QUrl>
+#include <functional>
+
+namespace app {
+
+struct Hooks
+{
+    std::function<quint32()> SeedSource = [] { return QRandomGenerator::system()->generate(); };
+    int PauseFirstMs = 300;
+    int PauseSecondMs = 500;
+    // False when nothing could be started.
+    std::function<bool(const QUrl &)> OpenUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+};
+
+// The game's one generator: reseeded at every throw and at the computer's pre-draw.
+class Rng
+{
+public:
+    explicit Rng(const Hooks &hooks) : m_hooks(hooks) {}
+    void Randomize() { m_generator.seed(m_hooks.SeedSource()); }
+    // The next value modulo n: 0 .. n-1.
+    int Random(int n) { return static_cast<int>(m_generator.generate() % static_cast<quint32>(n)); }
+
+private:
+    const Hooks &m_hooks;
+    QRandomGenerator m_generator;
+};
+
+} // namespace app

@@ -1,0 +1,275 @@
+// The window's layout as data: one row per control, in stacking order, walked by createControls().
+// A table rather than a Designer form: the fonts are sized in pixels, the pictures are drawn by our
+// own art code and the colours go through our controls' setters, none of which a .ui file holds.
+#include <QFile>
+#include <QFontDatabase>
+#include <type_traits>
+#include <variant>
+
+#include "app/Sheet.h"
+#include "app/Unit1.h"
+#include "art/Art.h"
+#include "dice/BankImg.h"
+
+namespace {
+
+const QColor kWindowColor(82, 104, 118);    // the window's background, #526876
+const QColor kSheetLineColor(24, 34, 40);
+const QColor kSheetTextColor(0, 0, 128);
+const QColor kDesktopColor(0, 62, 80);      // behind the history lists
+constexpr QRgb kAqua = qRgb(0, 255, 255);
+constexpr QRgb kBlue = qRgb(0, 0, 255);
+constexpr QRgb kRed = qRgb(255, 0, 0);
+constexpr QRgb kPanelButtonFace = qRgb(212, 208, 200);
+constexpr QRgb kCloseFrame = qRgb(255, 128, 128);
+constexpr int kBankRows = 1, kBankCols = 6;
+
+enum class Family { Default, Comic, Tahoma };
+struct Font
+{
+    Family family = Family::Default;
+    int px = 0;
+    bool bold = false;
+    bool italic = false;
+};
+constexpr Font comic(int px, bool bold = true, bool italic = false) { return {Family::Comic, px, bold, italic}; }
+constexpr Font tahoma(int px) { return {Family::Tahoma, px}; }
+
+enum Flag : unsigned {
+    kHidden = 1,        // not shown at start
+    kWordWrap = 2,      // a label whose lines wrap, set top-left
+    kAutoSize = 4,      // a picture that sizes itself to what it shows
+    kOpaque = 8,        // a picture drawn whole, its bottom-left colour included
+    kPointingHand = 16, // a die: the cursor says it can be clicked
+    kGlyphLeft = 32,    // a flat button with its picture left of the caption
+    kBevel = 64,        // a panel with a raised 8-pixel border
+};
+
+// Which member a row fills; the member's type is the control's kind.
+using Slot = std::variant<TImage *TForm1::*, TBankImg *TForm1::*, TLabel *TForm1::*, TSpeedButton *TForm1::*,
+                          TBitBtn *TForm1::*, QFrame *TForm1::*, QListWidget *TForm1::*, TStringGrid *TForm1::*>;
+
+struct Control
+{
+    const char *name;
+    Slot slot;
+    QFrame *TForm1::*in;    // the panel holding it; null: the window
+    QRect geometry;
+    const char *text;       // UTF-8; a list's first row
+    const char *tooltip;
+    Font font;
+    QRgb color;             // text colour; 0: the style's own
+    QImage (*picture)();    // a picture's image, a button's glyph
+    unsigned flags;
+    QRgb face;              // a flat button's face, a panel's colour; 0: none
+};
+
+const Control kLayout[] = {
+    // name, member, in, geometry, text, tooltip, font, colour, picture, flags, face
+    {"Image0", &TForm1::Image0, nullptr, {6, 8, 578, 456}, "", "", {}, 0, art::tray, kAutoSize | kOpaque, 0},
+    {"Label6", &TForm1::Label6, nullptr, {676, 500, 132, 57},
+     "Placez votre résultat\n en cliquant dans la\ncase de votre choix", "", comic(13, true, true), kAqua, nullptr,
+     kWordWrap, 0},
+    {"Mem", &TForm1::Mem, nullptr, {568, 72, 17, 17}, "0", "", {}, 0, nullptr, kHidden, 0},
+    {"Img1", &TForm1::Img1, nullptr, {0, 0, 58, 62}, "", "", {}, 0, nullptr, kPointingHand, 0},
+    {"Img2", &TForm1::Img2, nullptr, {0, 64, 58, 62}, "", "", {}, 0, nullptr, kPointingHand, 0},
+    {"Img3", &TForm1::Img3, nullptr, {0, 128, 58, 62}, "", "", {}, 0, nullptr, kPointingHand, 0},
+    {"Img4", &TForm1::Img4, nullptr, {0, 192, 58, 62}, "", "", {}, 0, nullptr, kPointingHand, 0},
+    {"Img5", &TForm1::Img5, nullptr, {0, 260, 58, 62}, "", "", {}, 0, nullptr, kPointingHand, 0},
+    {"Lab1", &TForm1::Lab1, nullptr, {-60, 552, 52, 19}, "GARDER", "1", comic(13), kAqua, nullptr, 0, 0},
+    {"Lab2", &TForm1::Lab2, nullptr, {-52, 560, 52, 19}, "GARDER", "2", comic(13), kAqua, nullptr, 0, 0},
+    {"Lab3", &TForm1::Lab3, nullptr, {-52, 622, 52, 19}, "GARDER", "3", comic(13), kAqua, nullptr, 0, 0},
+    {"Lab4", &TForm1::Lab4, nullptr, {-52, 606, 52, 19}, "GARDER", "4", comic(13), kAqua, nullptr, 0, 0},
+    {"Lab5", &TForm1::Lab5, nullptr, {-52, 606, 52, 19}, "GARDER", "5", comic(13), kAqua, nullptr, 0, 0},
+    {"Bank", &TForm1::Bank, nullptr, {120, 422, 348, 60}, "", "", {}, 0, art::diceSprites, kHidden | kAutoSize, 0},
+    {"Label5", &TForm1::Label5, nullptr, {120, 16, 457, 25}, "", "", comic(15), qRgb(255, 255, 0), nullptr, 0, 0},
+    {"Image2", &TForm1::Image2, nullptr, {590, 466, 16, 16}, "", "", {}, 0, art::downArrow, 0, 0},
+    {"Image3", &TForm1::Image3, nullptr, {395, 509, 16, 16}, "", "", {}, 0, art::downArrow, 0, 0},
+    {"BDE1", &TForm1::BDE1, nullptr, {718, 0, 45, 25}, "", "Déplacement", {}, 0, art::moveGlyph, 0, 0},
+    {"BA00", &TForm1::BA00, nullptr, {671, 0, 45, 25}, "", "Aide", {}, 0, art::helpGlyph, 0, 0},
+    {"BI0", &TForm1::BI0, nullptr, {8, 0, 45, 25}, "", "Site Auteur", {}, 0, art::webGlyph, 0, 0},
+    {"LanceD", &TForm1::LanceD, nullptr, {542, 486, 109, 74}, "Lancer les Dés", "", comic(15), qRgb(255, 255, 255),
+     art::diceHeapGlyph, 0, 0},
+    {"BitBtn1", &TForm1::BitBtn1, nullptr, {8, 531, 249, 31}, "Voir le tableau des Scores", "", comic(13),
+     qRgb(0, 0, 0), art::listGlyph, 0, 0},
+    {"Valider", &TForm1::Valider, nullptr, {282, 531, 240, 31}, "Valider avant le 3ème Lancé", "", comic(13), 0,
+     art::checkGlyph, 0, 0},
+    {"Label3", &TForm1::Label3, nullptr, {58, 8, 66, 13}, "Yams 1.0", "", tahoma(11), qRgb(192, 192, 192), nullptr,
+     0, 0},
+    // The history panel and what it holds.
+    {"Scores", &TForm1::Scores, nullptr, {194, 16, 233, 400}, "", "", {}, 0, nullptr, kHidden | kBevel,
+     qRgb(0, 0, 0)},
+    {"Label1", &TForm1::Label1, &TForm1::Scores, {148, 8, 33, 23}, "TOI", "", comic(16), kBlue, nullptr, 0, 0},
+    {"Label2", &TForm1::Label2, &TForm1::Scores, {50, 8, 36, 23}, "MOI", "", comic(16), kRed, nullptr, 0, 0},
+    {"SpeedButton1", &TForm1::SpeedButton1, &TForm1::Scores, {32, 328, 169, 30}, "Fermer le Tableau", "", comic(15),
+     kBlue, nullptr, 0, kPanelButtonFace},
+    {"SpeedButton2", &TForm1::SpeedButton2, &TForm1::Scores, {32, 364, 169, 26}, "Efface les scores", "", comic(13),
+     kRed, art::eraserGlyph, kGlyphLeft, kPanelButtonFace},
+    {"Lcpu", &TForm1::Lcpu, &TForm1::Scores, {128, 33, 73, 289}, "000", "", comic(16), kAqua, nullptr, 0, 0},
+    {"Lmoi", &TForm1::Lmoi, &TForm1::Scores, {32, 33, 73, 289}, "000", "", comic(16), kAqua, nullptr, 0, 0},
+    // The score sheet.
+    {"SG", &TForm1::SG, nullptr, {673, 29, 137, 470}, "", "Cliquez sur 1 case pour valider votre résultat",
+     comic(11), 0, nullptr, 0, 0},
+    {"PanQ", &TForm1::PanQ, nullptr, {767, 0, 47, 25}, "", "", {}, 0, nullptr, 0, kCloseFrame},
+    {"BB3", &TForm1::BB3, &TForm1::PanQ, {0, 0, 45, 25}, "", "Fermer", {}, 0, art::closeGlyph, 0, 0},
+};
+
+// Tahoma ships with Wine's fonts, which fontconfig does not scan: register it when it is there.
+void registerFonts()
+{
+    static bool done = false;
+    if (std::exchange(done, true))
+        return;
+    for (const char *file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
+        if (QFile::exists(QString::fromLatin1(file)))
+            QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+}
+
+QFont fontOf(const Font &f)
+{
+    return makeFont(f.family == Family::Comic ? QStringLiteral("Comic Sans MS") : QStringLiteral("Tahoma"), f.px,
+                    f.bold, f.italic);
+}
+
+QString colourCss(const QColor &c)
+{
+    return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+template <class T> T *makeControl(QWidget *parent)
+{
+    if constexpr (std::is_same_v<T, TStringGrid>)
+        return new TStringGrid(app::sheet::kColumnCount, app::sheet::kRowCount, parent);
+    else if constexpr (std::is_constructible_v<T, QString, QWidget *>)
+        return new T(QString(), parent);
+    else
+        return new T(parent);
+}
+
+// What each kind of control takes from its row.
+void dress(TImage &image, const Control &c)
+{
+    image.AutoSize = c.flags & kAutoSize;
+    image.Transparent = !(c.flags & kOpaque);
+    if (c.picture)
+        image.setPicture(c.picture());
+}
+
+void dress(TBankImg &bank, const Control &c)
+{
+    dress(static_cast<TImage &>(bank), c);
+    bank.setRows(kBankRows);
+    bank.setCols(kBankCols);
+}
+
+void dress(TLabel &label, const Control &c)
+{
+    label.setText(QString::fromUtf8(c.text));
+    if (c.color)
+        label.setTextColor(QColor::fromRgb(c.color));
+    if (c.flags & kWordWrap) {
+        label.setWordWrap(true);
+        label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+}
+
+void dress(TSpeedButton &button, const Control &c)
+{
+    button.setText(QString::fromUtf8(c.text));
+    if (c.color)
+        button.setTextColor(QColor::fromRgb(c.color));
+    if (c.face)
+        button.FaceColor = QColor::fromRgb(c.face);
+    button.GlyphAbove = !(c.flags & kGlyphLeft);
+    if (c.picture)
+        button.setGlyph(c.picture());
+}
+
+void dress(TBitBtn &button, const Control &c)
+{
+    button.setText(QString::fromUtf8(c.text));
+    if (c.color)
+        button.setTextColor(QColor::fromRgb(c.color));
+    if (c.picture)
+        button.setGlyph(c.picture());
+}
+
+void dress(QFrame &panel, const Control &c)
+{
+    if (c.flags & kBevel) {
+        panel.setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid black;"
+                                           " border-style: outset; border-width: 8px; border-color: rgb(128,128,128); }")
+                                .arg(QString::fromLatin1(c.name), colourCss(QColor::fromRgb(c.face))));
+        return;
+    }
+    panel.setFrameShape(QFrame::NoFrame);
+    QPalette pal = panel.palette();
+    pal.setColor(QPalette::Window, QColor::fromRgb(c.face));
+    panel.setPalette(pal);
+    panel.setAutoFillBackground(true);
+}
+
+// The history lists: one row per game, no selection, no keyboard focus.
+void dress(QListWidget &list, const Control &c)
+{
+    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list.setFocusPolicy(Qt::NoFocus);
+    list.setSelectionMode(QAbstractItemView::NoSelection);
+    list.setUniformItemSizes(true);
+    list.setStyleSheet(QStringLiteral("QListWidget { color: %1; background: %2; border: 1px solid rgb(128,128,128); }"
+                                      " QListWidget::item { height: 23px; padding-left: 6px; }")
+                           .arg(colourCss(QColor::fromRgb(c.color)), colourCss(kDesktopColor)));
+    list.addItem(QString::fromUtf8(c.text));
+}
+
+void dress(TStringGrid &grid, const Control &)
+{
+    for (int col = 0; col < app::sheet::kColumnCount; ++col)
+        grid.setColWidths(col, app::sheet::kLayoutWidths[col]);
+    grid.CellColor = kWindowColor;
+    grid.LineColor = kSheetLineColor;
+    QPalette pal = grid.palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Text, kSheetTextColor);
+        pal.setColor(group, QPalette::Base, grid.LineColor);
+    }
+    grid.setPalette(pal);
+}
+
+} // namespace
+
+void TForm1::createControls()
+{
+    registerFonts();
+    setFixedSize(816, 568);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kWindowColor);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFont(fontOf(tahoma(11)));
+
+    for (const Control &c : kLayout) {
+        QWidget *parent = c.in ? static_cast<QWidget *>(this->*c.in) : this;
+        std::visit(
+            [&](auto slot) {
+                using Kind = std::remove_pointer_t<std::remove_reference_t<decltype(this->*slot)>>;
+                Kind *control = makeControl<Kind>(parent);
+                this->*slot = control;
+                control->setObjectName(QString::fromLatin1(c.name));
+                control->setGeometry(c.geometry);
+                control->setToolTip(QString::fromUtf8(c.tooltip));
+                if (c.font.family != Family::Default)
+                    control->setFont(fontOf(c.font));
+                if (c.flags & kPointingHand)
+                    control->setCursor(Qt::PointingHandCursor);
+                dress(*control, c);
+                if (c.flags & kHidden)
+                    control->hide();
+            },
+            c.slot);
+    }
+    // Panels and the grid lie above every picture, label and button.
+    Scores->raise();
+    SG->raise();
+    PanQ->raise();
+}

@@ -1,0 +1,55 @@
+// The score sheet, defined once: its columns, rows, labels, the category of each row, and how a
+// grand total is padded for the verdict and the history.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <string_view>
+
+namespace app::sheet {
+
+inline constexpr int kColumnCount = 3;
+inline constexpr int kRowCount = 18;
+inline constexpr int kLabelColumn = 0, kPlayerColumn = 1, kCpuColumn = 2;
+
+inline constexpr int kRowHeader = 0;
+inline constexpr int kRowBonus = 7, kRowTotal = 8, kRowPlus = 9, kRowMoins = 10, kRowPetiteSuite = 11,
+                     kRowGrandeSuite = 12, kRowBrelan = 13, kRowFull = 14, kRowCarre = 15, kRowYam = 16,
+                     kRowTotaux = 17;
+inline constexpr int kLastCategoryRow = kRowYam;
+inline constexpr int kCategoryCount = 14;
+// The computed rows, in the order a fresh sheet writes their "0".
+inline constexpr std::array<int, 3> kComputedRows = {kRowTotaux, kRowBonus, kRowTotal};
+
+// Column widths as the layout has them, and as a game plays with them.
+inline constexpr std::array<int, kColumnCount> kLayoutWidths = {52, 46, 52};
+inline constexpr std::array<int, kColumnCount> kPlayWidths = {60, 34, 34};
+
+// Row 0 of each column.
+inline constexpr std::array<std::string_view, kColumnCount> kHeaders = {"   JC", "MOI", "CPU"};
+// Column 0 of rows 1..17; the leading spaces align the labels.
+inline constexpr std::array<std::string_view, kRowCount> kLabels = {
+    "   JC",  "    1",  "    2",  "    3",   "    4",  "    5",  "    6",  " BONUS", " TOTAL",
+    "  PLUS", " MOINS", "-SUITE", "+SUITE", " BRELAN", "  FULL", " CARRE", "  YAM",  "TOTAUX",
+};
+
+constexpr bool isFaceRow(int row) { return row >= 1 && row <= 6; }
+constexpr bool isCategoryRow(int row) { return isFaceRow(row) || (row >= kRowPlus && row <= kRowYam); }
+// A row's category: 1..14 in sheet order (faces 1 to 6, PLUS, MOINS, -SUITE, +SUITE, BRELAN, FULL,
+// CARRE, YAM), the PlayerScore slot; 0 for the header and the computed rows.
+constexpr int categoryOfRow(int row)
+{
+    return isFaceRow(row) ? row : isCategoryRow(row) ? row - 2 : 0;
+}
+constexpr int rowOfCategory(int category) { return category <= 6 ? category : category + 2; }
+
+inline QString text(std::string_view latin1) { return QString::fromLatin1(latin1.data(), qsizetype(latin1.size())); }
+
+// A grand total as the verdict and the history show it: empty reads "000", shorter texts get
+// leading zeros up to three characters, longer ones stay as they are. "7" -> "007", "57" -> "057".
+inline QString padTotal(const QString &total)
+{
+    return total.isEmpty() ? QStringLiteral("000") : total.rightJustified(3, QLatin1Char('0'));
+}
+
+} // namespace app::sheet

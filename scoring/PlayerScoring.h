@@ -1,0 +1,56 @@
+// The player's scoring: the thrown hand gathered and evaluated, its offers announced, and the
+// score placed by a click in the "MOI" column.
+#pragma once
+
+#include <QObject>
+#include <array>
+
+#include "app/GameState.h"
+
+class QAbstractButton;
+class QTimer;
+class TImage;
+class TLabel;
+class TStringGrid;
+
+namespace scoring {
+
+// The controls scoring reads and switches; dice and marks count from 1 (element 0 unused).
+struct ScoringControls
+{
+    std::array<TImage *, 6> dice{};     // a kept die's Tag is its face
+    std::array<TLabel *, 6> marks{};    // a die is kept while its mark is on the window
+    TStringGrid *SG = nullptr;
+    TLabel *Label5 = nullptr;
+    QAbstractButton *LanceD = nullptr;
+    QAbstractButton *Valider = nullptr;
+};
+
+class PlayerScoring : public QObject
+{
+    Q_OBJECT
+public:
+    PlayerScoring(const ScoringControls &controls, app::GameState &state, QObject *parent);
+
+    QTimer *gatherTimer() const { return m_timer; }     // Timer6
+
+    // The last throw is made: gather its hand on the next tick.
+    void startGathering();
+    // A tick of Timer6: the five faces gathered, sorted, then evaluated.
+    void gather();
+    // "Valider avant le 3ème Lancé": ends the throws early, or evaluates the gathered hand.
+    void validate();
+    // A button released over the sheet at (x, y): the hand placed in the "MOI" cell there.
+    void place(int x, int y);
+
+signals:
+    // A score was placed: the computer plays, and the player's next turn opens.
+    void placed();
+
+private:
+    ScoringControls m_c;
+    app::GameState &m_state;
+    QTimer *m_timer;
+};
+
+} // namespace scoring
