@@ -82,10 +82,10 @@ TImage::TImage(QWidget *parent) : QWidget(parent)
 
 void TImage::setPicture(const QImage &picture)
 {
-    FPicture = picture;
-    FShown = Transparent ? withTransparentBottomLeft(picture) : picture;
-    if (AutoSize && !FShown.isNull())
-        resize(FShown.size());
+    m_picture = picture;
+    m_shown = Transparent ? withTransparentBottomLeft(picture) : picture;
+    if (AutoSize && !m_shown.isNull())
+        resize(m_shown.size());
     update();
 }
 
@@ -100,22 +100,22 @@ bool TImage::loadFromFile(const QString &fileName)
 
 void TImage::paintEvent(QPaintEvent *)
 {
-    if (FShown.isNull())
+    if (m_shown.isNull())
         return;
     QPainter p(this);
-    p.drawImage(0, 0, FShown);
+    p.drawImage(0, 0, m_shown);
 }
 
 void TImage::mousePressEvent(QMouseEvent *e)
 {
-    FPressed = e->button() == Qt::LeftButton;
+    m_pressed = e->button() == Qt::LeftButton;
     e->accept();
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent *e)
 {
-    const bool click = FPressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    FPressed = false;
+    const bool click = m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    m_pressed = false;
     e->accept();
     if (click)
         emit clicked();
@@ -157,19 +157,19 @@ bool TSpeedButton::event(QEvent *e)
 
 void TSpeedButton::setGlyph(const QImage &glyph)
 {
-    FGlyph = withTransparentBottomLeft(glyph);
+    m_glyph = withTransparentBottomLeft(glyph);
     update();
 }
 
 void TSpeedButton::enterEvent(QEnterEvent *)
 {
-    FHover = true;
+    m_hover = true;
     update();
 }
 
 void TSpeedButton::leaveEvent(QEvent *)
 {
-    FHover = false;
+    m_hover = false;
     update();
 }
 
@@ -184,7 +184,7 @@ void TSpeedButton::paintEvent(QPaintEvent *)
         p.drawRoundedRect(r, 4, 4);
     }
     const bool pressed = isDown();
-    if (isEnabled() && (FHover || pressed)) {
+    if (isEnabled() && (m_hover || pressed)) {
         // Flat buttons show their edge only under the mouse, as flat buttons do.
         p.setPen(QPen(pressed ? QColor(0, 0, 0, 90) : QColor(255, 255, 255, 110), 1));
         p.setBrush(pressed ? QColor(0, 0, 0, 40) : QColor(255, 255, 255, 35));
@@ -197,33 +197,33 @@ void TSpeedButton::paintEvent(QPaintEvent *)
     if (!caption.isEmpty() && !GlyphAbove) {
         p.setFont(font());
         const QFontMetrics fm(font());
-        const int gap = FGlyph.isNull() ? 0 : 6;
-        const int total = FGlyph.width() + gap + fm.horizontalAdvance(caption);
+        const int gap = m_glyph.isNull() ? 0 : 6;
+        const int total = m_glyph.width() + gap + fm.horizontalAdvance(caption);
         int x = (width() - total) / 2 + shift;
-        if (!FGlyph.isNull()) {
-            p.drawImage(QPoint(x, (height() - FGlyph.height()) / 2 + shift), FGlyph);
-            x += FGlyph.width() + gap;
+        if (!m_glyph.isNull()) {
+            p.drawImage(QPoint(x, (height() - m_glyph.height()) / 2 + shift), m_glyph);
+            x += m_glyph.width() + gap;
         }
-        p.setPen(FTextColor);
+        p.setPen(m_textColor);
         p.drawText(QRect(x, shift, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter, caption);
         return;
     }
     if (caption.isEmpty()) {
-        const QPoint at((width() - FGlyph.width()) / 2 + shift, (height() - FGlyph.height()) / 2 + shift);
-        p.drawImage(at, FGlyph);
+        const QPoint at((width() - m_glyph.width()) / 2 + shift, (height() - m_glyph.height()) / 2 + shift);
+        p.drawImage(at, m_glyph);
         return;
     }
     p.setFont(font());
     const QFontMetrics fm(font());
     const int textH = fm.height();
-    const int gap = FGlyph.isNull() ? 0 : 1;
-    const int total = FGlyph.height() + gap + textH;
+    const int gap = m_glyph.isNull() ? 0 : 1;
+    const int total = m_glyph.height() + gap + textH;
     int y = (height() - total) / 2 + shift;
-    if (!FGlyph.isNull()) {
-        p.drawImage(QPoint((width() - FGlyph.width()) / 2 + shift, y), FGlyph);
-        y += FGlyph.height() + gap;
+    if (!m_glyph.isNull()) {
+        p.drawImage(QPoint((width() - m_glyph.width()) / 2 + shift, y), m_glyph);
+        y += m_glyph.height() + gap;
     }
-    p.setPen(FTextColor);
+    p.setPen(m_textColor);
     p.drawText(QRect(shift, y, width(), textH), Qt::AlignHCenter | Qt::AlignVCenter, caption);
 }
 

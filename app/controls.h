@@ -28,7 +28,7 @@ public:
     void setPicture(const QImage &picture);
     // Loads a picture file by its name; false (picture unchanged) when it cannot be read.
     bool loadFromFile(const QString &fileName);
-    const QImage &picture() const { return FPicture; }   // as assigned
+    const QImage &picture() const { return m_picture; }   // as assigned
     int Left() const { return x(); }
     int Top() const { return y(); }
     void setLeft(int left) { move(left, y()); }
@@ -43,9 +43,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
-    QImage FPicture;
-    QImage FShown;      // the picture as drawn, transparent colour already made see-through
-    bool FPressed = false;
+    QImage m_picture;
+    QImage m_shown;      // the picture as drawn, transparent colour already made see-through
+    bool m_pressed = false;
 };
 
 // Label that takes mouse presses, so a press on it does not move the window.
@@ -71,8 +71,8 @@ class TSpeedButton : public QAbstractButton
 public:
     explicit TSpeedButton(QWidget *parent = nullptr);
     void setGlyph(const QImage &glyph);     // bottom-left colour becomes transparent
-    const QImage &glyph() const { return FGlyph; }
-    void setTextColor(const QColor &c) { FTextColor = c; update(); }
+    const QImage &glyph() const { return m_glyph; }
+    void setTextColor(const QColor &c) { m_textColor = c; update(); }
     QColor FaceColor;                       // invalid: no face drawn (flat on what lies beneath)
     bool GlyphAbove = true;                 // picture above the caption, else left of it
 
@@ -83,9 +83,9 @@ protected:
     void leaveEvent(QEvent *) override;
 
 private:
-    QImage FGlyph;
-    QColor FTextColor = Qt::black;
-    bool FHover = false;
+    QImage m_glyph;
+    QColor m_textColor = Qt::black;
+    bool m_hover = false;
 };
 
 // Push button with a small picture left of its caption.
