@@ -154,6 +154,8 @@ QImage toPalette(const QImage &picture, int colours, QRgb key)
     std::vector<Swatch> swatches;
     for (auto it = histogram.cbegin(); it != histogram.cend(); ++it)
         swatches.push_back({it.key(), it.value()});
+    // A hash walks in a different order at every run: sorted, the same picture gives the same palette.
+    std::sort(swatches.begin(), swatches.end(), [](const Swatch &a, const Swatch &b) { return a.colour < b.colour; });
     QList<QRgb> palette = medianCut(swatches, colours - 1);
     // A shade averaged into the key would turn part of the drawing into background.
     for (QRgb &c : palette)

@@ -37,9 +37,9 @@ Offers evaluateHand(Hand hand)
     for (int f : hand)
         o.SumOffer += f;
     if (hand == Hand{1, 2, 3, 4, 5})
-        o.PetiteSuiteOffer = kStraightPoints;
+        o.PetiteSuiteOffer = kSuitePoints;
     if (hand == Hand{2, 3, 4, 5, 6})
-        o.GrandeSuiteOffer = kStraightPoints;
+        o.GrandeSuiteOffer = kSuitePoints;
     // Three alike then two alike, or two then three; the groups need not differ, so a yam passes.
     if ((hand[0] == hand[1] && hand[1] == hand[2] && hand[3] == hand[4])
         || (hand[0] == hand[1] && hand[2] == hand[3] && hand[3] == hand[4]))

@@ -18,7 +18,7 @@ Hand handFromList(const QStringList &entries);
 // Keeps list sorted ascending while adding entry.
 void insertSorted(QStringList &list, const QString &entry);
 
-inline constexpr int kStraightPoints = 25;     // both straights score the same
+inline constexpr int kSuitePoints = 25;         // -SUITE and +SUITE score the same
 inline constexpr int kFullPoints = 30;
 inline constexpr int kCarrePoints = 40;
 inline constexpr int kYamPoints = 50;

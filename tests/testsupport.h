@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <optional>
 
@@ -109,19 +110,27 @@ inline QStringList itemsOf(const QListWidget *list)
 // One tick of die i's timer (1..5), as the timer delivers it.
 inline void tickDie(TForm1 &f, int i)
 {
-    using Handler = void (TForm1::*)(QObject *);
-    static constexpr Handler ticks[6] = {nullptr, &TForm1::Timer1Timer, &TForm1::Timer2Timer, &TForm1::Timer3Timer,
-                                         &TForm1::Timer4Timer, &TForm1::Timer5Timer};
-    (f.*ticks[i])(nullptr);
+    switch (i) {
+    case 1: f.Timer1Timer(); break;
+    case 2: f.Timer2Timer(); break;
+    case 3: f.Timer3Timer(); break;
+    case 4: f.Timer4Timer(); break;
+    case 5: f.Timer5Timer(); break;
+    default: QFAIL("no such die");
+    }
 }
 
 // A click on die i (1..5), as the die delivers it.
 inline void clickDie(TForm1 &f, int i)
 {
-    using Handler = void (TForm1::*)(QObject *);
-    static constexpr Handler clicks[6] = {nullptr, &TForm1::Img1Click, &TForm1::Img2Click, &TForm1::Img3Click,
-                                          &TForm1::Img4Click, &TForm1::Img5Click};
-    (f.*clicks[i])(nullptr);
+    switch (i) {
+    case 1: f.Img1Click(); break;
+    case 2: f.Img2Click(); break;
+    case 3: f.Img3Click(); break;
+    case 4: f.Img4Click(); break;
+    case 5: f.Img5Click(); break;
+    default: QFAIL("no such die");
+    }
 }
 
 // Every cell of the score sheet, row by row.
