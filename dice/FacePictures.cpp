@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "app/controls.h"
+#include "art/Art.h"
 
 namespace dice {
 
@@ -12,10 +13,17 @@ bool FacePictures::show(TImage *die, const QString &face)
     const QString file = face + QStringLiteral(".BMP");
     if (die->loadFromFile(file))
         return true;
+    // The game draws the same faces it writes into those files: the die still shows its face.
+    const int f = face.toInt();
+    if (f >= 1 && f <= 6) {
+        if (m_drawn[f].isNull())
+            m_drawn[f] = art::dieFace(f);
+        die->setPicture(m_drawn[f]);
+    }
     if (!m_reported.contains(file)) {
         m_reported.insert(file);
         emit unreadable(QStringLiteral("Impossible de lire l'image du dé « %1 » dans le dossier du jeu :\n%2\n\n"
-                                       "Le dé s'affiche sans sa face ; la partie continue.")
+                                       "Le jeu dessine cette face lui-même ; la partie continue.")
                             .arg(file, QDir::toNativeSeparators(QDir::currentPath())));
     }
     return false;

@@ -2,9 +2,11 @@
 // computer's dice alike.
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <array>
 
 class TImage;
 
@@ -16,8 +18,8 @@ class FacePictures : public QObject
 public:
     using QObject::QObject;
 
-    // Shows the file of face ("1".."6") on die; false, the picture left as it was, when the file
-    // is missing or unreadable.
+    // Shows the file of face ("1".."6") on die; false when the file is missing or unreadable, and
+    // the die then shows the face as the game draws it.
     bool show(TImage *die, const QString &face);
 
 signals:
@@ -26,6 +28,7 @@ signals:
 
 private:
     QSet<QString> m_reported;
+    std::array<QImage, 7> m_drawn;      // faces 1..6, drawn once when a file fails
 };
 
 } // namespace dice

@@ -1,10 +1,13 @@
 // The score history: loading, saving, erasing, and the panel.
 #include "history/History.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QScrollBar>
 
@@ -51,35 +54,65 @@ void History::load()
     m_c.Lcpu->clear();
     m_c.Lmoi->clear();
     m_listx.clear();
+    const QFileInfo info(kHistoryFile);
     // A missing file is said once; the lists stay empty and the first save creates it.
-    if (!QFileInfo::exists(kHistoryFile)) {
+    if (!info.exists()) {
         MsgDlg(m_c.window, QStringLiteral("Fichier Scores.txt introuvable?..."), QMessageBox::NoIcon, QMessageBox::Ok);
         return;
     }
+    // A pipe or a device is never opened: the open or the read could wait for ever.
     QFile file(kHistoryFile);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    if (info.isFile() && file.open(QIODevice::ReadOnly)) {
+        bytes = file.readAll();
+        m_unreadable = file.error() != QFileDevice::NoError;
+    } else {
+        m_unreadable = true;
+    }
+    if (m_unreadable) {
         MsgDlg(m_c.window,
                QStringLiteral("Le fichier Scores.txt ne peut pas être lu : l'historique des scores est vide."),
                QMessageBox::Warning, QMessageBox::Ok);
         return;
     }
-    m_listx = splitLines(file.readAll());
+    removeLeftovers();
+    m_listx = splitLines(bytes);
     showRows(m_c.Lmoi, m_c.Lcpu, parseHistory(m_listx));
     m_listx.clear();
 }
 
+// A save cut short between writing its temporary file and putting it in place leaves that file
+// beside the history; one older than the history is no save in progress.
+void History::removeLeftovers()
+{
+    const QDateTime history = QFileInfo(kHistoryFile).lastModified();
+    static const QRegularExpression ours(QStringLiteral("^Scores\\.txt\\.[A-Za-z0-9]{6}$"));
+    const QFileInfoList candidates =
+        QDir::current().entryInfoList({QStringLiteral("Scores.txt.*")}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo &leftover : candidates)
+        if (ours.match(leftover.fileName()).hasMatch() && !leftover.isSymLink() && leftover.lastModified() < history)
+            QFile::remove(leftover.fileName());
+}
+
 void History::saveGameResult(const QString &playerTotal, const QString &cpuTotal)
 {
-    m_listx = historyLines(panelRows(m_c.Lmoi, m_c.Lcpu));
     const QString player = app::sheet::padTotal(playerTotal);
     const QString cpu = app::sheet::padTotal(cpuTotal);
-    m_listx << player + cpu;
+    const QString whatFailed = QStringLiteral("Le résultat de la partie n'a pas été enregistré.");
+    bool saved = false;
+    if (m_unreadable) {
+        saved = append(player + cpu, whatFailed);
+    } else {
+        m_listx = historyLines(panelRows(m_c.Lmoi, m_c.Lcpu));
+        m_listx << player + cpu;
+        saved = write(m_listx, whatFailed);
+        m_listx.clear();
+    }
     // The panel shows the new game only once the file holds it.
-    if (write(m_listx, QStringLiteral("Le résultat de la partie n'a pas été enregistré."))) {
+    if (saved) {
         m_c.Lmoi->addItem(player);
         m_c.Lcpu->addItem(cpu);
     }
-    m_listx.clear();
 }
 
 void History::erase()
@@ -89,8 +122,10 @@ void History::erase()
         != QMessageBox::Yes)
         return;
     m_listx << kHeaderLine;
-    if (write(m_listx, QStringLiteral("Les scores n'ont pas été effacés.")))
+    if (write(m_listx, QStringLiteral("Les scores n'ont pas été effacés."))) {
         showRows(m_c.Lmoi, m_c.Lcpu, parseHistory(m_listx));
+        m_unreadable = false;   // the file holds what the panel shows again
+    }
     m_listx.clear();
 }
 
@@ -108,23 +143,59 @@ void History::hidePanel()
 }
 
 // Replaces the whole file through a temporary one, so a failed write leaves the old file as it
-// was. Tells the player when it fails; the caller then leaves the panel as it was too.
+// was. Unbuffered, so that a full disk fails the write itself, before the commit: a buffered
+// write failing inside commit() would still put the short file in place. Tells the player when it
+// fails; the caller then leaves the panel as it was too.
 bool History::write(const QStringList &lines, const QString &whatFailed)
 {
+    const QFileInfo info(kHistoryFile);
+    if (info.exists() && !info.isFile()) {
+        // A save follows links: through one to a device it would write to the device.
+        reportWriteFailure(whatFailed, QStringLiteral("ce n'est pas un fichier ordinaire"));
+        return false;
+    }
     QSaveFile file(kHistoryFile);
-    if (file.open(QIODevice::WriteOnly)) {
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const QByteArray bytes = formatHistory(lines);
-        if (file.write(bytes) == bytes.size() && file.commit())
+        if (file.write(bytes) == bytes.size() && file.flush() && file.commit())
             return true;
     }
     const QString reason = file.errorString();
     file.cancelWriting();
+    reportWriteFailure(whatFailed, reason);
+    return false;
+}
+
+// Adds one line at the end of a history this run could not read, leaving the rest of it alone.
+// A write that fails half-way is cut back off.
+bool History::append(const QString &line, const QString &whatFailed)
+{
+    if (!QFileInfo(kHistoryFile).isFile()) {
+        reportWriteFailure(whatFailed, QStringLiteral("ce n'est pas un fichier ordinaire"));
+        return false;
+    }
+    QFile file(kHistoryFile);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        const qint64 before = file.size();
+        const QByteArray bytes = formatHistory({line});
+        if (file.write(bytes) == bytes.size() && file.flush())
+            return true;
+        const QString reason = file.errorString();
+        file.resize(before);
+        reportWriteFailure(whatFailed, reason);
+        return false;
+    }
+    reportWriteFailure(whatFailed, file.errorString());
+    return false;
+}
+
+void History::reportWriteFailure(const QString &whatFailed, const QString &reason)
+{
     MsgDlg(m_c.window,
            whatFailed + QStringLiteral("\nLe fichier Scores.txt n'a pas pu être écrit ; l'historique reste"
                                        " tel qu'il était.")
                + (reason.isEmpty() ? QString() : QStringLiteral("\n(") + reason + QStringLiteral(")")),
            QMessageBox::Warning, QMessageBox::Ok);
-    return false;
 }
 
 } // namespace history

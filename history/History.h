@@ -28,8 +28,10 @@ public:
     History(const HistoryControls &controls, QStringList &Listx, QObject *parent);
 
     // Reads the file into the panel; a missing or unreadable file is said, the panel left empty.
+    // Only a regular file (or a link to one) is read, saved or erased.
     void load();
-    // Appends the finished game's two grand totals to file and panel, the file first.
+    // Appends the finished game's two grand totals to file and panel, the file first. A history
+    // that could not be read is never rebuilt from the panel: the game's line is appended to it.
     void saveGameResult(const QString &playerTotal, const QString &cpuTotal);
     // Asks, then resets file and panel to the header line alone.
     void erase();
@@ -38,10 +40,15 @@ public:
     void hidePanel();
 
 private:
+    void removeLeftovers();
     bool write(const QStringList &lines, const QString &whatFailed);
+    bool append(const QString &line, const QString &whatFailed);
+    void reportWriteFailure(const QString &whatFailed, const QString &reason);
 
     HistoryControls m_c;
     QStringList &m_listx;
+    // The file exists but could not be read this run: what it holds is not in the panel.
+    bool m_unreadable = false;
 };
 
 } // namespace history

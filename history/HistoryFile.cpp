@@ -6,9 +6,10 @@ namespace history {
 QStringList splitLines(const QByteArray &bytes)
 {
     QStringList lines;
-    qsizetype start = 0;
+    // An editor may have put a UTF-8 byte-order mark in front: it is no part of the header.
+    qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n; ++i) {
+    for (qsizetype i = start; i < n; ++i) {
         const char ch = bytes.at(i);
         if (ch != '\r' && ch != '\n')
             continue;

@@ -19,8 +19,9 @@ struct HistoryRows
 };
 
 // Splits the file into lines. CR LF, LF and CR all end a line; a last line without its end
-// still counts; an empty file has no line. Bytes map one to one onto characters (Latin-1),
-// so whatever the file holds is written back unchanged.
+// still counts; an empty file has no line. A UTF-8 byte-order mark at the start is skipped.
+// Other bytes map one to one onto characters (Latin-1), so whatever the file holds is written
+// back unchanged.
 QStringList splitLines(const QByteArray &bytes);
 
 // Lines -> panel rows: characters 1-3 for the player, 4-6 for the computer, nothing checked.

@@ -39,18 +39,12 @@ for turn in $(seq 0 13); do
 done
 
 # The verdict asks whether to play again.
-for _ in $(seq 50); do
-    BOX="$(xdotool search --onlyvisible --name '^Yams$' 2>/dev/null | head -1 || true)"
-    [ -n "$BOX" ] && break
-    sleep 0.2
-done
-[ -n "${BOX:-}" ] || fail "no verdict box after fourteen turns"
+wait_box || fail "no verdict box after fourteen turns"
 sleep 0.3
 screenshot "$SHOTS/verdict.png"
 # The box holds the keyboard focus: Return answers its default button, Oui.
-xdotool windowfocus "$BOX" 2>/dev/null || true
-xdotool key Return
-sleep 1
+answer_box
+sleep 0.5
 screenshot "$SHOTS/new-game.png"
 
 # Oui saves the game under the header, every line ended by CR LF, and the window stays open.

@@ -30,12 +30,15 @@ WORK=""
 XVFB_PID=""
 YAMS_PID=""
 cleanup() {
-    [ -n "$YAMS_PID" ] && kill "$YAMS_PID" 2>/dev/null || true
+    if [ -n "$YAMS_PID" ]; then
+        kill "$YAMS_PID" 2>/dev/null || true
+        wait "$YAMS_PID" 2>/dev/null || true
+    fi
     if [ -n "$XVFB_PID" ]; then
         kill "$XVFB_PID" 2>/dev/null || true
         wait "$XVFB_PID" 2>/dev/null || true
     fi
-    [ -n "$WORK" ] && rm -rf "$WORK"
+    if [ -n "$WORK" ]; then rm -rf "$WORK"; fi
 }
 trap cleanup EXIT
 
@@ -63,14 +66,39 @@ start_game() {
     WORK="$(mktemp -d)"
     cp "$YAMS_DATA"/* "$WORK"/
     if [ $# -gt 0 ]; then printf '%b' "$1" > "$WORK/Scores.txt"; fi
-    (cd "$WORK" && exec "$YAMS_BIN" >"$WORK/yams.log" 2>&1) &
+    start_game_in "$WORK" "$WORK/yams.log"
+}
+
+# Starts the game in a data folder made ready by the caller, logging to the given file.
+start_game_in() {
+    local log="$2"
+    (cd "$1" && exec "$YAMS_BIN" >"$log" 2>&1) &
     YAMS_PID=$!
     for _ in $(seq 100); do
         WIN="$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -1 || true)"
         [ -n "$WIN" ] && break
         sleep 0.1
     done
-    [ -n "${WIN:-}" ] || { cat "$WORK/yams.log" >&2; fail "the window did not appear"; }
+    [ -n "${WIN:-}" ] || { cat "$log" >&2; fail "the window did not appear"; }
+    sleep 0.5
+}
+
+# Waits for a message box of the game (title "Yams") other than the one given; sets BOX.
+wait_box() {
+    BOX=""
+    for _ in $(seq 50); do
+        BOX="$(xdotool search --onlyvisible --name '^Yams$' 2>/dev/null | grep -vx "${1:-none}" | head -1 || true)"
+        [ -n "$BOX" ] && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# Answers the box BOX with its default button.
+answer_box() {
+    xdotool windowfocus "$BOX" 2>/dev/null || true
+    sleep 0.2
+    xdotool key Return
     sleep 0.5
 }
 

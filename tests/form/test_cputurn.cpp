@@ -205,6 +205,8 @@ void TestCpuTurn::aMissingFaceFileStillLandsAndIsReportedOnce()
     QCOMPARE(t.arrived(), QStringLiteral("11111"));
     QVERIFY(!t.f.Timer7->isActive());
     QCOMPARE(t.f.SG->Cells(2, app::sheet::kRowYam), QStringLiteral("50"));
+    for (int i = 1; i <= 5; ++i)
+        QCOMPARE(t.f.die(i)->picture(), art::dieFace(4));
     // Five dice could not show the missing 4.BMP: one report.
     QTRY_COMPARE(answerer.texts.size(), 1);
     deliverPosted();

@@ -1,10 +1,90 @@
 // The history panel on a real form: loading at show, saving a game, erasing, failing writes.
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#ifdef Q_OS_LINUX
+#include <sys/fsuid.h>
+#endif
 
 #include "app/Unit1.h"
 #include "tests/testsupport.h"
 
 namespace {
+
+const QString kUnreadable = QStringLiteral("Le fichier Scores.txt ne peut pas être lu : l'historique des scores est vide.");
+
+// What lies at path, as a table row can say it: the bytes of a regular file, or what else it is.
+QByteArray onDisk(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return "<none>";
+    if (info.isDir())
+        return "<directory>";
+    if (!info.isFile())
+        return "<not a file>";
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+// The hostile folders a history may find itself in.
+enum class Folder { HeaderOnly, ByteOrderMark, Missing, Directory, Fifo, LinkToFifo, WriteOnly, SizeLimit };
+
+// The game's file operations run as an unprivileged user while this lives: root reads a
+// write-only file all the same. Only the file-system identity changes, and only on Linux.
+class AsUnprivileged
+{
+public:
+    static constexpr uid_t kNobody = 65534;
+    explicit AsUnprivileged(bool wanted) : m_active(wanted && geteuid() == 0)
+    {
+#ifdef Q_OS_LINUX
+        if (m_active)
+            setfsuid(kNobody);
+#endif
+    }
+    ~AsUnprivileged()
+    {
+#ifdef Q_OS_LINUX
+        if (m_active)
+            setfsuid(0);
+#endif
+    }
+
+private:
+    bool m_active;
+};
+
+// Files may grow to no more than `bytes` while this lives, and going past fails the write
+// (EFBIG) instead of killing the process.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(bool wanted, rlim_t bytes) : m_active(wanted)
+    {
+        if (!m_active)
+            return;
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limited = m_old;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        if (!m_active)
+            return;
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    bool m_active;
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
 
 // Writing into a folder whose rights forbid it still works for root: such a case cannot fail there.
 bool folderRefusesWrites(const QString &dir)
@@ -31,6 +111,9 @@ private slots:
     void eraseAsksAndOnlyYesResetsFileAndPanel();
     void failedWriteLeavesFileAndPanelUnchanged_data();
     void failedWriteLeavesFileAndPanelUnchanged();
+    void historyInAHostileFolderIsNeverLost_data();
+    void historyInAHostileFolderIsNeverLost();
+    void leftoverSavesOlderThanTheHistoryAreRemoved();
     void panelOpensAndCloses();
 };
 
@@ -165,10 +248,14 @@ void TestHistoryPanel::failedWriteLeavesFileAndPanelUnchanged()
     // The history was loaded; now the file cannot be replaced any more.
     const QFile::Permissions rights = QFile::permissions(dir.path());
     if (readOnlyFolder) {
+        // Root writes into read-only folders: the folder becomes an unprivileged user's.
+        if (geteuid() == 0)
+            QCOMPARE(chown(QFile::encodeName(dir.path()).constData(), AsUnprivileged::kNobody, AsUnprivileged::kNobody), 0);
         QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        const AsUnprivileged as(true);
         if (!folderRefusesWrites(dir.path())) {
             QFile::setPermissions(dir.path(), rights);
-            QSKIP("this user writes into read-only folders (root)");
+            QSKIP("this user writes into read-only folders");
         }
     } else {
         QVERIFY(QFile::remove(scores));
@@ -178,10 +265,13 @@ void TestHistoryPanel::failedWriteLeavesFileAndPanelUnchanged()
     f.SG->setCells(1, 17, QStringLiteral("203"));
     f.SG->setCells(2, 17, QStringLiteral("198"));
     BoxAnswerer answers({QMessageBox::Yes, QMessageBox::Ok});
-    if (erase)
-        f.SpeedButton2Click(f.SpeedButton2);
-    else
-        f.SaveGameResult(&f);
+    {
+        const AsUnprivileged as(readOnlyFolder);
+        if (erase)
+            f.SpeedButton2Click(f.SpeedButton2);
+        else
+            f.SaveGameResult(&f);
+    }
     if (readOnlyFolder)
         QFile::setPermissions(dir.path(), rights);
 
@@ -199,6 +289,135 @@ void TestHistoryPanel::failedWriteLeavesFileAndPanelUnchanged()
     // No temporary file was left behind.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).filter(QStringLiteral("Scores")),
              readOnlyFolder ? QStringList{"Scores.txt"} : QStringList());
+}
+
+void TestHistoryPanel::historyInAHostileFolderIsNeverLost_data()
+{
+    QTest::addColumn<int>("folder");
+    QTest::addColumn<QString>("loadReport");    // the box at start, if any
+    QTest::addColumn<QStringList>("panel");     // the player's column once loaded
+    QTest::addColumn<bool>("saveFails");        // a game of 203 to 198 is saved
+    QTest::addColumn<QByteArray>("afterSave");
+    QTest::addColumn<bool>("eraseFails");       // then the history is erased, answered Oui
+    QTest::addColumn<QByteArray>("afterErase");
+
+    const QByteArray twoLines = "000000\r\n112087\r\n";
+    const QByteArray erased = "000000\r\n";
+    QTest::newRow("header only") << int(Folder::HeaderOnly) << "" << QStringList{"000"} << false
+                                 << QByteArray("000000\r\n203198\r\n") << false << erased;
+    QTest::newRow("byte-order mark") << int(Folder::ByteOrderMark) << "" << QStringList{"000", "112"} << false
+                                     << QByteArray("000000\r\n112087\r\n203198\r\n") << false << erased;
+    QTest::newRow("missing") << int(Folder::Missing) << "Fichier Scores.txt introuvable?..." << QStringList{}
+                             << false << QByteArray("203198\r\n") << false << erased;
+    QTest::newRow("directory") << int(Folder::Directory) << kUnreadable << QStringList{} << true
+                               << QByteArray("<directory>") << true << QByteArray("<directory>");
+    // The open of a pipe would wait for a writer for ever, before the window shows.
+    QTest::newRow("pipe") << int(Folder::Fifo) << kUnreadable << QStringList{} << true << QByteArray("<not a file>")
+                          << true << QByteArray("<not a file>");
+    QTest::newRow("link to a pipe") << int(Folder::LinkToFifo) << kUnreadable << QStringList{} << true
+                                    << QByteArray("<not a file>") << true << QByteArray("<not a file>");
+    // Never rebuilt from the empty panel: the game is added to what the file holds.
+    QTest::newRow("write-only file") << int(Folder::WriteOnly) << kUnreadable << QStringList{} << false
+                                     << QByteArray(twoLines + "203198\r\n") << false << erased;
+    // A full disk: the writes fail before anything is put in place.
+    QTest::newRow("no room to write") << int(Folder::SizeLimit) << "" << QStringList{"000", "112"} << true
+                                      << twoLines << true << twoLines;
+}
+
+void TestHistoryPanel::historyInAHostileFolderIsNeverLost()
+{
+    QFETCH(int, folder);
+    QFETCH(QString, loadReport);
+    QFETCH(QStringList, panel);
+    QFETCH(bool, saveFails);
+    QFETCH(QByteArray, afterSave);
+    QFETCH(bool, eraseFails);
+    QFETCH(QByteArray, afterErase);
+
+    TempWorkDir dir;
+    const QString scores = dir.scores();
+    switch (Folder(folder)) {
+    case Folder::HeaderOnly: QVERIFY(dir.writeFile(QStringLiteral("Scores.txt"), kHeaderOnly)); break;
+    case Folder::ByteOrderMark:
+        QVERIFY(dir.writeFile(QStringLiteral("Scores.txt"), "\xEF\xBB\xBF" "000000\r\n112087\r\n"));
+        break;
+    case Folder::Missing: break;
+    case Folder::Directory: QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Scores.txt"))); break;
+    case Folder::Fifo: QCOMPARE(mkfifo(QFile::encodeName(scores).constData(), 0600), 0); break;
+    case Folder::LinkToFifo:
+        QCOMPARE(mkfifo(QFile::encodeName(dir.file(QStringLiteral("pipe"))).constData(), 0600), 0);
+        QVERIFY(QFile::link(QStringLiteral("pipe"), scores));
+        break;
+    case Folder::WriteOnly:
+        QVERIFY(dir.writeFile(QStringLiteral("Scores.txt"), "000000\r\n112087\r\n"));
+        if (geteuid() == 0) {
+            QCOMPARE(chown(QFile::encodeName(dir.path()).constData(), AsUnprivileged::kNobody, AsUnprivileged::kNobody), 0);
+            QCOMPARE(chown(QFile::encodeName(scores).constData(), AsUnprivileged::kNobody, AsUnprivileged::kNobody), 0);
+        }
+        QCOMPARE(chmod(QFile::encodeName(scores).constData(), 0200), 0);
+        break;
+    case Folder::SizeLimit: QVERIFY(dir.writeFile(QStringLiteral("Scores.txt"), "000000\r\n112087\r\n")); break;
+    }
+
+    QList<QMessageBox::StandardButton> answers;
+    if (!loadReport.isEmpty())
+        answers << QMessageBox::Ok;
+    if (saveFails)
+        answers << QMessageBox::Ok;
+    answers << QMessageBox::Yes;
+    if (eraseFails)
+        answers << QMessageBox::Ok;
+    BoxAnswerer boxes(answers);
+    TForm1 f;
+    f.SG->setCells(1, 17, QStringLiteral("203"));
+    f.SG->setCells(2, 17, QStringLiteral("198"));
+    const bool unprivileged = Folder(folder) == Folder::WriteOnly;
+    const bool full = Folder(folder) == Folder::SizeLimit;
+    {
+        const AsUnprivileged as(unprivileged);
+        f.FormShow();
+        QCOMPARE(itemsOf(f.Lmoi), panel);
+        const FileSizeLimit limit(full, 4);
+        f.SaveGameResult();
+    }
+    QCOMPARE(onDisk(scores), afterSave);
+    // The saved game shows in the panel exactly when the file took it.
+    const QStringList panelAfterSave = itemsOf(f.Lmoi);
+    QCOMPARE(panelAfterSave, saveFails ? panel : panel + QStringList{"203"});
+    {
+        const AsUnprivileged as(unprivileged);
+        const FileSizeLimit limit(full, 4);
+        f.SpeedButton2Click();
+    }
+    QCOMPARE(onDisk(scores), afterErase);
+    QCOMPARE(itemsOf(f.Lmoi), eraseFails ? panelAfterSave : QStringList{"000"});
+
+    QCOMPARE(boxes.remaining(), 0);
+    if (!loadReport.isEmpty())
+        QCOMPARE(boxes.texts.value(0), loadReport);
+    QCOMPARE(boxes.texts.filter(QStringLiteral("n'a pas pu être écrit")).size(), int(saveFails) + int(eraseFails));
+    // No temporary file was left behind.
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("Scores.txt.*")}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+// A save cut short between its temporary file and the rename leaves "Scores.txt.XXXXXX" behind.
+void TestHistoryPanel::leftoverSavesOlderThanTheHistoryAreRemoved()
+{
+    TempWorkDir dir(kHeaderOnly);
+    const QDateTime history = QFileInfo(dir.scores()).lastModified();
+    auto leave = [&](const QString &name, int secondsAfterHistory) {
+        QFile f(dir.file(name));
+        return f.open(QIODevice::WriteOnly) && f.write("000000\r\n112087\r\n") > 0 && f.flush()
+               && f.setFileTime(history.addSecs(secondsAfterHistory), QFileDevice::FileModificationTime);
+    };
+    QVERIFY(leave(QStringLiteral("Scores.txt.a1B2c3"), -3600));
+    QVERIFY(leave(QStringLiteral("Scores.txt.Zz9Zz9"), 3600));    // a save still being written
+    QVERIFY(leave(QStringLiteral("Scores.txt.bak"), -3600));       // the player's own copy
+    TForm1 f;
+    f.FormShow();
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("Scores.txt*")}, QDir::Files, QDir::Name),
+             (QStringList{"Scores.txt", "Scores.txt.Zz9Zz9", "Scores.txt.bak"}));
+    QCOMPARE(itemsOf(f.Lmoi), QStringList{"000"});
 }
 
 void TestHistoryPanel::panelOpensAndCloses()

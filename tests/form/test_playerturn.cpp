@@ -549,6 +549,9 @@ void TestPlayerTurn::missingFaceIsReportedOnceAndTheDieStillLands()
         for (int i = 1; i <= 5; ++i)
             QCOMPARE(f->die(i)->Left(), f->state().Cleft[i - 1].toInt());
         QVERIFY(showsFace(4, QStringLiteral("1")));
+        // The others show the face as the game draws it, not their last tumbling frame.
+        for (const auto &[die, face] : {std::pair{1, 3}, {2, 2}, {3, 5}, {5, 5}})
+            QCOMPARE(f->die(die)->picture(), art::dieFace(face));
         // No box inside a tick (it would have been answered already): it comes once the ticks have returned.
         QCOMPARE(answerer.texts.size(), turn == 1 ? 0 : 3);
         QTRY_COMPARE(answerer.texts.size(), 3);

@@ -47,6 +47,8 @@ static const QList<HistoryCase> &historyCases()
         {"non-digits and long line", "000000\r\nab1x2z\r\n1234567890\r\n", rows({"000", "ab1", "123"}),
          rows({"000", "x2z", "456"})},
         {"bare CR endings", "000000\r200100\r", rows({"000", "200"}), rows({"000", "100"})},
+        // An editor's UTF-8 byte-order mark: the header still reads as the header.
+        {"byte-order mark", "\xEF\xBB\xBF" "000000\r\n112087\r\n", rows({"000", "112"}), rows({"000", "087"})},
     };
     return cases;
 }
@@ -85,6 +87,7 @@ void TestHistory::savingAGameRewritesTheWholeFile_data()
         "000000\r\n1120\r\n12\r\n\r\n095140\r\n",
         "000000\r\nab1x2z\r\n123456\r\n095140\r\n",
         "000000\r\n200100\r\n095140\r\n",
+        "000000\r\n112087\r\n095140\r\n",
     };
     const QList<HistoryCase> &cases = historyCases();
     for (qsizetype i = 0; i < cases.size(); ++i)
