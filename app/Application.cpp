@@ -12,7 +12,7 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 
 void TApplication::installFrench()
 {
-    auto *translator = new QTranslator(qApp);
+    auto *translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
     else

@@ -1,16 +1,114 @@
-// Program entry: the application object, the one window Form1, the event loop.
+// Program entry: the command line, the player's data folder, the one window Form1, the event loop.
+#include <QCommandLineParser>
+#include <QDir>
 #include <QStyleFactory>
+#include <QTextStream>
 #include <exception>
 
 #include "app/Application.h"
+#include "app/BuildInfo.h"
+#include "app/DataFolder.h"
 #include "app/Unit1.h"
+
+namespace {
+
+// The names that QStandardPaths builds on: "yams" without an organisation gives
+// ~/.local/share/yams, ~/.config/yams and ~/.cache/yams.
+void nameTheApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("yams"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(app::kVersion));
+}
+
+struct CommandLine
+{
+    QCommandLineParser parser;
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Affiche cette aide.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Affiche la version du jeu.")};
+    QCommandLineOption dataDir{QStringLiteral("data-dir"),
+                               QStringLiteral("Joue dans DOSSIER (dés, aide et Scores.txt) au lieu de %1.")
+                                   .arg(QDir::toNativeSeparators(app::defaultDataFolder())),
+                               QStringLiteral("DOSSIER")};
+    bool parsed = false;
+
+    explicit CommandLine(const QStringList &arguments)
+    {
+        parser.setApplicationDescription(
+            QStringLiteral("Le jeu de Yams : cinq dés, trois lancers par tour, contre l'ordinateur."));
+        parser.addOptions({help, version, dataDir});
+        parsed = parser.parse(arguments);
+    }
+    // Answered in the terminal, without a window: help, version, a mistake.
+    bool answersInText() const { return !parsed || parser.isSet(help) || parser.isSet(version); }
+    int answer() const
+    {
+        if (!parsed) {
+            QTextStream(stderr) << parser.errorText() << "\n\n" << parser.helpText();
+            return 2;
+        }
+        if (parser.isSet(help))
+            QTextStream(stdout) << parser.helpText();
+        else
+            QTextStream(stdout) << "yams " << QCoreApplication::applicationVersion() << "\n";
+        return 0;
+    }
+};
+
+// Whether the command line asks for more than --data-dir: then it is answered without a display.
+bool onlyText(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--data-dir") {
+            ++i;
+            continue;
+        }
+        if (arg.startsWith('-') && !arg.startsWith("--data-dir="))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
+    if (onlyText(argc, argv)) {
+        QCoreApplication text(argc, argv);
+        nameTheApplication();
+        TApplication::installFrench();
+        const CommandLine line(QCoreApplication::arguments());
+        return line.answersInText() ? line.answer() : 2;
+    }
+
     TApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setApplicationName(QStringLiteral("Yams"));
+    nameTheApplication();
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(app::kAppId));
     TApplication::installFrench();
+    const CommandLine line(QCoreApplication::arguments());
+    if (line.answersInText())
+        return line.answer();
+    const QCommandLineParser &parser = line.parser;
+    const QCommandLineOption &dataDir = line.dataDir;
+
+    const QString folder = parser.isSet(dataDir) ? parser.value(dataDir) : app::defaultDataFolder();
+    const app::DataFolder data = app::openDataFolder(folder, app::shippedDataFolder());
+    if (data.status == app::DataFolder::Status::InUse) {
+        MsgDlg(nullptr,
+               QStringLiteral("Une partie de Yams est déjà ouverte sur ce dossier :\n%1\n\n"
+                              "Une seule partie à la fois peut y enregistrer ses scores.")
+                   .arg(QDir::toNativeSeparators(data.path)),
+               QMessageBox::Warning, QMessageBox::Ok);
+        return 1;
+    }
+    if (data.status == app::DataFolder::Status::Unusable || !QDir::setCurrent(data.path)) {
+        MsgDlg(nullptr, QStringLiteral("Le dossier de jeu ne peut pas être ouvert :\n%1").arg(QDir::toNativeSeparators(data.path)),
+               QMessageBox::Warning, QMessageBox::Ok);
+        return 1;
+    }
+
     try {
         TForm1 Form1;
         Form1.show();

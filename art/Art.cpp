@@ -317,6 +317,17 @@ QIcon appIcon()
     return icon;
 }
 
+bool writeIconFiles(const QString &themeDir, const QString &name)
+{
+    bool ok = true;
+    for (int size : {256, 128, 64, 48, 32, 16}) {
+        const QString dir = QDir(themeDir).filePath(QStringLiteral("%1x%1/apps").arg(size));
+        ok = QDir().mkpath(dir) && ok;
+        ok = iconImage(size).convertToFormat(QImage::Format_ARGB32).save(QDir(dir).filePath(name + ".png"), "PNG") && ok;
+    }
+    return ok;
+}
+
 bool writeFaceFiles(const QString &dir)
 {
     bool ok = true;

@@ -25,5 +25,7 @@ QIcon appIcon();            // 256, 128, 64, 48, 32 and 16 px, 32-bit
 
 // Writes 1.BMP .. 6.BMP into dir; false if any file could not be written.
 bool writeFaceFiles(const QString &dir);
+// Writes the icon, in each of its sizes, into an icon theme's folder: NxN/apps/name.png.
+bool writeIconFiles(const QString &themeDir, const QString &name);
 
 } // namespace art

@@ -1,4 +1,7 @@
-// Writes the die-face files the game reads at run time into the folder given as argument.
+// Writes the files the game reads or installs, from our own artwork: the die faces the game
+// reads at run time, and the icon in the sizes of an icon theme.
+//   yams-assets faces DIR
+//   yams-assets icons THEME_DIR NAME
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -7,9 +10,11 @@
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        QTextStream(stderr) << "usage: yams-assets DIR\n";
-        return 2;
-    }
-    return art::writeFaceFiles(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() == 3 && args[1] == QLatin1String("faces"))
+        return art::writeFaceFiles(args[2]) ? 0 : 1;
+    if (args.size() == 4 && args[1] == QLatin1String("icons"))
+        return art::writeIconFiles(args[2], args[3]) ? 0 : 1;
+    QTextStream(stderr) << "usage: yams-assets faces DIR | yams-assets icons THEME_DIR NAME\n";
+    return 2;
 }

@@ -10,14 +10,6 @@ window_geometry
 SHOTS="${YAMS_E2E_SHOTS:-$WORK/shots}"
 mkdir -p "$SHOTS"
 throw() { click_at 596 523; }
-# Die pictures differ from the bare felt: count the blobs that changed on the tray.
-dice_on_tray() {
-    convert "$1" "$2" -crop "578x456+$((WX + 6))+$((WY + 8))" +repage -compose difference -composite \
-        -colorspace gray -threshold 8% -define connected-components:verbose=true \
-        -define connected-components:area-threshold=900 -connected-components 8 null: 2>/dev/null \
-        | awk 'NR > 1 && $NF == "gray(255)" {n++} END {print n + 0}'
-}
-
 screenshot "$SHOTS/before.png"
 throw
 sleep 0.6

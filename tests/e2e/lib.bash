@@ -72,7 +72,7 @@ start_game() {
 # Starts the game in a data folder made ready by the caller, logging to the given file.
 start_game_in() {
     local log="$2"
-    (cd "$1" && exec "$YAMS_BIN" >"$log" 2>&1) &
+    (cd "$1" && exec "$YAMS_BIN" --data-dir "$1" >"$log" 2>&1) &
     YAMS_PID=$!
     for _ in $(seq 100); do
         WIN="$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -1 || true)"
@@ -83,10 +83,11 @@ start_game_in() {
     sleep 0.5
 }
 
-# Waits for a message box of the game (title "Yams") other than the one given; sets BOX.
+# Waits for a message box of the game (title "Yams") other than the one given, for up to the
+# given number of fifths of a second (default 50); sets BOX.
 wait_box() {
     BOX=""
-    for _ in $(seq 50); do
+    for _ in $(seq "${2:-50}"); do
         BOX="$(xdotool search --onlyvisible --name '^Yams$' 2>/dev/null | grep -vx "${1:-none}" | head -1 || true)"
         [ -n "$BOX" ] && return 0
         sleep 0.2
@@ -137,3 +138,12 @@ click_at() {
 }
 
 screenshot() { import -window root "$1"; }
+
+# Die pictures differ from the bare felt: counts the blobs that changed on the tray between two
+# screenshots.
+dice_on_tray() {
+    convert "$1" "$2" -crop "578x456+$((WX + 6))+$((WY + 8))" +repage -compose difference -composite \
+        -colorspace gray -threshold 8% -define connected-components:verbose=true \
+        -define connected-components:area-threshold=900 -connected-components 8 null: 2>/dev/null \
+        | awk 'NR > 1 && $NF == "gray(255)" {n++} END {print n + 0}'
+}

@@ -2,6 +2,10 @@
 // state's resets for a new turn, a new game and the end of a game.
 #include <QtTest>
 
+#include <QDateTime>
+#include <QTemporaryDir>
+
+#include "app/DataFolder.h"
 #include "app/GameState.h"
 #include "app/Sheet.h"
 
@@ -16,7 +20,33 @@ private slots:
     void totalsArePaddedToThreeCharacters();
     void newTurnClearsTheTurnAndKeepsTheRest();
     void newGameResetsScoresAndTheComputersTurns();
+    void aNewFolderGetsTheShippedFilesAndAHistoryHeader();
+    void anExistingFolderKeepsItsHistoryAndNewerFiles();
+    void oneGameAtATimePerFolderAndACrashedOnesLockIsTakenOver();
+
+private:
+    // A shipped data folder: the six faces and the help page, written at the given time.
+    static void ship(const QString &dir, const QDateTime &when);
+    static QByteArray read(const QString &path);
 };
+
+void TestApp::ship(const QString &dir, const QDateTime &when)
+{
+    QDir().mkpath(dir);
+    for (const char *name : {"1.BMP", "2.BMP", "3.BMP", "4.BMP", "5.BMP", "6.BMP", "Talvane.html"}) {
+        QFile f(QDir(dir).filePath(QString::fromLatin1(name)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("shipped ") + name);
+        f.flush();
+        QVERIFY(f.setFileTime(when, QFileDevice::FileModificationTime));
+    }
+}
+
+QByteArray TestApp::read(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
 
 void TestApp::rowsAndCategoriesMatch()
 {
@@ -118,6 +148,77 @@ void TestApp::newGameResetsScoresAndTheComputersTurns()
     QCOMPARE(s.CpuTotal, 0);
     QCOMPARE(s.CpuUpper, 0);
     QCOMPARE(s.Tir3.size(), 1);
+}
+
+void TestApp::aNewFolderGetsTheShippedFilesAndAHistoryHeader()
+{
+    QTemporaryDir tmp;
+    const QString shipped = tmp.filePath(QStringLiteral("shipped"));
+    ship(shipped, QDateTime::currentDateTime().addDays(-1));
+    const QString folder = tmp.filePath(QStringLiteral("home/.local/share/yams"));
+    const DataFolder data = openDataFolder(folder, shipped);
+    QCOMPARE(data.status, DataFolder::Status::Ready);
+    QVERIFY(data.lock);
+    // A new player is not greeted by a missing history.
+    QCOMPARE(read(QDir(folder).filePath(QStringLiteral("Scores.txt"))), QByteArray("000000\r\n"));
+    QCOMPARE(read(QDir(folder).filePath(QStringLiteral("4.BMP"))), QByteArray("shipped 4.BMP"));
+    QCOMPARE(read(QDir(folder).filePath(QStringLiteral("Talvane.html"))), QByteArray("shipped Talvane.html"));
+}
+
+void TestApp::anExistingFolderKeepsItsHistoryAndNewerFiles()
+{
+    QTemporaryDir tmp;
+    const QString shipped = tmp.filePath(QStringLiteral("shipped"));
+    const QDateTime now = QDateTime::currentDateTime();
+    ship(shipped, now.addDays(-1));
+    const QString folder = tmp.filePath(QStringLiteral("yams"));
+    QVERIFY(QDir().mkpath(folder));
+    auto leave = [&](const char *name, const QByteArray &bytes, const QDateTime &when) {
+        QFile f(QDir(folder).filePath(QString::fromLatin1(name)));
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush()
+               && f.setFileTime(when, QFileDevice::FileModificationTime);
+    };
+    QVERIFY(leave("Scores.txt", "000000\r\n112087\r\n", now.addDays(-30)));
+    QVERIFY(leave("1.BMP", "the player's own 1", now));            // newer than the shipped one: kept
+    QVERIFY(leave("2.BMP", "an old 2", now.addDays(-30)));          // older: replaced
+    const DataFolder data = openDataFolder(folder, shipped);
+    QCOMPARE(data.status, DataFolder::Status::Ready);
+    QCOMPARE(read(QDir(folder).filePath(QStringLiteral("Scores.txt"))), QByteArray("000000\r\n112087\r\n"));
+    QCOMPARE(read(QDir(folder).filePath(QStringLiteral("1.BMP"))), QByteArray("the player's own 1"));
+    QCOMPARE(read(QDir(folder).filePath(QStringLiteral("2.BMP"))), QByteArray("shipped 2.BMP"));
+    QCOMPARE(read(QDir(folder).filePath(QStringLiteral("3.BMP"))), QByteArray("shipped 3.BMP"));
+
+    // A folder that exists without a history keeps saying it is missing.
+    const QString bare = tmp.filePath(QStringLiteral("bare"));
+    QVERIFY(QDir().mkpath(bare));
+    QCOMPARE(openDataFolder(bare, shipped).status, DataFolder::Status::Ready);
+    QVERIFY(!QFileInfo::exists(QDir(bare).filePath(QStringLiteral("Scores.txt"))));
+}
+
+void TestApp::oneGameAtATimePerFolderAndACrashedOnesLockIsTakenOver()
+{
+    QTemporaryDir tmp;
+    const QString shipped = tmp.filePath(QStringLiteral("shipped"));
+    ship(shipped, QDateTime::currentDateTime().addDays(-1));
+    const QString folder = tmp.filePath(QStringLiteral("yams"));
+    {
+        const DataFolder first = openDataFolder(folder, shipped);
+        QCOMPARE(first.status, DataFolder::Status::Ready);
+        QFile::remove(QDir(folder).filePath(QStringLiteral("3.BMP")));
+        const DataFolder second = openDataFolder(folder, shipped);
+        QCOMPARE(second.status, DataFolder::Status::InUse);
+        // The second game touched nothing.
+        QVERIFY(!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("3.BMP"))));
+    }
+    // The first game has ended: the folder is free again.
+    QCOMPARE(openDataFolder(folder, shipped).status, DataFolder::Status::Ready);
+
+    // A lock left by a game that crashed: its process is gone.
+    QFile stale(QDir(folder).filePath(QStringLiteral("yams.lock")));
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.write("2147483646\nyams\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    stale.close();
+    QCOMPARE(openDataFolder(folder, shipped).status, DataFolder::Status::Ready);
 }
 
 QTEST_GUILESS_MAIN(TestApp)

@@ -1,0 +1,72 @@
+// The player's data folder: where it is, what the game copies into it, and its lock.
+#include "app/DataFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace app {
+
+namespace {
+const QStringList kShippedFiles = {QStringLiteral("1.BMP"), QStringLiteral("2.BMP"), QStringLiteral("3.BMP"),
+                                   QStringLiteral("4.BMP"), QStringLiteral("5.BMP"), QStringLiteral("6.BMP"),
+                                   QStringLiteral("Talvane.html")};
+} // namespace
+
+QString defaultDataFolder()
+{
+    // The application is named "yams" and has no organisation: the location is exactly this.
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString shippedDataFolder()
+{
+    const QDir binary(QCoreApplication::applicationDirPath());
+    for (const QString &relative : {QStringLiteral("../share/games/yams"), QStringLiteral("data")}) {
+        const QString candidate = binary.absoluteFilePath(relative);
+        if (QFileInfo::exists(QDir(candidate).filePath(kShippedFiles.first())))
+            return QDir::cleanPath(candidate);
+    }
+    return QString();
+}
+
+DataFolder openDataFolder(const QString &folder, const QString &shipped)
+{
+    DataFolder result;
+    result.path = QDir(folder).absolutePath();
+    const bool created = !QFileInfo::exists(result.path);
+    if (!QDir().mkpath(result.path) || !QFileInfo(result.path).isDir())
+        return result;
+
+    // A second game on the folder would overwrite the first one's saves with its own panel.
+    auto lock = std::make_unique<QLockFile>(QDir(result.path).filePath(QStringLiteral("yams.lock")));
+    lock->setStaleLockTime(0);      // a long game is no stale lock; a crashed one's is taken over
+    if (lock->tryLock(0)) {
+        result.lock = std::move(lock);
+    } else if (lock->error() == QLockFile::LockFailedError) {
+        result.status = DataFolder::Status::InUse;
+        return result;
+    }
+    // Any other failure (a read-only or full folder) leaves the game playable, without the lock.
+
+    for (const QString &name : kShippedFiles) {
+        const QFileInfo source(QDir(shipped).filePath(name));
+        const QFileInfo target(QDir(result.path).filePath(name));
+        if (!source.isFile() || (target.exists() && target.lastModified() >= source.lastModified()))
+            continue;
+        QFile::remove(target.filePath());
+        QFile::copy(source.filePath(), target.filePath());
+    }
+    // A new player starts with the header line, as the game always shipped its history.
+    if (created) {
+        QSaveFile scores(QDir(result.path).filePath(QStringLiteral("Scores.txt")));
+        if (scores.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && scores.write("000000\r\n") == 8)
+            scores.commit();
+    }
+    result.status = DataFolder::Status::Ready;
+    return result;
+}
+
+} // namespace app

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The game as a player installs it: the install rules, the desktop entry and the metainfo checked
+# by Debian's validators, the .deb checked by lintian and unpacked into a temporary root, and that
+# game started as a new player would, from a folder that has nothing to do with it.
+source "$(dirname "$0")/lib.bash"
+need_tools
+for tool in cmake cpack dpkg-deb lintian desktop-file-validate appstreamcli; do
+    command -v "$tool" >/dev/null 2>&1 && continue
+    if [ -n "${CI:-}" ] || [ -n "${YAMS_E2E_REQUIRED:-}" ]; then fail "missing $tool"; fi
+    echo "SKIP: missing $tool"; exit 77
+done
+BUILD="$(dirname "$YAMS_BIN")"
+ID=org.example.Yams
+T="$(mktemp -d)"
+trap 'cleanup; rm -rf "$T"' EXIT
+
+# Installed under any prefix: exactly these files.
+cmake --install "$BUILD" --prefix "$T/prefix" >/dev/null
+expected="games/yams
+share/applications/$ID.desktop
+share/doc/yams/changelog.Debian.gz
+share/doc/yams/copyright
+$(for f in 1 2 3 4 5 6; do echo "share/games/yams/$f.BMP"; done)
+share/games/yams/Talvane.html
+$(for s in 128 16 256 32 48 64; do echo "share/icons/hicolor/${s}x${s}/apps/$ID.png"; done)
+share/man/fr/man6/yams.6.gz
+share/man/man6/yams.6.gz
+share/metainfo/$ID.metainfo.xml"
+installed="$(cd "$T/prefix" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)"
+[ "$installed" = "$(LC_ALL=C sort <<<"$expected")" ] || fail "installed files differ:
+$(diff <(LC_ALL=C sort <<<"$expected") <(echo "$installed"))"
+desktop-file-validate "$T/prefix/share/applications/$ID.desktop" || fail "desktop entry"
+appstreamcli validate --no-net "$T/prefix/share/metainfo/$ID.metainfo.xml" >"$T/appstream.log" 2>&1 \
+    || { cat "$T/appstream.log"; fail "metainfo"; }
+[ "$("$T/prefix/games/yams" --version)" = "yams 1.0.0" ] || fail "version: $("$T/prefix/games/yams" --version)"
+
+# The package: lintian finds no error in it.
+(cd "$BUILD" && cpack -G DEB -B "$T/deb" >"$T/cpack.log" 2>&1) || { cat "$T/cpack.log"; fail "cpack"; }
+DEB="$(ls "$T"/deb/yams_1.0.0-1_*.deb)"
+lintian "$DEB" >"$T/lintian.log" 2>&1 || true
+cat "$T/lintian.log"
+! grep -q '^E:' "$T/lintian.log" || fail "lintian reports errors"
+dpkg-deb -x "$DEB" "$T/root"
+
+# A new player: a fresh home, started from elsewhere.
+export HOME="$T/home"
+export XDG_DATA_HOME="$HOME/.local/share"
+mkdir -p "$HOME" "$T/elsewhere"
+start_xvfb
+(cd "$T/elsewhere" && exec "$T/root/usr/games/yams" >"$T/first.log" 2>&1) &
+YAMS_PID=$!
+for _ in $(seq 100); do
+    WIN="$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -1 || true)"
+    [ -n "$WIN" ] && break
+    sleep 0.1
+done
+[ -n "${WIN:-}" ] || { cat "$T/first.log" >&2; fail "the installed game's window did not appear"; }
+sleep 0.5
+! wait_box none 15 || fail "a message box greets a new player"
+DATA="$XDG_DATA_HOME/yams"
+[ "$(od -An -c "$DATA/Scores.txt" | tr -s ' ')" = " 0 0 0 0 0 0 \r \n" ] || fail "Scores.txt: $(od -c "$DATA/Scores.txt")"
+for f in 1 2 3 4 5 6; do [ -f "$DATA/$f.BMP" ] || fail "no $f.BMP in the data folder"; done
+xprop -id "$WIN" WM_CLASS | grep -q '"yams"' || fail "WM_CLASS: $(xprop -id "$WIN" WM_CLASS)"
+window_geometry
+SHOTS="${YAMS_E2E_SHOTS:-$T}"
+screenshot "$SHOTS/installed-start.png"
+click_at 596 523          # "Lancer les Dés"
+sleep 0.8
+screenshot "$SHOTS/installed-throw.png"
+n="$(dice_on_tray "$SHOTS/installed-start.png" "$SHOTS/installed-throw.png")"
+[ "$n" = 5 ] || fail "after the first throw $n dice lie on the tray"
+! wait_box none 15 || fail "a die face could not be read"
+
+# A second game on the same folder says so and leaves.
+(cd "$T/elsewhere" && exec "$T/root/usr/games/yams" >"$T/second.log" 2>&1) &
+SECOND=$!
+wait_box || fail "no box for a second game on the same folder"
+answer_box
+for _ in $(seq 50); do kill -0 "$SECOND" 2>/dev/null || break; sleep 0.1; done
+! kill -0 "$SECOND" 2>/dev/null || fail "the second game did not leave"
+kill -0 "$YAMS_PID" || fail "the first game ended"
+echo "1 passed, 0 failed"
