@@ -64,6 +64,9 @@ struct Control
     QRgb face;              // a flat button's face, a panel's colour; 0: none
 };
 
+QImage statsOnWindow() { return art::statsGlyph(kWindowColor); }
+QImage statsOnPanel() { return art::statsGlyph(QColor::fromRgb(kPanelButtonFace)); }
+
 const Control kLayout[] = {
     // name, member, in, geometry, text, tooltip, font, colour, picture, flags, face
     {"Image0", &TForm1::Image0, nullptr, {6, 8, 578, 456}, "", "", {}, 0, art::tray, kAutoSize | kOpaque, 0},
@@ -88,6 +91,8 @@ const Control kLayout[] = {
     {"BDE1", &TForm1::BDE1, nullptr, {718, 0, 45, 25}, "", "Déplacement", {}, 0, art::moveGlyph, 0, 0},
     {"BA00", &TForm1::BA00, nullptr, {671, 0, 45, 25}, "", "Aide", {}, 0, art::helpGlyph, 0, 0},
     {"BI0", &TForm1::BI0, nullptr, {8, 0, 45, 25}, "", "Site Auteur", {}, 0, art::webGlyph, 0, 0},
+    // Added to the layout where nothing lay: the statistics, from the top strip.
+    {"StatsButton", &TForm1::StatsButton, nullptr, {620, 0, 45, 25}, "", "Statistiques", {}, 0, statsOnWindow, 0, 0},
     {"LanceD", &TForm1::LanceD, nullptr, {542, 486, 109, 74}, "Lancer les Dés", "", comic(15), qRgb(255, 255, 255),
      art::diceHeapGlyph, 0, 0},
     {"BitBtn1", &TForm1::BitBtn1, nullptr, {8, 531, 249, 31}, "Voir le tableau des Scores", "", comic(13),
@@ -103,6 +108,9 @@ const Control kLayout[] = {
     {"Label2", &TForm1::Label2, &TForm1::Scores, {50, 8, 36, 23}, "MOI", "", comic(16), kRed, nullptr, 0, 0},
     {"SpeedButton1", &TForm1::SpeedButton1, &TForm1::Scores, {32, 328, 169, 30}, "Fermer le Tableau", "", comic(15),
      kBlue, nullptr, 0, kPanelButtonFace},
+    // Added beside "TOI", where the panel was bare: the statistics, from the history.
+    {"PanelStatsButton", &TForm1::PanelStatsButton, &TForm1::Scores, {192, 8, 28, 23}, "", "Statistiques", {}, 0,
+     statsOnPanel, 0, kPanelButtonFace},
     {"SpeedButton2", &TForm1::SpeedButton2, &TForm1::Scores, {32, 364, 169, 26}, "Efface les scores", "", comic(13),
      kRed, art::eraserGlyph, kGlyphLeft, kPanelButtonFace},
     {"Lcpu", &TForm1::Lcpu, &TForm1::Scores, {128, 33, 73, 289}, "000", "", comic(16), kAqua, nullptr, 0, 0},

@@ -7,12 +7,14 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
 #include "app/Sheet.h"
 #include "art/Art.h"
 #include "dice/BankImg.h"
 #include "dice/Throw.h"
+#include "stats/StatisticsWindow.h"
 
 namespace sheet = app::sheet;
 
@@ -111,6 +113,17 @@ void TForm1::connectSubsystems()
     connect(BI0, &QAbstractButton::clicked, this, [this] { BI0Click(BI0); });
     connect(BB3, &QAbstractButton::clicked, this, [this] { BB3Click(BB3); });
 
+    // The statistics: two buttons and the key T; while open, they follow the history.
+    connect(StatsButton, &QAbstractButton::clicked, this, &TForm1::showStatistics);
+    connect(PanelStatsButton, &QAbstractButton::clicked, this, &TForm1::showStatistics);
+    auto *statisticsKey = new QShortcut(QKeySequence(Qt::Key_T), this);
+    statisticsKey->setContext(Qt::WindowShortcut);
+    connect(statisticsKey, &QShortcut::activated, this, &TForm1::showStatistics);
+    connect(m_history, &history::History::changed, this, [this] {
+        if (m_statistics)
+            m_statistics->refresh();
+    });
+
     // An unreadable die face is said after the tick that found it: a box's own loop inside the
     // tick would deliver that timer's next ticks re-entrantly.
     connect(
@@ -190,6 +203,16 @@ void TForm1::SaveGameResult(QObject *)
 {
     m_history->saveGameResult(SG->Cells(sheet::kPlayerColumn, sheet::kRowTotaux),
                               SG->Cells(sheet::kCpuColumn, sheet::kRowTotaux));
+}
+
+void TForm1::showStatistics()
+{
+    if (!m_statistics)
+        m_statistics = new stats::StatisticsWindow(this);
+    m_statistics->refresh();
+    m_statistics->show();
+    m_statistics->raise();
+    m_statistics->activateWindow();
 }
 
 void TForm1::BA00Click(QObject *)

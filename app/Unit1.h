@@ -17,6 +17,9 @@
 #include "scoring/PlayerScoring.h"
 
 class TBankImg;
+namespace stats {
+class StatisticsWindow;
+}
 
 class TForm1 : public QWidget
 {
@@ -49,6 +52,9 @@ public:
     TStringGrid *SG;            // the score sheet, also the storage of the scores
     QFrame *PanQ;               // frame of the close button
     TSpeedButton *BB3;          // close
+    // Additions to the layout, where nothing lay: they open the statistics.
+    TSpeedButton *StatsButton;          // in the top strip
+    TSpeedButton *PanelStatsButton;     // in the history panel, beside "TOI"
     // Timers, owned by the subsystem that ticks them.
     QTimer *Timer1, *Timer2, *Timer3, *Timer4, *Timer5;     // the player's dice, 10 ms
     QTimer *Timer6;             // gathering of the player's hand, 1 ms
@@ -105,6 +111,10 @@ public:
     void BitBtn1Click(QObject * = nullptr) { m_history->showPanel(); }    // opens the history panel
     void SpeedButton1Click(QObject * = nullptr) { m_history->hidePanel(); }  // closes it
 
+    // ---- Statistics (an addition: the history as figures and pictures)
+    void showStatistics();                          // opens them, reading the history; also the key T
+    stats::StatisticsWindow *statistics() const { return m_statistics; }   // null until first opened
+
     // ---- Help, author, close
     void BA00Click(QObject *Sender = nullptr);      // opens the help page, or says it cannot
     void BI0Click(QObject *Sender = nullptr);       // opens the author's page
@@ -137,6 +147,7 @@ private:
     scoring::PlayerScoring *m_scoring = nullptr;
     opponent::Opponent *m_opponent = nullptr;
     history::History *m_history = nullptr;
+    stats::StatisticsWindow *m_statistics = nullptr;   // made when first opened: nothing of it at start
 
     bool m_shown = false;
     bool m_activated = false;

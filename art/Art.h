@@ -1,6 +1,7 @@
 // The game's artwork, drawn by our own code at the sizes and formats the window needs.
 #pragma once
 
+#include <QColor>
 #include <QIcon>
 #include <QImage>
 #include <QString>
@@ -20,6 +21,7 @@ QImage listGlyph();         // BitBtn1: 20 x 20 list
 QImage checkGlyph();        // Valider: 16 x 16 check mark
 QImage eraserGlyph();       // SpeedButton2: 16 x 16 eraser
 QImage closeGlyph();        // BB3: white cross on red, on PanQ's pink
+QImage statsGlyph(const QColor &under);     // the statistics buttons: 20 x 20 bar chart
 QImage downArrow();         // Image2, Image3: 16 x 16 grey arrow, 16-colour
 QIcon appIcon();            // 256, 128, 64, 48, 32 and 16 px, 32-bit
 

@@ -218,6 +218,26 @@ QImage eraserGlyph()
     return keyed(img, kPanelButtonFace);
 }
 
+QImage statsGlyph(const QColor &under)
+{
+    QImage img = canvas(20, 20);
+    QPainter p(&img);
+    prepare(p);
+    // A little bar chart on its axes: the history as pictures.
+    p.setPen(QPen(QColor(40, 40, 50), 1));
+    p.setBrush(QColor(196, 30, 40));
+    p.drawRect(QRectF(4.5, 10.5, 3, 6));
+    p.setBrush(QColor(0, 190, 200));
+    p.drawRect(QRectF(8.5, 5.5, 3, 11));
+    p.setBrush(QColor(240, 200, 40));
+    p.drawRect(QRectF(12.5, 8.5, 3, 8));
+    p.setPen(QPen(QColor(30, 30, 40), 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(2.5, 2.5), QPointF(2.5, 17.5));
+    p.drawLine(QPointF(2.5, 17.5), QPointF(17.5, 17.5));
+    p.end();
+    return keyed(img, under);
+}
+
 QImage closeGlyph()
 {
     // A red key the width of the button, inside a one-pixel margin of the frame's colour.

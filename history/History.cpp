@@ -79,6 +79,7 @@ void History::load()
     m_listx = splitLines(bytes);
     showRows(m_c.Lmoi, m_c.Lcpu, parseHistory(m_listx));
     m_listx.clear();
+    emit changed();
 }
 
 // A save cut short between writing its temporary file and putting it in place leaves that file
@@ -112,6 +113,7 @@ void History::saveGameResult(const QString &playerTotal, const QString &cpuTotal
     if (saved) {
         m_c.Lmoi->addItem(player);
         m_c.Lcpu->addItem(cpu);
+        emit changed();
     }
 }
 
@@ -125,6 +127,7 @@ void History::erase()
     if (write(m_listx, QStringLiteral("Les scores n'ont pas été effacés."))) {
         showRows(m_c.Lmoi, m_c.Lcpu, parseHistory(m_listx));
         m_unreadable = false;   // the file holds what the panel shows again
+        emit changed();
     }
     m_listx.clear();
 }

@@ -39,6 +39,10 @@ public:
     void showPanel();
     void hidePanel();
 
+signals:
+    // The file now holds something else: read, saved to or erased.
+    void changed();
+
 private:
     void removeLeftovers();
     bool write(const QStringList &lines, const QString &whatFailed);

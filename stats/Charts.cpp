@@ -1,0 +1,226 @@
+// The two charts, painted with QPainter in the colours of the history panel.
+#include "stats/Charts.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
+
+namespace stats {
+
+namespace {
+const QColor kChartBackground(0, 62, 80);       // the history lists' background
+const QColor kAxis(150, 170, 180);
+const QColor kMoi(255, 90, 90);                 // red, as "MOI" over the history
+const QColor kCpu(0, 255, 255);                 // aqua, as the history's numbers
+constexpr int kLeft = 42, kRight = 12, kTop = 14, kBottom = 26;
+
+QFont chartFont(int px, bool bold = false)
+{
+    QFont f(QStringLiteral("Comic Sans MS"));
+    f.setPixelSize(px);
+    f.setBold(bold);
+    return f;
+}
+
+// A round step for the value axis.
+int stepFor(int span)
+{
+    for (int step : {10, 20, 25, 50, 100, 200, 500})
+        if (span / step <= 6)
+            return step;
+    return 1000;
+}
+} // namespace
+
+TotalsPlot::TotalsPlot(QWidget *parent) : QWidget(parent), m_scroll(new QScrollBar(Qt::Horizontal, this))
+{
+    setAccessibleName(QStringLiteral("Totaux des dernières parties"));
+    setMinimumHeight(200);
+    connect(m_scroll, &QScrollBar::valueChanged, this, [this] {
+        describe();
+        update();
+    });
+}
+
+void TotalsPlot::setFigures(const Figures *figures)
+{
+    m_figures = figures;
+    const int hidden = figures ? std::max(0, figures->played() - kGamesInView) : 0;
+    m_scroll->setRange(0, hidden);
+    m_scroll->setPageStep(kGamesInView);
+    m_scroll->setValue(hidden);     // the latest games in view
+    m_scroll->setVisible(hidden > 0);
+    describe();
+    update();
+}
+
+int TotalsPlot::firstInView() const
+{
+    return m_scroll->value();
+}
+
+void TotalsPlot::resizeEvent(QResizeEvent *)
+{
+    const int h = m_scroll->sizeHint().height();
+    m_scroll->setGeometry(kLeft, height() - h, width() - kLeft - kRight, h);
+}
+
+void TotalsPlot::wheelEvent(QWheelEvent *e)
+{
+    QCoreApplication::sendEvent(m_scroll, e);
+}
+
+// A screen reader reads the games in view, as the chart shows them.
+void TotalsPlot::describe()
+{
+    QStringList rows;
+    if (m_figures) {
+        const int first = firstInView();
+        const int last = std::min(m_figures->played(), first + kGamesInView);
+        for (int i = first; i < last; ++i)
+            rows << QStringLiteral("Partie %1 : MOI %2, CPU %3").arg(i + 1).arg(m_figures->games[size_t(i)].moi)
+                        .arg(m_figures->games[size_t(i)].cpu);
+    }
+    setAccessibleDescription(rows.isEmpty() ? QStringLiteral("Aucune partie enregistrée.") : rows.join(QStringLiteral(" ; ")));
+}
+
+void TotalsPlot::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), kChartBackground);
+    const int scrollH = m_scroll->isVisible() ? m_scroll->height() : 0;
+    const QRectF area(kLeft, kTop, width() - kLeft - kRight, height() - kTop - kBottom - scrollH);
+    p.setFont(chartFont(11));
+    if (!m_figures || m_figures->games.empty()) {
+        p.setPen(kAxis);
+        p.drawText(area, Qt::AlignCenter, QStringLiteral("Aucune partie enregistrée"));
+        return;
+    }
+    const Figures &f = *m_figures;
+    const int first = firstInView();
+    const int count = std::min(f.played() - first, kGamesInView);
+    int top = 0;
+    for (int i = first; i < first + count; ++i)
+        top = std::max({top, f.games[size_t(i)].moi, f.games[size_t(i)].cpu});
+    top = std::max({top, int(f.moiAverage + f.moiDeviation), int(f.cpuAverage + f.cpuDeviation), 50});
+    const int step = stepFor(top);
+    top = (top / step + 1) * step;
+    auto y = [&](double v) { return area.bottom() - v / top * area.height(); };
+    auto x = [&](int i) {
+        return count == 1 ? area.center().x() : area.left() + (i - first) * area.width() / (count - 1);
+    };
+
+    // Axes, with the totals on the left and the game numbers below.
+    p.setPen(QPen(kAxis, 1));
+    for (int v = 0; v <= top; v += step) {
+        p.setPen(QPen(QColor(kAxis.red(), kAxis.green(), kAxis.blue(), v ? 50 : 255), 1));
+        p.drawLine(QPointF(area.left(), y(v)), QPointF(area.right(), y(v)));
+        p.setPen(kAxis);
+        p.drawText(QRectF(0, y(v) - 8, kLeft - 6, 16), Qt::AlignRight | Qt::AlignVCenter, QString::number(v));
+    }
+    p.drawLine(area.bottomLeft(), area.topLeft());
+    const int labelEvery = std::max(1, count / 8);
+    for (int i = first; i < first + count; i += labelEvery)
+        p.drawText(QRectF(x(i) - 20, area.bottom() + 3, 40, 16), Qt::AlignHCenter | Qt::AlignTop,
+                   QString::number(i + 1));
+
+    // Each side's average inside a band of one standard deviation, then its totals.
+    for (const auto &[colour, average, deviation, ofMoi] :
+         {std::tuple{kCpu, f.cpuAverage, f.cpuDeviation, false}, std::tuple{kMoi, f.moiAverage, f.moiDeviation, true}}) {
+        QColor band = colour;
+        band.setAlpha(40);
+        const double lo = std::max(0.0, average - deviation), hi = std::min(double(top), average + deviation);
+        p.fillRect(QRectF(QPointF(area.left(), y(hi)), QPointF(area.right(), y(lo))), band);
+        p.setPen(QPen(colour, 1, Qt::DashLine));
+        p.drawLine(QPointF(area.left(), y(average)), QPointF(area.right(), y(average)));
+        QPainterPath line;
+        for (int i = first; i < first + count; ++i) {
+            const Game &g = f.games[size_t(i)];
+            const QPointF at(x(i), y(ofMoi ? g.moi : g.cpu));
+            if (i == first)
+                line.moveTo(at);
+            else
+                line.lineTo(at);
+        }
+        p.setPen(QPen(colour, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(line);
+        p.setBrush(colour);
+        p.setPen(Qt::NoPen);
+        for (int i = first; i < first + count; ++i) {
+            const Game &g = f.games[size_t(i)];
+            p.drawEllipse(QPointF(x(i), y(ofMoi ? g.moi : g.cpu)), 2.5, 2.5);
+        }
+    }
+
+    // The legend.
+    p.setFont(chartFont(12, true));
+    int lx = kLeft + 6;
+    for (const auto &[colour, text] : {std::pair{kMoi, QStringLiteral("MOI")}, std::pair{kCpu, QStringLiteral("CPU")}}) {
+        p.setPen(QPen(colour, 2));
+        p.drawLine(QPointF(lx, 8), QPointF(lx + 14, 8));
+        p.drawText(QRectF(lx + 18, 0, 40, 16), Qt::AlignLeft | Qt::AlignVCenter, text);
+        lx += 64;
+    }
+}
+
+TotalsHistogram::TotalsHistogram(QWidget *parent) : QWidget(parent)
+{
+    setAccessibleName(QStringLiteral("Répartition de vos totaux"));
+    setMinimumHeight(130);
+}
+
+void TotalsHistogram::setFigures(const Figures *figures)
+{
+    m_bins = figures ? histogram(*figures, kBinWidth) : Histogram{};
+    QStringList rows;
+    for (size_t b = 0; b < m_bins.counts.size(); ++b)
+        if (const int n = m_bins.counts[b])
+            rows << QStringLiteral("%1 à %2 points : %3 partie%4")
+                        .arg(m_bins.from + int(b) * kBinWidth).arg(m_bins.from + int(b + 1) * kBinWidth - 1).arg(n)
+                        .arg(n > 1 ? QStringLiteral("s") : QString());
+    setAccessibleDescription(rows.isEmpty() ? QStringLiteral("Aucune partie enregistrée.") : rows.join(QStringLiteral(" ; ")));
+    update();
+}
+
+void TotalsHistogram::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), kChartBackground);
+    const QRectF area(kLeft, kTop, width() - kLeft - kRight, height() - kTop - kBottom);
+    p.setFont(chartFont(11));
+    p.setPen(kAxis);
+    const std::vector<int> &bins = m_bins.counts;
+    if (bins.empty()) {
+        p.drawText(area, Qt::AlignCenter, QStringLiteral("Aucune partie enregistrée"));
+        return;
+    }
+    const int most = *std::max_element(bins.begin(), bins.end());
+    const double barWidth = area.width() / double(bins.size());
+    p.drawLine(area.bottomLeft(), area.bottomRight());
+    p.drawText(QRectF(0, area.top() - 6, kLeft - 6, 14), Qt::AlignRight | Qt::AlignVCenter, QString::number(most));
+    p.drawText(QRectF(0, area.bottom() - 8, kLeft - 6, 14), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
+    const int labelEvery = std::max<int>(1, int(bins.size()) / 8);
+    for (size_t b = 0; b < bins.size(); ++b) {
+        const double h = bins[b] * area.height() / most;
+        const QRectF bar(area.left() + b * barWidth + 1.5, area.bottom() - h, barWidth - 3, h);
+        QLinearGradient g(bar.topLeft(), bar.bottomLeft());
+        g.setColorAt(0, kMoi);
+        g.setColorAt(1, kMoi.darker(160));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawRoundedRect(bar, 2, 2);
+        if (b % size_t(labelEvery) == 0) {
+            p.setPen(kAxis);
+            p.drawText(QRectF(area.left() + b * barWidth - 10, area.bottom() + 3, 40, 16), Qt::AlignLeft | Qt::AlignTop,
+                       QString::number(m_bins.from + int(b) * kBinWidth));
+        }
+    }
+}
+
+} // namespace stats

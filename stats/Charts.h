@@ -1,0 +1,54 @@
+// The history drawn in the game's style: the totals of the last games as two lines, and the
+// player's totals as a histogram. What a chart shows is also its accessible text.
+#pragma once
+
+#include <QWidget>
+
+#include "stats/Figures.h"
+
+class QScrollBar;
+
+namespace stats {
+
+// The totals of the games in view, MOI and CPU, one point per game, each with its average as a
+// line inside a band of one standard deviation. A scroll bar goes back through a long history.
+class TotalsPlot : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kGamesInView = 40;
+
+    explicit TotalsPlot(QWidget *parent = nullptr);
+    void setFigures(const Figures *figures);    // kept, not copied: the window owns them
+    QScrollBar *scrollBar() const { return m_scroll; }
+    int firstInView() const;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void resizeEvent(QResizeEvent *) override;
+    void wheelEvent(QWheelEvent *e) override;
+
+private:
+    void describe();
+    const Figures *m_figures = nullptr;
+    QScrollBar *m_scroll;
+};
+
+// How many of the player's games fall in each band of points.
+class TotalsHistogram : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int kBinWidth = 25;
+
+    explicit TotalsHistogram(QWidget *parent = nullptr);
+    void setFigures(const Figures *figures);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    Histogram m_bins;
+};
+
+} // namespace stats

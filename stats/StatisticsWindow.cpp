@@ -1,0 +1,125 @@
+// The statistics window: figures above, the two charts below, in the colours of the game.
+#include "stats/StatisticsWindow.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "history/HistoryFile.h"
+#include "stats/Charts.h"
+
+namespace stats {
+
+namespace {
+const QColor kWindowColor(82, 104, 118);
+constexpr const char *kLabelStyle = "color: rgb(0,255,255);";
+
+QFont gameFont(int px, bool bold = true)
+{
+    QFont f(QStringLiteral("Comic Sans MS"));
+    f.setPixelSize(px);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel *label(const QString &text, QWidget *parent, int px = 13, const char *style = kLabelStyle)
+{
+    auto *l = new QLabel(text, parent);
+    l->setFont(gameFont(px));
+    l->setStyleSheet(QString::fromLatin1(style));
+    return l;
+}
+
+QString decimal(double v)
+{
+    return QLocale(QLocale::French).toString(v, 'f', 1);
+}
+} // namespace
+
+StatisticsWindow::StatisticsWindow(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("Statistiques"));
+    setWindowTitle(QStringLiteral("Statistiques"));
+    setAccessibleName(QStringLiteral("Statistiques"));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kWindowColor);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    resize(640, 560);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->setSpacing(8);
+    layout->addWidget(label(QStringLiteral("Statistiques"), this, 18, "color: yellow;"));
+    m_played = label(QString(), this);
+    m_outcomes = label(QString(), this);
+    m_streaks = label(QString(), this);
+    layout->addWidget(m_played);
+    layout->addWidget(m_outcomes);
+
+    // Average, best and worst totals, MOI beside CPU: a small table, read row by row.
+    auto *table = new QGridLayout;
+    table->setHorizontalSpacing(24);
+    table->addWidget(label(QStringLiteral("MOI"), this, 14, "color: rgb(255,90,90);"), 0, 1);
+    table->addWidget(label(QStringLiteral("CPU"), this, 14, "color: rgb(0,255,255);"), 0, 2);
+    const QString rows[3] = {QStringLiteral("Moyenne"), QStringLiteral("Meilleur total"), QStringLiteral("Pire total")};
+    for (int r = 0; r < 3; ++r) {
+        table->addWidget(label(rows[r], this), r + 1, 0);
+        for (int c = 0; c < 2; ++c) {
+            m_table[r][c] = label(QString(), this, 13, "color: white;");
+            table->addWidget(m_table[r][c], r + 1, c + 1);
+        }
+    }
+    table->setColumnStretch(3, 1);
+    layout->addLayout(table);
+    layout->addWidget(m_streaks);
+
+    layout->addWidget(label(QStringLiteral("Vos totaux et ceux du CPU, partie après partie"), this, 13, "color: yellow;"));
+    m_plot = new TotalsPlot(this);
+    layout->addWidget(m_plot, 3);
+    layout->addWidget(label(QStringLiteral("Répartition de vos totaux"), this, 13, "color: yellow;"));
+    m_histogram = new TotalsHistogram(this);
+    layout->addWidget(m_histogram, 2);
+
+    auto *close = new QPushButton(QStringLiteral("Fermer"), this);
+    close->setFont(gameFont(13));
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    layout->addWidget(close, 0, Qt::AlignRight);
+}
+
+void StatisticsWindow::refresh()
+{
+    // The file as the history panel reads it; one that cannot be read shows no game.
+    QStringList lines;
+    QFile file(history::kHistoryFile);
+    if (QFileInfo(history::kHistoryFile).isFile() && file.open(QIODevice::ReadOnly))
+        lines = history::splitLines(file.readAll());
+    display(figuresOf(lines));
+}
+
+void StatisticsWindow::display(const Figures &figures)
+{
+    m_figures = figures;
+    const Figures &f = m_figures;
+    m_played->setText(QStringLiteral("Parties jouées : %1").arg(f.played())
+                      + (f.unreadable ? QStringLiteral("   (lignes illisibles : %1)").arg(f.unreadable) : QString()));
+    m_outcomes->setText(QStringLiteral("Gagnées : %1    Perdues : %2    Nulles : %3    Taux de victoire : %4 %")
+                            .arg(f.won).arg(f.lost).arg(f.drawn).arg(decimal(100 * f.winRate)));
+    m_streaks->setText(QStringLiteral("Victoires d'affilée : %1 en cours, %2 au plus")
+                           .arg(f.currentStreak).arg(f.longestStreak));
+    const bool any = f.played() > 0;
+    const QString values[3][2] = {{decimal(f.moiAverage), decimal(f.cpuAverage)},
+                                  {QString::number(f.moiBest), QString::number(f.cpuBest)},
+                                  {QString::number(f.moiWorst), QString::number(f.cpuWorst)}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 2; ++c)
+            m_table[r][c]->setText(any ? values[r][c] : QStringLiteral("–"));
+    m_plot->setFigures(&m_figures);
+    m_histogram->setFigures(&m_figures);
+}
+
+} // namespace stats

@@ -1,0 +1,39 @@
+// "Statistiques": the score history as figures and pictures. It reads "Scores.txt" as the history
+// panel does, and reads it again whenever the history changes while it is open.
+#pragma once
+
+#include <QDialog>
+
+#include "stats/Figures.h"
+
+class QGridLayout;
+class QLabel;
+
+namespace stats {
+
+class TotalsHistogram;
+class TotalsPlot;
+
+class StatisticsWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit StatisticsWindow(QWidget *parent = nullptr);
+
+    // Reads the history file again and shows what it holds.
+    void refresh();
+    const Figures &figures() const { return m_figures; }
+
+private:
+    void display(const Figures &figures);
+
+    Figures m_figures;
+    QLabel *m_played;
+    QLabel *m_outcomes;
+    QLabel *m_streaks;
+    QLabel *m_table[3][2];          // average, best, worst x MOI, CPU
+    TotalsPlot *m_plot;
+    TotalsHistogram *m_histogram;
+};
+
+} // namespace stats
