@@ -47,15 +47,8 @@ export HOME="$T/home"
 export XDG_DATA_HOME="$HOME/.local/share"
 mkdir -p "$HOME" "$T/elsewhere"
 start_xvfb
-(cd "$T/elsewhere" && exec "$T/root/usr/games/yams" >"$T/first.log" 2>&1) &
-YAMS_PID=$!
-for _ in $(seq 100); do
-    WIN="$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -1 || true)"
-    [ -n "$WIN" ] && break
-    sleep 0.1
-done
-[ -n "${WIN:-}" ] || { cat "$T/first.log" >&2; fail "the installed game's window did not appear"; }
-sleep 0.5
+YAMS_BIN="$T/root/usr/games/yams"
+launch_in "$T/elsewhere" "$T/first.log"
 ! wait_box none 15 || fail "a message box greets a new player"
 DATA="$XDG_DATA_HOME/yams"
 [ "$(od -An -c "$DATA/Scores.txt" | tr -s ' ')" = " 0 0 0 0 0 0 \r \n" ] || fail "Scores.txt: $(od -c "$DATA/Scores.txt")"
@@ -72,7 +65,7 @@ n="$(dice_on_tray "$SHOTS/installed-start.png" "$SHOTS/installed-throw.png")"
 ! wait_box none 15 || fail "a die face could not be read"
 
 # A second game on the same folder says so and leaves.
-(cd "$T/elsewhere" && exec "$T/root/usr/games/yams" >"$T/second.log" 2>&1) &
+(cd "$T/elsewhere" && exec "$YAMS_BIN" >"$T/second.log" 2>&1) &
 SECOND=$!
 wait_box || fail "no box for a second game on the same folder"
 answer_box

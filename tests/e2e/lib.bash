@@ -71,8 +71,15 @@ start_game() {
 
 # Starts the game in a data folder made ready by the caller, logging to the given file.
 start_game_in() {
-    local log="$2"
-    (cd "$1" && exec "$YAMS_BIN" --data-dir "$1" >"$log" 2>&1) &
+    launch_in "$1" "$2" --data-dir "$1"
+}
+
+# Starts YAMS_BIN with the arguments given after FOLDER and LOG, from FOLDER, logging to LOG;
+# waits for its window and sets WIN and YAMS_PID.
+launch_in() {
+    local folder="$1" log="$2"
+    shift 2
+    (cd "$folder" && exec "$YAMS_BIN" "$@" >"$log" 2>&1) &
     YAMS_PID=$!
     for _ in $(seq 100); do
         WIN="$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -1 || true)"

@@ -27,19 +27,22 @@ private slots:
 private:
     // A shipped data folder: the six faces and the help page, written at the given time.
     static void ship(const QString &dir, const QDateTime &when);
+    static bool writeAt(const QString &path, const QByteArray &bytes, const QDateTime &when);
     static QByteArray read(const QString &path);
 };
+
+bool TestApp::writeAt(const QString &path, const QByteArray &bytes, const QDateTime &when)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush()
+           && f.setFileTime(when, QFileDevice::FileModificationTime);
+}
 
 void TestApp::ship(const QString &dir, const QDateTime &when)
 {
     QDir().mkpath(dir);
-    for (const char *name : {"1.BMP", "2.BMP", "3.BMP", "4.BMP", "5.BMP", "6.BMP", "Talvane.html"}) {
-        QFile f(QDir(dir).filePath(QString::fromLatin1(name)));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray("shipped ") + name);
-        f.flush();
-        QVERIFY(f.setFileTime(when, QFileDevice::FileModificationTime));
-    }
+    for (const char *name : {"1.BMP", "2.BMP", "3.BMP", "4.BMP", "5.BMP", "6.BMP", "Talvane.html"})
+        QVERIFY(writeAt(QDir(dir).filePath(QString::fromLatin1(name)), QByteArray("shipped ") + name, when));
 }
 
 QByteArray TestApp::read(const QString &path)
@@ -174,9 +177,7 @@ void TestApp::anExistingFolderKeepsItsHistoryAndNewerFiles()
     const QString folder = tmp.filePath(QStringLiteral("yams"));
     QVERIFY(QDir().mkpath(folder));
     auto leave = [&](const char *name, const QByteArray &bytes, const QDateTime &when) {
-        QFile f(QDir(folder).filePath(QString::fromLatin1(name)));
-        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush()
-               && f.setFileTime(when, QFileDevice::FileModificationTime);
+        return writeAt(QDir(folder).filePath(QString::fromLatin1(name)), bytes, when);
     };
     QVERIFY(leave("Scores.txt", "000000\r\n112087\r\n", now.addDays(-30)));
     QVERIFY(leave("1.BMP", "the player's own 1", now));            // newer than the shipped one: kept
