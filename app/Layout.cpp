@@ -232,6 +232,7 @@ void dress(QListWidget &list, const Control &c)
 
 void dress(TStringGrid &grid, const Control &)
 {
+    grid.CellSpeech = app::sheet::spoken;
     for (int col = 0; col < app::sheet::kColumnCount; ++col)
         grid.setColWidths(col, app::sheet::kLayoutWidths[col]);
     grid.CellColor = kWindowColor;
@@ -270,6 +271,8 @@ void TForm1::createControls()
                     control->setFont(fontOf(c.font));
                 if (c.flags & kPointingHand)
                     control->setCursor(Qt::PointingHandCursor);
+                // The keys are the window's own: no control takes them, so Space is always a throw.
+                control->setFocusPolicy(Qt::NoFocus);
                 dress(*control, c);
                 if (c.flags & kHidden)
                     control->hide();

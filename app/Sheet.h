@@ -33,6 +33,12 @@ inline constexpr std::array<std::string_view, kRowCount> kLabels = {
     "  PLUS", " MOINS", "-SUITE", "+SUITE", " BRELAN", "  FULL", " CARRE", "  YAM",  "TOTAUX",
 };
 
+// What a screen reader calls each row.
+inline constexpr std::array<std::string_view, kRowCount> kSpokenRows = {
+    "Catégorie", "Un",    "Deux",         "Trois",        "Quatre", "Cinq", "Six",   "Bonus", "Total",
+    "Plus",      "Moins", "Petite suite", "Grande suite", "Brelan", "Full", "Carré", "Yam",   "Totaux",
+};
+
 constexpr bool isFaceRow(int row) { return row >= 1 && row <= 6; }
 constexpr bool isCategoryRow(int row) { return isFaceRow(row) || (row >= kRowPlus && row <= kRowYam); }
 // A row's category: 1..14 in sheet order (faces 1 to 6, PLUS, MOINS, -SUITE, +SUITE, BRELAN, FULL,
@@ -44,6 +50,22 @@ constexpr int categoryOfRow(int row)
 constexpr int rowOfCategory(int category) { return category <= 6 ? category : category + 2; }
 
 inline QString text(std::string_view latin1) { return QString::fromLatin1(latin1.data(), qsizetype(latin1.size())); }
+
+// A cell as a screen reader says it: "MOI, Brelan : 12", "CPU, Full : libre"; the label column and
+// the header by what they are.
+inline QString spoken(int col, int row, const QString &text)
+{
+    if (row < 0 || row >= kRowCount || col < 0 || col >= kColumnCount)
+        return text;
+    const QString what = QString::fromUtf8(kSpokenRows[row].data(), qsizetype(kSpokenRows[row].size()));
+    if (row == kRowHeader)
+        return col == kLabelColumn ? what : text;
+    if (col == kLabelColumn)
+        return what;
+    return QStringLiteral("%1, %2 : %3")
+        .arg(col == kPlayerColumn ? QStringLiteral("MOI") : QStringLiteral("CPU"), what,
+             text.isEmpty() ? QStringLiteral("libre") : text);
+}
 
 // A grand total as the verdict and the history show it: empty reads "000", shorter texts get
 // leading zeros up to three characters, longer ones stay as they are. "7" -> "007", "57" -> "057".

@@ -7,9 +7,10 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QWindow>
 
+#include "app/Accessibility.h"
 #include "app/Sheet.h"
 #include "art/Art.h"
 #include "dice/BankImg.h"
@@ -29,7 +30,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowIcon(art::appIcon());
+    app::installAccessibility();
     createControls();
+    app::nameControls(this);
     createSubsystems();
     connectSubsystems();
     if (QScreen *screen = QGuiApplication::primaryScreen())
@@ -76,6 +79,65 @@ void TForm1::createSubsystems()
     Timer7 = m_opponent->turnTimer();
 }
 
+// The window's keys: each does what a click could do at that moment, and nothing when it could
+// not. No control takes the keyboard, so they all arrive here, and never from another window.
+void TForm1::keyPressEvent(QKeyEvent *e)
+{
+    const Qt::KeyboardModifiers modifiers = e->modifiers() & ~Qt::KeypadModifier;
+    if (e->isAutoRepeat() || (modifiers != Qt::NoModifier && e->keyCombination() != (Qt::CTRL | Qt::Key_Q))) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    const int key = e->key();
+    switch (key) {
+    case Qt::Key_Space:
+        if (LanceD->isEnabled())
+            LanceDClick(LanceD);
+        break;
+    case Qt::Key_1: case Qt::Key_2: case Qt::Key_3: case Qt::Key_4: case Qt::Key_5:
+        if (die(key - Qt::Key_0)->geometry().intersects(rect()))
+            m_throw->toggleKeep(key - Qt::Key_0);   // what ImgNClick does
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (SG->isEnabled() && m_scoring->cursorMoved())
+            m_scoring->placeAtCursor();
+        else if (Valider->isEnabled())
+            ValiderClick(Valider);
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        m_scoring->moveCursor(-1);
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        m_scoring->moveCursor(1);
+        break;
+    case Qt::Key_S:
+        if (Scores->isVisible())
+            SpeedButton1Click(SpeedButton1);
+        else
+            BitBtn1Click(BitBtn1);
+        break;
+    case Qt::Key_Escape:
+        if (Scores->isVisible())
+            SpeedButton1Click(SpeedButton1);
+        break;
+    case Qt::Key_F1:
+        BA00Click(BA00);
+        break;
+    case Qt::Key_T:
+        showStatistics();
+        break;
+    case Qt::Key_Q:
+        if (modifiers == Qt::ControlModifier)
+            BB3Click(BB3);
+        break;
+    default:
+        QWidget::keyPressEvent(e);
+    }
+}
+
 // The turn cycle, in its order. Every connection is direct: a hand-over runs inside the
 // handler that makes it, with the same timing as a call.
 void TForm1::connectSubsystems()
@@ -113,12 +175,9 @@ void TForm1::connectSubsystems()
     connect(BI0, &QAbstractButton::clicked, this, [this] { BI0Click(BI0); });
     connect(BB3, &QAbstractButton::clicked, this, [this] { BB3Click(BB3); });
 
-    // The statistics: two buttons and the key T; while open, they follow the history.
+    // The statistics: two buttons (the key T below); while open, they follow the history.
     connect(StatsButton, &QAbstractButton::clicked, this, &TForm1::showStatistics);
     connect(PanelStatsButton, &QAbstractButton::clicked, this, &TForm1::showStatistics);
-    auto *statisticsKey = new QShortcut(QKeySequence(Qt::Key_T), this);
-    statisticsKey->setContext(Qt::WindowShortcut);
-    connect(statisticsKey, &QShortcut::activated, this, &TForm1::showStatistics);
     connect(m_history, &history::History::changed, this, [this] {
         if (m_statistics)
             m_statistics->refresh();

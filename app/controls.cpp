@@ -1,6 +1,7 @@
 // The platform layer: TImage, TLabel, TSpeedButton, TBitBtn and TStringGrid.
 #include "app/controls.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -43,6 +44,12 @@ QImage withTransparentBottomLeft(const QImage &picture)
     return out;
 }
 
+void announceChange(QWidget *w)
+{
+    QAccessibleEvent event(w, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
 QMessageBox::StandardButton MsgDlg(QWidget *parent, const QString &text, QMessageBox::Icon icon,
                                    QMessageBox::StandardButtons buttons,
                                    QMessageBox::StandardButton defaultButton)
@@ -82,6 +89,7 @@ TImage::TImage(QWidget *parent) : QWidget(parent)
 
 void TImage::setPicture(const QImage &picture)
 {
+    Shows = 0;
     m_picture = picture;
     m_shown = Transparent ? withTransparentBottomLeft(picture) : picture;
     if (AutoSize && !m_shown.isNull())
@@ -122,6 +130,14 @@ void TImage::mouseReleaseEvent(QMouseEvent *e)
 }
 
 // ---- TLabel
+
+void TLabel::setText(const QString &text)
+{
+    if (text == QLabel::text())
+        return;
+    QLabel::setText(text);
+    announceChange(this);
+}
 
 TLabel::TLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
 {
@@ -262,7 +278,7 @@ namespace {
 class GridDelegate : public QStyledItemDelegate
 {
 public:
-    explicit GridDelegate(TStringGrid *grid) : QStyledItemDelegate(grid), FGrid(grid) {}
+    explicit GridDelegate(TStringGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
     void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
@@ -270,18 +286,27 @@ public:
         const QRect section = option.rect;
         const QRect cell = section.adjusted(0, 0, -lw, -lw);
         const bool fixed = index.row() == 0 || index.column() == 0;
-        p->fillRect(section, FGrid->LineColor);
-        p->fillRect(cell, fixed ? FGrid->FixedColor : FGrid->CellColor);
-        if (!fixed && (option.state & QStyle::State_Selected) && FGrid->isEnabled())
+        p->fillRect(section, m_grid->LineColor);
+        p->fillRect(cell, fixed ? m_grid->FixedColor : m_grid->CellColor);
+        if (!fixed && (option.state & QStyle::State_Selected) && m_grid->isEnabled())
             p->fillRect(cell, QColor(255, 255, 255, 40));
-        p->setFont(FGrid->font());
-        p->setPen(FGrid->palette().color(QPalette::Active, QPalette::Text));
+        p->setFont(m_grid->font());
+        p->setPen(m_grid->palette().color(QPalette::Active, QPalette::Text));
         p->drawText(cell.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                     index.data(Qt::DisplayRole).toString());
+        // The keyboard's cursor: a yellow frame, only while the sheet takes a choice.
+        if (m_grid->isEnabled() && index.row() == m_grid->cursorRow() && index.column() == m_grid->cursorCol()) {
+            p->save();
+            p->setRenderHint(QPainter::Antialiasing);
+            p->setPen(QPen(QColor(255, 255, 0), 2));
+            p->setBrush(Qt::NoBrush);
+            p->drawRoundedRect(QRectF(cell).adjusted(1.5, 1.5, -1.5, -1.5), 3, 3);
+            p->restore();
+        }
     }
 
 private:
-    TStringGrid *FGrid;
+    TStringGrid *m_grid;
 };
 } // namespace
 
@@ -325,6 +350,15 @@ void TStringGrid::setCells(int col, int row, const QString &text)
         setItem(row, col, it);
     }
     it->setText(text);
+    if (CellSpeech)
+        it->setData(Qt::AccessibleTextRole, CellSpeech(col, row, text));
+}
+
+void TStringGrid::setCursorCell(int col, int row)
+{
+    m_cursorCol = col;
+    m_cursorRow = row;
+    viewport()->update();
 }
 
 int TStringGrid::ColWidths(int col) const

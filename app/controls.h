@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <functional>
 
 
 // Gives a pixel size and styles the way the layout names fonts ("Comic Sans MS 13, bold").
@@ -21,6 +22,7 @@ public:
     explicit TImage(QWidget *parent = nullptr);
 
     int Tag = 0;
+    int Shows = 0;              // the die face it shows, 1..6; 0 for any other picture
     bool AutoSize = false;      // resize to the picture when one is assigned
     bool Transparent = true;
 
@@ -54,6 +56,8 @@ class TLabel : public QLabel
     Q_OBJECT
 public:
     explicit TLabel(const QString &text = QString(), QWidget *parent = nullptr);
+    // Also tells assistive technology, so that a screen reader can follow the message line.
+    void setText(const QString &text);
     int Left() const { return x(); }
     int Top() const { return y(); }
     void setLeft(int left) { move(left, y()); }
@@ -126,6 +130,13 @@ public:
     QColor FixedColor = Qt::white;
     QColor CellColor;
     QColor LineColor;
+    // What a screen reader says of a cell; its text when not set.
+    std::function<QString(int col, int row, const QString &text)> CellSpeech;
+
+    // A keyboard cursor framed on one cell while the grid is enabled; row -1: none.
+    void setCursorCell(int col, int row);
+    int cursorCol() const { return m_cursorCol; }
+    int cursorRow() const { return m_cursorRow; }
 
 signals:
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -133,7 +144,14 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
+
+private:
+    int m_cursorCol = -1;
+    int m_cursorRow = -1;
 };
+
+// Tells assistive technology that what it reads of w has changed.
+void announceChange(QWidget *w);
 
 // A modal message box of the game (title "Yams"); returns the button that closed it.
 QMessageBox::StandardButton MsgDlg(QWidget *parent, const QString &text, QMessageBox::Icon icon,

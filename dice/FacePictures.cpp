@@ -11,15 +11,18 @@ namespace dice {
 bool FacePictures::show(TImage *die, const QString &face)
 {
     const QString file = face + QStringLiteral(".BMP");
-    if (die->loadFromFile(file))
-        return true;
-    // The game draws the same faces it writes into those files: the die still shows its face.
     const int f = face.toInt();
-    if (f >= 1 && f <= 6) {
+    const bool loaded = die->loadFromFile(file);
+    // The game draws the same faces it writes into those files: the die still shows its face.
+    if (!loaded && f >= 1 && f <= 6) {
         if (m_drawn[f].isNull())
             m_drawn[f] = art::dieFace(f);
         die->setPicture(m_drawn[f]);
     }
+    die->Shows = f >= 1 && f <= 6 ? f : 0;
+    announceChange(die);
+    if (loaded)
+        return true;
     if (!m_reported.contains(file)) {
         m_reported.insert(file);
         emit unreadable(QStringLiteral("Impossible de lire l'image du dé « %1 » dans le dossier du jeu :\n%2\n\n"

@@ -122,6 +122,7 @@ void PlayerThrow::toggleKeep(int i)
     if (mark->Left() != kMarkParkedLeft) {
         mark->setLeft(kMarkParkedLeft);
         die->Tag = 0;
+        announceChange(die);
         return;
     }
     if (!m_timers[i]->isActive()) {
@@ -132,6 +133,7 @@ void PlayerThrow::toggleKeep(int i)
     mark->setLeft(s.Cleft[b].toInt());
     mark->setTop(s.Ctop[b].toInt() - kMarkAbove);
     die->Tag = s.Tir3[b].toInt();
+    announceChange(die);
 }
 
 } // namespace dice

@@ -53,6 +53,7 @@ void PlayerScoring::validate()
     if (s.Tir3.isEmpty())
         return;   // no throw yet this turn
     m_c.SG->setEnabled(true);
+    showCursor();
     if (s.ThrowNo < 3) {
         s.ThrowNo = 3;
         m_c.LanceD->setEnabled(false);
@@ -88,6 +89,38 @@ void PlayerScoring::place(int x, int y)
 
     m_c.Valider->setEnabled(false);
     emit placed();
+}
+
+// The next open "MOI" category row after `from`, going by step; -1 when there is none.
+int PlayerScoring::openRow(int from, int step) const
+{
+    for (int row = from + step; row >= 1 && row <= sheet::kLastCategoryRow; row += step)
+        if (sheet::isCategoryRow(row) && m_c.SG->Cells(sheet::kPlayerColumn, row).isEmpty())
+            return row;
+    return -1;
+}
+
+void PlayerScoring::showCursor()
+{
+    m_c.SG->setCursorCell(sheet::kPlayerColumn, openRow(0, 1));
+    m_cursorMoved = false;
+}
+
+void PlayerScoring::moveCursor(int step)
+{
+    if (!m_c.SG->isEnabled())
+        return;
+    m_cursorMoved = true;
+    if (const int row = openRow(m_c.SG->cursorRow(), step); row > 0)
+        m_c.SG->setCursorCell(sheet::kPlayerColumn, row);
+}
+
+void PlayerScoring::placeAtCursor()
+{
+    if (m_c.SG->cursorRow() < 0)
+        return;
+    const QPoint at = m_c.SG->CellRect(m_c.SG->cursorCol(), m_c.SG->cursorRow()).center();
+    place(at.x(), at.y());
 }
 
 } // namespace scoring

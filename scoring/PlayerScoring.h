@@ -43,14 +43,26 @@ public:
     // A button released over the sheet at (x, y): the hand placed in the "MOI" cell there.
     void place(int x, int y);
 
+    // The keyboard's cursor over the open "MOI" cells, shown while the sheet takes a choice.
+    // Moves to the next open cell up (step -1) or down (+1).
+    void moveCursor(int step);
+    // An arrow key has been pressed since the sheet opened: Return then places at the cursor.
+    bool cursorMoved() const { return m_cursorMoved; }
+    // Places the hand at the cursor, exactly as a left click on that cell.
+    void placeAtCursor();
+
 signals:
     // A score was placed: the computer plays, and the player's next turn opens.
     void placed();
 
 private:
+    void showCursor();
+    int openRow(int from, int step) const;
+
     ScoringControls m_c;
     app::GameState &m_state;
     QTimer *m_timer;
+    bool m_cursorMoved = false;
 };
 
 } // namespace scoring

@@ -65,7 +65,8 @@ void TestStatistics::opensFromItsButtonsAndTheKeyT()
     QVERIFY(f.statistics());
     QTRY_VERIFY(f.statistics()->isVisible());
     QCOMPARE(f.statistics()->figures().played(), 20);
-    // Escape closes it.
+    // Escape closes it (the game's own Escape, for the history panel, stays in the game's window).
+    QVERIFY(QTest::qWaitForWindowActive(f.statistics()));
     QTest::keyClick(f.statistics(), Qt::Key_Escape);
     QTRY_VERIFY(!f.statistics()->isVisible());
 }

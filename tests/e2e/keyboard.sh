@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# A whole game in the real window under Xvfb, played with the keyboard alone: Space to throw,
+# the arrows and Return to place, Return to answer the verdict.
+source "$(dirname "$0")/lib.bash"
+need_tools
+start_xvfb
+start_game '000000\r\n'
+window_geometry
+SHOTS="${YAMS_E2E_SHOTS:-$WORK/shots}"
+mkdir -p "$SHOTS"
+# The window takes the keyboard as a window manager would hand it over.
+xdotool windowfocus "$WIN" 2>/dev/null || true
+sleep 0.3
+keys() { xdotool key --delay 60 "$@"; }
+
+for turn in $(seq 0 13); do
+    keys space; sleep 0.4
+    keys space; sleep 0.4
+    keys space; sleep 0.5
+    [ "$turn" = 0 ] && { keys Down; sleep 0.2; screenshot "$SHOTS/sheet-cursor.png"; keys Up; }
+    [ "$turn" != 0 ] && keys Down Up
+    keys Return
+    sleep 1.3
+done
+
+wait_box || fail "no verdict box after fourteen turns played with the keyboard"
+answer_box
+lines="$(tr -d '\r' < "$WORK/Scores.txt" | wc -l)"
+[ "$lines" = 2 ] || fail "Scores.txt has $lines lines"
+grep -qaP '^[0-9]{6}\r$' <(sed -n 2p "$WORK/Scores.txt") || fail "saved line is $(sed -n 2p "$WORK/Scores.txt" | od -c)"
+kill -0 "$YAMS_PID" || fail "the game ended after Oui"
+echo "1 passed, 0 failed"
