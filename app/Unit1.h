@@ -127,6 +127,8 @@ signals:
 protected:
     void showEvent(QShowEvent *e) override;
     void changeEvent(QEvent *e) override;
+    // The keyboard: Space, 1..5, Return, the arrows, S, Escape, T, F1, Ctrl+Q; each does what a click
+    // could do at that moment.
     void keyPressEvent(QKeyEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;

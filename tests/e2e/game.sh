@@ -2,13 +2,7 @@
 # A whole game in the real window under Xvfb, played with the mouse: throws, the dice on the tray,
 # fourteen placements, the computer's fourteen turns, the verdict, and the saved history line.
 source "$(dirname "$0")/lib.bash"
-need_tools
-start_xvfb
-start_game '000000\r\n'
-window_geometry
-
-SHOTS="${YAMS_E2E_SHOTS:-$WORK/shots}"
-mkdir -p "$SHOTS"
+open_game
 throw() { click_at 596 523; }
 screenshot "$SHOTS/before.png"
 throw
@@ -39,13 +33,7 @@ answer_box
 sleep 0.5
 screenshot "$SHOTS/new-game.png"
 
-# Oui saves the game under the header, every line ended by CR LF, and the window stays open.
-od -c "$WORK/Scores.txt" | head -5
-lines="$(tr -d '\r' < "$WORK/Scores.txt" | wc -l)"
-[ "$lines" = 2 ] || fail "Scores.txt has $lines lines"
-grep -qaP '^000000\r$' <(head -1 "$WORK/Scores.txt") || fail "header line changed"
-grep -qaP '^[0-9]{6}\r$' <(sed -n 2p "$WORK/Scores.txt") || fail "saved line is $(sed -n 2p "$WORK/Scores.txt" | od -c)"
-kill -0 "$YAMS_PID" || fail "the game ended after Oui"
+check_saved_game
 # The history panel is open over the tray: its black face shows.
 [ "$(pixel 300 200)" = "#000000" ] || fail "history panel not shown: $(pixel 300 200)"
 

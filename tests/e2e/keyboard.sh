@@ -2,12 +2,7 @@
 # A whole game in the real window under Xvfb, played with the keyboard alone: Space to throw,
 # the arrows and Return to place, Return to answer the verdict.
 source "$(dirname "$0")/lib.bash"
-need_tools
-start_xvfb
-start_game '000000\r\n'
-window_geometry
-SHOTS="${YAMS_E2E_SHOTS:-$WORK/shots}"
-mkdir -p "$SHOTS"
+open_game
 # The window takes the keyboard as a window manager would hand it over.
 xdotool windowfocus "$WIN" 2>/dev/null || true
 sleep 0.3
@@ -25,8 +20,5 @@ done
 
 wait_box || fail "no verdict box after fourteen turns played with the keyboard"
 answer_box
-lines="$(tr -d '\r' < "$WORK/Scores.txt" | wc -l)"
-[ "$lines" = 2 ] || fail "Scores.txt has $lines lines"
-grep -qaP '^[0-9]{6}\r$' <(sed -n 2p "$WORK/Scores.txt") || fail "saved line is $(sed -n 2p "$WORK/Scores.txt" | od -c)"
-kill -0 "$YAMS_PID" || fail "the game ended after Oui"
+check_saved_game
 echo "1 passed, 0 failed"

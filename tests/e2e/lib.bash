@@ -69,6 +69,28 @@ start_game() {
     start_game_in "$WORK" "$WORK/yams.log"
 }
 
+# The real window on a fresh history: Xvfb, the game, its geometry (WX WY WW WH) and a folder
+# for screenshots (SHOTS).
+open_game() {
+    need_tools
+    start_xvfb
+    start_game '000000\r\n'
+    window_geometry
+    SHOTS="${YAMS_E2E_SHOTS:-$WORK/shots}"
+    mkdir -p "$SHOTS"
+}
+
+# After Oui to the verdict: the game saved under the header, every line ended by CR LF, and the
+# window still open.
+check_saved_game() {
+    local lines
+    lines="$(tr -d '\r' < "$WORK/Scores.txt" | wc -l)"
+    [ "$lines" = 2 ] || fail "Scores.txt has $lines lines: $(od -c "$WORK/Scores.txt" | head -5)"
+    grep -qaP '^000000\r$' <(head -1 "$WORK/Scores.txt") || fail "header line changed"
+    grep -qaP '^[0-9]{6}\r$' <(sed -n 2p "$WORK/Scores.txt") || fail "saved line is $(sed -n 2p "$WORK/Scores.txt" | od -c)"
+    kill -0 "$YAMS_PID" || fail "the game ended after Oui"
+}
+
 # Starts the game in a data folder made ready by the caller, logging to the given file.
 start_game_in() {
     launch_in "$1" "$2" --data-dir "$1"
