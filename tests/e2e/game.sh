@@ -6,9 +6,7 @@ open_game
 throw() { click_at 596 523; }
 screenshot "$SHOTS/before.png"
 throw
-sleep 0.6
-screenshot "$SHOTS/first-throw.png"
-n="$(dice_on_tray "$SHOTS/before.png" "$SHOTS/first-throw.png")"
+n="$(count_landed_dice "$SHOTS/before.png" "$SHOTS/first-throw.png")"
 [ "$n" = 5 ] || fail "after the first throw $n dice lie on the tray"
 
 rows=(1 2 3 4 5 6 9 10 11 12 13 14 15 16)

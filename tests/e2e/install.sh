@@ -58,9 +58,7 @@ window_geometry
 SHOTS="${YAMS_E2E_SHOTS:-$T}"
 screenshot "$SHOTS/installed-start.png"
 click_at 596 523          # "Lancer les Dés"
-sleep 0.8
-screenshot "$SHOTS/installed-throw.png"
-n="$(dice_on_tray "$SHOTS/installed-start.png" "$SHOTS/installed-throw.png")"
+n="$(count_landed_dice "$SHOTS/installed-start.png" "$SHOTS/installed-throw.png")"
 [ "$n" = 5 ] || fail "after the first throw $n dice lie on the tray"
 ! wait_box none 15 || fail "a die face could not be read"
 

@@ -11,11 +11,12 @@ keys() { xdotool key --delay 60 "$@"; }
 for turn in $(seq 0 13); do
     keys space; sleep 0.4
     keys space; sleep 0.4
-    keys space; sleep 0.5
+    keys space; sleep 0.8
     [ "$turn" = 0 ] && { keys Down; sleep 0.2; screenshot "$SHOTS/sheet-cursor.png"; keys Up; }
     [ "$turn" != 0 ] && keys Down Up
     keys Return
-    sleep 1.3
+    # The computer's turn: its dice, two pauses, then its move.
+    sleep 1.6
 done
 
 wait_box || fail "no verdict box after fourteen turns played with the keyboard"

@@ -168,6 +168,19 @@ click_at() {
 
 screenshot() { import -window root "$1"; }
 
+# Takes screenshots into AFTER until five dice have landed on the tray (a loaded machine may still
+# be sliding them), for up to three seconds; prints the last count.
+count_landed_dice() {
+    local before="$1" after="$2" n=0
+    for _ in $(seq 10); do
+        sleep 0.3
+        screenshot "$after"
+        n="$(dice_on_tray "$before" "$after")"
+        [ "$n" = 5 ] && break
+    done
+    echo "$n"
+}
+
 # Die pictures differ from the bare felt: counts the blobs that changed on the tray between two
 # screenshots.
 dice_on_tray() {
