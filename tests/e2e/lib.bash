@@ -181,11 +181,22 @@ count_landed_dice() {
     echo "$n"
 }
 
-# Die pictures differ from the bare felt: counts the blobs that changed on the tray between two
-# screenshots.
+# The 29 landing spots of the tray (Left Top of a die picture), as the game places its dice.
+SPOTS="274,43 216,53 332,53 158,90 390,90 274,105 100,115 216,115 332,115 448,115 158,152 390,152
+274,167 100,177 216,177 332,177 448,177 158,214 390,214 274,229 100,239 216,239 332,239 448,239
+158,276 390,276 274,291 216,291 332,291"
+
+# How many landing spots hold a die in the second screenshot that the first showed bare: the middle
+# of each spot is compared, so dice side by side are counted one by one.
 dice_on_tray() {
-    convert "$1" "$2" -crop "578x456+$((WX + 6))+$((WY + 8))" +repage -compose difference -composite \
-        -colorspace gray -threshold 8% -define connected-components:verbose=true \
-        -define connected-components:area-threshold=900 -connected-components 8 null: 2>/dev/null \
-        | awk 'NR > 1 && $NF == "gray(255)" {n++} END {print n + 0}'
+    local diff n=0 spot left top mean
+    diff="$(mktemp --suffix=.png)"
+    convert "$1" "$2" -compose difference -composite -colorspace gray "$diff"
+    for spot in $SPOTS; do
+        left="${spot%,*}"; top="${spot#*,}"
+        mean="$(convert "$diff" -crop "30x30+$((WX + left + 14))+$((WY + top + 16))" +repage -format '%[fx:mean > 0.15 ? 1 : 0]' info:)"
+        n=$((n + mean))
+    done
+    rm -f "$diff"
+    echo "$n"
 }
