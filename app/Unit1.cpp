@@ -175,11 +175,12 @@ void TForm1::connectSubsystems()
     connect(BI0, &QAbstractButton::clicked, this, [this] { BI0Click(BI0); });
     connect(BB3, &QAbstractButton::clicked, this, [this] { BB3Click(BB3); });
 
-    // The statistics: two buttons (the key T below); while open, they follow the history.
+    // The statistics: two buttons (and the key T); while open, they follow the history. Opening
+    // them reads the history afresh, so a closed window reads nothing.
     connect(StatsButton, &QAbstractButton::clicked, this, &TForm1::showStatistics);
     connect(PanelStatsButton, &QAbstractButton::clicked, this, &TForm1::showStatistics);
     connect(m_history, &history::History::changed, this, [this] {
-        if (m_statistics)
+        if (m_statistics && m_statistics->isVisible())
             m_statistics->refresh();
     });
 

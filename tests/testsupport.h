@@ -120,6 +120,15 @@ inline void tickDie(TForm1 &f, int i)
     }
 }
 
+// Ticks the rolling dice until every one has landed.
+inline void landDice(TForm1 &f)
+{
+    for (int guard = 0; guard < 20; ++guard)
+        for (int i = 1; i <= 5; ++i)
+            if (f.dieTimer(i)->isActive())
+                tickDie(f, i);
+}
+
 // A click on die i (1..5), as the die delivers it.
 inline void clickDie(TForm1 &f, int i)
 {

@@ -83,10 +83,7 @@ void TestAccess::diceSayTheirFaceAndWhetherKept()
     f.LanceDClick();
     tickDie(f, 3);
     QCOMPARE(nameOf(f.Img3), QStringLiteral("Dé 3 : en train de rouler"));
-    for (int guard = 0; guard < 20; ++guard)
-        for (int i = 1; i <= 5; ++i)
-            if (f.dieTimer(i)->isActive())
-                tickDie(f, i);
+    landDice(f);
     for (int i = 1; i <= 5; ++i)
         QCOMPARE(nameOf(f.die(i)), QStringLiteral("Dé %1 : %2").arg(i).arg(f.state().Tir3[i - 1]));
     f.Img3Click();
@@ -117,10 +114,7 @@ void TestAccess::parkedKeepMarksAreNotExposed()
     for (int i = 1; i <= 5; ++i)
         QVERIFY(accessible(f.mark(i))->state().invisible);
     f.LanceDClick();
-    for (int guard = 0; guard < 20; ++guard)
-        for (int i = 1; i <= 5; ++i)
-            if (f.dieTimer(i)->isActive())
-                tickDie(f, i);
+    landDice(f);
     f.Img2Click();
     QVERIFY(!accessible(f.Lab2)->state().invisible);
     QCOMPARE(nameOf(f.Lab2), QStringLiteral("GARDER"));

@@ -314,17 +314,11 @@ void TestCpuTurn::aWholeGameClosesEveryCategoryOfBothColumns()
     const QStringList drawn = f.state().List;
     BoxAnswerer answerer({QMessageBox::No, QMessageBox::No});   // no new game, no save
 
-    auto rollDice = [&] {
-        for (int guard = 0; guard < 20; ++guard)
-            for (int i = 1; i <= 5; ++i)
-                if (f.dieTimer(i)->isActive())
-                    tickDie(f, i);
-    };
     const int rows[14] = {1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16};
     for (int turn = 0; turn < 14; ++turn) {
         for (int k = 0; k < 3; ++k) {
             f.LanceDClick(f.LanceD);
-            rollDice();
+            landDice(f);
         }
         for (int guard = 0; guard < 5 && f.Timer6->isActive(); ++guard)
             f.Timer6Timer(f.Timer6);

@@ -33,7 +33,6 @@ private slots:
 
 private:
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    void landAll();
     void reach(Moment moment);
 
     std::unique_ptr<TempWorkDir> m_dir;
@@ -69,14 +68,6 @@ void TestKeyboard::press(int key, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(f.get(), Qt::Key(key), modifiers);
 }
 
-void TestKeyboard::landAll()
-{
-    for (int guard = 0; guard < 20; ++guard)
-        for (int i = 1; i <= 5; ++i)
-            if (f->dieTimer(i)->isActive())
-                tickDie(*f, i);
-}
-
 void TestKeyboard::reach(Moment moment)
 {
     switch (moment) {
@@ -84,19 +75,19 @@ void TestKeyboard::reach(Moment moment)
     case Moment::PanelOpen: f->BitBtn1Click(); break;
     case Moment::Thrown:
         f->LanceDClick();
-        landAll();
+        landDice(*f);
         break;
     case Moment::ThirdThrow:
         for (int k = 0; k < 3; ++k) {
             f->LanceDClick();
-            landAll();
+            landDice(*f);
         }
         f->Timer6->stop();
         break;
     case Moment::Evaluated:
     case Moment::ComputerRolling:
         f->LanceDClick();
-        landAll();
+        landDice(*f);
         f->ValiderClick();
         f->Timer6Timer();
         if (moment == Moment::ComputerRolling) {
