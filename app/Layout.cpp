@@ -240,7 +240,8 @@ void dress(TStringGrid &grid, const Control &)
     QPalette pal = grid.palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         pal.setColor(group, QPalette::Text, kSheetTextColor);
-        pal.setColor(group, QPalette::Base, grid.LineColor);
+        // Beyond the last cells the sheet shows the window, as its cells do.
+        pal.setColor(group, QPalette::Base, grid.CellColor);
     }
     grid.setPalette(pal);
 }

@@ -129,6 +129,13 @@ void TImage::mouseReleaseEvent(QMouseEvent *e)
         emit clicked();
 }
 
+void TImage::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    // The second press of a double-click is not a click of its own: a die toggles once.
+    m_pressed = false;
+    e->accept();
+}
+
 // ---- TLabel
 
 void TLabel::setText(const QString &text)

@@ -41,9 +41,17 @@ void PlayerThrow::throwDice()
     app::GameState &s = m_state;
     if (m_computerRolling()) {
         // The computer's dice are still rolling on the same pictures: throw once its turn has closed.
+        // The press clears the line now; the computer's announcement that follows stays up.
+        m_c.Label5->setText(QString());
         s.ThrowPending = true;
         return;
     }
+    throwNow(true);
+}
+
+void PlayerThrow::throwNow(bool clearMessage)
+{
+    app::GameState &s = m_state;
     s.ThrowPending = false;
     if (s.ThrowNo >= 3)
         return;   // three throws a turn; the button is already off
@@ -51,7 +59,8 @@ void PlayerThrow::throwDice()
     for (int i = 1; i <= 5; ++i)
         s.DieFrame[i] = kStartFrame[i];
     ++s.ThrowNo;
-    m_c.Label5->setText(QString());
+    if (clearMessage)
+        m_c.Label5->setText(QString());
     if (s.ThrowNo == 1) {
         s.ThrowBase = m_c.Mem->text().toInt();
         for (const Landing &l : drawTurn([this](int n) { return m_rng.Random(n); }, s.SpotTaken)) {
@@ -84,8 +93,10 @@ void PlayerThrow::throwDice()
 
 void PlayerThrow::throwHeldThrow()
 {
+    // Pressed while the computer rolled: that press already cleared the line, and what the
+    // computer announced since is left for the player to read.
     if (std::exchange(m_state.ThrowPending, false))
-        throwDice();
+        throwNow(false);
 }
 
 void PlayerThrow::tick(int i)

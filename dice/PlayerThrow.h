@@ -55,6 +55,8 @@ signals:
     void lastThrowMade();
 
 private:
+    void throwNow(bool clearMessage);
+
     ThrowControls m_c;
     app::GameState &m_state;
     app::Rng &m_rng;

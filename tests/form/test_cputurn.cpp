@@ -218,9 +218,14 @@ void TestCpuTurn::aThrowPressedDuringTheComputersTurnIsCarriedOutAfterIt()
 {
     CpuTurnFixture t(QStringLiteral("12345") + kLayout1);
     t.ticks(3);
+    t.f.Label5->setText(QStringLiteral("left over"));
     t.f.LanceDClick(t.f.LanceD);
+    // The press clears the line at once, as every press does.
+    QCOMPARE(t.f.Label5->text(), QString());
     QCOMPARE(t.f.state().ThrowNo, 0);   // held while the computer's dice share the pictures
-    t.ticks(11);
+    t.ticks(5);
+    t.f.LanceDClick(t.f.LanceD);        // a second press is the same one throw
+    t.ticks(6);
     QCOMPARE(t.f.state().ThrowNo, 0);
     t.ticks(1);
     QVERIFY(!t.f.Timer7->isActive());
@@ -229,9 +234,12 @@ void TestCpuTurn::aThrowPressedDuringTheComputersTurnIsCarriedOutAfterIt()
     QCOMPARE(t.f.state().Tir3.size(), 15);
     for (int i = 1; i <= 5; ++i)
         QVERIFY(t.f.dieTimer(i)->isActive());
-    // The computer's announcement gave way to the throw, which clears the message line.
-    QCOMPARE(t.f.Label5->text(), QString());
+    // The computer's announcement stays up for the player to read, until the next press.
+    QCOMPARE(t.f.Label5->text(), QStringLiteral("Le CPU marque: 25 Points à la Suite-"));
     QCOMPARE(t.f.SG->Cells(2, app::sheet::kRowPetiteSuite), QStringLiteral("25"));
+    t.f.LanceDClick(t.f.LanceD);
+    QCOMPARE(t.f.state().ThrowNo, 2);
+    QCOMPARE(t.f.Label5->text(), QString());
 }
 
 void TestCpuTurn::theMoveIsWrittenWithTotalsAndTheTurnClosed()

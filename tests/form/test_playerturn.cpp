@@ -1,5 +1,6 @@
 // The player's turn on a real window: throws, tumbling dice, keeping, evaluation and placing a score,
 // driven through the handlers and timer ticks.
+#include <QStyleHints>
 #include <QtTest>
 
 #include "app/Unit1.h"
@@ -52,6 +53,7 @@ private slots:
     void everyPressReseedsTheGenerator();
     void keptDiceStayWhileTheOthersLandOnLaterThrows();
     void clickOnTheKeepMarkLeavesTheDieKept();
+    void doubleClickOnADieTogglesItOnce();
     void dieClickWithoutEntriesIsIgnored();
     void earlyValidationEvaluatesTheFirstThrow();
     void placementWritesPointsTotalsAndHandsOver_data();
@@ -347,6 +349,23 @@ void TestPlayerTurn::clickOnTheKeepMarkLeavesTheDieKept()
     QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, dieAt + QPoint(29, 40));
     QCOMPARE(f->Lab3->Left(), -60);
     QCOMPARE(f->Img3->Tag, 0);
+}
+
+void TestPlayerTurn::doubleClickOnADieTogglesItOnce()
+{
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    f->LanceDClick();
+    landAll();
+    const QPoint dieAt = f->Img2->pos() + QPoint(29, 40);
+    QTest::mouseDClick(f->windowHandle(), Qt::LeftButton, {}, dieAt);
+    QCOMPARE(f->Lab2->pos(), f->Img2->pos() - QPoint(0, 10));
+    QCOMPARE(f->Img2->Tag, f->state().Tir3[1].toInt());
+    // Well after the double-click, so that the next press is a click of its own.
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    QTest::mouseDClick(f->windowHandle(), Qt::LeftButton, {}, dieAt);
+    QCOMPARE(f->Lab2->Left(), -60);
+    QCOMPARE(f->Img2->Tag, 0);
 }
 
 void TestPlayerTurn::dieClickWithoutEntriesIsIgnored()

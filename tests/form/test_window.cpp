@@ -31,6 +31,7 @@ private slots:
     void timersAreOffWithTheirIntervals();
     void freshSheetShowsLabelsEmptyCellsAndZeroTotals();
     void sheetCannotBeTypedInAndHasNoScrollBars();
+    void sheetShowsTheWindowBeyondItsLastCells();
     void startOfGameLeavesTheFirstTurnReady();
     void activatingAgainDoesNotRestartTheGame();
     void newTurnResetsTheTurnAndLeavesTheRest();
@@ -195,6 +196,21 @@ void TestWindow::sheetCannotBeTypedInAndHasNoScrollBars()
     int c = 0, r = 0;
     f->SG->MouseToCell(f->SG->width() + 3, 10, c, r);
     QCOMPARE(QPoint(c, r), QPoint(-1, -1));
+}
+
+void TestWindow::sheetShowsTheWindowBeyondItsLastCells()
+{
+    const QImage sheet = f->SG->grab().toImage();
+    const QRgb window = qRgb(82, 104, 118);
+    const int right = f->SG->columnViewportPosition(2) + f->SG->columnWidth(2);
+    const int bottom = f->SG->rowViewportPosition(17) + f->SG->rowHeight(17);
+    QVERIFY(right < sheet.width() && bottom < sheet.height());
+    for (int y = 0; y < sheet.height(); y += 7)
+        for (int x = right; x < sheet.width(); ++x)
+            QCOMPARE(sheet.pixel(x, y) & 0xFFFFFF, window & 0xFFFFFF);
+    for (int x = 0; x < sheet.width(); x += 7)
+        for (int y = bottom; y < sheet.height(); ++y)
+            QCOMPARE(sheet.pixel(x, y) & 0xFFFFFF, window & 0xFFFFFF);
 }
 
 void TestWindow::startOfGameLeavesTheFirstTurnReady()
