@@ -97,7 +97,7 @@ const Spoken kSpoken[] = {
     {"Image3", "Flèche vers « Valider avant le 3ème Lancé »", ""},
     {"BDE1", "Symbole de déplacement", "Ce bouton ne fait rien : la fenêtre se déplace en faisant glisser son fond."},
     {"BA00", "Aide", "Ouvre la page d'aide du jeu."},
-    {"BI0", "Site de l'auteur", "Ouvre la page de l'auteur dans le navigateur."},
+    {"BI0", "À propos", "Ouvre la page « À propos » du jeu : version, crédits, licence, emplacement des scores."},
     {"BB3", "Fermer le jeu", "Ferme le jeu sans rien enregistrer."},
     {"StatsButton", "Statistiques", "Ouvre les statistiques de vos parties (touche T)."},
     {"PanelStatsButton", "Statistiques", "Ouvre les statistiques de vos parties (touche T)."},

@@ -12,7 +12,7 @@ namespace app {
 namespace {
 const QStringList kShippedFiles = {QStringLiteral("1.BMP"), QStringLiteral("2.BMP"), QStringLiteral("3.BMP"),
                                    QStringLiteral("4.BMP"), QStringLiteral("5.BMP"), QStringLiteral("6.BMP"),
-                                   QStringLiteral("Talvane.html")};
+                                   QStringLiteral("Talvane.html"), QStringLiteral("APropos.html")};
 } // namespace
 
 QString defaultDataFolder()

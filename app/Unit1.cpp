@@ -21,7 +21,8 @@ namespace sheet = app::sheet;
 
 namespace {
 const QString kHelpPage = QStringLiteral("Talvane.html");
-const QString kAuthorUrl = QStringLiteral("https://www.example.org/yams/");
+// The game has no web site: its own page, beside the help page, says who made it and how.
+const QString kAboutPage = QStringLiteral("APropos.html");
 } // namespace
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
@@ -285,7 +286,10 @@ void TForm1::BA00Click(QObject *)
 
 void TForm1::BI0Click(QObject *)
 {
-    m_hooks.OpenUrl(QUrl(kAuthorUrl));
+    const QString path = QDir(m_state.StartDir).filePath(kAboutPage);
+    if (!m_hooks.OpenUrl(QUrl::fromLocalFile(path)))
+        MsgDlg(this, QStringLiteral("Impossible d'ouvrir la page « À propos » du jeu."), QMessageBox::NoIcon,
+               QMessageBox::Ok);
 }
 
 void TForm1::BB3Click(QObject *)

@@ -39,7 +39,7 @@ public:
     TLabel *Label5;             // message line
     TImage *Image2, *Image3;    // down arrows over the throw and validate buttons
     TSpeedButton *BDE1;         // move symbol; does nothing
-    TSpeedButton *BA00, *BI0;   // help page, author's page
+    TSpeedButton *BA00, *BI0;   // help page, "À propos" page
     TSpeedButton *LanceD;       // "Lancer les Dés"
     TBitBtn *BitBtn1;           // "Voir le tableau des Scores"
     TBitBtn *Valider;           // "Valider avant le 3ème Lancé"
@@ -117,7 +117,7 @@ public:
 
     // ---- Help, author, close
     void BA00Click(QObject *Sender = nullptr);      // opens the help page, or says it cannot
-    void BI0Click(QObject *Sender = nullptr);       // opens the author's page
+    void BI0Click(QObject *Sender = nullptr);       // opens the game's "À propos" page
     void BB3Click(QObject *Sender = nullptr);       // closes the game at once, saving nothing
 
 signals:

@@ -46,7 +46,7 @@ void TestAccess::controlsHaveFrenchNames_data()
     QTest::addColumn<QString>("description");
     QTest::newRow("window") << "Form1" << "Yams" << "";
     QTest::newRow("help") << "BA00" << "Aide" << "Ouvre la page d'aide du jeu.";
-    QTest::newRow("author") << "BI0" << "Site de l'auteur" << "Ouvre la page de l'auteur dans le navigateur.";
+    QTest::newRow("author") << "BI0" << "À propos" << "Ouvre la page « À propos » du jeu : version, crédits, licence, emplacement des scores.";
     QTest::newRow("close") << "BB3" << "Fermer le jeu" << "Ferme le jeu sans rien enregistrer.";
     // Pressing it does nothing: it is named for what it shows, and says how the window moves.
     QTest::newRow("move symbol") << "BDE1" << "Symbole de déplacement"

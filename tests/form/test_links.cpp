@@ -1,4 +1,4 @@
-// The help, author and close buttons on a real form.
+// The help, "À propos" and close buttons on a real form.
 #include <QPointer>
 #include <QtTest>
 
@@ -12,7 +12,7 @@ private slots:
     void helpOpensThePageBesideTheStartFolderWhateverItsName_data();
     void helpOpensThePageBesideTheStartFolderWhateverItsName();
     void helpThatCannotStartSaysSoAndTheGameGoesOn();
-    void authorPageOpensWithoutAnyMessage();
+    void aboutPageOpensBesideTheHelpPage();
     void closeStopsEverythingMovingAndWritesNothing();
 };
 
@@ -69,23 +69,31 @@ void TestLinks::helpThatCannotStartSaysSoAndTheGameGoesOn()
     QCOMPARE(f.state().List, turns);
 }
 
-void TestLinks::authorPageOpensWithoutAnyMessage()
+void TestLinks::aboutPageOpensBesideTheHelpPage()
 {
     TempWorkDir tmp;
     TForm1 f;
     f.FormActivate();
     QList<QUrl> opened;
+    bool opens = true;
     f.hooks().OpenUrl = [&](const QUrl &url) {
         opened << url;
-        return false;   // its failure is not looked at
+        return opens;
     };
     BoxAnswerer answers({QMessageBox::Ok});
     f.BI0Click(f.BI0);
     deliverPosted();
     QCOMPARE(answers.texts, QStringList());
     QCOMPARE(opened.size(), 1);
-    QVERIFY(opened[0].isValid());
-    QVERIFY(opened[0].scheme().startsWith(QStringLiteral("http")));
+    // A local page of the game's folder, through the same safe path as the help page.
+    QVERIFY(opened[0].isLocalFile());
+    QCOMPARE(QFileInfo(opened[0].toLocalFile()).dir().canonicalPath(), QDir(tmp.path()).canonicalPath());
+    QCOMPARE(QFileInfo(opened[0].toLocalFile()).fileName(), QStringLiteral("APropos.html"));
+
+    opens = false;
+    f.BI0Click(f.BI0);
+    QTRY_COMPARE(answers.texts, QStringList{"Impossible d'ouvrir la page « À propos » du jeu."});
+    QVERIFY(f.LanceD->isEnabled());
 }
 
 // Pressed on the computer's last turn, with its dice moving: nothing may end the game behind
