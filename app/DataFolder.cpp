@@ -12,7 +12,9 @@ namespace app {
 namespace {
 const QStringList kShippedFiles = {QStringLiteral("1.BMP"), QStringLiteral("2.BMP"), QStringLiteral("3.BMP"),
                                    QStringLiteral("4.BMP"), QStringLiteral("5.BMP"), QStringLiteral("6.BMP"),
-                                   QStringLiteral("Talvane.html"), QStringLiteral("APropos.html")};
+                                   QStringLiteral("Talvane.html"), QStringLiteral("APropos.html"),
+                                   QStringLiteral("1@2x.BMP"), QStringLiteral("2@2x.BMP"), QStringLiteral("3@2x.BMP"),
+                                   QStringLiteral("4@2x.BMP"), QStringLiteral("5@2x.BMP"), QStringLiteral("6@2x.BMP")};
 } // namespace
 
 QString defaultDataFolder()

@@ -59,67 +59,66 @@ struct Control
     const char *tooltip;
     Font font;
     QRgb color;             // text colour; 0: the style's own
-    QImage (*picture)();    // a picture's image, a button's glyph
+    art::Picture picture;   // a picture's image, a button's glyph
     unsigned flags;
     QRgb face;              // a flat button's face, a panel's colour; 0: none
 };
 
-QImage statsOnWindow() { return art::statsGlyph(kWindowColor); }
-QImage statsOnPanel() { return art::statsGlyph(QColor::fromRgb(kPanelButtonFace)); }
+using art::Picture;
 
 const Control kLayout[] = {
     // name, member, in, geometry, text, tooltip, font, colour, picture, flags, face
-    {"Image0", &TForm1::Image0, nullptr, {6, 8, 578, 456}, "", "", {}, 0, art::tray, kAutoSize | kOpaque, 0},
+    {"Image0", &TForm1::Image0, nullptr, {6, 8, 578, 456}, "", "", {}, 0, Picture::Tray, kAutoSize | kOpaque, 0},
     {"Label6", &TForm1::Label6, nullptr, {676, 500, 132, 57},
-     "Placez votre résultat\n en cliquant dans la\ncase de votre choix", "", comic(13, true, true), kAqua, nullptr,
+     "Placez votre résultat\n en cliquant dans la\ncase de votre choix", "", comic(13, true, true), kAqua, Picture::None,
      kWordWrap, 0},
-    {"Mem", &TForm1::Mem, nullptr, {568, 72, 17, 17}, "0", "", {}, 0, nullptr, kHidden, 0},
-    {"Img1", &TForm1::Img1, nullptr, {0, 0, 58, 62}, "", "", {}, 0, nullptr, kPointingHand, 0},
-    {"Img2", &TForm1::Img2, nullptr, {0, 64, 58, 62}, "", "", {}, 0, nullptr, kPointingHand, 0},
-    {"Img3", &TForm1::Img3, nullptr, {0, 128, 58, 62}, "", "", {}, 0, nullptr, kPointingHand, 0},
-    {"Img4", &TForm1::Img4, nullptr, {0, 192, 58, 62}, "", "", {}, 0, nullptr, kPointingHand, 0},
-    {"Img5", &TForm1::Img5, nullptr, {0, 260, 58, 62}, "", "", {}, 0, nullptr, kPointingHand, 0},
-    {"Lab1", &TForm1::Lab1, nullptr, {-60, 552, 52, 19}, "GARDER", "1", comic(13), kAqua, nullptr, 0, 0},
-    {"Lab2", &TForm1::Lab2, nullptr, {-52, 560, 52, 19}, "GARDER", "2", comic(13), kAqua, nullptr, 0, 0},
-    {"Lab3", &TForm1::Lab3, nullptr, {-52, 622, 52, 19}, "GARDER", "3", comic(13), kAqua, nullptr, 0, 0},
-    {"Lab4", &TForm1::Lab4, nullptr, {-52, 606, 52, 19}, "GARDER", "4", comic(13), kAqua, nullptr, 0, 0},
-    {"Lab5", &TForm1::Lab5, nullptr, {-52, 606, 52, 19}, "GARDER", "5", comic(13), kAqua, nullptr, 0, 0},
-    {"Bank", &TForm1::Bank, nullptr, {120, 422, 348, 60}, "", "", {}, 0, art::diceSprites, kHidden | kAutoSize, 0},
-    {"Label5", &TForm1::Label5, nullptr, {120, 16, 457, 25}, "", "", comic(15), qRgb(255, 255, 0), nullptr, 0, 0},
-    {"Image2", &TForm1::Image2, nullptr, {590, 466, 16, 16}, "", "", {}, 0, art::downArrow, 0, 0},
-    {"Image3", &TForm1::Image3, nullptr, {395, 509, 16, 16}, "", "", {}, 0, art::downArrow, 0, 0},
-    {"BDE1", &TForm1::BDE1, nullptr, {718, 0, 45, 25}, "", "Déplacement", {}, 0, art::moveGlyph, 0, 0},
-    {"BA00", &TForm1::BA00, nullptr, {671, 0, 45, 25}, "", "Aide", {}, 0, art::helpGlyph, 0, 0},
-    {"BI0", &TForm1::BI0, nullptr, {8, 0, 45, 25}, "", "Site Auteur", {}, 0, art::webGlyph, 0, 0},
+    {"Mem", &TForm1::Mem, nullptr, {568, 72, 17, 17}, "0", "", {}, 0, Picture::None, kHidden, 0},
+    {"Img1", &TForm1::Img1, nullptr, {0, 0, 58, 62}, "", "", {}, 0, Picture::None, kPointingHand, 0},
+    {"Img2", &TForm1::Img2, nullptr, {0, 64, 58, 62}, "", "", {}, 0, Picture::None, kPointingHand, 0},
+    {"Img3", &TForm1::Img3, nullptr, {0, 128, 58, 62}, "", "", {}, 0, Picture::None, kPointingHand, 0},
+    {"Img4", &TForm1::Img4, nullptr, {0, 192, 58, 62}, "", "", {}, 0, Picture::None, kPointingHand, 0},
+    {"Img5", &TForm1::Img5, nullptr, {0, 260, 58, 62}, "", "", {}, 0, Picture::None, kPointingHand, 0},
+    {"Lab1", &TForm1::Lab1, nullptr, {-60, 552, 52, 19}, "GARDER", "1", comic(13), kAqua, Picture::None, 0, 0},
+    {"Lab2", &TForm1::Lab2, nullptr, {-52, 560, 52, 19}, "GARDER", "2", comic(13), kAqua, Picture::None, 0, 0},
+    {"Lab3", &TForm1::Lab3, nullptr, {-52, 622, 52, 19}, "GARDER", "3", comic(13), kAqua, Picture::None, 0, 0},
+    {"Lab4", &TForm1::Lab4, nullptr, {-52, 606, 52, 19}, "GARDER", "4", comic(13), kAqua, Picture::None, 0, 0},
+    {"Lab5", &TForm1::Lab5, nullptr, {-52, 606, 52, 19}, "GARDER", "5", comic(13), kAqua, Picture::None, 0, 0},
+    {"Bank", &TForm1::Bank, nullptr, {120, 422, 348, 60}, "", "", {}, 0, Picture::DiceSprites, kHidden | kAutoSize, 0},
+    {"Label5", &TForm1::Label5, nullptr, {120, 16, 457, 25}, "", "", comic(15), qRgb(255, 255, 0), Picture::None, 0, 0},
+    {"Image2", &TForm1::Image2, nullptr, {590, 466, 16, 16}, "", "", {}, 0, Picture::DownArrow, 0, 0},
+    {"Image3", &TForm1::Image3, nullptr, {395, 509, 16, 16}, "", "", {}, 0, Picture::DownArrow, 0, 0},
+    {"BDE1", &TForm1::BDE1, nullptr, {718, 0, 45, 25}, "", "Déplacement", {}, 0, Picture::Move, 0, 0},
+    {"BA00", &TForm1::BA00, nullptr, {671, 0, 45, 25}, "", "Aide", {}, 0, Picture::Help, 0, 0},
+    {"BI0", &TForm1::BI0, nullptr, {8, 0, 45, 25}, "", "Site Auteur", {}, 0, Picture::Web, 0, 0},
     // Added to the layout where nothing lay: the statistics, from the top strip.
-    {"StatsButton", &TForm1::StatsButton, nullptr, {620, 0, 45, 25}, "", "Statistiques", {}, 0, statsOnWindow, 0, 0},
+    {"StatsButton", &TForm1::StatsButton, nullptr, {620, 0, 45, 25}, "", "Statistiques", {}, 0, Picture::StatsOnWindow, 0, 0},
     {"LanceD", &TForm1::LanceD, nullptr, {542, 486, 109, 74}, "Lancer les Dés", "", comic(15), qRgb(255, 255, 255),
-     art::diceHeapGlyph, 0, 0},
+     Picture::DiceHeap, 0, 0},
     {"BitBtn1", &TForm1::BitBtn1, nullptr, {8, 531, 249, 31}, "Voir le tableau des Scores", "", comic(13),
-     qRgb(0, 0, 0), art::listGlyph, 0, 0},
+     qRgb(0, 0, 0), Picture::List, 0, 0},
     {"Valider", &TForm1::Valider, nullptr, {282, 531, 240, 31}, "Valider avant le 3ème Lancé", "", comic(13), 0,
-     art::checkGlyph, 0, 0},
-    {"Label3", &TForm1::Label3, nullptr, {58, 8, 66, 13}, "Yams 1.0", "", tahoma(11), qRgb(192, 192, 192), nullptr,
+     Picture::Check, 0, 0},
+    {"Label3", &TForm1::Label3, nullptr, {58, 8, 66, 13}, "Yams 1.0", "", tahoma(11), qRgb(192, 192, 192), Picture::None,
      0, 0},
     // The history panel and what it holds.
-    {"Scores", &TForm1::Scores, nullptr, {194, 16, 233, 400}, "", "", {}, 0, nullptr, kHidden | kBevel,
+    {"Scores", &TForm1::Scores, nullptr, {194, 16, 233, 400}, "", "", {}, 0, Picture::None, kHidden | kBevel,
      qRgb(0, 0, 0)},
-    {"Label1", &TForm1::Label1, &TForm1::Scores, {148, 8, 33, 23}, "TOI", "", comic(16), kBlue, nullptr, 0, 0},
-    {"Label2", &TForm1::Label2, &TForm1::Scores, {50, 8, 36, 23}, "MOI", "", comic(16), kRed, nullptr, 0, 0},
+    {"Label1", &TForm1::Label1, &TForm1::Scores, {148, 8, 33, 23}, "TOI", "", comic(16), kBlue, Picture::None, 0, 0},
+    {"Label2", &TForm1::Label2, &TForm1::Scores, {50, 8, 36, 23}, "MOI", "", comic(16), kRed, Picture::None, 0, 0},
     {"SpeedButton1", &TForm1::SpeedButton1, &TForm1::Scores, {32, 328, 169, 30}, "Fermer le Tableau", "", comic(15),
-     kBlue, nullptr, 0, kPanelButtonFace},
+     kBlue, Picture::None, 0, kPanelButtonFace},
     // Added beside "TOI", where the panel was bare: the statistics, from the history.
     {"PanelStatsButton", &TForm1::PanelStatsButton, &TForm1::Scores, {192, 8, 28, 23}, "", "Statistiques", {}, 0,
-     statsOnPanel, 0, kPanelButtonFace},
+     Picture::StatsOnPanel, 0, kPanelButtonFace},
     {"SpeedButton2", &TForm1::SpeedButton2, &TForm1::Scores, {32, 364, 169, 26}, "Efface les scores", "", comic(13),
-     kRed, art::eraserGlyph, kGlyphLeft, kPanelButtonFace},
-    {"Lcpu", &TForm1::Lcpu, &TForm1::Scores, {128, 33, 73, 289}, "000", "", comic(16), kAqua, nullptr, 0, 0},
-    {"Lmoi", &TForm1::Lmoi, &TForm1::Scores, {32, 33, 73, 289}, "000", "", comic(16), kAqua, nullptr, 0, 0},
+     kRed, Picture::Eraser, kGlyphLeft, kPanelButtonFace},
+    {"Lcpu", &TForm1::Lcpu, &TForm1::Scores, {128, 33, 73, 289}, "000", "", comic(16), kAqua, Picture::None, 0, 0},
+    {"Lmoi", &TForm1::Lmoi, &TForm1::Scores, {32, 33, 73, 289}, "000", "", comic(16), kAqua, Picture::None, 0, 0},
     // The score sheet.
     {"SG", &TForm1::SG, nullptr, {673, 29, 137, 470}, "", "Cliquez sur 1 case pour valider votre résultat",
-     comic(11), 0, nullptr, 0, 0},
-    {"PanQ", &TForm1::PanQ, nullptr, {767, 0, 47, 25}, "", "", {}, 0, nullptr, 0, kCloseFrame},
-    {"BB3", &TForm1::BB3, &TForm1::PanQ, {0, 0, 45, 25}, "", "Fermer", {}, 0, art::closeGlyph, 0, 0},
+     comic(11), 0, Picture::None, 0, 0},
+    {"PanQ", &TForm1::PanQ, nullptr, {767, 0, 47, 25}, "", "", {}, 0, Picture::None, 0, kCloseFrame},
+    {"BB3", &TForm1::BB3, &TForm1::PanQ, {0, 0, 45, 25}, "", "Fermer", {}, 0, Picture::Close, 0, 0},
 };
 
 // Tahoma ships with Wine's fonts, which fontconfig does not scan: register it when it is there.
@@ -159,8 +158,8 @@ void dress(TImage &image, const Control &c)
 {
     image.AutoSize = c.flags & kAutoSize;
     image.Transparent = !(c.flags & kOpaque);
-    if (c.picture)
-        image.setPicture(c.picture());
+    if (c.picture != Picture::None)
+        image.setPicture(art::picture(c.picture, image.devicePixelRatioF()));
 }
 
 void dress(TBankImg &bank, const Control &c)
@@ -189,8 +188,8 @@ void dress(TSpeedButton &button, const Control &c)
     if (c.face)
         button.FaceColor = QColor::fromRgb(c.face);
     button.GlyphAbove = !(c.flags & kGlyphLeft);
-    if (c.picture)
-        button.setGlyph(c.picture());
+    if (c.picture != Picture::None)
+        button.setGlyph(art::picture(c.picture, button.devicePixelRatioF()));
 }
 
 void dress(TBitBtn &button, const Control &c)
@@ -198,8 +197,8 @@ void dress(TBitBtn &button, const Control &c)
     button.setText(QString::fromUtf8(c.text));
     if (c.color)
         button.setTextColor(QColor::fromRgb(c.color));
-    if (c.picture)
-        button.setGlyph(c.picture());
+    if (c.picture != Picture::None)
+        button.setGlyph(art::picture(c.picture, button.devicePixelRatioF()));
 }
 
 void dress(QFrame &panel, const Control &c)

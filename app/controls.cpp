@@ -93,15 +93,16 @@ void TImage::setPicture(const QImage &picture)
     m_picture = picture;
     m_shown = Transparent ? withTransparentBottomLeft(picture) : picture;
     if (AutoSize && !m_shown.isNull())
-        resize(m_shown.size());
+        resize(m_shown.deviceIndependentSize().toSize());
     update();
 }
 
-bool TImage::loadFromFile(const QString &fileName)
+bool TImage::loadFromFile(const QString &fileName, qreal devicePixelRatio)
 {
     QImage img;
     if (!img.load(fileName) || img.isNull())
         return false;
+    img.setDevicePixelRatio(devicePixelRatio);
     setPicture(img);
     return true;
 }
@@ -216,23 +217,24 @@ void TSpeedButton::paintEvent(QPaintEvent *)
     if (!isEnabled())
         p.setOpacity(0.45);
     const int shift = pressed ? 1 : 0;
+    const QSize glyph = m_glyph.deviceIndependentSize().toSize();   // a 2x glyph takes 1x room
     const QString caption = text();
     if (!caption.isEmpty() && !GlyphAbove) {
         p.setFont(font());
         const QFontMetrics fm(font());
         const int gap = m_glyph.isNull() ? 0 : 6;
-        const int total = m_glyph.width() + gap + fm.horizontalAdvance(caption);
+        const int total = glyph.width() + gap + fm.horizontalAdvance(caption);
         int x = (width() - total) / 2 + shift;
         if (!m_glyph.isNull()) {
-            p.drawImage(QPoint(x, (height() - m_glyph.height()) / 2 + shift), m_glyph);
-            x += m_glyph.width() + gap;
+            p.drawImage(QPoint(x, (height() - glyph.height()) / 2 + shift), m_glyph);
+            x += glyph.width() + gap;
         }
         p.setPen(m_textColor);
         p.drawText(QRect(x, shift, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter, caption);
         return;
     }
     if (caption.isEmpty()) {
-        const QPoint at((width() - m_glyph.width()) / 2 + shift, (height() - m_glyph.height()) / 2 + shift);
+        const QPoint at((width() - glyph.width()) / 2 + shift, (height() - glyph.height()) / 2 + shift);
         p.drawImage(at, m_glyph);
         return;
     }
@@ -240,11 +242,11 @@ void TSpeedButton::paintEvent(QPaintEvent *)
     const QFontMetrics fm(font());
     const int textH = fm.height();
     const int gap = m_glyph.isNull() ? 0 : 1;
-    const int total = m_glyph.height() + gap + textH;
+    const int total = glyph.height() + gap + textH;
     int y = (height() - total) / 2 + shift;
     if (!m_glyph.isNull()) {
-        p.drawImage(QPoint((width() - m_glyph.width()) / 2 + shift, y), m_glyph);
-        y += m_glyph.height() + gap;
+        p.drawImage(QPoint((width() - glyph.width()) / 2 + shift, y), m_glyph);
+        y += glyph.height() + gap;
     }
     p.setPen(m_textColor);
     p.drawText(QRect(shift, y, width(), textH), Qt::AlignHCenter | Qt::AlignVCenter, caption);
@@ -267,7 +269,7 @@ void TBitBtn::setGlyph(const QImage &glyph)
 {
     const QImage shown = withTransparentBottomLeft(glyph);
     setIcon(QIcon(QPixmap::fromImage(shown)));
-    setIconSize(shown.size());
+    setIconSize(shown.deviceIndependentSize().toSize());
 }
 
 void TBitBtn::setTextColor(const QColor &c)

@@ -28,8 +28,9 @@ public:
 
     // Copies the picture (the caller may reuse its own at once).
     void setPicture(const QImage &picture);
-    // Loads a picture file by its name; false (picture unchanged) when it cannot be read.
-    bool loadFromFile(const QString &fileName);
+    // Loads a picture file by its name, made for that device pixel ratio; false (picture
+    // unchanged) when it cannot be read.
+    bool loadFromFile(const QString &fileName, qreal devicePixelRatio = 1);
     const QImage &picture() const { return m_picture; }   // as assigned
     int Left() const { return x(); }
     int Top() const { return y(); }

@@ -34,6 +34,7 @@ QColor scaled(const QColor &c, double k)
 void addGrain(QImage &img, const QPainterPath &where, int amplitude, unsigned seed)
 {
     QImage mask(img.size(), QImage::Format_Alpha8);
+    mask.setDevicePixelRatio(img.devicePixelRatio());
     mask.fill(0);
     {
         QPainter m(&mask);
@@ -201,17 +202,47 @@ void paintTray(QPainter &p, QImage &img)
 // A landed die: its size and place in its 58 x 62 picture.
 constexpr double kFaceEdge = 41;
 const QPointF kFaceCentre(27.5, 32);
+constexpr double kLandedTilt = -14;     // seen a little from the front, like the tray
 
 Mat3 restingDie(int face)
 {
     // Seen slightly from the front and the right, like the tray.
-    return rotationY(-9) * rotationX(-14) * faceToViewer(face);
+    return rotationY(-9) * rotationX(kLandedTilt) * faceToViewer(face);
 }
 
-// The six views of a die tumbling to the right: a turn about a slanted axis, 60 degrees a frame.
-Mat3 tumblingDie(int frame)
+// The six views of a die tumbling across the table: the landed die's size and tilt, a new face
+// up at every frame, turned and rolled a little differently each time.
+struct Tumble
 {
-    return rotationAbout({0.35, 1, 0.45}, 60.0 * frame) * rotationX(-24) * rotationZ(18) * faceToViewer(2);
+    double yaw, roll;
+    int face;
+};
+constexpr Tumble kTumbles[6] = {{24, 0, 3}, {-9, 26, 5}, {14, -22, 2}, {-24, 12, 6}, {4, 32, 4}, {-16, -12, 1}};
+
+Mat3 tumblingDie(const Tumble &t, double k)
+{
+    return rotationY(k * t.yaw) * rotationX(kLandedTilt) * rotationZ(k * t.roll) * faceToViewer(t.face);
+}
+
+// Keeps only what the drawing covers at least half, at full strength, on the key: a frame flies
+// over the slate, the wood and the felt, so its edge may not be blended with any one of them.
+QImage hardEdged(const QImage &drawing, QRgb key)
+{
+    const QImage src = drawing.convertToFormat(QImage::Format_ARGB32);
+    QImage out(src.size(), QImage::Format_RGB32);
+    out.setDevicePixelRatio(drawing.devicePixelRatio());
+    key &= 0xFFFFFF;
+    for (int y = 0; y < src.height(); ++y) {
+        const auto *in = reinterpret_cast<const QRgb *>(src.constScanLine(y));
+        auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < src.width(); ++x) {
+            QRgb c = qAlpha(in[x]) >= 128 ? in[x] | 0xFF000000 : 0xFF000000 | key;
+            if (qAlpha(in[x]) >= 128 && (c & 0xFFFFFF) == key)     // drawn white is no background
+                c = qRgb(qRed(c) ^ 1, qGreen(c), qBlue(c));
+            line[x] = c;
+        }
+    }
+    return out;
 }
 } // namespace
 
@@ -229,36 +260,32 @@ QImage tray()
 QImage diceSprites()
 {
     constexpr int kW = 58, kH = 60;
-    // The die is in the air: its shadow falls further off than a resting die's.
-    auto shadowOffset = [](double edge) { return QPointF(0.11 * edge, 0.14 * edge); };
-    // Everything a frame draws, die and shadow; it grows with the die's edge.
-    auto extent = [&](int f, double edge, QPointF at) {
-        const QRectF die = dieBounds(at, edge, tumblingDie(f));
-        const double soft = 0.1 * edge;
-        return die.united(die.translated(shadowOffset(edge)).adjusted(-soft, -soft, soft, soft));
-    };
-    // One size for all six frames, the largest that keeps every frame inside its own cell.
-    double edge = 36;
-    for (int f = 0; f < 6; ++f) {
-        const QRectF r = extent(f, 1, QPointF(0, 0));
-        edge = std::min({edge, (kW - 5) / r.width(), (kH - 5) / r.height()});
-    }
+    constexpr double kMargin = 2.2;     // a die touching its cell's edge would look cut off
     QImage strip = canvas(6 * kW, kH);
     QPainter p(&strip);
     prepare(p);
     for (int f = 0; f < 6; ++f) {
         const QRectF cell(f * kW, 0, kW, kH);
-        // Centred in its cell, so the die does not wobble from frame to frame.
-        const QRectF r = extent(f, edge, QPointF(0, 0));
-        const QPointF at = cell.center() - r.center();
+        // The landed die's size whatever the turn; a frame that would leave its cell turns less.
+        double k = 1;
+        while (k > 0.1) {
+            const QRectF r = dieBounds(QPointF(0, 0), kFaceEdge, tumblingDie(kTumbles[f], k));
+            if (r.width() <= kW - 2 * kMargin && r.height() <= kH - 2 * kMargin)
+                break;
+            k -= 0.05;
+        }
+        const Mat3 o = tumblingDie(kTumbles[f], k);
+        const QRectF r = dieBounds(QPointF(0, 0), kFaceEdge, o);
+        // Where a landed die sits in its picture, as far as the cell allows.
+        QPointF at(cell.left() + kFaceCentre.x(), kFaceCentre.y());
+        at.setX(std::clamp(at.x(), cell.left() + kMargin - r.left(), cell.left() + kW - kMargin - r.right()));
+        at.setY(std::clamp(at.y(), kMargin - r.top(), kH - kMargin - r.bottom()));
         p.setClipRect(cell);
-        const Mat3 o = tumblingDie(f);
-        paintDieShadow(p, at, edge, o, shadowOffset(edge), 0.42);
-        paintDie(p, at, edge, o, DieLook{});
+        paintDie(p, at, kFaceEdge, o, DieLook{});
     }
     p.end();
-    // White is the background of every cell; the colours blend into the felt under them.
-    return toPalette(flatten(strip, kFeltColor, Qt::white), 256, qRgb(255, 255, 255));
+    // White is the background of every cell.
+    return toPalette(hardEdged(strip, qRgb(255, 255, 255)), 256, qRgb(255, 255, 255));
 }
 
 QImage dieFace(int face)
@@ -309,18 +336,27 @@ QImage iconImage(int size)
 }
 } // namespace
 
+namespace {
+constexpr int kIconSizes[] = {256, 128, 64, 48, 32, 16};
+const QString kCompiledIn = QStringLiteral(":/yams/pictures/");
+} // namespace
+
 QIcon appIcon()
 {
     QIcon icon;
-    for (int size : {256, 128, 64, 48, 32, 16})
-        icon.addPixmap(QPixmap::fromImage(iconImage(size).convertToFormat(QImage::Format_ARGB32)));
+    for (int size : kIconSizes) {
+        QImage img(kCompiledIn + QStringLiteral("icon-%1.png").arg(size));
+        if (img.isNull())
+            img = iconImage(size);
+        icon.addPixmap(QPixmap::fromImage(img.convertToFormat(QImage::Format_ARGB32)));
+    }
     return icon;
 }
 
 bool writeIconFiles(const QString &themeDir, const QString &name)
 {
     bool ok = true;
-    for (int size : {256, 128, 64, 48, 32, 16}) {
+    for (int size : kIconSizes) {
         const QString dir = QDir(themeDir).filePath(QStringLiteral("%1x%1/apps").arg(size));
         ok = QDir().mkpath(dir) && ok;
         ok = iconImage(size).convertToFormat(QImage::Format_ARGB32).save(QDir(dir).filePath(name + ".png"), "PNG") && ok;
@@ -328,11 +364,105 @@ bool writeIconFiles(const QString &themeDir, const QString &name)
     return ok;
 }
 
+QString pictureName(Picture picture)
+{
+    switch (picture) {
+    case Picture::None: break;
+    case Picture::Tray: return QStringLiteral("tray");
+    case Picture::DiceSprites: return QStringLiteral("dice-sprites");
+    case Picture::Move: return QStringLiteral("move");
+    case Picture::Help: return QStringLiteral("help");
+    case Picture::Web: return QStringLiteral("web");
+    case Picture::DiceHeap: return QStringLiteral("dice-heap");
+    case Picture::List: return QStringLiteral("list");
+    case Picture::Check: return QStringLiteral("check");
+    case Picture::Eraser: return QStringLiteral("eraser");
+    case Picture::Close: return QStringLiteral("close");
+    case Picture::StatsOnWindow: return QStringLiteral("stats-window");
+    case Picture::StatsOnPanel: return QStringLiteral("stats-panel");
+    case Picture::DownArrow: return QStringLiteral("down-arrow");
+    }
+    return QString();
+}
+
+QImage draw(Picture picture, int scale)
+{
+    const ScaleScope scope(scale);
+    switch (picture) {
+    case Picture::None: break;
+    case Picture::Tray: return tray();
+    case Picture::DiceSprites: return diceSprites();
+    case Picture::Move: return moveGlyph();
+    case Picture::Help: return helpGlyph();
+    case Picture::Web: return webGlyph();
+    case Picture::DiceHeap: return diceHeapGlyph();
+    case Picture::List: return listGlyph();
+    case Picture::Check: return checkGlyph();
+    case Picture::Eraser: return eraserGlyph();
+    case Picture::Close: return closeGlyph();
+    case Picture::StatsOnWindow: return statsGlyph(kWindowColor);
+    case Picture::StatsOnPanel: return statsGlyph(kPanelButtonFace);
+    case Picture::DownArrow: return downArrow();
+    }
+    return QImage();
+}
+
+int scaleFor(qreal devicePixelRatio)
+{
+    return devicePixelRatio > 1 ? 2 : 1;
+}
+
+namespace {
+QString fileName(Picture picture, int scale)
+{
+    return pictureName(picture) + (scale == 2 ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
+}
+
+// The format draw() gives, which a PNG does not always say.
+QImage::Format formatOf(Picture picture)
+{
+    switch (picture) {
+    case Picture::Tray: return QImage::Format_RGB888;
+    case Picture::DiceSprites:
+    case Picture::DownArrow: return QImage::Format_Indexed8;
+    default: return QImage::Format_RGB32;
+    }
+}
+} // namespace
+
+QImage picture(Picture picture, qreal devicePixelRatio)
+{
+    if (picture == Picture::None)
+        return QImage();
+    const int scale = scaleFor(devicePixelRatio);
+    QImage img(kCompiledIn + fileName(picture, scale));
+    if (img.isNull())
+        return draw(picture, scale);
+    if (img.format() != formatOf(picture))
+        img = img.convertToFormat(formatOf(picture));
+    img.setDevicePixelRatio(scale);
+    return img;
+}
+
+bool writePictureFiles(const QString &dir)
+{
+    bool ok = QDir().mkpath(dir);
+    for (Picture picture : kPictures)
+        for (int scale : {1, 2})
+            ok = draw(picture, scale).save(QDir(dir).filePath(fileName(picture, scale)), "PNG") && ok;
+    for (int size : kIconSizes)
+        ok = iconImage(size).convertToFormat(QImage::Format_ARGB32).save(QDir(dir).filePath(QStringLiteral("icon-%1.png").arg(size)), "PNG") && ok;
+    return ok;
+}
+
 bool writeFaceFiles(const QString &dir)
 {
     bool ok = true;
-    for (int f = 1; f <= 6; ++f)
+    for (int f = 1; f <= 6; ++f) {
         ok = dieFace(f).save(QDir(dir).filePath(QString::number(f) + ".BMP"), "BMP") && ok;
+        const ScaleScope twice(2);
+        ok = dieFace(f).save(QDir(dir).filePath(QString::number(f) + "@2x.BMP"), "BMP") && ok;
+    }
     return ok;
 }
 } // namespace art

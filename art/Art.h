@@ -23,9 +23,44 @@ QImage eraserGlyph();       // SpeedButton2: 16 x 16 eraser
 QImage closeGlyph();        // BB3: white cross on red, on PanQ's pink
 QImage statsGlyph(const QColor &under);     // the statistics buttons: 20 x 20 bar chart
 QImage downArrow();         // Image2, Image3: 16 x 16 grey arrow, 16-colour
-QIcon appIcon();            // 256, 128, 64, 48, 32 and 16 px, 32-bit
+QIcon appIcon();            // 256, 128, 64, 48, 32 and 16 px, 32-bit; compiled in when the build made them
 
-// Writes 1.BMP .. 6.BMP into dir; false if any file could not be written.
+// The window's pictures by name. The game shows them as the build drew them into its resources,
+// so that a start draws nothing; each exists at 1x and at 2x for high-density screens.
+enum class Picture {
+    None,
+    Tray,
+    DiceSprites,
+    Move,
+    Help,
+    Web,
+    DiceHeap,
+    List,
+    Check,
+    Eraser,
+    Close,
+    StatsOnWindow,      // the statistics symbol on the window's colour
+    StatsOnPanel,       // the same on the history panel's buttons
+    DownArrow,
+};
+inline constexpr Picture kPictures[] = {Picture::Tray,  Picture::DiceSprites, Picture::Move,   Picture::Help,
+                                        Picture::Web,   Picture::DiceHeap,    Picture::List,   Picture::Check,
+                                        Picture::Eraser, Picture::Close,      Picture::StatsOnWindow,
+                                        Picture::StatsOnPanel, Picture::DownArrow};
+QString pictureName(Picture picture);
+// Draws it now, at scale 1 or 2 (a 2x picture has twice the pixels and a device pixel ratio of 2).
+QImage draw(Picture picture, int scale = 1);
+// The picture for a screen of that device pixel ratio (2x above 1): the compiled-in one when the
+// build made it, else drawn now. Same size, format and pixels as draw().
+QImage picture(Picture picture, qreal devicePixelRatio = 1);
+// The scale of picture a device pixel ratio gets: 1 or 2.
+int scaleFor(qreal devicePixelRatio);
+// Writes every picture as NAME.png and NAME@2x.png, and the icon as icon-SIZE.png, into dir:
+// what the build compiles in.
+bool writePictureFiles(const QString &dir);
+
+// Writes 1.BMP .. 6.BMP into dir, and 1@2x.BMP .. 6@2x.BMP for high-density screens; false if
+// any file could not be written.
 bool writeFaceFiles(const QString &dir);
 // Writes the icon, in each of its sizes, into an icon theme's folder: NxN/apps/name.png.
 bool writeIconFiles(const QString &themeDir, const QString &name);

@@ -138,7 +138,7 @@ QImage diceHeapGlyph()
         {{42, 25.5}, 20, rotationY(-28) * rotationX(-24) * rotationZ(12) * faceToViewer(3), red},
         {{29.5, 13}, 18.5, rotationY(-8) * rotationX(-36) * rotationZ(30) * faceToViewer(6), ivory},
     };
-    paintDiceFitted(p, QRectF(1, 1, img.width() - 2, img.height() - 2), dice, 0.45);
+    paintDiceFitted(p, QRectF(1, 1, 59 - 2, 40 - 2), dice, 0.45);
     p.end();
     return keyed(img, kWindowColor);
 }

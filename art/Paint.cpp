@@ -9,9 +9,29 @@
 
 namespace art::detail {
 
+namespace {
+thread_local int g_scale = 1;
+} // namespace
+
+int drawScale()
+{
+    return g_scale;
+}
+
+ScaleScope::ScaleScope(int scale) : m_previous(g_scale)
+{
+    g_scale = std::max(1, scale);
+}
+
+ScaleScope::~ScaleScope()
+{
+    g_scale = m_previous;
+}
+
 QImage canvas(int w, int h)
 {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage img(w * g_scale, h * g_scale, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(g_scale);
     img.fill(Qt::transparent);
     return img;
 }
@@ -28,6 +48,7 @@ QImage flatten(const QImage &drawing, const QColor &matte, const QColor &key)
     constexpr int kMinCoverage = 24;
     const QImage src = drawing.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage out(src.size(), QImage::Format_RGB32);
+    out.setDevicePixelRatio(drawing.devicePixelRatio());
     const QRgb k = key.rgb() & 0xFFFFFF;
     for (int y = 0; y < src.height(); ++y) {
         const auto *in = reinterpret_cast<const QRgb *>(src.constScanLine(y));
@@ -190,6 +211,7 @@ QImage toPalette(const QImage &picture, int colours, QRgb key)
     };
 
     QImage out(src.size(), QImage::Format_Indexed8);
+    out.setDevicePixelRatio(picture.devicePixelRatio());
     out.setColorTable(table);
     for (int y = 0; y < src.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(src.constScanLine(y));

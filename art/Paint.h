@@ -15,7 +15,23 @@ inline const QColor kButtonFace(239, 239, 239);     // push buttons of the windo
 inline const QColor kPanelButtonFace(212, 208, 200);
 inline const QColor kCloseFrame(255, 128, 128);
 
-// A transparent 32-bit canvas and an antialiased painter for it.
+// The scale the artwork is drawn at: 1 for ordinary screens, 2 for high-density ones. A picture
+// keeps its size in logical pixels and carries the scale as its device pixel ratio.
+int drawScale();
+class ScaleScope
+{
+public:
+    explicit ScaleScope(int scale);
+    ~ScaleScope();
+    ScaleScope(const ScaleScope &) = delete;
+    ScaleScope &operator=(const ScaleScope &) = delete;
+
+private:
+    int m_previous;
+};
+
+// A transparent 32-bit canvas of w x h logical pixels at the drawing scale, and an antialiased
+// painter for it (a painter on it draws in logical pixels).
 QImage canvas(int w, int h);
 void prepare(QPainter &p);
 

@@ -29,6 +29,7 @@ const QImage *TBankImg::GetCell(int Index)
     if (FPicture->size() != QSize(w, h) || FPicture->format() != sheet.format())
         *FPicture = QImage(w, h, sheet.format());
     FPicture->setColorTable(sheet.colorTable());
+    FPicture->setDevicePixelRatio(sheet.devicePixelRatio());    // a 2x sheet's cells are 2x
 
     if (Index < 0 || qint64(Index) >= qint64(FLigns) * FCols) {
         // No such cell: a blank in the sheet's transparent colour, so nothing shows.

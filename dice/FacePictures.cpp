@@ -5,6 +5,7 @@
 
 #include "app/controls.h"
 #include "art/Art.h"
+#include "art/Paint.h"
 
 namespace dice {
 
@@ -12,11 +13,16 @@ bool FacePictures::show(TImage *die, const QString &face)
 {
     const QString file = face + QStringLiteral(".BMP");
     const int f = face.toInt();
-    const bool loaded = die->loadFromFile(file);
+    // A high-density screen takes the face's 2x file when there is one beside it.
+    const int scale = art::scaleFor(die->devicePixelRatioF());
+    const bool loaded = (scale == 2 && die->loadFromFile(face + QStringLiteral("@2x.BMP"), 2))
+                        || die->loadFromFile(file);
     // The game draws the same faces it writes into those files: the die still shows its face.
     if (!loaded && f >= 1 && f <= 6) {
-        if (m_drawn[f].isNull())
+        if (m_drawn[f].isNull() || m_drawn[f].devicePixelRatio() != scale) {
+            const art::detail::ScaleScope at(scale);
             m_drawn[f] = art::dieFace(f);
+        }
         die->setPicture(m_drawn[f]);
     }
     die->Shows = f >= 1 && f <= 6 ? f : 0;

@@ -20,7 +20,7 @@ expected="games/yams
 share/applications/$ID.desktop
 share/doc/yams/changelog.Debian.gz
 share/doc/yams/copyright
-$(for f in 1 2 3 4 5 6; do echo "share/games/yams/$f.BMP"; done)
+$(for f in 1 2 3 4 5 6; do echo "share/games/yams/$f.BMP"; echo "share/games/yams/$f@2x.BMP"; done)
 share/games/yams/APropos.html
 share/games/yams/Talvane.html
 $(for s in 128 16 256 32 48 64; do echo "share/icons/hicolor/${s}x${s}/apps/$ID.png"; done)

@@ -178,6 +178,12 @@ private slots:
             QImage read;
             QVERIFY(read.load(dir.filePath(QString::number(f) + ".BMP"), "BMP"));
             QCOMPARE(read.convertToFormat(QImage::Format_RGB32), art::dieFace(f).convertToFormat(QImage::Format_RGB32));
+            // Beside it, the same face for high-density screens: twice the pixels, the same key.
+            QImage twice;
+            QVERIFY(twice.load(dir.filePath(QString::number(f) + "@2x.BMP"), "BMP"));
+            QCOMPARE(twice.size(), 2 * read.size());
+            QCOMPARE(keyOf(twice), keyOf(read));
+            QCOMPARE(blobs(twice, isPip), f);
         }
         QVERIFY(!art::writeFaceFiles(dir.filePath(QStringLiteral("no/such/folder"))));
     }
@@ -203,6 +209,13 @@ private slots:
             }
             QCOMPARE(enclosedKeyPixels(frame, frame.rect()), 0);
             QCOMPARE(rgbAt(frame, 29, 30) == white, false);
+            // As big as a landed die (edge 41): a cube of that edge covers at least 41 x 41 pixels
+            // whichever way it turns, so a frame drawn smaller shows here.
+            int covered = 0;
+            for (int y = 0; y < 60; ++y)
+                for (int x = 0; x < 58; ++x)
+                    covered += rgbAt(frame, x, y) != white;
+            QVERIFY2(covered >= 41 * 41, qPrintable(QString::number(covered)));
             QVERIFY(blobs(frame, isPip) >= 1);
             QVERIFY(frame != previous);
             previous = frame;
@@ -277,6 +290,35 @@ private slots:
         };
         QVERIFY(widthAt(8) > widthAt(13));
         QVERIFY(widthAt(13) > 0);
+    }
+
+    // What the game shows is what the build drew and compiled in: the same pixels, size and
+    // format as drawing it now, and at 2x twice the pixels for the same logical size.
+    void compiledInPicturesAreTheDrawnOnes_data()
+    {
+        QTest::addColumn<art::Picture>("picture");
+        for (art::Picture p : art::kPictures)
+            QTest::addRow("%s", qPrintable(art::pictureName(p))) << p;
+    }
+
+    void compiledInPicturesAreTheDrawnOnes()
+    {
+        QFETCH(art::Picture, picture);
+        QVERIFY(QFile::exists(QStringLiteral(":/yams/pictures/") + art::pictureName(picture) + ".png"));
+        const QImage once = art::picture(picture, 1);
+        QCOMPARE(once, art::draw(picture, 1));
+        QCOMPARE(once.format(), art::draw(picture, 1).format());
+        QCOMPARE(once.devicePixelRatio(), 1.0);
+        for (qreal ratio : {1.5, 2.0}) {
+            const QImage twice = art::picture(picture, ratio);
+            QCOMPARE(twice.devicePixelRatio(), 2.0);
+            QCOMPARE(twice.size(), 2 * once.size());
+            QCOMPARE(twice.deviceIndependentSize(), QSizeF(once.size()));
+            QCOMPARE(twice.format(), once.format());
+            QCOMPARE(twice, art::draw(picture, 2));
+            // Keyed by the same colour as the 1x picture.
+            QCOMPARE(keyOf(twice), keyOf(once));
+        }
     }
 
     void iconComesInSixSizesWithAlpha()
