@@ -2,6 +2,9 @@
 #include "art/Art.h"
 
 #include <QDir>
+#include <QFile>
+#include <QResource>
+#include <cstring>
 #include <QPainter>
 #include <QPixmap>
 #include <QRadialGradient>
@@ -339,16 +342,78 @@ QImage iconImage(int size)
 namespace {
 constexpr int kIconSizes[] = {256, 128, 64, 48, 32, 16};
 const QString kCompiledIn = QStringLiteral(":/yams/pictures/");
+
+// The compiled-in pictures are the images' own bytes, uncompressed: a start copies them and
+// decodes nothing. The header says how to read them back; anything else reads as no picture.
+constexpr char kMagic[8] = {'Y', 'A', 'M', 'S', 'P', 'I', 'C', '1'};
+struct RawHeader
+{
+    char magic[8];
+    quint32 width, height, bytesPerLine, format, colours, scale;
+};
+
+QByteArray rawBytes(const QImage &img)
+{
+    RawHeader h{};
+    std::copy(std::begin(kMagic), std::end(kMagic), h.magic);
+    h.width = quint32(img.width());
+    h.height = quint32(img.height());
+    h.bytesPerLine = quint32(img.bytesPerLine());
+    h.format = quint32(img.format());
+    h.colours = quint32(img.colorCount());
+    h.scale = quint32(img.devicePixelRatio());
+    QByteArray out(reinterpret_cast<const char *>(&h), sizeof h);
+    const QList<QRgb> table = img.colorTable();
+    out.append(reinterpret_cast<const char *>(table.constData()), qsizetype(table.size() * sizeof(QRgb)));
+    out.append(reinterpret_cast<const char *>(img.constBits()), img.sizeInBytes());
+    return out;
+}
+
+bool writeRaw(const QImage &img, const QString &path)
+{
+    QFile f(path);
+    const QByteArray bytes = rawBytes(img);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QImage readRaw(const QString &path)
+{
+    const QResource res(path);
+    if (!res.isValid() || res.compressionAlgorithm() != QResource::NoCompression)
+        return QImage();
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(res.data()), qsizetype(res.size()));
+    RawHeader h{};
+    if (bytes.size() < qsizetype(sizeof h))
+        return QImage();
+    std::memcpy(&h, bytes.constData(), sizeof h);
+    const auto format = QImage::Format(h.format);
+    const qsizetype tableBytes = qsizetype(h.colours) * qsizetype(sizeof(QRgb));
+    if (!std::equal(std::begin(kMagic), std::end(kMagic), h.magic) || h.width == 0 || h.height == 0
+        || h.width > 4096 || h.height > 4096 || h.colours > 256 || format <= QImage::Format_Invalid
+        || format >= QImage::NImageFormats || (h.scale != 1 && h.scale != 2))
+        return QImage();
+    QImage img(int(h.width), int(h.height), format);
+    if (img.isNull() || img.bytesPerLine() != qsizetype(h.bytesPerLine)
+        || bytes.size() != qsizetype(sizeof h) + tableBytes + img.sizeInBytes())
+        return QImage();
+    QList<QRgb> table(h.colours);
+    std::memcpy(table.data(), bytes.constData() + sizeof h, size_t(tableBytes));
+    if (!table.isEmpty())
+        img.setColorTable(table);
+    std::memcpy(img.bits(), bytes.constData() + sizeof h + tableBytes, size_t(img.sizeInBytes()));
+    img.setDevicePixelRatio(h.scale);
+    return img;
+}
 } // namespace
 
 QIcon appIcon()
 {
     QIcon icon;
     for (int size : kIconSizes) {
-        QImage img(kCompiledIn + QStringLiteral("icon-%1.png").arg(size));
+        QImage img = readRaw(kCompiledIn + QStringLiteral("icon-%1.pic").arg(size));
         if (img.isNull())
-            img = iconImage(size);
-        icon.addPixmap(QPixmap::fromImage(img.convertToFormat(QImage::Format_ARGB32)));
+            img = iconImage(size).convertToFormat(QImage::Format_ARGB32);
+        icon.addPixmap(QPixmap::fromImage(img));
     }
     return icon;
 }
@@ -415,18 +480,7 @@ int scaleFor(qreal devicePixelRatio)
 namespace {
 QString fileName(Picture picture, int scale)
 {
-    return pictureName(picture) + (scale == 2 ? QStringLiteral("@2x.png") : QStringLiteral(".png"));
-}
-
-// The format draw() gives, which a PNG does not always say.
-QImage::Format formatOf(Picture picture)
-{
-    switch (picture) {
-    case Picture::Tray: return QImage::Format_RGB888;
-    case Picture::DiceSprites:
-    case Picture::DownArrow: return QImage::Format_Indexed8;
-    default: return QImage::Format_RGB32;
-    }
+    return pictureName(picture) + (scale == 2 ? QStringLiteral("@2x.pic") : QStringLiteral(".pic"));
 }
 } // namespace
 
@@ -435,13 +489,8 @@ QImage picture(Picture picture, qreal devicePixelRatio)
     if (picture == Picture::None)
         return QImage();
     const int scale = scaleFor(devicePixelRatio);
-    QImage img(kCompiledIn + fileName(picture, scale));
-    if (img.isNull())
-        return draw(picture, scale);
-    if (img.format() != formatOf(picture))
-        img = img.convertToFormat(formatOf(picture));
-    img.setDevicePixelRatio(scale);
-    return img;
+    const QImage img = readRaw(kCompiledIn + fileName(picture, scale));
+    return img.isNull() || img.devicePixelRatio() != scale ? draw(picture, scale) : img;
 }
 
 bool writePictureFiles(const QString &dir)
@@ -449,9 +498,11 @@ bool writePictureFiles(const QString &dir)
     bool ok = QDir().mkpath(dir);
     for (Picture picture : kPictures)
         for (int scale : {1, 2})
-            ok = draw(picture, scale).save(QDir(dir).filePath(fileName(picture, scale)), "PNG") && ok;
+            ok = writeRaw(draw(picture, scale), QDir(dir).filePath(fileName(picture, scale))) && ok;
     for (int size : kIconSizes)
-        ok = iconImage(size).convertToFormat(QImage::Format_ARGB32).save(QDir(dir).filePath(QStringLiteral("icon-%1.png").arg(size)), "PNG") && ok;
+        ok = writeRaw(iconImage(size).convertToFormat(QImage::Format_ARGB32),
+                      QDir(dir).filePath(QStringLiteral("icon-%1.pic").arg(size)))
+             && ok;
     return ok;
 }
 

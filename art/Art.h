@@ -55,8 +55,8 @@ QImage draw(Picture picture, int scale = 1);
 QImage picture(Picture picture, qreal devicePixelRatio = 1);
 // The scale of picture a device pixel ratio gets: 1 or 2.
 int scaleFor(qreal devicePixelRatio);
-// Writes every picture as NAME.png and NAME@2x.png, and the icon as icon-SIZE.png, into dir:
-// what the build compiles in.
+// Writes every picture as NAME.pic and NAME@2x.pic, and the icon as icon-SIZE.pic, into dir:
+// what the build compiles in (the image's bytes behind a small header).
 bool writePictureFiles(const QString &dir);
 
 // Writes 1.BMP .. 6.BMP into dir, and 1@2x.BMP .. 6@2x.BMP for high-density screens; false if

@@ -304,7 +304,7 @@ private slots:
     void compiledInPicturesAreTheDrawnOnes()
     {
         QFETCH(art::Picture, picture);
-        QVERIFY(QFile::exists(QStringLiteral(":/yams/pictures/") + art::pictureName(picture) + ".png"));
+        QVERIFY(QFile::exists(QStringLiteral(":/yams/pictures/") + art::pictureName(picture) + ".pic"));
         const QImage once = art::picture(picture, 1);
         QCOMPARE(once, art::draw(picture, 1));
         QCOMPARE(once.format(), art::draw(picture, 1).format());
