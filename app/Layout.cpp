@@ -91,6 +91,8 @@ const Control kLayout[] = {
     {"BA00", &TForm1::BA00, nullptr, {671, 0, 45, 25}, "", "Aide", {}, 0, Picture::Help, 0, 0},
     {"BI0", &TForm1::BI0, nullptr, {8, 0, 45, 25}, "", "Site Auteur", {}, 0, Picture::Web, 0, 0},
     // Added to the layout where nothing lay: the statistics, from the top strip.
+    {"Conseil", &TForm1::Conseil, nullptr, {8, 492, 112, 30}, "Conseil", "Conseil : le meilleur coup (touche C)",
+     comic(13), qRgb(255, 255, 255), Picture::Advice, kGlyphLeft, 0},
     {"StatsButton", &TForm1::StatsButton, nullptr, {620, 0, 45, 25}, "", "Statistiques", {}, 0, Picture::StatsOnWindow, 0, 0},
     {"LanceD", &TForm1::LanceD, nullptr, {542, 486, 109, 74}, "Lancer les Dés", "", comic(15), qRgb(255, 255, 255),
      Picture::DiceHeap, 0, 0},

@@ -7,10 +7,13 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QKeyEvent>
 #include <QWindow>
 
+#include "advisor/Coach.h"
 #include "app/Accessibility.h"
+#include "app/DataFolder.h"
 #include "app/Sheet.h"
 #include "art/Art.h"
 #include "dice/BankImg.h"
@@ -70,6 +73,12 @@ void TForm1::createSubsystems()
                                     [cpuTimer] { return cpuTimer->isActive(); }, this);
     m_scoring = new scoring::PlayerScoring({dice, marks, SG, Label5, LanceD, Valider}, m_state, this);
     m_history = new history::History({this, Scores, Lmoi, Lcpu}, m_state.Listx, this);
+    Conseil->setCheckable(true);
+    m_coach = new advisor::Coach(
+        {this, dice, marks, SG, Conseil}, m_state,
+        {QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(QStringLiteral("yams.conf")),
+         QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath(QStringLiteral("conseil.bin"))},
+        this);
 
     Timer1 = m_throw->dieTimer(1);
     Timer2 = m_throw->dieTimer(2);
@@ -130,6 +139,9 @@ void TForm1::keyPressEvent(QKeyEvent *e)
     case Qt::Key_T:
         showStatistics();
         break;
+    case Qt::Key_C:
+        m_coach->toggle();
+        break;
     case Qt::Key_Q:
         if (modifiers == Qt::ControlModifier)
             BB3Click(BB3);
@@ -185,6 +197,19 @@ void TForm1::connectSubsystems()
             m_statistics->refresh();
     });
 
+    // "Conseil" follows the turn and weighs each decision before it is carried out; it never
+    // changes what a click does.
+    connect(Conseil, &QAbstractButton::clicked, this, [this] { m_coach->setOn(Conseil->isChecked()); });
+    connect(m_throw, &dice::PlayerThrow::aboutToThrow, m_coach, &advisor::Coach::throwing);
+    connect(m_throw, &dice::PlayerThrow::diceChanged, m_coach, &advisor::Coach::refresh);
+    connect(m_scoring, &scoring::PlayerScoring::stoppingEarly, m_coach, &advisor::Coach::stoppingEarly);
+    connect(m_scoring, &scoring::PlayerScoring::evaluated, m_coach, &advisor::Coach::refresh);
+    connect(m_scoring, &scoring::PlayerScoring::aboutToPlace, m_coach, &advisor::Coach::placing);
+    connect(m_coach, &advisor::Coach::becameReady, this, [this] {
+        if (m_statistics && m_statistics->isVisible())
+            showLostExpectation();
+    });
+
     // An unreadable die face is said after the tick that found it: a box's own loop inside the
     // tick would deliver that timer's next ticks re-entrantly.
     connect(
@@ -211,6 +236,7 @@ void TForm1::FormActivate(QObject *)
     Scores->hide();
     startGame();
     NewTurn(this);
+    m_coach->restore();
 }
 
 void TForm1::startGame()
@@ -229,6 +255,7 @@ void TForm1::startGame()
     }
     m_state.newGame();
     DrawCpuHands(this);
+    m_coach->newGame();
 }
 
 void TForm1::finishGame(opponent::EndChoice choice)
@@ -258,6 +285,7 @@ void TForm1::NewTurn(QObject *)
     Mem->setText(QStringLiteral("0"));
     SG->setEnabled(false);
     Label5->setText(QString());
+    m_coach->refresh();
 }
 
 void TForm1::SaveGameResult(QObject *)
@@ -271,9 +299,18 @@ void TForm1::showStatistics()
     if (!m_statistics)
         m_statistics = new stats::StatisticsWindow(this);
     m_statistics->refresh();
+    showLostExpectation();
     m_statistics->show();
     m_statistics->raise();
     m_statistics->activateWindow();
+}
+
+void TForm1::showLostExpectation()
+{
+    if (m_coach->hasLosses() && m_coach->strategy() && m_coach->strategy()->coversWholeGame())
+        m_statistics->showLostExpectation(m_coach->lostPerTurn(), m_coach->strategy()->optimum());
+    else
+        m_statistics->hideLostExpectation();
 }
 
 void TForm1::BA00Click(QObject *)

@@ -17,6 +17,9 @@
 #include "scoring/PlayerScoring.h"
 
 class TBankImg;
+namespace advisor {
+class Coach;
+}
 namespace stats {
 class StatisticsWindow;
 }
@@ -55,6 +58,8 @@ public:
     // Additions to the layout, where nothing lay: they open the statistics.
     TSpeedButton *StatsButton;          // in the top strip
     TSpeedButton *PanelStatsButton;     // in the history panel, beside "TOI"
+    // Under the tray, where nothing lay: the "Conseil" switch of the advisor.
+    TSpeedButton *Conseil;
     // Timers, owned by the subsystem that ticks them.
     QTimer *Timer1, *Timer2, *Timer3, *Timer4, *Timer5;     // the player's dice, 10 ms
     QTimer *Timer6;             // gathering of the player's hand, 1 ms
@@ -115,6 +120,9 @@ public:
     void showStatistics();                          // opens them, reading the history; also the key T
     stats::StatisticsWindow *statistics() const { return m_statistics; }   // null until first opened
 
+    // ---- "Conseil" (an addition: the best play, marked; also the key C)
+    advisor::Coach *coach() const { return m_coach; }
+
     // ---- Help, author, close
     void BA00Click(QObject *Sender = nullptr);      // opens the help page, or says it cannot
     void BI0Click(QObject *Sender = nullptr);       // opens the game's "À propos" page
@@ -127,7 +135,7 @@ signals:
 protected:
     void showEvent(QShowEvent *e) override;
     void changeEvent(QEvent *e) override;
-    // The keyboard: Space, 1..5, Return, the arrows, S, Escape, T, F1, Ctrl+Q; each does what a click
+    // The keyboard: Space, 1..5, Return, the arrows, S, Escape, T, C, F1, Ctrl+Q; each does what a click
     // could do at that moment.
     void keyPressEvent(QKeyEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
@@ -151,6 +159,8 @@ private:
     opponent::Opponent *m_opponent = nullptr;
     history::History *m_history = nullptr;
     stats::StatisticsWindow *m_statistics = nullptr;   // made when first opened: nothing of it at start
+    advisor::Coach *m_coach = nullptr;                 // loads nothing until switched on
+    void showLostExpectation();
 
     bool m_shown = false;
     bool m_activated = false;

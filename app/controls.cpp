@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStyledItemDelegate>
 
 QFont makeFont(const QString &family, int pixelHeight, bool bold, bool italic)
@@ -208,6 +209,12 @@ void TSpeedButton::paintEvent(QPaintEvent *)
         p.drawRoundedRect(r, 4, 4);
     }
     const bool pressed = isDown();
+    if (isCheckable() && isChecked()) {
+        // A switch that is on: lit in the advice's gold.
+        p.setPen(QPen(QColor(255, 214, 90), 1.2));
+        p.setBrush(QColor(255, 214, 90, 55));
+        p.drawRoundedRect(r, 4, 4);
+    }
     if (isEnabled() && (m_hover || pressed)) {
         // Flat buttons show their edge only under the mouse, as flat buttons do.
         p.setPen(QPen(pressed ? QColor(0, 0, 0, 90) : QColor(255, 255, 255, 110), 1));
@@ -303,6 +310,22 @@ public:
         p->setPen(m_grid->palette().color(QPalette::Active, QPalette::Text));
         p->drawText(cell.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                     index.data(Qt::DisplayRole).toString());
+        // The advice's best cell: a small gold diamond at the cell's right, quieter than the cursor.
+        if (index.row() == m_grid->adviceRow() && index.column() == m_grid->adviceCol()) {
+            p->save();
+            p->setRenderHint(QPainter::Antialiasing);
+            const QPointF c(cell.right() - 6.5, cell.center().y() + 0.5);
+            QPainterPath diamond;
+            diamond.moveTo(c + QPointF(0, -5));
+            diamond.lineTo(c + QPointF(4, 0));
+            diamond.lineTo(c + QPointF(0, 5));
+            diamond.lineTo(c + QPointF(-4, 0));
+            diamond.closeSubpath();
+            p->setPen(QPen(QColor(60, 40, 0, 160), 1));
+            p->setBrush(QColor(255, 214, 90));
+            p->drawPath(diamond);
+            p->restore();
+        }
         // The keyboard's cursor: a yellow frame, only while the sheet takes a choice.
         if (m_grid->isEnabled() && index.row() == m_grid->cursorRow() && index.column() == m_grid->cursorCol()) {
             p->save();
@@ -368,6 +391,27 @@ void TStringGrid::setCursorCell(int col, int row)
     m_cursorCol = col;
     m_cursorRow = row;
     viewport()->update();
+}
+
+void TStringGrid::setAdviceCell(int col, int row)
+{
+    if (col == m_adviceCol && row == m_adviceRow)
+        return;
+    m_adviceCol = col;
+    m_adviceRow = row;
+    viewport()->update();
+}
+
+void TStringGrid::setCellTip(int col, int row, const QString &tip)
+{
+    if (QTableWidgetItem *it = item(row, col); it && it->toolTip() != tip)
+        it->setToolTip(tip);
+}
+
+QString TStringGrid::cellTip(int col, int row) const
+{
+    const QTableWidgetItem *it = item(row, col);
+    return it ? it->toolTip() : QString();
 }
 
 int TStringGrid::ColWidths(int col) const

@@ -137,6 +137,13 @@ public:
 
     // A keyboard cursor framed on one cell while the grid is enabled; row -1: none.
     void setCursorCell(int col, int row);
+    // A quiet mark on the cell the advice would fill; row -1: none.
+    void setAdviceCell(int col, int row);
+    int adviceCol() const { return m_adviceCol; }
+    int adviceRow() const { return m_adviceRow; }
+    // A cell's own tooltip, shown instead of the grid's; empty: the grid's again.
+    void setCellTip(int col, int row, const QString &tip);
+    QString cellTip(int col, int row) const;
     int cursorCol() const { return m_cursorCol; }
     int cursorRow() const { return m_cursorRow; }
 
@@ -150,6 +157,8 @@ protected:
 private:
     int m_cursorCol = -1;
     int m_cursorRow = -1;
+    int m_adviceCol = -1;
+    int m_adviceRow = -1;
 };
 
 // Tells assistive technology that what it reads of w has changed.

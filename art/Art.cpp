@@ -446,6 +446,7 @@ QString pictureName(Picture picture)
     case Picture::StatsOnWindow: return QStringLiteral("stats-window");
     case Picture::StatsOnPanel: return QStringLiteral("stats-panel");
     case Picture::DownArrow: return QStringLiteral("down-arrow");
+    case Picture::Advice: return QStringLiteral("advice");
     }
     return QString();
 }
@@ -468,6 +469,7 @@ QImage draw(Picture picture, int scale)
     case Picture::StatsOnWindow: return statsGlyph(kWindowColor);
     case Picture::StatsOnPanel: return statsGlyph(kPanelButtonFace);
     case Picture::DownArrow: return downArrow();
+    case Picture::Advice: return adviceGlyph();
     }
     return QImage();
 }

@@ -1,6 +1,7 @@
 // The buttons' symbols and the small arrows, each keyed by the colour of its bottom-left pixel.
 #include <QPainter>
 #include <QPainterPath>
+#include <QRadialGradient>
 #include <cmath>
 
 #include "art/Art.h"
@@ -216,6 +217,31 @@ QImage eraserGlyph()
     p.drawLine(QPointF(-6, -2), QPointF(6, -2));
     p.end();
     return keyed(img, kPanelButtonFace);
+}
+
+QImage adviceGlyph()
+{
+    QImage img = canvas(18, 18);
+    QPainter p(&img);
+    prepare(p);
+    // A light bulb: the good idea the advice gives.
+    QRadialGradient glow(QPointF(8, 6), 7);
+    glow.setColorAt(0, QColor(255, 250, 200));
+    glow.setColorAt(1, QColor(255, 200, 60));
+    p.setPen(QPen(QColor(90, 60, 10), 1));
+    p.setBrush(glow);
+    QPainterPath bulb;
+    bulb.addEllipse(QPointF(9, 7), 5.6, 5.6);
+    QPainterPath neck;
+    neck.addRoundedRect(QRectF(6.3, 10, 5.4, 3.5), 1, 1);
+    p.drawPath(bulb.united(neck));
+    p.setBrush(QColor(150, 150, 160));
+    p.setPen(QPen(QColor(60, 60, 70), 0.8));
+    p.drawRoundedRect(QRectF(6.5, 13.2, 5, 3.6), 1.2, 1.2);
+    p.setPen(QPen(QColor(255, 255, 255, 200), 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(5.5, 3.5, 5, 5), 100 * 16, 70 * 16);
+    p.end();
+    return keyed(img, kWindowColor);
 }
 
 QImage statsGlyph(const QColor &under)

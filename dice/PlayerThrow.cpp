@@ -55,6 +55,7 @@ void PlayerThrow::throwNow(bool clearMessage)
     s.ThrowPending = false;
     if (s.ThrowNo >= 3)
         return;   // three throws a turn; the button is already off
+    emit aboutToThrow();
     m_rng.Randomize();
     for (int i = 1; i <= 5; ++i)
         s.DieFrame[i] = kStartFrame[i];
@@ -115,6 +116,7 @@ void PlayerThrow::tick(int i)
     if (step.landed) {
         m_faces.show(die, s.Tir3[b]);
         m_timers[i]->stop();
+        emit diceChanged();
     } else {
         die->setPicture(*m_c.Bank->GraphicCell(s.DieFrame[i]));
     }
@@ -134,6 +136,7 @@ void PlayerThrow::toggleKeep(int i)
         mark->setLeft(kMarkParkedLeft);
         die->Tag = 0;
         announceChange(die);
+        emit diceChanged();
         return;
     }
     if (!m_timers[i]->isActive()) {
@@ -145,6 +148,7 @@ void PlayerThrow::toggleKeep(int i)
     mark->setTop(s.Ctop[b].toInt() - kMarkAbove);
     die->Tag = s.Tir3[b].toInt();
     announceChange(die);
+    emit diceChanged();
 }
 
 } // namespace dice

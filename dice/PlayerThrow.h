@@ -51,6 +51,10 @@ public:
     void throwHeldThrow();
 
 signals:
+    // A throw is about to be made, the kept dice as the player left them.
+    void aboutToThrow();
+    // A die landed, or was kept or released.
+    void diceChanged();
     // The third throw is made: its hand is to be gathered.
     void lastThrowMade();
 

@@ -55,6 +55,7 @@ void PlayerScoring::validate()
     m_c.SG->setEnabled(true);
     showCursor();
     if (s.ThrowNo < 3) {
+        emit stoppingEarly();
         s.ThrowNo = 3;
         m_c.LanceD->setEnabled(false);
         startGathering();
@@ -62,6 +63,7 @@ void PlayerScoring::validate()
     }
     takeOffers(s, evaluateHand(handFromList(s.Res)));
     m_c.Label5->setText(announcement(s));
+    emit evaluated();
 }
 
 void PlayerScoring::place(int x, int y)
@@ -77,6 +79,7 @@ void PlayerScoring::place(int x, int y)
     if (col != sheet::kPlayerColumn || category == 0 || !m_c.SG->Cells(col, row).isEmpty())
         return;
 
+    emit aboutToPlace(category);
     const int points = pointsForRow(row, s);
     m_c.SG->setCells(sheet::kPlayerColumn, row, QString::number(points));
     if (points != 0)

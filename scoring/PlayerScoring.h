@@ -52,6 +52,12 @@ public:
     void placeAtCursor();
 
 signals:
+    // "Valider" stops the throws before the third: the dice on the table are the hand.
+    void stoppingEarly();
+    // The hand is evaluated and announced; the sheet takes a choice.
+    void evaluated();
+    // The hand is about to be placed in that category (1..14).
+    void aboutToPlace(int category);
     // A score was placed: the computer plays, and the player's next turn opens.
     void placed();
 

@@ -77,6 +77,13 @@ StatisticsWindow::StatisticsWindow(QWidget *parent) : QDialog(parent)
     layout->addLayout(table);
     layout->addWidget(m_streaks);
 
+    m_lostTitle = label(QStringLiteral("Points d'espérance perdus (Conseil)"), this, 13, "color: yellow;");
+    m_lost = label(QString(), this, 12, "color: white;");
+    m_lost->setWordWrap(true);
+    layout->addWidget(m_lostTitle);
+    layout->addWidget(m_lost);
+    hideLostExpectation();
+
     layout->addWidget(label(QStringLiteral("Vos totaux et ceux du CPU, partie après partie"), this, 13, "color: yellow;"));
     m_plot = new TotalsPlot(this);
     layout->addWidget(m_plot, 3);
@@ -99,6 +106,33 @@ void StatisticsWindow::refresh()
     if (QFileInfo(history::kHistoryFile).isFile() && file.open(QIODevice::ReadOnly))
         lines = history::splitLines(file.readAll());
     display(figuresOf(lines));
+}
+
+void StatisticsWindow::showLostExpectation(const std::array<double, 15> &perTurn, double perfectAverage)
+{
+    double total = 0;
+    QStringList turns;
+    for (int t = 1; t <= 14; ++t) {
+        total += perTurn[t];
+        turns << QStringLiteral("%1 : %2").arg(t).arg(decimal(perTurn[t]));
+    }
+    m_lost->setText(QStringLiteral("Par tour : ") + turns.join(QStringLiteral("   "))
+                    + QStringLiteral("\nEn tout : %1 points. Un joueur parfait marque en moyenne %2 points.")
+                          .arg(decimal(total), decimal(perfectAverage)));
+    m_lostTitle->show();
+    m_lost->show();
+}
+
+void StatisticsWindow::hideLostExpectation()
+{
+    m_lostTitle->hide();
+    m_lost->hide();
+    m_lost->clear();
+}
+
+QString StatisticsWindow::lostExpectationText() const
+{
+    return m_lost->text();
 }
 
 void StatisticsWindow::display(const Figures &figures)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
 
 #include "stats/Figures.h"
 
@@ -22,6 +23,11 @@ public:
 
     // Reads the history file again and shows what it holds.
     void refresh();
+    // What "Conseil" measured of the last game played with it: the expected points lost at each
+    // turn (1..14), and what a perfect player averages. Hidden without them.
+    void showLostExpectation(const std::array<double, 15> &perTurn, double perfectAverage);
+    void hideLostExpectation();
+    QString lostExpectationText() const;
     const Figures &figures() const { return m_figures; }
 
 private:
@@ -31,6 +37,8 @@ private:
     QLabel *m_played;
     QLabel *m_outcomes;
     QLabel *m_streaks;
+    QLabel *m_lostTitle;
+    QLabel *m_lost;
     QLabel *m_table[3][2];          // average, best, worst x MOI, CPU
     TotalsPlot *m_plot;
     TotalsHistogram *m_histogram;

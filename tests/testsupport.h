@@ -27,15 +27,23 @@ public:
     enum class Faces { Written, Missing };
 
     explicit TempWorkDir(std::optional<QByteArray> scores = std::nullopt, Faces faces = Faces::Written)
-        : m_old(QDir::currentPath())
+        : m_old(QDir::currentPath()), m_oldConfig(qgetenv("XDG_CONFIG_HOME")), m_oldCache(qgetenv("XDG_CACHE_HOME"))
     {
         QDir::setCurrent(m_dir.path());
+        // The game's settings and cache stay in here too: no test reads the player's own.
+        qputenv("XDG_CONFIG_HOME", file(QStringLiteral(".config")).toLocal8Bit());
+        qputenv("XDG_CACHE_HOME", file(QStringLiteral(".cache")).toLocal8Bit());
         if (faces == Faces::Written)
             art::writeFaceFiles(m_dir.path());
         if (scores)
             writeFile(QStringLiteral("Scores.txt"), *scores);
     }
-    ~TempWorkDir() { QDir::setCurrent(m_old); }
+    ~TempWorkDir()
+    {
+        QDir::setCurrent(m_old);
+        restore("XDG_CONFIG_HOME", m_oldConfig);
+        restore("XDG_CACHE_HOME", m_oldCache);
+    }
     QString path() const { return m_dir.path(); }
     QString file(const QString &name) const { return QDir(m_dir.path()).filePath(name); }
     QString scores() const { return file(QStringLiteral("Scores.txt")); }
@@ -53,8 +61,17 @@ public:
     }
 
 private:
+    static void restore(const char *name, const QByteArray &value)
+    {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+
     QTemporaryDir m_dir;
     QString m_old;
+    QByteArray m_oldConfig, m_oldCache;
 };
 
 // Answers the next modal message boxes, in order, with the given buttons. Records their texts.

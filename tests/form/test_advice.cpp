@@ -1,0 +1,313 @@
+// "Conseil" on a real form: the switch, the marks on the dice and the sheet, the tips, the
+// expected points lost, and a game that plays the same with the advice on or off.
+#include <QSettings>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include "advisor/Coach.h"
+#include "app/Unit1.h"
+#include "stats/StatisticsWindow.h"
+#include "tests/testsupport.h"
+
+using advisor::Coach;
+using advisor::Position;
+using advisor::Strategy;
+namespace sheet = app::sheet;
+
+namespace {
+
+// Rows of the "MOI" column left open; every other category is crossed out with "0".
+void leaveOpen(TForm1 &f, const QList<int> &openRows)
+{
+    for (int row = 1; row <= sheet::kLastCategoryRow; ++row)
+        if (sheet::isCategoryRow(row) && !openRows.contains(row))
+            f.SG->setCells(sheet::kPlayerColumn, row, QStringLiteral("0"));
+}
+
+Position positionOf(const TForm1 &f)
+{
+    Position p;
+    for (int c = 1; c <= 14; ++c)
+        if (!f.SG->Cells(sheet::kPlayerColumn, sheet::rowOfCategory(c)).isEmpty())
+            p.taken |= quint16(1u << (c - 1));
+    return p;
+}
+
+// The table from the sheet as it stands: a few open cells solve at once.
+void adviseFromHere(TForm1 &f)
+{
+    const Position from = positionOf(f);
+    f.coach()->setSolver([from](const std::function<void(int)> &, const std::atomic<bool> *) {
+        return std::optional<Strategy>(Strategy::solveFrom(from));
+    });
+    f.coach()->setOn(true);
+    QTRY_VERIFY(f.coach()->ready());
+}
+
+// The first throw, showing `faces` die by die, landed.
+void firstThrowShowing(TForm1 &f, const QString &faces)
+{
+    f.LanceDClick(f.LanceD);
+    for (int i = 0; i < 5; ++i)
+        f.state().Tir3[i] = faces.mid(i, 1);
+    landDice(f);
+}
+
+QString markedDice(const TForm1 &f)
+{
+    QString marks;
+    const std::array<bool, 6> marked = f.coach()->markedDice();
+    for (int i = 1; i <= 5; ++i)
+        marks += marked[i] ? QLatin1Char('1') : QLatin1Char('0');
+    return marks;
+}
+
+void gather(TForm1 &f)
+{
+    f.ValiderClick(f.Valider);
+    QTRY_VERIFY(!f.Timer6->isActive() && f.state().Res.size() == 5);
+}
+
+bool diceStill(const TForm1 &f)
+{
+    for (int i = 1; i <= 5; ++i)
+        if (f.dieTimer(i)->isActive())
+            return false;
+    return true;
+}
+
+} // namespace
+
+class TestAdvice : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void offShowsNothingAndLoadsNothing();
+    void switchIsRememberedAndFollowsTheKey();
+    void obviousPositionsAreMarked_data();
+    void obviousPositionsAreMarked();
+    void tipsSayPointsNowAndTheExpectedTotal();
+    void aDecisionAgainstTheAdviceCostsExpectedPoints();
+    void theSameClicksPlayTheSameGameWithTheAdviceOnOrOff();
+
+private:
+    std::unique_ptr<TempWorkDir> m_dir;
+    std::unique_ptr<TForm1> f;
+};
+
+void TestAdvice::init()
+{
+    m_dir = std::make_unique<TempWorkDir>(kHeaderOnly);
+    f = std::make_unique<TForm1>();
+    f->hooks().PauseFirstMs = f->hooks().PauseSecondMs = 0;
+    f->FormActivate();
+}
+
+void TestAdvice::cleanup()
+{
+    f.reset();
+    m_dir.reset();
+}
+
+void TestAdvice::offShowsNothingAndLoadsNothing()
+{
+    QVERIFY(!f->coach()->isOn());
+    QVERIFY(!f->coach()->ready());
+    QVERIFY(!f->Conseil->isChecked());
+    QCOMPARE(f->Conseil->text(), QStringLiteral("Conseil"));
+    firstThrowShowing(*f, QStringLiteral("66661"));
+    QCOMPARE(markedDice(*f), QStringLiteral("00000"));
+    gather(*f);
+    QCOMPARE(f->coach()->markedRow(), 0);
+    QCOMPARE(f->SG->adviceRow(), -1);
+    for (int row = 1; row <= sheet::kLastCategoryRow; ++row)
+        QCOMPARE(f->SG->cellTip(sheet::kPlayerColumn, row), QString());
+    QCOMPARE(f->SG->toolTip(), QStringLiteral("Cliquez sur 1 case pour valider votre résultat"));
+    // Nothing was cached either: the table was never asked for.
+    QVERIFY(!QFileInfo::exists(QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
+                                   .filePath(QStringLiteral("conseil.bin"))));
+}
+
+void TestAdvice::switchIsRememberedAndFollowsTheKey()
+{
+    int asked = 0;
+    f->coach()->setSolver([&asked](const std::function<void(int)> &, const std::atomic<bool> *) {
+        ++asked;
+        return std::optional<Strategy>();
+    });
+    QTest::keyClick(f.get(), Qt::Key_C);
+    QVERIFY(f->coach()->isOn());
+    QVERIFY(f->Conseil->isChecked());
+    QTRY_COMPARE(asked, 1);
+    const QString settings =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(QStringLiteral("yams.conf"));
+    QVERIFY(settings.startsWith(m_dir->path()));
+    QCOMPARE(QSettings(settings, QSettings::IniFormat).value(QStringLiteral("conseil/actif")).toBool(), true);
+
+    // The next start has it on, without a press.
+    TForm1 again;
+    again.coach()->setSolver([](const std::function<void(int)> &, const std::atomic<bool> *) {
+        return std::optional<Strategy>();
+    });
+    again.FormActivate();
+    QVERIFY(again.coach()->isOn());
+    QVERIFY(again.Conseil->isChecked());
+
+    // A click on the switch turns it off again, and that is remembered too.
+    f->Conseil->click();
+    QVERIFY(!f->coach()->isOn());
+    QCOMPARE(QSettings(settings, QSettings::IniFormat).value(QStringLiteral("conseil/actif")).toBool(), false);
+}
+
+void TestAdvice::obviousPositionsAreMarked_data()
+{
+    QTest::addColumn<QList<int>>("open");
+    QTest::addColumn<QString>("faces");
+    QTest::addColumn<QString>("kept");          // the dice marked, die by die
+    QTest::addColumn<int>("bestRow");           // once the hand is validated
+    QTest::newRow("only YAM: keep the four sixes") << QList<int>{sheet::kRowYam} << "66616" << "11101" << sheet::kRowYam;
+    QTest::newRow("only -SUITE: keep 1-2-3-4") << QList<int>{sheet::kRowPetiteSuite} << "14623" << "11011"
+                                                << sheet::kRowPetiteSuite;
+    QTest::newRow("only the sixes: keep the two sixes") << QList<int>{6} << "16263" << "01010" << 6;
+    QTest::newRow("last turn, only FULL: keep everything") << QList<int>{sheet::kRowFull} << "35353" << "11111"
+                                                           << sheet::kRowFull;
+    QTest::newRow("two open: a full goes to FULL") << QList<int>{sheet::kRowFull, 3} << "33553" << "11111"
+                                                   << sheet::kRowFull;
+}
+
+void TestAdvice::obviousPositionsAreMarked()
+{
+    QFETCH(QList<int>, open);
+    QFETCH(QString, faces);
+    QFETCH(QString, kept);
+    QFETCH(int, bestRow);
+    leaveOpen(*f, open);
+    adviseFromHere(*f);
+    firstThrowShowing(*f, faces);
+    QCOMPARE(markedDice(*f), kept);
+    // Keeping a die moves nothing of the advice: it is about the dice, not the player's keeps.
+    f->Img1Click(f->Img1);
+    QCOMPARE(markedDice(*f), kept);
+    f->Img1Click(f->Img1);
+    // The marks sit under their dice, inside the window.
+    for (int i = 1; i <= 5; ++i) {
+        auto *mark = f->findChild<QWidget *>(QStringLiteral("Conseil%1").arg(i));
+        QVERIFY(mark);
+        if (kept[i - 1] == QLatin1Char('1'))
+            QVERIFY(mark->geometry().top() >= f->die(i)->geometry().bottom() - 4);
+    }
+    gather(*f);
+    QCOMPARE(markedDice(*f), QStringLiteral("00000"));
+    QCOMPARE(f->coach()->markedRow(), bestRow);
+    QCOMPARE(f->SG->adviceRow(), bestRow);
+    QCOMPARE(f->SG->adviceCol(), sheet::kPlayerColumn);
+    // The message line is the game's own, advice or not.
+    QCOMPARE(f->Label5->text(), scoring::announcement(scoring::evaluateHand(scoring::handFromText(faces))));
+    // Placing ends the turn's marks.
+    const QPoint at = f->SG->CellRect(sheet::kPlayerColumn, bestRow).center();
+    f->SGMouseUp(f->SG, Qt::LeftButton, Qt::NoModifier, at.x(), at.y());
+    QCOMPARE(f->SG->adviceRow(), -1);
+    QCOMPARE(f->SG->cellTip(sheet::kPlayerColumn, open.last()), QString());
+}
+
+void TestAdvice::tipsSayPointsNowAndTheExpectedTotal()
+{
+    // Two cells left, 40 points already on the sheet: threes and FULL.
+    leaveOpen(*f, {3, sheet::kRowFull});
+    f->SG->setCells(sheet::kPlayerColumn, sheet::kRowCarre, QStringLiteral("40"));
+    f->state().PlayerScore[13] = 40;
+    adviseFromHere(*f);
+    firstThrowShowing(*f, QStringLiteral("33355"));
+    gather(*f);
+    const QString full = f->SG->cellTip(sheet::kPlayerColumn, sheet::kRowFull);
+    const QString threes = f->SG->cellTip(sheet::kPlayerColumn, 3);
+    QVERIFY2(full.startsWith(QStringLiteral("Full : 30 points maintenant — total espéré ")), qPrintable(full));
+    QVERIFY2(threes.startsWith(QStringLiteral("Trois : 9 points maintenant — total espéré ")), qPrintable(threes));
+    // Full now, then one turn for the threes: 40 + 30 + the threes' expectation, in French.
+    const double threesExpected = Strategy::solveFrom(Position{quint16(0x3FFF & ~(1u << 2)), 0, 70}).expectedFuture(quint16(0x3FFF & ~(1u << 2)), 0);
+    QCOMPARE(full, QStringLiteral("Full : 30 points maintenant — total espéré %1")
+                       .arg(QLocale(QLocale::French, QLocale::France).toString(70 + threesExpected, 'f', 1)));
+    QVERIFY(full.contains(QLatin1Char(',')));
+    // Crossed-out and taken cells have no tip; the grid's own tooltip stays for them.
+    QCOMPARE(f->SG->cellTip(sheet::kPlayerColumn, sheet::kRowCarre), QString());
+    QCOMPARE(f->SG->toolTip(), QStringLiteral("Cliquez sur 1 case pour valider votre résultat"));
+}
+
+void TestAdvice::aDecisionAgainstTheAdviceCostsExpectedPoints()
+{
+    leaveOpen(*f, {sheet::kRowYam});
+    adviseFromHere(*f);
+    firstThrowShowing(*f, QStringLiteral("66616"));
+    // Keeping the 1 alone, against the advice.
+    f->Img4Click(f->Img4);
+    f->LanceDClick(f->LanceD);
+    landDice(*f);
+    const double lost = f->coach()->lostPerTurn()[14];
+    QVERIFY2(lost > 1, qPrintable(QString::number(lost)));
+    // Following the advice from there costs nothing more.
+    const std::array<bool, 6> advised = f->coach()->markedDice();
+    for (int i = 1; i <= 5; ++i)
+        if ((f->mark(i)->Left() != -60) != advised[i])
+            clickDie(*f, i);
+    f->LanceDClick(f->LanceD);
+    landDice(*f);
+    QTRY_VERIFY(f->state().Res.size() == 5);
+    QVERIFY(qAbs(f->coach()->lostPerTurn()[14] - lost) < 1e-6);
+
+    // The statistics show it, turn by turn, only from the whole-game table: here a part.
+    f->showStatistics();
+    QVERIFY(f->statistics());
+    QCOMPARE(f->statistics()->lostExpectationText(), QString());
+}
+
+void TestAdvice::theSameClicksPlayTheSameGameWithTheAdviceOnOrOff()
+{
+#ifndef YAMS_OPTIMISED_BUILD
+    QSKIP("solves the whole game's table: run in the optimised build");
+#endif
+    QStringList sheets[2];
+    for (int on = 0; on < 2; ++on) {
+        TempWorkDir dir(kHeaderOnly);
+        TForm1 g;
+        quint32 seed = 4242;
+        g.hooks().SeedSource = [&seed] { return seed++; };
+        g.hooks().PauseFirstMs = g.hooks().PauseSecondMs = 0;
+        g.FormShow();
+        g.FormActivate();
+        if (on) {
+            g.coach()->setOn(true);
+            QTRY_VERIFY_WITH_TIMEOUT(g.coach()->ready(), 60000);
+        }
+        BoxAnswerer answers({QMessageBox::No, QMessageBox::Yes, QMessageBox::Ok});
+        const int rows[14] = {16, 15, 14, 13, 12, 11, 10, 9, 6, 5, 4, 3, 2, 1};
+        for (int turn = 0; turn < 14; ++turn) {
+            for (int t = 1; t <= 1 + turn % 3; ++t) {
+                if (t == 2)
+                    g.Img2Click(g.Img2);
+                g.LanceDClick(g.LanceD);
+                QTRY_VERIFY(diceStill(g));
+            }
+            if (g.state().ThrowNo < 3)
+                g.ValiderClick(g.Valider);
+            QTRY_VERIFY(g.state().Res.size() == 5);
+            if (on)
+                QVERIFY(g.coach()->markedRow() > 0);
+            const QPoint at = g.SG->CellRect(sheet::kPlayerColumn, rows[turn]).center();
+            g.SGMouseUp(g.SG, Qt::LeftButton, Qt::NoModifier, at.x(), at.y());
+            QTRY_VERIFY_WITH_TIMEOUT(!g.Timer7->isActive(), 10000);
+        }
+        sheets[on] = sheetCells(g);
+        if (on) {
+            // A whole game with the advice ready: its losses are there for the statistics.
+            QVERIFY(g.coach()->hasLosses());
+            g.showStatistics();
+            QVERIFY(g.statistics()->lostExpectationText().contains(QStringLiteral("14 : ")));
+        }
+    }
+    QCOMPARE(sheets[1], sheets[0]);
+}
+
+QTEST_MAIN(TestAdvice)
+#include "test_advice.moc"
