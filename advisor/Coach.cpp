@@ -182,8 +182,10 @@ bool Coach::diceAtRest() const
 
 void Coach::clearMarks()
 {
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= 5; ++i) {
         m_keepMarks[i]->hide();
+        setAdvised(i, false);
+    }
     m_c.SG->setAdviceCell(-1, -1);
     for (int row = 1; row <= sheet::kLastCategoryRow; ++row)
         m_c.SG->setCellTip(sheet::kPlayerColumn, row, QString());
@@ -231,7 +233,18 @@ void Coach::refresh()
         m_keepMarks[i]->move(die->x() + (die->width() - m_keepMarks[i]->width()) / 2, die->y() + die->height() - 3);
         m_keepMarks[i]->show();
         m_keepMarks[i]->raise();
+        setAdvised(i, true);
     }
+}
+
+// A screen reader says the advice with the die.
+void Coach::setAdvised(int i, bool advised)
+{
+    TImage *die = m_c.dice[i];
+    if (die->property("advised").toBool() == advised)
+        return;
+    die->setProperty("advised", advised);
+    announceChange(die);
 }
 
 void Coach::addLoss(double loss)

@@ -93,6 +93,7 @@ private:
     void adopt(std::shared_ptr<const Strategy> strategy);
     void showProgress(int percent);
     void clearMarks();
+    void setAdvised(int die, bool advised);
     Position position() const;
     scoring::Hand currentDice() const;
     std::array<bool, 5> keptDice() const;

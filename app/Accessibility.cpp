@@ -24,7 +24,8 @@ bool parked(const QWidget *w)
     return w->x() + w->width() <= 0;
 }
 
-// "Dé 3 : 5", "Dé 3 : 5, gardé", "Dé 3 : pas encore lancé", as the die stands now.
+// "Dé 3 : 5", "Dé 3 : 5, gardé", "Dé 3 : pas encore lancé", as the die stands now, with the
+// advice's ", conseil : à garder" while "Conseil" marks it.
 class DieAccessible : public QAccessibleWidget
 {
 public:
@@ -43,7 +44,10 @@ public:
         const auto *mark = die->parentWidget()->findChild<const TLabel *>(QStringLiteral("Lab%1").arg(m_number),
                                                                           Qt::FindDirectChildrenOnly);
         const bool kept = mark && mark->Left() != dice::kMarkParkedLeft;
-        return prefix + QString::number(die->Shows) + (kept ? QStringLiteral(", gardé") : QString());
+        // What the "Conseil" mark under the die shows, said too.
+        const bool advised = die->property("advised").toBool();
+        return prefix + QString::number(die->Shows) + (kept ? QStringLiteral(", gardé") : QString())
+               + (advised ? QStringLiteral(", conseil : à garder") : QString());
     }
 
 private:
@@ -101,6 +105,7 @@ const Spoken kSpoken[] = {
     {"BB3", "Fermer le jeu", "Ferme le jeu sans rien enregistrer."},
     {"StatsButton", "Statistiques", "Ouvre les statistiques de vos parties (touche T)."},
     {"PanelStatsButton", "Statistiques", "Ouvre les statistiques de vos parties (touche T)."},
+    {"Conseil", "Conseil", "Montre le meilleur coup : les dés à garder et la case à remplir (touche C)."},
     {"Scores", "Tableau des scores", ""},
     {"Lmoi", "Vos totaux passés", ""},
     {"Lcpu", "Totaux passés du CPU", ""},

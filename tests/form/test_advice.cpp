@@ -1,5 +1,6 @@
 // "Conseil" on a real form: the switch, the marks on the dice and the sheet, the tips, the
 // expected points lost, and a game that plays the same with the advice on or off.
+#include <QAccessible>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
@@ -187,6 +188,11 @@ void TestAdvice::obviousPositionsAreMarked()
     adviseFromHere(*f);
     firstThrowShowing(*f, faces);
     QCOMPARE(markedDice(*f), kept);
+    // A screen reader says it with each die.
+    for (int i = 1; i <= 5; ++i) {
+        const QString spoken = QAccessible::queryAccessibleInterface(f->die(i))->text(QAccessible::Name);
+        QCOMPARE(spoken.endsWith(QStringLiteral(", conseil : à garder")), kept[i - 1] == QLatin1Char('1'));
+    }
     // Keeping a die moves nothing of the advice: it is about the dice, not the player's keeps.
     f->Img1Click(f->Img1);
     QCOMPARE(markedDice(*f), kept);
