@@ -1,0 +1,224 @@
+#!/usr/bin/env bash
+# Start-up of the game against a bare Qt window holding as many widgets, on a private Xvfb with no
+# window manager: time from the process start to the window mapped, to its drawing settled (the
+# last damage within 5 s of the map), and peak memory (VmHWM 5 s after the map). Launches
+# alternate, game then bare, so that the load of a shared machine falls on both alike; medians.
+# Usage: bench/startup.sh [build dir] [pairs=15]
+#   STARTUP_SHOT=FILE.png  also keeps screenshots of the first windows, from the check (the bare
+#   window's in FILE-bare.png).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$root/build-bench}"
+pairs="${2:-15}"
+[[ "$pairs" =~ ^[1-9][0-9]*$ ]] || { echo "startup.sh: the number of pairs must be a positive integer" >&2; exit 2; }
+
+xwatch_src="$root/../shared/tools/xwatch.c"
+if [ ! -f "$xwatch_src" ]; then
+    echo "startup.sh: the measuring tool is missing: $xwatch_src (expected beside the project, in shared/tools)" >&2
+    exit 1
+fi
+
+# shellcheck source=SCRIPTDIR/../scripts/common.sh
+source "$root/scripts/common.sh"
+ensure_packages "${BUILD_PACKAGES[@]}" gcc libx11-dev libxdamage-dev xvfb x11-utils xdotool
+
+work="$(mktemp -d)"
+xvfb_pid=""
+check_pids=()
+cleanup() {
+    for pid in "${check_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+die() { echo "startup.sh: $*" >&2; exit 1; }
+
+# ---- Build: the game, the bare window, the widget counter, the watcher.
+echo "== build in $build"
+first=()
+[ -f "$build/CMakeCache.txt" ] || first=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+cmake -S "$root" -B "$build" "${first[@]}" >"$work/build.log" 2>&1 || { cat "$work/build.log" >&2; die "cmake failed"; }
+cmake --build "$build" -j2 --target yams bench_bare_window bench_widgetcount >>"$work/build.log" 2>&1 \
+    || { tail -50 "$work/build.log" >&2; die "build failed"; }
+build="$(cd "$build" && pwd)"     # the programs are started from another folder
+if [ ! -x "$build/xwatch" ] || [ "$xwatch_src" -nt "$build/xwatch" ]; then
+    cc -O2 -o "$build/xwatch" "$xwatch_src" -lX11 -lXdamage || die "could not build $xwatch_src"
+fi
+echo "build type: $(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")"
+for f in 1 2 3 4 5 6; do [ -f "$build/data/$f.BMP" ] || die "no die faces in $build/data (the yams-assets step writes them)"; done
+
+# ---- Same clean environment for both programs: no user setting, no session, the X server below.
+mkdir -p "$work/home" "$work/config" "$work/cache" "$work/share" "$work/runtime" "$work/cwd"
+chmod 700 "$work/runtime"
+clean_env=(env -i PATH="$PATH" LANG="${LANG:-C.UTF-8}" HOME="$work/home" XDG_CONFIG_HOME="$work/config"
+           XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/share" XDG_RUNTIME_DIR="$work/runtime")
+
+# The game's own widget count, so the bare window holds as many.
+widgets="$( (cd "$work/cwd" && "${clean_env[@]}" QT_QPA_PLATFORM=offscreen "$build/bench_widgetcount" 2>"$work/count.err") \
+    | sed -n 's/^widgets=//p')" || true
+[[ "$widgets" =~ ^[0-9]+$ ]] || { cat "$work/count.err" >&2; die "could not count the game's widgets"; }
+echo "game widgets: $widgets ($(cat "$work/count.err"))"
+
+# ---- One Xvfb for the whole run, on a display number it finds free; no window manager. Without
+# -noreset it would reset whenever its last client leaves, between two launches, and refuse the
+# next one while it does.
+numfile="$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$numfile" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$numfile" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+done
+[ -s "$numfile" ] || { cat "$work/xvfb.log" >&2; die "could not start Xvfb"; }
+display=":$(tr -d '[:space:]' <"$numfile")"
+export DISPLAY="$display"
+clean_env+=(DISPLAY="$display")
+echo "X server: Xvfb $display 1024x768x24 -noreset, no window manager"
+echo "environment of both programs: ${clean_env[*]:2}"
+
+# A fresh data folder in $data, as a returning player has it: every file the build ships (the die
+# faces among them), an empty history.
+seq_no=0
+data=""
+new_data() {
+    seq_no=$((seq_no + 1))
+    data="$work/data.$seq_no"
+    mkdir "$data"
+    # Same dates as the build's copies, so the game copies nothing at start, as after its first one.
+    find "$build/data" -maxdepth 1 -type f -exec cp -p {} "$data/" \;
+    printf '000000\r\n' >"$data/Scores.txt"
+}
+
+# ---- Check, outside the measure, that each program maps one 816x568 window carrying its pid
+# (what the watcher matches) and that no box opens instead or besides.
+check_windows() {
+    local label="$1"; shift
+    (cd "$work/cwd" && exec "${clean_env[@]}" "$@" >"$work/check.$label.log" 2>&1) &
+    local pid=$!
+    check_pids+=("$pid")
+    local wins=""
+    for _ in $(seq 100); do
+        wins="$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true)"
+        [ -n "$wins" ] && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    [ -n "$wins" ] || { cat "$work/check.$label.log" >&2; die "$label: no window with _NET_WM_PID $pid appeared"; }
+    sleep 1.5     # a box opened by the first show or activation would be up by now
+    wins="$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true)"
+    local count
+    count="$(wc -w <<<"$wins")"
+    local desc=""
+    for w in $wins; do
+        local name geo
+        name="$(xdotool getwindowname "$w" 2>/dev/null || echo '?')"
+        geo="$(xwininfo -id "$w" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')"
+        desc+=" \"$name\" $geo;"
+    done
+    echo "check $label: $count visible window(s) with _NET_WM_PID $pid:$desc"
+    if [ -n "${STARTUP_SHOT:-}" ] && command -v import >/dev/null 2>&1; then
+        local shot="$STARTUP_SHOT"
+        [ "$label" = game ] || shot="${STARTUP_SHOT%.png}-$label.png"
+        import -display "$display" -window root "$shot" && echo "check $label: screenshot in $shot"
+    fi
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    [ "$count" = 1 ] || die "$label: expected exactly one window, got $count (a message box?)"
+    [[ "$desc" == *" 816x568;" ]] || die "$label: the window is not 816x568:$desc"
+    [ "$label" != game ] || [[ "$desc" == *'"Form1"'* ]] || die "game: the window is not Form1:$desc"
+}
+new_data
+check_windows game "$build/yams" --data-dir "$data"
+check_windows bare "$build/bench_bare_window" "$widgets"
+grep -q "^bare widgets=$widgets " "$work/check.bare.log" \
+    || die "the bare window does not hold $widgets widgets: $(cat "$work/check.bare.log")"
+echo "check bare: $(grep '^bare widgets=' "$work/check.bare.log")"
+
+# ---- The measured launches.
+results="$work/results.tsv"     # run kind map dmg1 settled ndmg peak_kB rss_kB cpu_map ignored
+: >"$results"
+measure() {
+    local run="$1" kind="$2"; shift 2
+    local out="$work/xwatch.$run.$kind.out" err="$work/xwatch.$run.$kind.err"
+    (cd "$work/cwd" && "${clean_env[@]}" "$build/xwatch" "$kind" "$@" >"$out" 2>"$err") \
+        || { cat "$err" >&2; die "$kind run $run: xwatch failed"; }
+    local line
+    line="$(grep -P "^$kind\t" "$out" || true)"
+    [ -n "$line" ] || { cat "$err" >&2; die "$kind run $run: no report from xwatch"; }
+    if grep -q -e 'timeout waiting for map' -e 'child exited early' "$err"; then
+        cat "$err" >&2; die "$kind run $run: the program did not stay up with its window mapped"
+    fi
+    local ignored
+    ignored="$(grep -c 'ignored' "$err" || true)"
+    awk -v run="$run" -v kind="$kind" -v ign="$ignored" -F'\t' '{
+        for (i = 2; i <= NF; i++) { split($i, kv, "="); v[kv[1]] = kv[2] }
+        printf "%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n", run, kind, v["map_ms"], v["dmg1_ms"], v["dmgLast_ms"],
+               v["ndmg"], v["hwm_5s_kB"], v["rss_5s_kB"], v["cpu_at_map_ms"], ign }' <<<"$line" >>"$results"
+    awk -F'\t' -v run="$run" -v kind="$kind" '$1 == run && $2 == kind && ($3 < 0 || $5 < 0 || $7 <= 0) { bad = 1 }
+        END { exit bad }' "$results" || { cat "$out" "$err" >&2; die "$kind run $run: incomplete report"; }
+    sleep 0.2
+}
+run_game() { new_data; measure "$1" game "$build/yams" --data-dir "$data"; rm -rf "$data"; }
+run_bare() { measure "$1" bare "$build/bench_bare_window" "$widgets"; }
+
+load_before="$(uptime | sed 's/.*load average: //')"
+echo "load average before: $load_before ($(nproc) cores)"
+echo "== warm-up: one launch of each, not counted"
+run_game warmup
+run_bare warmup
+echo "== $pairs interleaved pairs, ~$((pairs * 11)) s"
+for i in $(seq "$pairs"); do
+    run_game "$i"
+    run_bare "$i"
+done
+load_after="$(uptime | sed 's/.*load average: //')"
+echo "load average after: $load_after"
+
+# ---- Per-run table, then medians and ratios.
+echo
+awk -F'\t' 'BEGIN { printf "%-6s %-4s %8s %8s %10s %5s %8s %8s %7s\n", "run", "prog", "map_ms", "dmg1_ms",
+                    "settled_ms", "ndmg", "peak_MB", "rss_MB", "cpu_ms" }
+    { printf "%-6s %-4s %8.1f %8.1f %10.1f %5d %8.1f %8.1f %7d%s\n", $1, $2, $3, $4, $5, $6, $7 / 1024, $8 / 1024,
+             $9, ($10 > 0 ? "  (" $10 " other map(s) ignored)" : "") }' "$results"
+echo "(map_ms: process start to MapNotify; dmg1_ms: first damage; settled_ms: last damage within 5 s of the map;"
+echo " peak_MB: VmHWM 5 s after the map, MB = 1024 kB; cpu_ms: CPU time used by the map; warm-up rows not counted)"
+echo
+
+median() {  # column number, kind
+    awk -F'\t' -v c="$1" -v k="$2" '$1 != "warmup" && $2 == k { print $c }' "$results" | sort -g \
+        | awk '{ a[NR] = $1 } END { if (NR == 0) exit 1; print (NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2) }'
+}
+game_map="$(median 3 game)"; bare_map="$(median 3 bare)"
+game_settled="$(median 5 game)"; bare_settled="$(median 5 bare)"
+game_peak="$(median 7 game)"; bare_peak="$(median 7 bare)"
+calc() { awk "BEGIN { printf \"$1\", $2 }"; }
+
+echo "runs=$pairs"
+echo "widgets=$widgets"
+echo "game_map_ms=$(calc %.1f "$game_map")"
+echo "bare_map_ms=$(calc %.1f "$bare_map")"
+echo "map_ratio=$(calc %.2f "$game_map / $bare_map")"
+echo "game_settled_ms=$(calc %.1f "$game_settled")"
+echo "bare_settled_ms=$(calc %.1f "$bare_settled")"
+echo "settled_ratio=$(calc %.2f "$game_settled / $bare_settled")"
+echo "game_peak_mb=$(calc %.1f "$game_peak / 1024")"
+echo "bare_peak_mb=$(calc %.1f "$bare_peak / 1024")"
+echo "mem_delta_mb=$(calc %.1f "($game_peak - $bare_peak) / 1024")"
+fastest() {  # column number, kind
+    awk -F'\t' -v c="$1" -v k="$2" '$1 != "warmup" && $2 == k { print $c }' "$results" | sort -g | head -1
+}
+# The fastest runs are the least disturbed by other work on a shared machine.
+echo "fastest runs: map game $(fastest 3 game) ms, bare $(fastest 3 bare) ms" \
+     "(ratio $(calc %.2f "$(fastest 3 game) / $(fastest 3 bare)")); settled game $(fastest 5 game) ms," \
+     "bare $(fastest 5 bare) ms (ratio $(calc %.2f "$(fastest 5 game) / $(fastest 5 bare)"))"
+echo "load_before=$load_before"
+echo "load_after=$load_after"
+verdict() { awk "BEGIN { print ($1) ? \"met\" : \"not met\" }"; }
+echo "targets: map_ratio <= 1.3 $(verdict "$game_map / $bare_map <= 1.3"), settled_ratio <= 1.5" \
+     "$(verdict "$game_settled / $bare_settled <= 1.5"), memory <= bare + 10 MB $(verdict "($game_peak - $bare_peak) / 1024 <= 10")"
