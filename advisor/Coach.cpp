@@ -259,7 +259,8 @@ void Coach::addLoss(double loss)
     m_lost[turn] += std::max(0.0, loss);
 }
 
-void Coach::throwing()
+// What keeping `keep` of the dice on the table costs against the best keep, before the next throw.
+void Coach::weighKeep(const std::array<bool, 5> &keep)
 {
     if (!m_strategy || m_state.ThrowNo < 1 || m_state.ThrowNo > 2 || m_state.Tir3.isEmpty())
         return;
@@ -267,18 +268,17 @@ void Coach::throwing()
     const scoring::Hand hand = currentDice();
     const int left = 3 - m_state.ThrowNo;
     const KeepAdvice best = bestKeep(*m_strategy, pos, hand, left);
-    addLoss(best.expectedTotal - keepExpectedTotal(*m_strategy, pos, hand, keptDice(), left));
+    addLoss(best.expectedTotal - keepExpectedTotal(*m_strategy, pos, hand, keep, left));
+}
+
+void Coach::throwing()
+{
+    weighKeep(keptDice());
 }
 
 void Coach::stoppingEarly()
 {
-    if (!m_strategy || m_state.ThrowNo < 1 || m_state.ThrowNo > 2 || m_state.Tir3.isEmpty())
-        return;
-    const Position pos = position();
-    const scoring::Hand hand = currentDice();
-    const int left = 3 - m_state.ThrowNo;
-    const KeepAdvice best = bestKeep(*m_strategy, pos, hand, left);
-    addLoss(best.expectedTotal - keepExpectedTotal(*m_strategy, pos, hand, {true, true, true, true, true}, left));
+    weighKeep({true, true, true, true, true});   // stopping keeps all five
 }
 
 void Coach::placing(int category)

@@ -99,6 +99,7 @@ private:
     std::array<bool, 5> keptDice() const;
     bool diceAtRest() const;
     void addLoss(double loss);
+    void weighKeep(const std::array<bool, 5> &keep);
 
     CoachControls m_c;
     app::GameState &m_state;

@@ -137,6 +137,15 @@ inline void tickDie(TForm1 &f, int i)
     }
 }
 
+// No die of the player's is rolling.
+inline bool diceStill(const TForm1 &f)
+{
+    for (int i = 1; i <= 5; ++i)
+        if (f.dieTimer(i)->isActive())
+            return false;
+    return true;
+}
+
 // Ticks the rolling dice until every one has landed.
 inline void landDice(TForm1 &f)
 {

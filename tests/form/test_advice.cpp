@@ -69,14 +69,6 @@ void gather(TForm1 &f)
     QTRY_VERIFY(!f.Timer6->isActive() && f.state().Res.size() == 5);
 }
 
-bool diceStill(const TForm1 &f)
-{
-    for (int i = 1; i <= 5; ++i)
-        if (f.dieTimer(i)->isActive())
-            return false;
-    return true;
-}
-
 } // namespace
 
 class TestAdvice : public QObject

@@ -4,18 +4,6 @@
 #include "app/Unit1.h"
 #include "tests/testsupport.h"
 
-namespace {
-
-bool diceStill(const TForm1 &f)
-{
-    for (int i = 1; i <= 5; ++i)
-        if (f.dieTimer(i)->isActive())
-            return false;
-    return true;
-}
-
-} // namespace
-
 class TestWholeGame : public QObject
 {
     Q_OBJECT
