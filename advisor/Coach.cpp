@@ -274,6 +274,7 @@ void Coach::weighKeep(const std::array<bool, 5> &keep)
 void Coach::throwing()
 {
     weighKeep(keptDice());
+    clearMarks();   // the free dice leave their places: the next landing marks afresh
 }
 
 void Coach::stoppingEarly()

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cstdio>
@@ -105,6 +107,23 @@ int yams(int runs, int games)
     std::printf("query_ms=%.3f (max)\n", *std::max_element(questionMs.begin(), questionMs.end()));
     std::printf("query_ms_median=%.3f\n", median(questionMs));
     std::printf("advised_games=%d mean_total=%.1f\n", games, games ? totals / games : 0.0);
+
+    // Switching the advice on a second time reads the cache: its size and how long that takes.
+    QTemporaryDir dir;
+    const QString cache = dir.filePath(QStringLiteral("conseil.bin"));
+    if (strategy->save(cache)) {
+        std::vector<double> loadMs;
+        for (int i = 0; i < 9; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            const std::optional<advisor::Strategy> loaded = advisor::Strategy::load(cache);
+            loadMs.push_back(clock.nsecsElapsed() / 1e6);
+            if (!loaded)
+                return 1;
+        }
+        std::printf("cache_kb=%lld\n", static_cast<long long>(QFileInfo(cache).size() / 1024));
+        std::printf("cache_load_ms=%.1f\n", median(loadMs));
+    }
     return 0;
 }
 

@@ -241,6 +241,7 @@ void TestAdvice::aDecisionAgainstTheAdviceCostsExpectedPoints()
     // Keeping the 1 alone, against the advice.
     f->Img4Click(f->Img4);
     f->LanceDClick(f->LanceD);
+    QCOMPARE(markedDice(*f), QStringLiteral("00000"));   // nothing marked under rolling dice
     landDice(*f);
     const double lost = f->coach()->lostPerTurn()[14];
     QVERIFY2(lost > 1, qPrintable(QString::number(lost)));
