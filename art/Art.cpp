@@ -396,10 +396,11 @@ QImage readRaw(const QString &path)
     if (img.isNull() || img.bytesPerLine() != qsizetype(h.bytesPerLine)
         || bytes.size() != qsizetype(sizeof h) + tableBytes + img.sizeInBytes())
         return QImage();
-    QList<QRgb> table(h.colours);
-    std::memcpy(table.data(), bytes.constData() + sizeof h, size_t(tableBytes));
-    if (!table.isEmpty())
+    if (h.colours > 0) {     // a true-colour picture has no table to copy (and no pointer to it)
+        QList<QRgb> table(h.colours);
+        std::memcpy(table.data(), bytes.constData() + sizeof h, size_t(tableBytes));
         img.setColorTable(table);
+    }
     std::memcpy(img.bits(), bytes.constData() + sizeof h + tableBytes, size_t(img.sizeInBytes()));
     img.setDevicePixelRatio(h.scale);
     return img;
