@@ -2,6 +2,7 @@
 #include "stats/Charts.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
@@ -221,6 +222,55 @@ void TotalsHistogram::paintEvent(QPaintEvent *)
                        QString::number(m_bins.from + int(b) * kBinWidth));
         }
     }
+}
+
+LostPlot::LostPlot(QWidget *parent) : QWidget(parent)
+{
+    setAccessibleName(QStringLiteral("Points d'espérance perdus par tour"));
+    setMinimumHeight(90);
+}
+
+void LostPlot::setLosses(const std::array<double, 15> &perTurn)
+{
+    m_lost = perTurn;
+    QStringList rows;
+    for (int t = 1; t <= 14; ++t)
+        rows << QStringLiteral("tour %1 : %2").arg(t).arg(QLocale(QLocale::French).toString(m_lost[t], 'f', 1));
+    setAccessibleDescription(rows.join(QStringLiteral(", ")));
+    update();
+}
+
+void LostPlot::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), kChartBackground);
+    p.setFont(chartFont(11));
+    const QRectF area(kLeft, kTop + 4, width() - kLeft - kRight, height() - kTop - kBottom - 4);
+    const double most = std::max(1.0, *std::max_element(m_lost.begin() + 1, m_lost.end()));
+    const double slot = area.width() / 14;
+    p.setPen(kAxis);
+    p.drawLine(area.bottomLeft(), area.bottomRight());
+    const QLocale french(QLocale::French);
+    for (int t = 1; t <= 14; ++t) {
+        const double h = m_lost[t] * area.height() / most;
+        const QRectF bar(area.left() + (t - 1) * slot + 3, area.bottom() - h, slot - 6, h);
+        // Gold, as the advice's marks on the table; a turn played as advised shows no bar.
+        QLinearGradient g(bar.topLeft(), bar.bottomLeft());
+        g.setColorAt(0, QColor(255, 214, 90));
+        g.setColorAt(1, QColor(255, 214, 90).darker(170));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        if (h > 0.5)
+            p.drawRoundedRect(bar, 2, 2);
+        p.setPen(Qt::white);
+        p.drawText(QRectF(bar.left() - 6, bar.top() - 15, bar.width() + 12, 14), Qt::AlignCenter,
+                   french.toString(m_lost[t], 'f', 1));
+        p.setPen(kAxis);
+        p.drawText(QRectF(bar.left() - 6, area.bottom() + 3, bar.width() + 12, 16), Qt::AlignHCenter | Qt::AlignTop,
+                   QString::number(t));
+    }
+    p.drawText(QRectF(0, area.bottom() + 3, kLeft - 6, 16), Qt::AlignRight | Qt::AlignTop, QStringLiteral("tour"));
 }
 
 } // namespace stats

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 
 #include "stats/Figures.h"
 
@@ -49,6 +50,21 @@ protected:
 
 private:
     Histogram m_bins;
+};
+
+// The expected points "Conseil" saw lost at each of a game's fourteen turns, one bar a turn.
+class LostPlot : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit LostPlot(QWidget *parent = nullptr);
+    void setLosses(const std::array<double, 15> &perTurn);     // turns 1..14
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    std::array<double, 15> m_lost{};
 };
 
 } // namespace stats

@@ -78,9 +78,11 @@ StatisticsWindow::StatisticsWindow(QWidget *parent) : QDialog(parent)
     layout->addWidget(m_streaks);
 
     m_lostTitle = label(QStringLiteral("Points d'espérance perdus (Conseil)"), this, 13, "color: yellow;");
+    m_lostPlot = new LostPlot(this);
     m_lost = label(QString(), this, 12, "color: white;");
     m_lost->setWordWrap(true);
     layout->addWidget(m_lostTitle);
+    layout->addWidget(m_lostPlot, 1);
     layout->addWidget(m_lost);
     hideLostExpectation();
 
@@ -111,28 +113,28 @@ void StatisticsWindow::refresh()
 void StatisticsWindow::showLostExpectation(const std::array<double, 15> &perTurn, double perfectAverage)
 {
     double total = 0;
-    QStringList turns;
-    for (int t = 1; t <= 14; ++t) {
+    for (int t = 1; t <= 14; ++t)
         total += perTurn[t];
-        turns << QStringLiteral("%1 : %2").arg(t).arg(decimal(perTurn[t]));
-    }
-    m_lost->setText(QStringLiteral("Par tour : ") + turns.join(QStringLiteral("   "))
-                    + QStringLiteral("\nEn tout : %1 points. Un joueur parfait marque en moyenne %2 points.")
-                          .arg(decimal(total), decimal(perfectAverage)));
+    m_lostPlot->setLosses(perTurn);
+    m_lost->setText(QStringLiteral("En tout : %1 points d'espérance perdus sur la dernière partie jouée avec le "
+                                   "Conseil. Un joueur parfait marque en moyenne %2 points.")
+                        .arg(decimal(total), decimal(perfectAverage)));
     m_lostTitle->show();
+    m_lostPlot->show();
     m_lost->show();
 }
 
 void StatisticsWindow::hideLostExpectation()
 {
     m_lostTitle->hide();
+    m_lostPlot->hide();
     m_lost->hide();
     m_lost->clear();
 }
 
 QString StatisticsWindow::lostExpectationText() const
 {
-    return m_lost->text();
+    return m_lost->text().isEmpty() ? QString() : m_lostPlot->accessibleDescription() + QLatin1Char('\n') + m_lost->text();
 }
 
 void StatisticsWindow::display(const Figures &figures)

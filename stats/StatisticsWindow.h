@@ -12,6 +12,7 @@ class QLabel;
 
 namespace stats {
 
+class LostPlot;
 class TotalsHistogram;
 class TotalsPlot;
 
@@ -27,6 +28,7 @@ public:
     // turn (1..14), and what a perfect player averages. Hidden without them.
     void showLostExpectation(const std::array<double, 15> &perTurn, double perfectAverage);
     void hideLostExpectation();
+    // What the section says, as a screen reader reads it; empty while hidden.
     QString lostExpectationText() const;
     const Figures &figures() const { return m_figures; }
 
@@ -39,6 +41,7 @@ private:
     QLabel *m_streaks;
     QLabel *m_lostTitle;
     QLabel *m_lost;
+    LostPlot *m_lostPlot;
     QLabel *m_table[3][2];          // average, best, worst x MOI, CPU
     TotalsPlot *m_plot;
     TotalsHistogram *m_histogram;

@@ -302,7 +302,7 @@ void TestAdvice::theSameClicksPlayTheSameGameWithTheAdviceOnOrOff()
             // A whole game with the advice ready: its losses are there for the statistics.
             QVERIFY(g.coach()->hasLosses());
             g.showStatistics();
-            QVERIFY(g.statistics()->lostExpectationText().contains(QStringLiteral("14 : ")));
+            QVERIFY(g.statistics()->lostExpectationText().contains(QStringLiteral("tour 14 : ")));
         }
     }
     QCOMPARE(sheets[1], sheets[0]);
