@@ -33,7 +33,7 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         setAccessibleName(QStringLiteral("Conseil : garder le dé %1").arg(die));
-        resize(34, 7);
+        resize(34, 6);
         hide();
     }
 
@@ -230,7 +230,8 @@ void Coach::refresh()
         if (!best.keep[i - 1])
             continue;
         const TImage *die = m_c.dice[i];
-        m_keepMarks[i]->move(die->x() + (die->width() - m_keepMarks[i]->width()) / 2, die->y() + die->height() - 3);
+        // Under the die, inside its own picture: dice on neighbouring spots touch their pictures.
+        m_keepMarks[i]->move(die->x() + (die->width() - m_keepMarks[i]->width()) / 2, die->y() + die->height() - 6);
         m_keepMarks[i]->show();
         m_keepMarks[i]->raise();
         setAdvised(i, true);

@@ -194,7 +194,7 @@ void TestAdvice::obviousPositionsAreMarked()
         auto *mark = f->findChild<QWidget *>(QStringLiteral("Conseil%1").arg(i));
         QVERIFY(mark);
         if (kept[i - 1] == QLatin1Char('1'))
-            QVERIFY(mark->geometry().top() >= f->die(i)->geometry().bottom() - 4);
+            QVERIFY(f->die(i)->geometry().contains(mark->geometry()) && mark->geometry().top() >= f->die(i)->geometry().bottom() - 10);
     }
     gather(*f);
     QCOMPARE(markedDice(*f), QStringLiteral("00000"));
