@@ -29,6 +29,9 @@ need_tools() {
 WORK=""
 XVFB_PID=""
 YAMS_PID=""
+# The game's settings and cache go to a folder of the test's own, never the player's.
+SETTINGS="$(mktemp -d)"
+export XDG_CONFIG_HOME="$SETTINGS/config" XDG_CACHE_HOME="$SETTINGS/cache"
 cleanup() {
     if [ -n "$YAMS_PID" ]; then
         kill "$YAMS_PID" 2>/dev/null || true
@@ -39,6 +42,7 @@ cleanup() {
         wait "$XVFB_PID" 2>/dev/null || true
     fi
     if [ -n "$WORK" ]; then rm -rf "$WORK"; fi
+    rm -rf "$SETTINGS"
 }
 trap cleanup EXIT
 
