@@ -26,8 +26,9 @@ throw_and_validate() {
 
 window_geometry
 xdotool key c
-for _ in $(seq 300); do [ -s "$CACHE" ] && break; sleep 0.1; done
-[ -s "$CACHE" ] || fail "no cache after 30 s"
+# A sanitizer build solves for about a minute and a half; an optimised one in half a second.
+for _ in $(seq 2400); do [ -s "$CACHE" ] && break; sleep 0.1; done
+[ -s "$CACHE" ] || fail "no cache after 240 s"
 grep -q '^actif=true' "$CONF" || fail "the switch was not remembered: $(cat "$CONF" 2>/dev/null)"
 sleep 0.5
 throw_and_validate
