@@ -131,8 +131,6 @@ void Coach::showProgress(int percent)
 {
     const bool working = m_on && m_loading && percent >= 0;
     m_c.Conseil->setText(working ? QStringLiteral("Conseil %1 %").arg(percent) : QStringLiteral("Conseil"));
-    if (working)
-        emit progress(percent);
 }
 
 Position Coach::position() const

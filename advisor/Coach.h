@@ -85,7 +85,6 @@ public:
     int markedRow() const;
 
 signals:
-    void progress(int percent);     // while the table is being made
     void becameReady();
 
 private:

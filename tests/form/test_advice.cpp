@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
+#include <chrono>
+#include <thread>
 
 #include "advisor/Coach.h"
 #include "app/Unit1.h"
@@ -79,6 +81,7 @@ private slots:
     void cleanup();
     void offShowsNothingAndLoadsNothing();
     void switchIsRememberedAndFollowsTheKey();
+    void theSwitchShowsHowFarTheTableHasGot();
     void obviousPositionsAreMarked_data();
     void obviousPositionsAreMarked();
     void tipsSayPointsNowAndTheExpectedTotal();
@@ -152,6 +155,30 @@ void TestAdvice::switchIsRememberedAndFollowsTheKey()
     f->Conseil->click();
     QVERIFY(!f->coach()->isOn());
     QCOMPARE(QSettings(settings, QSettings::IniFormat).value(QStringLiteral("conseil/actif")).toBool(), false);
+}
+
+void TestAdvice::theSwitchShowsHowFarTheTableHasGot()
+{
+    leaveOpen(*f, {sheet::kRowYam});
+    const Position from = positionOf(*f);
+    std::atomic<bool> release{false};
+    f->coach()->setSolver([&release, from](const std::function<void(int)> &progress, const std::atomic<bool> *cancel) {
+        progress(40);
+        while (!release && !*cancel)   // a failed check closes the form, which cancels
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return std::optional<Strategy>(Strategy::solveFrom(from));
+    });
+    f->coach()->setOn(true);
+    QTRY_COMPARE(f->Conseil->text(), QStringLiteral("Conseil 40 %"));
+    // The game goes on meanwhile: a throw lands, with nothing marked yet.
+    firstThrowShowing(*f, QStringLiteral("66616"));
+    QCOMPARE(markedDice(*f), QStringLiteral("00000"));
+    QVERIFY(f->Label5->text().isEmpty());
+    release = true;
+    QTRY_VERIFY(f->coach()->ready());
+    QCOMPARE(f->Conseil->text(), QStringLiteral("Conseil"));
+    // Ready, it marks the dice already on the table.
+    QCOMPARE(markedDice(*f), QStringLiteral("11101"));
 }
 
 void TestAdvice::obviousPositionsAreMarked_data()
