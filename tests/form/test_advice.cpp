@@ -161,8 +161,10 @@ void TestAdvice::theSwitchShowsHowFarTheTableHasGot()
 {
     leaveOpen(*f, {sheet::kRowYam});
     const Position from = positionOf(*f);
-    std::atomic<bool> release{false};
-    f->coach()->setSolver([&release, from](const std::function<void(int)> &progress, const std::atomic<bool> *cancel) {
+    // Outlives the test function: a failed check leaves the solve running until the form goes.
+    static std::atomic<bool> release;
+    release = false;
+    f->coach()->setSolver([from](const std::function<void(int)> &progress, const std::atomic<bool> *cancel) {
         progress(40);
         while (!release && !*cancel)   // a failed check closes the form, which cancels
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
