@@ -4,11 +4,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <bit>
 #include <QPainter>
 #include <QPointer>
 #include <QSettings>
-#include <QTimer>
+#include <bit>
 
 #include "app/Sheet.h"
 #include "app/controls.h"
