@@ -10,11 +10,12 @@
 #include <optional>
 #include <vector>
 
+#include "game/Category.h"
 #include "scoring/Hand.h"
 
 namespace advisor {
 
-inline constexpr int kCategoryCount = 14;   // the sheet's categories 1..14, faces 1..6 first
+using game::kCategoryCount;   // the sheet's categories 1..14, faces 1..6 first
 
 // What the sheet holds for the player.
 struct Position

@@ -5,7 +5,7 @@
 #include <limits>
 #include <thread>
 
-#include "app/Sheet.h"
+#include "game/Category.h"
 #include "scoring/Hand.h"
 
 namespace advisor::detail {
@@ -97,13 +97,13 @@ RuleSet buildYamsRules()
 {
     const DiceTables &t = diceTables();
     RuleSet r;
-    r.categories = app::sheet::kCategoryCount;
+    r.categories = game::kCategoryCount;
     for (int c = 0; c < 6; ++c)
         r.face[c] = c + 1;
     for (int h = 0; h < kHands; ++h) {
         const scoring::Offers offers = scoring::evaluateHand(handOf(t, h));
         for (int c = 0; c < r.categories; ++c)
-            r.points[h][c] = quint8(scoring::pointsForRow(app::sheet::rowOfCategory(c + 1), offers));
+            r.points[h][c] = quint8(scoring::points(game::categoryNumbered(c + 1), offers));
     }
     r.bonusFrom = scoring::kBonusFrom;
     r.bonus = scoring::kBonus;

@@ -4,8 +4,8 @@
 #include <QAccessibleWidget>
 #include <QRegularExpression>
 
-#include "app/controls.h"
-#include "dice/Throw.h"
+#include "widgets/Tray.h"
+#include "widgets/controls.h"
 
 namespace app {
 
@@ -43,7 +43,7 @@ public:
             return prefix + QStringLiteral("en train de rouler");
         const auto *mark = die->parentWidget()->findChild<const TLabel *>(QStringLiteral("Lab%1").arg(m_number),
                                                                           Qt::FindDirectChildrenOnly);
-        const bool kept = mark && mark->Left() != dice::kMarkParkedLeft;
+        const bool kept = mark && !widgets::Tray::isParkedMark(mark);
         // What the "Conseil" mark under the die shows, said too.
         const bool advised = die->property("advised").toBool();
         return prefix + QString::number(die->Shows) + (kept ? QStringLiteral(", gardé") : QString())
@@ -63,7 +63,7 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        if (static_cast<const TLabel *>(widget())->Left() == dice::kMarkParkedLeft) {
+        if (widgets::Tray::isParkedMark(widget())) {
             s.invisible = true;
             s.offscreen = true;
         }

@@ -3,25 +3,30 @@
 // own art code and the colours go through our controls' setters, none of which a .ui file holds.
 #include <QFile>
 #include <QFontDatabase>
+#include <QFrame>
+#include <QListWidget>
+#include <QTimer>
 #include <type_traits>
 #include <variant>
 
-#include "app/Sheet.h"
+#include "game/Sheet.h"
 #include "app/Unit1.h"
 #include "art/Art.h"
-#include "dice/BankImg.h"
+#include "art/Palette.h"
+#include "widgets/controls.h"
+#include "widgets/BankImg.h"
 
 namespace {
 
-const QColor kWindowColor(82, 104, 118);    // the window's background, #526876
+using art::kDesktopColor;
+using art::kWindowColor;
 const QColor kSheetLineColor(24, 34, 40);
 const QColor kSheetTextColor(0, 0, 128);
-const QColor kDesktopColor(0, 62, 80);      // behind the history lists
-constexpr QRgb kAqua = qRgb(0, 255, 255);
+const QRgb kAqua = art::kAqua.rgb();
 constexpr QRgb kBlue = qRgb(0, 0, 255);
 constexpr QRgb kRed = qRgb(255, 0, 0);
-constexpr QRgb kPanelButtonFace = qRgb(212, 208, 200);
-constexpr QRgb kCloseFrame = qRgb(255, 128, 128);
+const QRgb kPanelButtonFace = art::kPanelButtonFace.rgb();
+const QRgb kCloseFrame = art::kCloseFrame.rgb();
 constexpr int kBankRows = 1, kBankCols = 6;
 
 enum class Family { Default, Comic, Tahoma };
@@ -90,9 +95,10 @@ const Control kLayout[] = {
     {"BDE1", &TForm1::BDE1, nullptr, {718, 0, 45, 25}, "", "Déplacement", {}, 0, Picture::Move, 0, 0},
     {"BA00", &TForm1::BA00, nullptr, {671, 0, 45, 25}, "", "Aide", {}, 0, Picture::Help, 0, 0},
     {"BI0", &TForm1::BI0, nullptr, {8, 0, 45, 25}, "", "Site Auteur", {}, 0, Picture::Web, 0, 0},
-    // Added to the layout where nothing lay: the statistics, from the top strip.
+    // Added under the tray, where nothing lay: the "Conseil" switch of the advisor.
     {"Conseil", &TForm1::Conseil, nullptr, {8, 492, 112, 30}, "Conseil", "Conseil : le meilleur coup (touche C)",
      comic(13), qRgb(255, 255, 255), Picture::Advice, kGlyphLeft, 0},
+    // Added to the top strip, where nothing lay: the statistics.
     {"StatsButton", &TForm1::StatsButton, nullptr, {620, 0, 45, 25}, "", "Statistiques", {}, 0, Picture::StatsOnWindow, 0, 0},
     {"LanceD", &TForm1::LanceD, nullptr, {542, 486, 109, 74}, "Lancer les Dés", "", comic(15), qRgb(255, 255, 255),
      Picture::DiceHeap, 0, 0},
@@ -136,7 +142,7 @@ void registerFonts()
 
 QFont fontOf(const Font &f)
 {
-    return makeFont(f.family == Family::Comic ? QStringLiteral("Comic Sans MS") : QStringLiteral("Tahoma"), f.px,
+    return art::makeFont(f.family == Family::Comic ? art::kComicFamily : art::kTahomaFamily, f.px,
                     f.bold, f.italic);
 }
 
@@ -148,7 +154,7 @@ QString colourCss(const QColor &c)
 template <class T> T *makeControl(QWidget *parent)
 {
     if constexpr (std::is_same_v<T, TStringGrid>)
-        return new TStringGrid(app::sheet::kColumnCount, app::sheet::kRowCount, parent);
+        return new TStringGrid(game::sheet::kColumnCount, game::sheet::kRowCount, parent);
     else if constexpr (std::is_constructible_v<T, QString, QWidget *>)
         return new T(QString(), parent);
     else
@@ -233,9 +239,9 @@ void dress(QListWidget &list, const Control &c)
 
 void dress(TStringGrid &grid, const Control &)
 {
-    grid.CellSpeech = app::sheet::spoken;
-    for (int col = 0; col < app::sheet::kColumnCount; ++col)
-        grid.setColWidths(col, app::sheet::kLayoutWidths[col]);
+    grid.CellSpeech = game::sheet::spoken;
+    for (int col = 0; col < game::sheet::kColumnCount; ++col)
+        grid.setColWidths(col, game::sheet::kLayoutWidths[col]);
     grid.CellColor = kWindowColor;
     grid.LineColor = kSheetLineColor;
     QPalette pal = grid.palette();

@@ -3,24 +3,32 @@
 #include "app/Unit1.h"
 
 #include <QCursor>
+#include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QKeyEvent>
+#include <QTimer>
 #include <QWindow>
 
 #include "advisor/Coach.h"
 #include "app/Accessibility.h"
-#include "app/DataFolder.h"
-#include "app/Sheet.h"
+#include "app/Conductor.h"
 #include "art/Art.h"
-#include "dice/BankImg.h"
-#include "dice/Throw.h"
+#include "dice/FacePictures.h"
+#include "dice/PlayerThrow.h"
+#include "history/History.h"
+#include "opponent/Opponent.h"
+#include "scoring/PlayerScoring.h"
 #include "stats/StatisticsWindow.h"
+#include "widgets/BankImg.h"
+#include "widgets/ScoreSheet.h"
+#include "widgets/Tray.h"
+#include "widgets/controls.h"
 
-namespace sheet = app::sheet;
+using game::Side;
 
 namespace {
 const QString kHelpPage = QStringLiteral("Talvane.html");
@@ -34,6 +42,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowIcon(art::appIcon());
+    m_hooks.OpenUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     app::installAccessibility();
     createControls();
     app::nameControls(this);
@@ -61,21 +70,28 @@ TLabel *TForm1::mark(int i) const
     return marks[i];
 }
 
+QTimer *TForm1::dieTimer(int i) const
+{
+    return m_throw->dieTimer(i);
+}
+
 void TForm1::createSubsystems()
 {
-    const std::array<TImage *, 6> dice = {nullptr, Img1, Img2, Img3, Img4, Img5};
-    const std::array<TLabel *, 6> marks = {nullptr, Lab1, Lab2, Lab3, Lab4, Lab5};
+    m_tray = std::make_unique<widgets::Tray>(std::array<TImage *, 6>{nullptr, Img1, Img2, Img3, Img4, Img5},
+                                             std::array<TLabel *, 6>{nullptr, Lab1, Lab2, Lab3, Lab4, Lab5}, Mem);
+    m_sheet = std::make_unique<widgets::ScoreSheet>(SG);
+    m_conductor = new app::Conductor(Label5, LanceD, Valider, SG, m_state, this);
     m_faces = new dice::FacePictures(this);
-    m_opponent = new opponent::Opponent({this, dice, Label5, Bank, SG}, m_state, m_rng, m_hooks, *m_faces, this);
+    m_opponent = new opponent::Opponent(this, *m_tray, Bank, *m_sheet, m_state, m_state, m_rng, m_hooks, *m_faces, this);
     // The computer's dice roll on the same five pictures: a throw pressed meanwhile waits for them.
     const QTimer *cpuTimer = m_opponent->turnTimer();
-    m_throw = new dice::PlayerThrow({dice, marks, Mem, Label5, Bank, LanceD, Valider}, m_state, m_rng, *m_faces,
+    m_throw = new dice::PlayerThrow(*m_tray, Bank, m_state, m_state, m_rng, *m_faces,
                                     [cpuTimer] { return cpuTimer->isActive(); }, this);
-    m_scoring = new scoring::PlayerScoring({dice, marks, SG, Label5, LanceD, Valider}, m_state, this);
+    m_scoring = new scoring::PlayerScoring(*m_tray, *m_sheet, m_state, m_state, this);
     m_history = new history::History({this, Scores, Lmoi, Lcpu}, m_state.Listx, this);
     Conseil->setCheckable(true);
     m_coach = new advisor::Coach(
-        {this, dice, marks, SG, Conseil}, m_state,
+        this, *m_tray, *m_sheet, Conseil, m_state,
         {QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(QStringLiteral("yams.conf")),
          QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath(QStringLiteral("conseil.bin"))},
         this);
@@ -105,7 +121,7 @@ void TForm1::keyPressEvent(QKeyEvent *e)
             LanceDClick(LanceD);
         break;
     case Qt::Key_1: case Qt::Key_2: case Qt::Key_3: case Qt::Key_4: case Qt::Key_5:
-        if (die(key - Qt::Key_0)->geometry().intersects(rect()))
+        if (m_tray->isOnWindow(key - Qt::Key_0))
             m_throw->toggleKeep(key - Qt::Key_0);   // what ImgNClick does
         break;
     case Qt::Key_Return:
@@ -152,9 +168,15 @@ void TForm1::keyPressEvent(QKeyEvent *e)
 }
 
 // The turn cycle, in its order. Every connection is direct: a hand-over runs inside the
-// handler that makes it, with the same timing as a call.
+// handler that makes it, with the same timing as a call. The conductor hears each step first,
+// so the switches and the message line have changed before anyone else looks.
 void TForm1::connectSubsystems()
 {
+    using app::Conductor;
+    using dice::PlayerThrow;
+    using opponent::Opponent;
+    using scoring::PlayerScoring;
+
     // 1. The player throws up to three times, keeping dice between throws.
     connect(LanceD, &QAbstractButton::clicked, this, [this] { LanceDClick(LanceD); });
     connect(Img1, &TImage::clicked, this, [this] { Img1Click(Img1); });
@@ -162,23 +184,31 @@ void TForm1::connectSubsystems()
     connect(Img3, &TImage::clicked, this, [this] { Img3Click(Img3); });
     connect(Img4, &TImage::clicked, this, [this] { Img4Click(Img4); });
     connect(Img5, &TImage::clicked, this, [this] { Img5Click(Img5); });
+    connect(m_throw, &PlayerThrow::thrown, m_conductor, &Conductor::thrown);
+    connect(m_throw, &PlayerThrow::throwHeld, m_conductor, &Conductor::throwHeld);
 
     // 2. The third throw, or "Valider" earlier, has the hand gathered and evaluated.
-    connect(m_throw, &dice::PlayerThrow::lastThrowMade, m_scoring, &scoring::PlayerScoring::startGathering);
+    connect(m_throw, &PlayerThrow::lastThrowMade, m_scoring, &PlayerScoring::startGathering);
     connect(Valider, &QAbstractButton::clicked, this, [this] { ValiderClick(Valider); });
+    connect(m_scoring, &PlayerScoring::sheetOpened, m_conductor, &Conductor::sheetOpened);
+    connect(m_scoring, &PlayerScoring::stoppingEarly, m_conductor, &Conductor::stoppingEarly);
+    connect(m_scoring, &PlayerScoring::evaluated, m_conductor, &Conductor::evaluated);
 
     // 3. A click on the sheet places the score: the computer's turn starts, and the player's
     //    next turn is ready at once.
     connect(SG, &TStringGrid::mouseUp, this,
             [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { SGMouseUp(SG, b, m, x, y); });
-    connect(m_scoring, &scoring::PlayerScoring::placed, m_opponent, &opponent::Opponent::startTurn);
-    connect(m_scoring, &scoring::PlayerScoring::placed, this, [this] { NewTurn(this); });
+    connect(m_scoring, &PlayerScoring::placed, m_conductor, &Conductor::placed);
+    connect(m_scoring, &PlayerScoring::placed, m_opponent, &Opponent::startTurn);
+    connect(m_scoring, &PlayerScoring::placed, this, [this] { NewTurn(this); });
 
-    // 4. The computer's dice have landed and its move is made: a throw pressed meanwhile goes now.
-    connect(m_opponent, &opponent::Opponent::turnPlayed, m_throw, &dice::PlayerThrow::throwHeldThrow);
+    // 4. The computer's dice roll in and its move is made; a throw pressed meanwhile goes now.
+    connect(m_opponent, &Opponent::rolling, m_conductor, &Conductor::computerRolling);
+    connect(m_opponent, &Opponent::moved, m_conductor, &Conductor::computerMoved);
+    connect(m_opponent, &Opponent::turnPlayed, m_throw, &PlayerThrow::throwHeldThrow);
 
     // 5. After its fourteenth turn: the result saved, then a new game or leaving.
-    connect(m_opponent, &opponent::Opponent::gameEnded, this, &TForm1::finishGame);
+    connect(m_opponent, &Opponent::gameEnded, this, &TForm1::finishGame);
 
     // The history panel, the links and the close button. BDE1 has no handler: it does nothing.
     connect(BitBtn1, &QAbstractButton::clicked, this, [this] { BitBtn1Click(BitBtn1); });
@@ -200,11 +230,11 @@ void TForm1::connectSubsystems()
     // "Conseil" follows the turn and weighs each decision before it is carried out; it never
     // changes what a click does.
     connect(Conseil, &QAbstractButton::clicked, this, [this] { m_coach->setOn(Conseil->isChecked()); });
-    connect(m_throw, &dice::PlayerThrow::aboutToThrow, m_coach, &advisor::Coach::throwing);
-    connect(m_throw, &dice::PlayerThrow::diceChanged, m_coach, &advisor::Coach::refresh);
-    connect(m_scoring, &scoring::PlayerScoring::stoppingEarly, m_coach, &advisor::Coach::stoppingEarly);
-    connect(m_scoring, &scoring::PlayerScoring::evaluated, m_coach, &advisor::Coach::refresh);
-    connect(m_scoring, &scoring::PlayerScoring::aboutToPlace, m_coach, &advisor::Coach::placing);
+    connect(m_throw, &PlayerThrow::aboutToThrow, m_coach, &advisor::Coach::throwing);
+    connect(m_throw, &PlayerThrow::diceChanged, m_coach, &advisor::Coach::refresh);
+    connect(m_scoring, &PlayerScoring::stoppingEarly, m_coach, &advisor::Coach::stoppingEarly);
+    connect(m_scoring, &PlayerScoring::evaluated, m_coach, &advisor::Coach::refresh);
+    connect(m_scoring, &PlayerScoring::aboutToPlace, m_coach, &advisor::Coach::placing);
     connect(m_coach, &advisor::Coach::becameReady, this, [this] {
         if (m_statistics && m_statistics->isVisible())
             showLostExpectation();
@@ -218,6 +248,29 @@ void TForm1::connectSubsystems()
         Qt::QueuedConnection);
 }
 
+// ---- Handlers that hand over to the subsystem doing the work
+void TForm1::LanceDClick(QObject *) { m_throw->throwDice(); }
+void TForm1::Timer1Timer(QObject *) { m_throw->tick(1); }
+void TForm1::Timer2Timer(QObject *) { m_throw->tick(2); }
+void TForm1::Timer3Timer(QObject *) { m_throw->tick(3); }
+void TForm1::Timer4Timer(QObject *) { m_throw->tick(4); }
+void TForm1::Timer5Timer(QObject *) { m_throw->tick(5); }
+void TForm1::Img1Click(QObject *) { m_throw->toggleKeep(1); }
+void TForm1::Img2Click(QObject *) { m_throw->toggleKeep(2); }
+void TForm1::Img3Click(QObject *) { m_throw->toggleKeep(3); }
+void TForm1::Img4Click(QObject *) { m_throw->toggleKeep(4); }
+void TForm1::Img5Click(QObject *) { m_throw->toggleKeep(5); }
+void TForm1::Timer6Timer(QObject *) { m_scoring->gather(); }
+void TForm1::ValiderClick(QObject *) { m_scoring->validate(); }
+void TForm1::SGMouseUp(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) { m_scoring->place(X, Y); }
+void TForm1::DrawCpuHands(QObject *) { m_opponent->drawHands(); }
+void TForm1::Timer7Timer(QObject *) { m_opponent->tick(); }
+void TForm1::CpuScoreTurn(QObject *) { m_opponent->scoreTurn(); }
+void TForm1::endOfGame(QObject *) { m_opponent->endOfGame(); }
+void TForm1::SpeedButton2Click(QObject *) { m_history->erase(); }
+void TForm1::BitBtn1Click(QObject *) { m_history->showPanel(); }
+void TForm1::SpeedButton1Click(QObject *) { m_history->hidePanel(); }
+
 void TForm1::FormShow(QObject *)
 {
     if (std::exchange(m_shown, true))
@@ -230,9 +283,8 @@ void TForm1::FormActivate(QObject *)
     if (std::exchange(m_activated, true))
         return;   // re-activation never restarts a game
     m_state.StartDir = QDir::currentPath();
-    for (int col = 0; col < sheet::kColumnCount; ++col)
-        SG->setColWidths(col, sheet::kPlayWidths[col]);
-    Valider->setEnabled(false);
+    m_sheet->setPlayWidths();
+    m_conductor->gameStarts();
     Scores->hide();
     startGame();
     NewTurn(this);
@@ -241,18 +293,7 @@ void TForm1::FormActivate(QObject *)
 
 void TForm1::startGame()
 {
-    for (int col = 0; col < sheet::kColumnCount; ++col)
-        SG->setCells(col, sheet::kRowHeader, sheet::text(sheet::kHeaders[col]));
-    for (int row = 1; row < sheet::kRowCount; ++row)
-        SG->setCells(sheet::kLabelColumn, row, sheet::text(sheet::kLabels[row]));
-    for (int row = 1; row < sheet::kRowCount; ++row) {
-        SG->setCells(sheet::kPlayerColumn, row, QString());
-        SG->setCells(sheet::kCpuColumn, row, QString());
-    }
-    for (int row : sheet::kComputedRows) {
-        SG->setCells(sheet::kPlayerColumn, row, QStringLiteral("0"));
-        SG->setCells(sheet::kCpuColumn, row, QStringLiteral("0"));
-    }
+    m_sheet->reset();
     m_state.newGame();
     DrawCpuHands(this);
     m_coach->newGame();
@@ -277,21 +318,16 @@ void TForm1::finishGame(opponent::EndChoice choice)
 void TForm1::NewTurn(QObject *)
 {
     m_state.newTurn();
-    for (int i = 1; i <= 5; ++i)
-        mark(i)->setLeft(dice::kMarkParkedLeft);
-    for (int i = 1; i <= 5; ++i)
-        die(i)->setLeft(dice::kParkedLeft);
-    LanceD->setEnabled(true);
-    Mem->setText(QStringLiteral("0"));
-    SG->setEnabled(false);
-    Label5->setText(QString());
+    m_tray->parkMarks();
+    m_tray->parkDice();
+    m_tray->setThrowIndex(0);
+    m_conductor->newTurn();
     m_coach->refresh();
 }
 
 void TForm1::SaveGameResult(QObject *)
 {
-    m_history->saveGameResult(SG->Cells(sheet::kPlayerColumn, sheet::kRowTotaux),
-                              SG->Cells(sheet::kCpuColumn, sheet::kRowTotaux));
+    m_history->saveGameResult(m_sheet->grandTotalText(Side::Player), m_sheet->grandTotalText(Side::Cpu));
 }
 
 void TForm1::showStatistics()

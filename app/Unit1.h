@@ -3,25 +3,47 @@
 // connectSubsystems() wires them in the order of the turn cycle.
 #pragma once
 
-#include <QFrame>
-#include <QListWidget>
-#include <QTimer>
+#include <QWidget>
+#include <memory>
 
-#include "app/GameState.h"
-#include "app/Hooks.h"
-#include "app/controls.h"
-#include "dice/FacePictures.h"
-#include "dice/PlayerThrow.h"
-#include "history/History.h"
-#include "opponent/Opponent.h"
-#include "scoring/PlayerScoring.h"
+#include "game/GameState.h"
+#include "game/Hooks.h"
 
+class QFrame;
+class QListWidget;
+class QTimer;
 class TBankImg;
+class TBitBtn;
+class TImage;
+class TLabel;
+class TSpeedButton;
+class TStringGrid;
 namespace advisor {
 class Coach;
 }
+namespace app {
+class Conductor;
+}
+namespace dice {
+class FacePictures;
+class PlayerThrow;
+}
+namespace history {
+class History;
+}
+namespace opponent {
+enum class EndChoice;
+class Opponent;
+}
+namespace scoring {
+class PlayerScoring;
+}
 namespace stats {
 class StatisticsWindow;
+}
+namespace widgets {
+class ScoreSheet;
+class Tray;
 }
 
 class TForm1 : public QWidget
@@ -68,13 +90,13 @@ public:
     // Die i (1..5), its keep mark and its timer.
     TImage *die(int i) const;
     TLabel *mark(int i) const;
-    QTimer *dieTimer(int i) const { return m_throw->dieTimer(i); }
+    QTimer *dieTimer(int i) const;
 
     // The game's state, under the names of its rules; arrays count from 1.
-    app::GameState &state() { return m_state; }
-    const app::GameState &state() const { return m_state; }
+    game::GameState &state() { return m_state; }
+    const game::GameState &state() const { return m_state; }
     // What tests replace: seeds, the computer's two pauses (PauseFirstMs, PauseSecondMs), URL opening.
-    app::Hooks &hooks() { return m_hooks; }
+    game::Hooks &hooks() { return m_hooks; }
     // The first game has started.
     bool activated() const { return m_activated; }
 
@@ -86,35 +108,35 @@ public:
     void NewTurn(QObject *Sender = nullptr);        // readies the player's next turn: dice off the tray, "Lancer" on
 
     // ---- The player's throw
-    void LanceDClick(QObject * = nullptr) { m_throw->throwDice(); }     // throws the free dice
-    void Timer1Timer(QObject * = nullptr) { m_throw->tick(1); }         // die 1 slides a step, or lands
-    void Timer2Timer(QObject * = nullptr) { m_throw->tick(2); }         // die 2 likewise
-    void Timer3Timer(QObject * = nullptr) { m_throw->tick(3); }         // die 3 likewise
-    void Timer4Timer(QObject * = nullptr) { m_throw->tick(4); }         // die 4 likewise
-    void Timer5Timer(QObject * = nullptr) { m_throw->tick(5); }         // die 5 likewise
-    void Img1Click(QObject * = nullptr) { m_throw->toggleKeep(1); }     // keeps or releases die 1
-    void Img2Click(QObject * = nullptr) { m_throw->toggleKeep(2); }     // die 2 likewise
-    void Img3Click(QObject * = nullptr) { m_throw->toggleKeep(3); }     // die 3 likewise
-    void Img4Click(QObject * = nullptr) { m_throw->toggleKeep(4); }     // die 4 likewise
-    void Img5Click(QObject * = nullptr) { m_throw->toggleKeep(5); }     // die 5 likewise
+    void LanceDClick(QObject * = nullptr);     // throws the free dice
+    void Timer1Timer(QObject * = nullptr);     // die 1 slides a step, or lands
+    void Timer2Timer(QObject * = nullptr);     // die 2 likewise
+    void Timer3Timer(QObject * = nullptr);     // die 3 likewise
+    void Timer4Timer(QObject * = nullptr);     // die 4 likewise
+    void Timer5Timer(QObject * = nullptr);     // die 5 likewise
+    void Img1Click(QObject * = nullptr);       // keeps or releases die 1
+    void Img2Click(QObject * = nullptr);       // die 2 likewise
+    void Img3Click(QObject * = nullptr);       // die 3 likewise
+    void Img4Click(QObject * = nullptr);       // die 4 likewise
+    void Img5Click(QObject * = nullptr);       // die 5 likewise
 
     // ---- Scoring
-    void Timer6Timer(QObject * = nullptr) { m_scoring->gather(); }      // gathers the hand, then evaluates it
-    void ValiderClick(QObject * = nullptr) { m_scoring->validate(); }   // stops throwing early; announces the hand
+    void Timer6Timer(QObject * = nullptr);     // gathers the hand, then evaluates it
+    void ValiderClick(QObject * = nullptr);    // stops throwing early; announces the hand
     // Places the hand in the "MOI" cell under the released button.
-    void SGMouseUp(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) { m_scoring->place(X, Y); }
+    void SGMouseUp(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
 
     // ---- The computer
-    void DrawCpuHands(QObject * = nullptr) { m_opponent->drawHands(); }  // draws its fourteen turns
-    void Timer7Timer(QObject * = nullptr) { m_opponent->tick(); }        // its dice slide in; then it scores
-    void CpuScoreTurn(QObject * = nullptr) { m_opponent->scoreTurn(); }  // plays its move, closes its turn
-    void endOfGame(QObject * = nullptr) { m_opponent->endOfGame(); }     // the verdict and the two questions
+    void DrawCpuHands(QObject * = nullptr);    // draws its fourteen turns
+    void Timer7Timer(QObject * = nullptr);     // its dice slide in; then it scores
+    void CpuScoreTurn(QObject * = nullptr);    // plays its move, closes its turn
+    void endOfGame(QObject * = nullptr);       // the verdict and the two questions
 
     // ---- The score history
-    void SaveGameResult(QObject *Sender = nullptr);                       // appends the two grand totals
-    void SpeedButton2Click(QObject * = nullptr) { m_history->erase(); }   // erases the history, after asking
-    void BitBtn1Click(QObject * = nullptr) { m_history->showPanel(); }    // opens the history panel
-    void SpeedButton1Click(QObject * = nullptr) { m_history->hidePanel(); }  // closes it
+    void SaveGameResult(QObject *Sender = nullptr);     // appends the two grand totals
+    void SpeedButton2Click(QObject * = nullptr);        // erases the history, after asking
+    void BitBtn1Click(QObject * = nullptr);             // opens the history panel
+    void SpeedButton1Click(QObject * = nullptr);        // closes it
 
     // ---- Statistics (an addition: the history as figures and pictures)
     void showStatistics();                          // opens them, reading the history; also the key T
@@ -150,9 +172,13 @@ private:
     void finishGame(opponent::EndChoice choice);     // what the player chose at the end of a game
     void stopTimers();
 
-    app::GameState m_state;
-    app::Hooks m_hooks;
-    app::Rng m_rng{m_hooks};
+    game::GameState m_state;
+    game::Hooks m_hooks;
+    game::Rng m_rng{m_hooks};
+    // The owners of the state the widgets hold: the dice and marks, the score sheet.
+    std::unique_ptr<widgets::Tray> m_tray;
+    std::unique_ptr<widgets::ScoreSheet> m_sheet;
+    app::Conductor *m_conductor = nullptr;     // what is enabled, what the message line says
     dice::FacePictures *m_faces = nullptr;
     dice::PlayerThrow *m_throw = nullptr;
     scoring::PlayerScoring *m_scoring = nullptr;

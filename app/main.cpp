@@ -7,8 +7,9 @@
 
 #include "app/Application.h"
 #include "app/BuildInfo.h"
-#include "app/DataFolder.h"
+#include "game/DataFolder.h"
 #include "app/Unit1.h"
+#include "widgets/controls.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ struct CommandLine
                                QStringLiteral("Affiche la version du jeu.")};
     QCommandLineOption dataDir{QStringLiteral("data-dir"),
                                QStringLiteral("Joue dans DOSSIER (dés, aide et Scores.txt) au lieu de %1.")
-                                   .arg(QDir::toNativeSeparators(app::defaultDataFolder())),
+                                   .arg(QDir::toNativeSeparators(game::defaultDataFolder())),
                                QStringLiteral("DOSSIER")};
     bool parsed = false;
 
@@ -93,9 +94,9 @@ int main(int argc, char **argv)
     const QCommandLineParser &parser = line.parser;
     const QCommandLineOption &dataDir = line.dataDir;
 
-    const QString folder = parser.isSet(dataDir) ? parser.value(dataDir) : app::defaultDataFolder();
-    const app::DataFolder data = app::openDataFolder(folder, app::shippedDataFolder());
-    if (data.status == app::DataFolder::Status::InUse) {
+    const QString folder = parser.isSet(dataDir) ? parser.value(dataDir) : game::defaultDataFolder();
+    const game::DataFolder data = game::openDataFolder(folder, game::shippedDataFolder());
+    if (data.status == game::DataFolder::Status::InUse) {
         MsgDlg(nullptr,
                QStringLiteral("Une partie de Yams est déjà ouverte sur ce dossier :\n%1\n\n"
                               "Une seule partie à la fois peut y enregistrer ses scores.")
@@ -103,7 +104,7 @@ int main(int argc, char **argv)
                QMessageBox::Warning, QMessageBox::Ok);
         return 1;
     }
-    if (data.status == app::DataFolder::Status::Unusable || !QDir::setCurrent(data.path)) {
+    if (data.status == game::DataFolder::Status::Unusable || !QDir::setCurrent(data.path)) {
         MsgDlg(nullptr, QStringLiteral("Le dossier de jeu ne peut pas être ouvert :\n%1").arg(QDir::toNativeSeparators(data.path)),
                QMessageBox::Warning, QMessageBox::Ok);
         return 1;

@@ -6,14 +6,16 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "art/Palette.h"
+
 namespace art::detail {
 
 // Colours the pictures are drawn for: what lies under them once they are on screen.
-inline const QColor kWindowColor(82, 104, 118);
-inline const QColor kFeltColor(34, 112, 62);        // the felt where the dice land
-inline const QColor kButtonFace(239, 239, 239);     // push buttons of the window's style
-inline const QColor kPanelButtonFace(212, 208, 200);
-inline const QColor kCloseFrame(255, 128, 128);
+using art::kButtonFace;
+using art::kCloseFrame;
+using art::kFeltColor;
+using art::kPanelButtonFace;
+using art::kWindowColor;
 
 // The scale the artwork is drawn at: 1 for ordinary screens, 2 for high-density ones. A picture
 // keeps its size in logical pixels and carries the scale as its device pixel ratio.

@@ -3,7 +3,7 @@
 
 #include <QDir>
 
-#include "app/controls.h"
+#include "widgets/controls.h"
 #include "art/Art.h"
 #include "art/Paint.h"
 

@@ -6,38 +6,29 @@
 #include <array>
 #include <functional>
 
-#include "app/GameState.h"
-#include "app/Hooks.h"
+#include "game/GameState.h"
+#include "game/Hooks.h"
 
-class QAbstractButton;
 class QTimer;
 class TBankImg;
-class TImage;
-class TLabel;
+
+namespace widgets {
+class Tray;
+}
 
 namespace dice {
 
 class FacePictures;
-
-// The controls a throw moves and switches; dice and marks count from 1 (element 0 unused).
-struct ThrowControls
-{
-    std::array<TImage *, 6> dice{};
-    std::array<TLabel *, 6> marks{};    // the "GARDER" keep marks
-    TLabel *Mem = nullptr;              // the current throw's first entry, as text
-    TLabel *Label5 = nullptr;           // the message line
-    TBankImg *Bank = nullptr;           // the tumbling-die frames
-    QAbstractButton *LanceD = nullptr;
-    QAbstractButton *Valider = nullptr;
-};
 
 class PlayerThrow : public QObject
 {
     Q_OBJECT
 public:
     // computerRolling tells whether the computer's dice are on the same pictures right now.
-    PlayerThrow(const ThrowControls &controls, app::GameState &state, app::Rng &rng, FacePictures &faces,
-                std::function<bool()> computerRolling, QObject *parent);
+    // computerRolling tells whether the computer's dice are on the same pictures right now. Bank
+    // holds the tumbling-die frames.
+    PlayerThrow(widgets::Tray &tray, TBankImg *Bank, game::TurnState &turn, game::DiceState &dice, game::Rng &rng,
+                FacePictures &faces, std::function<bool()> computerRolling, QObject *parent);
 
     QTimer *dieTimer(int i) const { return m_timers[i]; }   // Timer1..Timer5
 
@@ -53,6 +44,11 @@ public:
 signals:
     // A throw is about to be made, the kept dice as the player left them.
     void aboutToThrow();
+    // Throw throwNo (1..3) is made; clearLine: the press itself, not a throw held for the
+    // computer's dice, so the message line is the player's again.
+    void thrown(int throwNo, bool clearLine);
+    // A throw was pressed while the computer's dice roll: it waits for them.
+    void throwHeld();
     // A die landed, or was kept or released.
     void diceChanged();
     // The third throw is made: its hand is to be gathered.
@@ -61,9 +57,11 @@ signals:
 private:
     void throwNow(bool clearMessage);
 
-    ThrowControls m_c;
-    app::GameState &m_state;
-    app::Rng &m_rng;
+    widgets::Tray &m_tray;
+    TBankImg *m_bank;
+    game::TurnState &m_turn;
+    game::DiceState &m_dice;
+    game::Rng &m_rng;
     FacePictures &m_faces;
     std::function<bool()> m_computerRolling;
     std::array<QTimer *, 6> m_timers{};

@@ -11,8 +11,8 @@
 #include <QSaveFile>
 #include <QScrollBar>
 
-#include "app/Sheet.h"
-#include "app/controls.h"
+#include "game/Sheet.h"
+#include "widgets/controls.h"
 #include "history/HistoryFile.h"
 
 namespace history {
@@ -97,8 +97,8 @@ void History::removeLeftovers()
 
 void History::saveGameResult(const QString &playerTotal, const QString &cpuTotal)
 {
-    const QString player = app::sheet::padTotal(playerTotal);
-    const QString cpu = app::sheet::padTotal(cpuTotal);
+    const QString player = game::sheet::padTotal(playerTotal);
+    const QString cpu = game::sheet::padTotal(cpuTotal);
     const QString whatFailed = QStringLiteral("Le résultat de la partie n'a pas été enregistré.");
     bool saved = false;
     if (m_unreadable) {

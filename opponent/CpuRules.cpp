@@ -5,7 +5,9 @@
 
 namespace opponent {
 
-using namespace app::sheet;
+using game::Category;
+using game::categoryNumbered;
+using game::number;
 
 std::string turnEntry(int hand, int layoutNo)
 {
@@ -87,19 +89,19 @@ Classification classify(std::string_view hand)
 
 namespace {
 
-// Which category an entry plays: a fixed row, the face F of the hand, or the face of one of its pairs.
-enum class Slot { Row, FaceF, Pair12, Pair23, Pair34, Pair45 };
+// Which category an entry plays: a fixed one, the face F of the hand, or the face of one of its pairs.
+enum class Slot { Fixed, FaceF, Pair12, Pair23, Pair34, Pair45 };
 // What must hold besides the category being free.
 enum class When { Free, SumAtMost20, SumAtLeast21, HoldsFace };
 // How the points are found: a fixed number, the hand's sum, n times F, twice the pair's face.
 enum class Points { Fixed, Sum, TimesF, PairFaceTwice };
-// How the move is announced: the entry's own text, the computed wording, or the row's cross-out.
+// How the move is announced: the entry's own text, the computed wording, or the category's cross-out.
 enum class Say { Text, Computed, CrossOut };
 
 struct Choice
 {
     Slot slot;
-    int row;
+    Category category;      // the fixed one; ignored for the other slots
     When when;
     Points points;
     int n;
@@ -107,100 +109,102 @@ struct Choice
     std::string_view text;
 };
 
-constexpr Choice said(int row, int value, std::string_view text)
+constexpr Category face(int f) { return game::faceCategory(f); }
+
+constexpr Choice said(Category c, int value, std::string_view text)
 {
-    return {Slot::Row, row, When::Free, Points::Fixed, value, Say::Text, text};
+    return {Slot::Fixed, c, When::Free, Points::Fixed, value, Say::Text, text};
 }
-constexpr Choice crossOut(int row) { return {Slot::Row, row, When::Free, Points::Fixed, 0, Say::CrossOut, {}}; }
-constexpr Choice crossOut(int row, std::string_view oddText) { return said(row, 0, oddText); }
-constexpr Choice computed(int row, int value)
+constexpr Choice crossOut(Category c) { return {Slot::Fixed, c, When::Free, Points::Fixed, 0, Say::CrossOut, {}}; }
+constexpr Choice crossOut(Category c, std::string_view oddText) { return said(c, 0, oddText); }
+constexpr Choice computed(Category c, int value)
 {
-    return {Slot::Row, row, When::Free, Points::Fixed, value, Say::Computed, {}};
+    return {Slot::Fixed, c, When::Free, Points::Fixed, value, Say::Computed, {}};
 }
-constexpr Choice sumIn(int row, When when) { return {Slot::Row, row, when, Points::Sum, 0, Say::Computed, {}}; }
-constexpr Choice faceTimes(int n) { return {Slot::FaceF, 0, When::Free, Points::TimesF, n, Say::Computed, {}}; }
-constexpr Choice brelan() { return {Slot::Row, kRowBrelan, When::Free, Points::TimesF, 3, Say::Computed, {}}; }
-constexpr Choice pairFace(Slot pair) { return {pair, 0, When::Free, Points::PairFaceTwice, 0, Say::Computed, {}}; }
+constexpr Choice sumIn(Category c, When when) { return {Slot::Fixed, c, when, Points::Sum, 0, Say::Computed, {}}; }
+constexpr Choice faceTimes(int n) { return {Slot::FaceF, {}, When::Free, Points::TimesF, n, Say::Computed, {}}; }
+constexpr Choice brelan() { return {Slot::Fixed, Category::Brelan, When::Free, Points::TimesF, 3, Say::Computed, {}}; }
+constexpr Choice pairFace(Slot pair) { return {pair, {}, When::Free, Points::PairFaceTwice, 0, Say::Computed, {}}; }
 constexpr Choice heldFace(int face, std::string_view text)
 {
-    return {Slot::Row, face, When::HoldsFace, Points::Fixed, face, Say::Text, text};
+    return {Slot::Fixed, game::faceCategory(face), When::HoldsFace, Points::Fixed, face, Say::Text, text};
 }
 
-constexpr Choice kMoinsLow = sumIn(kRowMoins, When::SumAtMost20);
-constexpr Choice kPlusHigh = sumIn(kRowPlus, When::SumAtLeast21);
+constexpr Choice kMoinsLow = sumIn(Category::Moins, When::SumAtMost20);
+constexpr Choice kPlusHigh = sumIn(Category::Plus, When::SumAtLeast21);
 
 constexpr Choice kPetiteSuiteChoices[] = {
-    said(kRowPetiteSuite, 25, "Le CPU marque: 25 Points à la Suite-"),
-    said(kRowMoins, 15, "Le CPU marque: 15 Points à au Moins"),
-    said(1, 1, "Le CPU marque: 1 Points au 1"),
-    said(2, 2, "Le CPU marque: 2 Points au 2"),
-    crossOut(kRowGrandeSuite), crossOut(kRowBrelan), crossOut(kRowFull), crossOut(kRowCarre),
-    crossOut(kRowPlus), crossOut(kRowYam),
-    said(3, 3, "Le CPU marque: 3 Points au 3"),
-    said(4, 4, "Le CPU marque: 4 Points au 4"),
-    said(5, 5, "Le CPU marque: 5 Points au 5"),
-    crossOut(6),
+    said(Category::PetiteSuite, 25, "Le CPU marque: 25 Points à la Suite-"),
+    said(Category::Moins, 15, "Le CPU marque: 15 Points à au Moins"),
+    said(face(1), 1, "Le CPU marque: 1 Points au 1"),
+    said(face(2), 2, "Le CPU marque: 2 Points au 2"),
+    crossOut(Category::GrandeSuite), crossOut(Category::Brelan), crossOut(Category::Full), crossOut(Category::Carre),
+    crossOut(Category::Plus), crossOut(Category::Yam),
+    said(face(3), 3, "Le CPU marque: 3 Points au 3"),
+    said(face(4), 4, "Le CPU marque: 4 Points au 4"),
+    said(face(5), 5, "Le CPU marque: 5 Points au 5"),
+    crossOut(face(6)),
 };
 
 constexpr Choice kGrandeSuiteChoices[] = {
-    said(kRowGrandeSuite, 25, "Le CPU marque: 25 Points à la Suite+"),
-    computed(kRowMoins, 20),
-    crossOut(1),
-    said(2, 2, "Le CPU marque: 2 Points au 2"),
-    crossOut(kRowPetiteSuite), crossOut(kRowBrelan), crossOut(kRowFull), crossOut(kRowCarre),
-    crossOut(kRowPlus), crossOut(kRowYam),
-    said(3, 3, "Le CPU marque: 3 Points au 3"),
-    said(4, 4, "Le CPU marque: 4 Points au 4"),
-    said(5, 5, "Le CPU marque: 5 Points au 5"),
-    said(6, 6, "Le CPU marque: 6 Points au 6"),
+    said(Category::GrandeSuite, 25, "Le CPU marque: 25 Points à la Suite+"),
+    computed(Category::Moins, 20),
+    crossOut(face(1)),
+    said(face(2), 2, "Le CPU marque: 2 Points au 2"),
+    crossOut(Category::PetiteSuite), crossOut(Category::Brelan), crossOut(Category::Full), crossOut(Category::Carre),
+    crossOut(Category::Plus), crossOut(Category::Yam),
+    said(face(3), 3, "Le CPU marque: 3 Points au 3"),
+    said(face(4), 4, "Le CPU marque: 4 Points au 4"),
+    said(face(5), 5, "Le CPU marque: 5 Points au 5"),
+    said(face(6), 6, "Le CPU marque: 6 Points au 6"),
 };
 
 constexpr Choice kYamChoices[] = {
-    said(kRowYam, 50, "Le CPU marque: 50 Points au Yam"),
-    said(kRowCarre, 40, "Le CPU marque: 40 Points au Carré"),
-    said(kRowFull, 30, "Le CPU marque: 30 Points au Full"),
+    said(Category::Yam, 50, "Le CPU marque: 50 Points au Yam"),
+    said(Category::Carre, 40, "Le CPU marque: 40 Points au Carré"),
+    said(Category::Full, 30, "Le CPU marque: 30 Points au Full"),
     faceTimes(5), brelan(), kMoinsLow, kPlusHigh,
-    crossOut(kRowMoins), crossOut(kRowPlus), crossOut(kRowPetiteSuite), crossOut(kRowGrandeSuite),
-    crossOut(1), crossOut(2), crossOut(3), crossOut(4), crossOut(5), crossOut(6),
+    crossOut(Category::Moins), crossOut(Category::Plus), crossOut(Category::PetiteSuite), crossOut(Category::GrandeSuite),
+    crossOut(face(1)), crossOut(face(2)), crossOut(face(3)), crossOut(face(4)), crossOut(face(5)), crossOut(face(6)),
 };
 
 constexpr Choice kCarreChoices[] = {
-    said(kRowCarre, 40, "Le CPU marque: 40 Points au Carré"),
+    said(Category::Carre, 40, "Le CPU marque: 40 Points au Carré"),
     faceTimes(4), brelan(), kMoinsLow, kPlusHigh,
-    crossOut(kRowMoins), crossOut(kRowPlus), crossOut(kRowPetiteSuite), crossOut(kRowGrandeSuite),
-    crossOut(kRowFull), crossOut(kRowYam),
-    crossOut(1), crossOut(2), crossOut(3), crossOut(4), crossOut(5, "Le CPU marque: 0 Points au 5"), crossOut(6),
+    crossOut(Category::Moins), crossOut(Category::Plus), crossOut(Category::PetiteSuite), crossOut(Category::GrandeSuite),
+    crossOut(Category::Full), crossOut(Category::Yam),
+    crossOut(face(1)), crossOut(face(2)), crossOut(face(3)), crossOut(face(4)), crossOut(face(5), "Le CPU marque: 0 Points au 5"), crossOut(face(6)),
 };
 
 constexpr Choice kFullChoices[] = {
-    said(kRowFull, 30, "Le CPU marque: 30 Points au Full"),
+    said(Category::Full, 30, "Le CPU marque: 30 Points au Full"),
     faceTimes(3), kMoinsLow, kPlusHigh, brelan(),
-    crossOut(kRowMoins), crossOut(kRowPlus), crossOut(kRowPetiteSuite), crossOut(kRowGrandeSuite),
-    crossOut(kRowYam), crossOut(kRowCarre),
-    crossOut(1), crossOut(2), crossOut(3), crossOut(4), crossOut(5), crossOut(6),
+    crossOut(Category::Moins), crossOut(Category::Plus), crossOut(Category::PetiteSuite), crossOut(Category::GrandeSuite),
+    crossOut(Category::Yam), crossOut(Category::Carre),
+    crossOut(face(1)), crossOut(face(2)), crossOut(face(3)), crossOut(face(4)), crossOut(face(5)), crossOut(face(6)),
 };
 
 constexpr Choice kBrelanChoices[] = {
     faceTimes(3), brelan(), kMoinsLow, kPlusHigh,
-    crossOut(kRowMoins), crossOut(kRowPlus), crossOut(kRowPetiteSuite), crossOut(kRowGrandeSuite),
-    crossOut(kRowYam), crossOut(kRowCarre), crossOut(kRowFull),
-    crossOut(1), crossOut(2), crossOut(3), crossOut(4), crossOut(5), crossOut(6),
+    crossOut(Category::Moins), crossOut(Category::Plus), crossOut(Category::PetiteSuite), crossOut(Category::GrandeSuite),
+    crossOut(Category::Yam), crossOut(Category::Carre), crossOut(Category::Full),
+    crossOut(face(1)), crossOut(face(2)), crossOut(face(3)), crossOut(face(4)), crossOut(face(5)), crossOut(face(6)),
 };
 
 constexpr Choice kPairsChoices[] = {
     kMoinsLow, kPlusHigh,
     pairFace(Slot::Pair12), pairFace(Slot::Pair23), pairFace(Slot::Pair34), pairFace(Slot::Pair45),
-    crossOut(kRowMoins, "Le CPU marque: 0 Points au Moins"),
-    crossOut(kRowPlus), crossOut(kRowPetiteSuite), crossOut(kRowGrandeSuite), crossOut(kRowBrelan),
-    crossOut(kRowYam), crossOut(kRowCarre), crossOut(kRowFull),
-    crossOut(1), crossOut(2), crossOut(3), crossOut(4), crossOut(5), crossOut(6),
+    crossOut(Category::Moins, "Le CPU marque: 0 Points au Moins"),
+    crossOut(Category::Plus), crossOut(Category::PetiteSuite), crossOut(Category::GrandeSuite), crossOut(Category::Brelan),
+    crossOut(Category::Yam), crossOut(Category::Carre), crossOut(Category::Full),
+    crossOut(face(1)), crossOut(face(2)), crossOut(face(3)), crossOut(face(4)), crossOut(face(5)), crossOut(face(6)),
 };
 
 // A hand without a combination goes on with the whole pairs list once its own is done.
 constexpr Choice kNothingChoices[] = {
     kMoinsLow, kPlusHigh,
-    crossOut(kRowPetiteSuite), crossOut(kRowGrandeSuite), crossOut(kRowBrelan), crossOut(kRowYam),
-    crossOut(kRowCarre), crossOut(kRowFull),
+    crossOut(Category::PetiteSuite), crossOut(Category::GrandeSuite), crossOut(Category::Brelan), crossOut(Category::Yam),
+    crossOut(Category::Carre), crossOut(Category::Full),
     heldFace(1, "Le CPU marque: 1 Points au 1"),
     heldFace(2, "Le CPU marque: 2 Points au 2"),
     heldFace(3, "Le CPU marque: 3 Points au 3"),
@@ -230,7 +234,8 @@ ChoiceLists listsFor(HandKind kind)
     return {kNothingChoices, kPairsChoices};
 }
 
-constexpr std::string_view kCrossOut[kRowCount] = {
+// By category number (element 0 unused).
+constexpr std::string_view kCrossOut[game::kCategoryCount + 1] = {
     {},
     "Le CPU marque: 0 Point au 1",
     "Le CPU marque: 0 Point au 2",
@@ -238,8 +243,6 @@ constexpr std::string_view kCrossOut[kRowCount] = {
     "Le CPU marque: 0 Point au 4",
     "Le CPU marque: 0 Point au 5",
     "Le CPU marque: 0 Point au 6",
-    {},
-    {},
     "Le CPU marque: 0 Point au Plus",
     "Le CPU marque: 0 Point au Moins",
     "Le CPU marque: 0 Point à la Suite-",
@@ -248,19 +251,18 @@ constexpr std::string_view kCrossOut[kRowCount] = {
     "Le CPU marque: 0 Point au Full",
     "Le CPU marque: 0 Point au Carré",
     "Le CPU marque: 0 Point au Yam",
-    {},
 };
 
-// "Le CPU marque: <value> Points au <category>", for the rows a value is ever computed for.
-std::string computedMessage(int row, int value)
+// "Le CPU marque: <value> Points au <category>", for the categories a value is ever computed for.
+std::string computedMessage(Category category, int value)
 {
     std::string text = "Le CPU marque: " + std::to_string(value);
-    if (row >= 1 && row <= 6)
-        return text + " Points au " + std::to_string(row);
-    switch (row) {
-    case kRowBrelan: return text + " Points au Brelan";
-    case kRowMoins: return text + " Points au Moins";
-    case kRowPlus: return text + " Points au Plus";
+    if (game::isFace(category))
+        return text + " Points au " + std::to_string(game::faceOf(category));
+    switch (category) {
+    case Category::Brelan: return text + " Points au Brelan";
+    case Category::Moins: return text + " Points au Moins";
+    case Category::Plus: return text + " Points au Plus";
     default: return text;
     }
 }
@@ -278,19 +280,21 @@ int pairValue(const Classification &c, Slot slot)
 
 // The move an entry makes with this hand and sheet, if it applies.
 std::optional<Move> play(const Choice &choice, std::string_view hand, const Classification &c,
-                         const TakenRows &taken)
+                         const TakenCategories &taken)
 {
-    int row = choice.row;
+    // The category's number; for a face category, the face itself.
+    int n = number(choice.category);
     if (choice.slot == Slot::FaceF) {
-        row = c.f;
-    } else if (choice.slot != Slot::Row) {
+        n = c.f;
+    } else if (choice.slot != Slot::Fixed) {
         const int pair = pairValue(c, choice.slot);
         if (pair == 0)
             return std::nullopt;
-        row = pair / 2;
+        n = pair / 2;
     }
-    if (row < 1 || row > kLastCategoryRow || taken.test(row))
+    if (!game::isValidCategory(n) || taken.test(n))
         return std::nullopt;
+    const Category category = categoryNumbered(n);
     switch (choice.when) {
     case When::Free: break;
     case When::SumAtMost20:
@@ -302,7 +306,7 @@ std::optional<Move> play(const Choice &choice, std::string_view hand, const Clas
             return std::nullopt;
         break;
     case When::HoldsFace:
-        if (hand.substr(0, 5).find(char('0' + row)) == std::string_view::npos)
+        if (hand.substr(0, 5).find(char('0' + game::faceOf(category))) == std::string_view::npos)
             return std::nullopt;
         break;
     }
@@ -311,20 +315,20 @@ std::optional<Move> play(const Choice &choice, std::string_view hand, const Clas
     case Points::Fixed: break;
     case Points::Sum: value = c.sum; break;
     case Points::TimesF: value = choice.n * c.f; break;
-    case Points::PairFaceTwice: value = 2 * row; break;
+    case Points::PairFaceTwice: value = 2 * game::faceOf(category); break;
     }
-    Move move{row, value, {}};
+    Move move{category, value, {}};
     switch (choice.say) {
     case Say::Text: move.message = std::string(choice.text); break;
-    case Say::Computed: move.message = computedMessage(row, value); break;
-    case Say::CrossOut: move.message = std::string(kCrossOut[row]); break;
+    case Say::Computed: move.message = computedMessage(category, value); break;
+    case Say::CrossOut: move.message = std::string(kCrossOut[n]); break;
     }
     return move;
 }
 
 } // namespace
 
-std::optional<Move> chooseMove(std::string_view hand, const TakenRows &taken)
+std::optional<Move> chooseMove(std::string_view hand, const TakenCategories &taken)
 {
     const Classification c = classify(hand);
     const ChoiceLists lists = listsFor(c.kind);

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/Sheet.h"
+#include "game/Category.h"
 
 namespace opponent {
 
@@ -90,18 +90,18 @@ struct Classification
 // Reads the hand's five characters in stored order; any order of a full gives the same result.
 Classification classify(std::string_view hand);
 
-// Bit r set: row r of the computer's column already holds a text.
-using TakenRows = std::bitset<app::sheet::kRowCount>;
+// Bit n set: category n (1..14) of the computer's column is already filled.
+using TakenCategories = std::bitset<game::kCategoryCount + 1>;
 
 struct Move
 {
-    int row = 0;
+    game::Category category = game::Category::Un;
     int value = 0;
     std::string message;    // UTF-8
 };
 
 // The first entry of the hand kind's choice list that applies; nothing when every category is taken.
-std::optional<Move> chooseMove(std::string_view hand, const TakenRows &taken);
+std::optional<Move> chooseMove(std::string_view hand, const TakenCategories &taken);
 
 struct SheetTotals
 {

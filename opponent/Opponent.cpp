@@ -5,21 +5,24 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "app/Sheet.h"
-#include "app/controls.h"
-#include "dice/BankImg.h"
 #include "dice/FacePictures.h"
 #include "dice/Throw.h"
 #include "opponent/CpuRules.h"
+#include "widgets/BankImg.h"
+#include "widgets/ScoreSheet.h"
+#include "widgets/Tray.h"
+#include "widgets/controls.h"
 
 namespace opponent {
 
-namespace sheet = app::sheet;
+using game::Category;
+using game::Side;
 
-Opponent::Opponent(const OpponentControls &controls, app::GameState &state, app::Rng &rng,
-                   const app::Hooks &hooks, dice::FacePictures &faces, QObject *parent)
-    : QObject(parent), m_c(controls), m_state(state), m_rng(rng), m_hooks(hooks), m_faces(faces),
-      m_timer(new QTimer(this))
+Opponent::Opponent(QWidget *window, widgets::Tray &tray, TBankImg *Bank, widgets::ScoreSheet &sheet,
+                   game::CpuState &cpu, game::DiceState &dice, game::Rng &rng, const game::Hooks &hooks,
+                   dice::FacePictures &faces, QObject *parent)
+    : QObject(parent), m_window(window), m_tray(tray), m_bank(Bank), m_sheet(sheet), m_cpu(cpu), m_dice(dice),
+      m_rng(rng), m_hooks(hooks), m_faces(faces), m_timer(new QTimer(this))
 {
     m_timer->setObjectName(QStringLiteral("Timer7"));
     m_timer->setTimerType(Qt::PreciseTimer);
@@ -33,36 +36,32 @@ void Opponent::drawHands()
     for (int turn = 0; turn < kTurns; ++turn) {
         const int layoutNo = m_rng.Random(kLayoutCount) + 1;
         const int hand = m_rng.Random(kHandCount);
-        m_state.List.append(QString::fromStdString(turnEntry(hand, layoutNo)));
+        m_cpu.List.append(QString::fromStdString(turnEntry(hand, layoutNo)));
     }
 }
 
 void Opponent::startTurn()
 {
     for (int i = 1; i <= 5; ++i)
-        m_state.CpuDieArrived[i] = 0;
+        m_cpu.CpuDieArrived[i] = 0;
     m_timer->start();
 }
 
 void Opponent::tick()
 {
-    app::GameState &s = m_state;
-    m_c.Label5->setText(QStringLiteral("Le CPU joue son dernier coup de dé !"));
+    game::CpuState &s = m_cpu;
+    emit rolling();
     const std::string entry = s.List.value(s.CpuTurn).toStdString();
     for (int i = 1; i <= 5; ++i) {
         if (s.CpuDieArrived[i] != 0)
             continue;
-        TImage *die = m_c.dice[i];
-        die->setTop(landingTop(entry, i));
-        const dice::SlideStep step = dice::slideStep(die->Left(), landingLeft(entry, i));
-        die->setLeft(step.left);
-        if (!step.landed) {
-            die->setPicture(*m_c.Bank->GraphicCell(s.DieFrame[i]));
-            s.DieFrame[i] = dice::nextFrame(s.DieFrame[i]);
+        if (!m_tray.slideTowards(i, landingLeft(entry, i), landingTop(entry, i))) {
+            m_tray.showFrame(i, *m_bank->GraphicCell(m_dice.DieFrame[i]));
+            m_dice.DieFrame[i] = dice::nextFrame(m_dice.DieFrame[i]);
             continue;
         }
         // A missing face file is reported once; the die has landed all the same.
-        m_faces.show(die, QString(QLatin1Char(faceOf(entry, i))));
+        m_faces.show(m_tray.die(i), QString(QLatin1Char(faceOf(entry, i))));
         s.CpuDieArrived[i] = 1;
         return;   // a landing ends the tick: the dice after it wait for the next one
     }
@@ -76,36 +75,35 @@ void Opponent::tick()
 
 void Opponent::scoreTurn()
 {
-    app::GameState &s = m_state;
+    game::CpuState &s = m_cpu;
     if (s.CpuTurn == kTurns)
         return;
 
     // The dice landed on the previous tick: have them on screen before the thread is held,
     // since nothing is painted during the pauses and the move must only show after them.
-    if (m_c.window->isVisible())
-        m_c.window->repaint();
+    if (m_window->isVisible())
+        m_window->repaint();
 
     const QString hand = s.List.value(s.CpuTurn).left(5);
-    TakenRows taken;
-    for (int row = 1; row <= sheet::kLastCategoryRow; ++row)
-        taken.set(row, !m_c.SG->Cells(sheet::kCpuColumn, row).isEmpty());
+    TakenCategories taken;
+    for (Category category : game::kCategories)
+        taken.set(game::number(category), m_sheet.isTaken(Side::Cpu, category));
     if (hand.size() == 5) {
         if (const auto move = chooseMove(hand.toStdString(), taken)) {
-            m_c.SG->setCells(sheet::kCpuColumn, move->row, QString::number(move->value));
+            m_sheet.place(Side::Cpu, move->category, move->value);
             s.CpuTotal += move->value;
-            if (sheet::isFaceRow(move->row))
+            if (game::isFace(move->category))
                 s.CpuUpper += move->value;
-            m_c.Label5->setText(QString::fromStdString(move->message));
+            emit moved(*move);
         }
     }
 
     const SheetTotals totals = sheetTotals(s.CpuUpper, s.CpuTotal);
     if (totals.bonus)
-        m_c.SG->setCells(sheet::kCpuColumn, sheet::kRowBonus, QString::number(kBonus));
-    m_c.SG->setCells(sheet::kCpuColumn, sheet::kRowTotal, QString::number(totals.total));
-    m_c.SG->setCells(sheet::kCpuColumn, sheet::kRowTotaux, QString::number(totals.totaux));
-    for (int i = 1; i <= 5; ++i)
-        m_c.dice[i]->setLeft(dice::kParkedLeft);
+        m_sheet.setBonus(Side::Cpu, kBonus);
+    m_sheet.setTotal(Side::Cpu, totals.total);
+    m_sheet.setGrandTotal(Side::Cpu, totals.totaux);
+    m_tray.parkDice();
     ++s.CpuTurn;
     pauseMs(m_hooks.PauseFirstMs);
     ++s.CpuTurnsPlayed;
@@ -117,22 +115,20 @@ void Opponent::scoreTurn()
 void Opponent::endOfGame()
 {
     // The padded totals stay on the sheet; the verdict and the history read them from there.
-    for (int col : {sheet::kPlayerColumn, sheet::kCpuColumn})
-        m_c.SG->setCells(col, sheet::kRowTotaux, sheet::padTotal(m_c.SG->Cells(col, sheet::kRowTotaux)));
-    const QString verdict = verdictText(m_c.SG->Cells(sheet::kPlayerColumn, sheet::kRowTotaux),
-                                        m_c.SG->Cells(sheet::kCpuColumn, sheet::kRowTotaux));
+    m_sheet.padGrandTotals();
+    const QString verdict = verdictText(m_sheet.grandTotalText(Side::Player), m_sheet.grandTotalText(Side::Cpu));
 
     // CpuTurn is 14 while the boxes are open: a Timer7 tick delivered by their loops does nothing.
     EndChoice choice = EndChoice::NewGame;
-    if (MsgDlg(m_c.window, verdict + QStringLiteral("\n") + kNewGameQuestion, QMessageBox::Question,
+    if (MsgDlg(m_window, verdict + QStringLiteral("\n") + kNewGameQuestion, QMessageBox::Question,
                QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::No) {
-        const bool save = MsgDlg(m_c.window, kSaveQuestion, QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No)
+        const bool save = MsgDlg(m_window, kSaveQuestion, QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No)
                           == QMessageBox::Yes;
         choice = save ? EndChoice::SaveAndLeave : EndChoice::Stay;
     }
     emit gameEnded(choice);
-    m_state.endGame();
+    m_cpu.endGame();
 }
 
 void Opponent::pauseMs(int ms)

@@ -5,39 +5,34 @@
 #include <QObject>
 #include <array>
 
-#include "app/GameState.h"
-#include "app/Hooks.h"
+#include "game/GameState.h"
+#include "game/Hooks.h"
+#include "opponent/CpuRules.h"
 #include "opponent/EndOfGame.h"
 
 class QTimer;
 class QWidget;
 class TBankImg;
-class TImage;
-class TLabel;
-class TStringGrid;
 
 namespace dice {
 class FacePictures;
 }
+namespace widgets {
+class ScoreSheet;
+class Tray;
+}
 
 namespace opponent {
-
-// The controls the computer's turn moves and writes; dice count from 1 (element 0 unused).
-struct OpponentControls
-{
-    QWidget *window = nullptr;          // repainted before the pauses; parent of the questions
-    std::array<TImage *, 6> dice{};
-    TLabel *Label5 = nullptr;           // the message line
-    TBankImg *Bank = nullptr;           // the tumbling-die frames
-    TStringGrid *SG = nullptr;
-};
 
 class Opponent : public QObject
 {
     Q_OBJECT
 public:
-    Opponent(const OpponentControls &controls, app::GameState &state, app::Rng &rng, const app::Hooks &hooks,
-             dice::FacePictures &faces, QObject *parent);
+    // window is repainted before the pauses and is the parent of the questions; Bank holds the
+    // tumbling-die frames.
+    Opponent(QWidget *window, widgets::Tray &tray, TBankImg *Bank, widgets::ScoreSheet &sheet, game::CpuState &cpu,
+             game::DiceState &dice, game::Rng &rng, const game::Hooks &hooks, dice::FacePictures &faces,
+             QObject *parent);
 
     QTimer *turnTimer() const { return m_timer; }   // Timer7
 
@@ -53,6 +48,10 @@ public:
     void endOfGame();
 
 signals:
+    // A tick of the turn: its dice are on their way.
+    void rolling();
+    // The move is written on the sheet.
+    void moved(const opponent::Move &move);
     // The turn is scored and Timer7 is off: the dice pictures are the player's again.
     void turnPlayed();
     // The player answered the end-of-game questions (emitted while the end of the game runs).
@@ -61,10 +60,14 @@ signals:
 private:
     void pauseMs(int ms);
 
-    OpponentControls m_c;
-    app::GameState &m_state;
-    app::Rng &m_rng;
-    const app::Hooks &m_hooks;
+    QWidget *m_window;
+    widgets::Tray &m_tray;
+    TBankImg *m_bank;
+    widgets::ScoreSheet &m_sheet;
+    game::CpuState &m_cpu;
+    game::DiceState &m_dice;
+    game::Rng &m_rng;
+    const game::Hooks &m_hooks;
     dice::FacePictures &m_faces;
     QTimer *m_timer;
 };

@@ -3,11 +3,9 @@
 
 #include <algorithm>
 
-#include "app/Sheet.h"
-
 namespace scoring {
 
-namespace sheet = app::sheet;
+using game::Category;
 
 Hand handFromText(QStringView text)
 {
@@ -88,27 +86,27 @@ QString announcement(const Offers &o)
     return QStringLiteral("Vous avez: ") + QString::number(o.SumOffer) + QStringLiteral(" points, ou à votre choix ?");
 }
 
-int pointsForRow(int row, const Offers &o)
+int points(Category category, const Offers &o)
 {
-    switch (row) {
-    case sheet::kRowPlus:
+    switch (category) {
+    case Category::Plus:
         return o.SumOffer >= kPlusFrom ? o.SumOffer : 0;
-    case sheet::kRowMoins:
+    case Category::Moins:
         return o.SumOffer <= kMoinsUpTo ? o.SumOffer : 0;
-    case sheet::kRowPetiteSuite:
+    case Category::PetiteSuite:
         return o.PetiteSuiteOffer;
-    case sheet::kRowGrandeSuite:
+    case Category::GrandeSuite:
         return o.GrandeSuiteOffer;
-    case sheet::kRowBrelan:
+    case Category::Brelan:
         return o.BrelanOffer;
-    case sheet::kRowFull:
+    case Category::Full:
         return o.FullOffer;
-    case sheet::kRowCarre:
+    case Category::Carre:
         return o.CarreOffer;
-    case sheet::kRowYam:
+    case Category::Yam:
         return o.YamOffer;
     default:
-        return sheet::isFaceRow(row) ? o.FacePoints[row] : 0;
+        return o.FacePoints[game::faceOf(category)];
     }
 }
 
@@ -120,7 +118,7 @@ Totals playerTotals(std::span<const int, 15> scores)
     t.bonus = t.upper >= kBonusFrom ? kBonus : 0;
     t.total = t.upper + t.bonus;
     t.grandTotal = t.bonus;
-    for (int k = 1; k <= sheet::kCategoryCount; ++k)
+    for (int k = 1; k <= game::kCategoryCount; ++k)
         t.grandTotal += scores[k];
     return t;
 }

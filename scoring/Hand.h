@@ -1,11 +1,14 @@
-// The player's scoring without a window: the offers and announcement of a hand, the points a row
-// of the "MOI" column takes for them, and the column's bonus and totals.
+// The player's scoring without a window: the offers and announcement of a hand, the points a
+// category of the player's column takes for them, and the column's bonus and totals.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <span>
+
+#include "game/Category.h"
+#include "game/Offers.h"
 
 namespace scoring {
 
@@ -28,17 +31,7 @@ inline constexpr int kBonusFrom = 63;           // face rows adding up to this e
 inline constexpr int kBonus = 50;
 
 // What the current hand offers each category; the game keeps one set, in its turn state.
-struct Offers
-{
-    int FacePoints[7] = {};     // faces 1..6 (element 0 unused): face x dice showing it
-    int SumOffer = 0;           // for PLUS and MOINS
-    int PetiteSuiteOffer = 0;
-    int GrandeSuiteOffer = 0;
-    int BrelanOffer = 0;        // 3 x the face shown three times or more
-    int FullOffer = 0;
-    int CarreOffer = 0;
-    int YamOffer = 0;
-};
+using game::Offers;
 
 // Every category's offer for a hand, in any order.
 Offers evaluateHand(Hand hand);
@@ -48,8 +41,8 @@ void takeOffers(Offers &held, const Offers &fresh);
 // The message-line text for the best combination offered.
 QString announcement(const Offers &offers);
 
-// The points a category row takes for the offers; 0 when the hand does not qualify.
-int pointsForRow(int row, const Offers &offers);
+// The points a category takes for the offers; 0 when the hand does not qualify.
+int points(game::Category category, const Offers &offers);
 
 struct Totals
 {

@@ -1,36 +1,29 @@
-// The player's scoring: the thrown hand gathered and evaluated, its offers announced, and the
-// score placed by a click in the "MOI" column.
+// The player's scoring: the thrown hand gathered and evaluated, and the score placed in a
+// category of the player's column, by a click or at the keyboard's cursor.
 #pragma once
 
 #include <QObject>
-#include <array>
+#include <optional>
 
-#include "app/GameState.h"
+#include "game/Category.h"
+#include "game/GameState.h"
 
-class QAbstractButton;
 class QTimer;
-class TImage;
-class TLabel;
-class TStringGrid;
+
+namespace widgets {
+class ScoreSheet;
+class Tray;
+}
 
 namespace scoring {
-
-// The controls scoring reads and switches; dice and marks count from 1 (element 0 unused).
-struct ScoringControls
-{
-    std::array<TImage *, 6> dice{};     // a kept die's Tag is its face
-    std::array<TLabel *, 6> marks{};    // a die is kept while its mark is on the window
-    TStringGrid *SG = nullptr;
-    TLabel *Label5 = nullptr;
-    QAbstractButton *LanceD = nullptr;
-    QAbstractButton *Valider = nullptr;
-};
 
 class PlayerScoring : public QObject
 {
     Q_OBJECT
 public:
-    PlayerScoring(const ScoringControls &controls, app::GameState &state, QObject *parent);
+    // Reads the kept dice from the tray; writes the player's side of the sheet.
+    PlayerScoring(const widgets::Tray &tray, widgets::ScoreSheet &sheet, game::TurnState &turn,
+                  game::PlayerState &player, QObject *parent);
 
     QTimer *gatherTimer() const { return m_timer; }     // Timer6
 
@@ -40,8 +33,10 @@ public:
     void gather();
     // "Valider avant le 3ème Lancé": ends the throws early, or evaluates the gathered hand.
     void validate();
-    // A button released over the sheet at (x, y): the hand placed in the "MOI" cell there.
+    // A button released over the sheet at (x, y): the hand placed in the player's cell there.
     void place(int x, int y);
+    // The hand placed in that category of the player's column, if the sheet takes it now.
+    void place(game::Category category);
 
     // The keyboard's cursor over the open "MOI" cells, shown while the sheet takes a choice.
     // Moves to the next open cell up (step -1) or down (+1).
@@ -54,19 +49,22 @@ public:
 signals:
     // "Valider" stops the throws before the third: the dice on the table are the hand.
     void stoppingEarly();
-    // The hand is evaluated and announced; the sheet takes a choice.
+    // The sheet takes a choice from now on (the hand may be gathered a tick later).
+    void sheetOpened();
+    // The hand is evaluated: its offers are in the turn state.
     void evaluated();
-    // The hand is about to be placed in that category (1..14).
+    // The hand is about to be placed in that category.
     void aboutToPlace(int category);
     // A score was placed: the computer plays, and the player's next turn opens.
     void placed();
 
 private:
     void showCursor();
-    int openRow(int from, int step) const;
 
-    ScoringControls m_c;
-    app::GameState &m_state;
+    const widgets::Tray &m_tray;
+    widgets::ScoreSheet &m_sheet;
+    game::TurnState &m_turn;
+    game::PlayerState &m_player;
     QTimer *m_timer;
     bool m_cursorMoved = false;
 };

@@ -1,6 +1,8 @@
 // The two charts, painted with QPainter in the colours of the history panel.
 #include "stats/Charts.h"
 
+#include "art/Palette.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QPainter>
@@ -12,7 +14,7 @@
 namespace stats {
 
 namespace {
-const QColor kChartBackground(0, 62, 80);       // the history lists' background
+const QColor kChartBackground = art::kDesktopColor;
 const QColor kAxis(150, 170, 180);
 const QColor kMoi(255, 90, 90);                 // red, as "MOI" over the history
 const QColor kCpu(0, 255, 255);                 // aqua, as the history's numbers
@@ -20,10 +22,7 @@ constexpr int kLeft = 42, kRight = 12, kTop = 14, kBottom = 26;
 
 QFont chartFont(int px, bool bold = false)
 {
-    QFont f(QStringLiteral("Comic Sans MS"));
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
+    return art::comicFont(px, bold);
 }
 
 // A round step for the value axis.
@@ -257,8 +256,8 @@ void LostPlot::paintEvent(QPaintEvent *)
         const QRectF bar(area.left() + (t - 1) * slot + 3, area.bottom() - h, slot - 6, h);
         // Gold, as the advice's marks on the table; a turn played as advised shows no bar.
         QLinearGradient g(bar.topLeft(), bar.bottomLeft());
-        g.setColorAt(0, QColor(255, 214, 90));
-        g.setColorAt(1, QColor(255, 214, 90).darker(170));
+        g.setColorAt(0, art::kAdviceGold);
+        g.setColorAt(1, art::kAdviceGold.darker(170));
         p.setPen(Qt::NoPen);
         p.setBrush(g);
         if (h > 0.5)

@@ -8,27 +8,19 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "art/Palette.h"
 #include "history/HistoryFile.h"
 #include "stats/Charts.h"
 
 namespace stats {
 
 namespace {
-const QColor kWindowColor(82, 104, 118);
 constexpr const char *kLabelStyle = "color: rgb(0,255,255);";
-
-QFont gameFont(int px, bool bold = true)
-{
-    QFont f(QStringLiteral("Comic Sans MS"));
-    f.setPixelSize(px);
-    f.setBold(bold);
-    return f;
-}
 
 QLabel *label(const QString &text, QWidget *parent, int px = 13, const char *style = kLabelStyle)
 {
     auto *l = new QLabel(text, parent);
-    l->setFont(gameFont(px));
+    l->setFont(art::comicFont(px));
     l->setStyleSheet(QString::fromLatin1(style));
     return l;
 }
@@ -45,7 +37,7 @@ StatisticsWindow::StatisticsWindow(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Statistiques"));
     setAccessibleName(QStringLiteral("Statistiques"));
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, kWindowColor);
+    pal.setColor(QPalette::Window, art::kWindowColor);
     setPalette(pal);
     setAutoFillBackground(true);
     resize(640, 560);
@@ -94,7 +86,7 @@ StatisticsWindow::StatisticsWindow(QWidget *parent) : QDialog(parent)
     layout->addWidget(m_histogram, 2);
 
     auto *close = new QPushButton(QStringLiteral("Fermer"), this);
-    close->setFont(gameFont(13));
+    close->setFont(art::comicFont(13));
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     layout->addWidget(close, 0, Qt::AlignRight);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -13,9 +14,10 @@
 #include <QTimer>
 #include <optional>
 
-#include "app/Sheet.h"
 #include "app/Unit1.h"
 #include "art/Art.h"
+#include "game/Sheet.h"
+#include "widgets/controls.h"
 
 inline const QByteArray kHeaderOnly = "000000\r\n";
 
@@ -172,8 +174,8 @@ inline void clickDie(TForm1 &f, int i)
 inline QStringList sheetCells(const TForm1 &f)
 {
     QStringList cells;
-    for (int row = 0; row < app::sheet::kRowCount; ++row)
-        for (int col = 0; col < app::sheet::kColumnCount; ++col)
+    for (int row = 0; row < game::sheet::kRowCount; ++row)
+        for (int col = 0; col < game::sheet::kColumnCount; ++col)
             cells << f.SG->Cells(col, row);
     return cells;
 }

@@ -3,11 +3,11 @@
 #include <QAccessible>
 #include <QtTest>
 
-#include "app/Sheet.h"
+#include "game/Sheet.h"
 #include "tests/testsupport.h"
 
 namespace {
-namespace sheet = app::sheet;
+namespace sheet = game::sheet;
 
 QAccessibleInterface *accessible(QObject *o)
 {

@@ -15,7 +15,7 @@
 using advisor::Coach;
 using advisor::Position;
 using advisor::Strategy;
-namespace sheet = app::sheet;
+namespace sheet = game::sheet;
 
 namespace {
 

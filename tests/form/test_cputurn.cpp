@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "app/Unit1.h"
-#include "dice/BankImg.h"
+#include "widgets/BankImg.h"
 #include "opponent/CpuRules.h"
 #include "tests/testsupport.h"
 
@@ -94,9 +94,9 @@ void TestCpuTurn::preDrawTakesLayoutThenHandFromTheGenerator()
     QCOMPARE(f.state().List.size(), 14);
 
     // The same seed gives the same numbers: layout of turn 0, hand of turn 0, layout of turn 1...
-    app::Hooks hooks;
+    game::Hooks hooks;
     hooks.SeedSource = [] { return 1234u; };
-    app::Rng rng(hooks);
+    game::Rng rng(hooks);
     rng.Randomize();
     for (int turn = 0; turn < 14; ++turn) {
         const int layoutNo = rng.Random(29) + 1;
@@ -204,7 +204,7 @@ void TestCpuTurn::aMissingFaceFileStillLandsAndIsReportedOnce()
     t.ticks(15);
     QCOMPARE(t.arrived(), QStringLiteral("11111"));
     QVERIFY(!t.f.Timer7->isActive());
-    QCOMPARE(t.f.SG->Cells(2, app::sheet::kRowYam), QStringLiteral("50"));
+    QCOMPARE(t.f.SG->Cells(2, game::sheet::kRowYam), QStringLiteral("50"));
     for (int i = 1; i <= 5; ++i)
         QCOMPARE(t.f.die(i)->picture(), art::dieFace(4));
     // Five dice could not show the missing 4.BMP: one report.
@@ -236,7 +236,7 @@ void TestCpuTurn::aThrowPressedDuringTheComputersTurnIsCarriedOutAfterIt()
         QVERIFY(t.f.dieTimer(i)->isActive());
     // The computer's announcement stays up for the player to read, until the next press.
     QCOMPARE(t.f.Label5->text(), QStringLiteral("Le CPU marque: 25 Points à la Suite-"));
-    QCOMPARE(t.f.SG->Cells(2, app::sheet::kRowPetiteSuite), QStringLiteral("25"));
+    QCOMPARE(t.f.SG->Cells(2, game::sheet::kRowPetiteSuite), QStringLiteral("25"));
     t.f.LanceDClick(t.f.LanceD);
     QCOMPARE(t.f.state().ThrowNo, 2);
     QCOMPARE(t.f.Label5->text(), QString());
@@ -246,7 +246,7 @@ void TestCpuTurn::theMoveIsWrittenWithTotalsAndTheTurnClosed()
 {
     // Five sixes with the sixes free: 30 in the sixes lifts CpuUpper from 40 to 70, past 62.
     CpuTurnFixture t(QStringLiteral("66666") + kLayout1);
-    for (int row : {app::sheet::kRowYam, app::sheet::kRowCarre, app::sheet::kRowFull})
+    for (int row : {game::sheet::kRowYam, game::sheet::kRowCarre, game::sheet::kRowFull})
         t.f.SG->setCells(2, row, QStringLiteral("0"));
     t.f.SG->setCells(2, 5, QStringLiteral("20"));
     t.f.SG->setCells(2, 4, QStringLiteral("20"));
@@ -260,9 +260,9 @@ void TestCpuTurn::theMoveIsWrittenWithTotalsAndTheTurnClosed()
     QCOMPARE(t.f.Label5->text(), QStringLiteral("Le CPU marque: 30 Points au 6"));
     QCOMPARE(t.f.state().CpuUpper, 70);
     QCOMPARE(t.f.state().CpuTotal, 70);
-    QCOMPARE(t.f.SG->Cells(2, app::sheet::kRowBonus), QStringLiteral("50"));
-    QCOMPARE(t.f.SG->Cells(2, app::sheet::kRowTotal), QStringLiteral("120"));
-    QCOMPARE(t.f.SG->Cells(2, app::sheet::kRowTotaux), QStringLiteral("120"));
+    QCOMPARE(t.f.SG->Cells(2, game::sheet::kRowBonus), QStringLiteral("50"));
+    QCOMPARE(t.f.SG->Cells(2, game::sheet::kRowTotal), QStringLiteral("120"));
+    QCOMPARE(t.f.SG->Cells(2, game::sheet::kRowTotaux), QStringLiteral("120"));
     QCOMPARE(t.f.SG->Cells(1, 17), playerColumn);
     QCOMPARE(t.lefts(), QStringLiteral("-74 -74 -74 -74 -74"));
     QCOMPARE(t.f.state().CpuTurn, 1);
@@ -282,7 +282,7 @@ void TestCpuTurn::noEventIsHandledDuringThePauses()
     t.ticks(1);
     QVERIFY2(clock.elapsed() >= 150, qPrintable(QString::number(clock.elapsed())));
     QVERIFY2(!handled, "an event was handled while the turn was closing");
-    QCOMPARE(t.f.SG->Cells(2, app::sheet::kRowMoins), QStringLiteral("11"));
+    QCOMPARE(t.f.SG->Cells(2, game::sheet::kRowMoins), QStringLiteral("11"));
     QTRY_VERIFY(handled);
 }
 

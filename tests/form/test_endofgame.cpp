@@ -10,7 +10,7 @@
 
 namespace {
 
-namespace sheet = app::sheet;
+namespace sheet = game::sheet;
 
 // A form whose game has just ended: every category taken, the grand totals given, the
 // computer's counters as its fourteenth turn leaves them, the history holding its header.

@@ -2,7 +2,7 @@
 #include <QtTest>
 
 #include "app/Unit1.h"
-#include "dice/BankImg.h"
+#include "widgets/BankImg.h"
 #include "tests/testsupport.h"
 
 class TestHiDpi : public QObject

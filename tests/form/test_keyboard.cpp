@@ -2,11 +2,11 @@
 // do at that moment and nothing when it could not, the sheet's cursor, and a whole game by keys.
 #include <QtTest>
 
-#include "app/Sheet.h"
+#include "game/Sheet.h"
 #include "tests/testsupport.h"
 
 namespace {
-namespace sheet = app::sheet;
+namespace sheet = game::sheet;
 
 // Where the game stands when the key is pressed.
 enum class Moment { Start, Thrown, ThirdThrow, Evaluated, ComputerRolling, PanelOpen };

@@ -4,15 +4,15 @@
 #include <QtTest>
 
 #include "app/Unit1.h"
-#include "dice/BankImg.h"
+#include "widgets/BankImg.h"
 #include "dice/Throw.h"
 #include "tests/testsupport.h"
 
 namespace {
-using app::sheet::kRowBrelan;
-using app::sheet::kRowMoins;
-using app::sheet::kRowPlus;
-using app::sheet::kRowYam;
+using game::sheet::kRowBrelan;
+using game::sheet::kRowMoins;
+using game::sheet::kRowPlus;
+using game::sheet::kRowYam;
 
 // Frame k of the test strip is a block of colour k, so the frame a die shows can be read back.
 const QList<QRgb> kFrameColours = {qRgb(200, 0, 0), qRgb(0, 200, 0), qRgb(0, 0, 200),

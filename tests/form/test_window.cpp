@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "app/Unit1.h"
-#include "dice/BankImg.h"
+#include "widgets/BankImg.h"
 #include "tests/testsupport.h"
 
 class TestWindow : public QObject
@@ -248,7 +248,7 @@ void TestWindow::activatingAgainDoesNotRestartTheGame()
 
 void TestWindow::newTurnResetsTheTurnAndLeavesTheRest()
 {
-    app::GameState &st = f->state();
+    game::GameState &st = f->state();
     // A turn in full swing.
     st.Tir3 = st.Cleft = st.Ctop = QStringList(15, QStringLiteral("3"));
     st.Res = {"1", "2", "3", "4", "5"};

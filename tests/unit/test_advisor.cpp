@@ -9,7 +9,7 @@
 
 #include "advisor/Advisor.h"
 #include "advisor/Engine.h"
-#include "app/Sheet.h"
+#include "game/Category.h"
 #include "scoring/Hand.h"
 
 using namespace advisor;
@@ -129,7 +129,7 @@ private:
                 continue;
             bool nextHolds50 = holds50;
             int extra = 0;
-            const int points = m_rules == Yams ? scoring::pointsForRow(app::sheet::rowOfCategory(c + 1), scoring::evaluateHand(d))
+            const int points = m_rules == Yams ? scoring::points(game::categoryNumbered(c + 1), scoring::evaluateHand(d))
                                                : standardPoints(taken, holds50, d, c, nextHolds50, extra);
             const int nextUpper = upper + (c < 6 ? points : 0);
             best = std::max(best, extra + points + sheetValue(taken | 1 << c, nextUpper, nextHolds50));
@@ -347,7 +347,7 @@ void TestAdvisor::cellsForTheFinalDice()
              qPrintable(QString::number(cells.front().expectedTotal, 'f', 6)));
     for (size_t i = 0; i < cells.size(); ++i) {
         QVERIFY(!(taken >> (cells[i].category - 1) & 1));
-        QCOMPARE(cells[i].points, scoring::pointsForRow(app::sheet::rowOfCategory(cells[i].category),
+        QCOMPARE(cells[i].points, scoring::points(game::categoryNumbered(cells[i].category),
                                                          scoring::evaluateHand(hand)));
         if (i > 0)
             QVERIFY(cells[i].expectedTotal <= cells[i - 1].expectedTotal);

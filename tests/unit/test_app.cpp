@@ -5,11 +5,11 @@
 #include <QDateTime>
 #include <QTemporaryDir>
 
-#include "app/DataFolder.h"
-#include "app/GameState.h"
-#include "app/Sheet.h"
+#include "game/DataFolder.h"
+#include "game/GameState.h"
+#include "game/Sheet.h"
 
-using namespace app;
+using namespace game;
 
 class TestApp : public QObject
 {

@@ -1,7 +1,7 @@
 // The end of a game as plain values: padding of the grand totals and the verdict.
 #include <QtTest>
 
-#include "app/Sheet.h"
+#include "game/Sheet.h"
 #include "opponent/EndOfGame.h"
 
 using namespace opponent;
@@ -32,7 +32,7 @@ void TestEndOfGame::verdictNamesTheWinnerWithPaddedTotals()
     QFETCH(QString, player);
     QFETCH(QString, cpu);
     QFETCH(QString, verdict);
-    QCOMPARE(verdictText(app::sheet::padTotal(player), app::sheet::padTotal(cpu)), verdict);
+    QCOMPARE(verdictText(game::sheet::padTotal(player), game::sheet::padTotal(cpu)), verdict);
 }
 
 QTEST_GUILESS_MAIN(TestEndOfGame)

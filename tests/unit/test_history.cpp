@@ -1,7 +1,7 @@
 // The history file's pure rules: file bytes -> panel rows, and the bytes a save writes.
 #include <QtTest>
 
-#include "app/Sheet.h"
+#include "game/Sheet.h"
 #include "history/HistoryFile.h"
 
 using namespace history;
@@ -104,7 +104,7 @@ void TestHistory::savingAGameRewritesTheWholeFile()
     QFETCH(QString, cpu);
     QFETCH(QByteArray, written);
     QStringList lines = historyLines(parseHistory(splitLines(file)));
-    lines << app::sheet::padTotal(player) + app::sheet::padTotal(cpu);
+    lines << game::sheet::padTotal(player) + game::sheet::padTotal(cpu);
     QCOMPARE(formatHistory(lines), written);
 }
 

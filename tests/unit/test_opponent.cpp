@@ -12,44 +12,40 @@ using opponent::HandKind;
 
 namespace {
 
-// The sheet rows by the names the game prints in its first column.
-int rowOf(const QString &name)
+// The categories (1..14) by the names the game prints in the sheet's first column.
+int categoryOf(const QString &name)
 {
-    static const QHash<QString, int> rows = {
-        {"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}, {"5", 5}, {"6", 6},
-        {"PLUS", app::sheet::kRowPlus}, {"MOINS", app::sheet::kRowMoins}, {"-SUITE", app::sheet::kRowPetiteSuite},
-        {"+SUITE", app::sheet::kRowGrandeSuite}, {"BRELAN", app::sheet::kRowBrelan}, {"FULL", app::sheet::kRowFull},
-        {"CARRE", app::sheet::kRowCarre}, {"YAM", app::sheet::kRowYam}};
-    const int row = rows.value(name, -1);
-    if (row < 0)
+    static const QStringList names = {"1", "2", "3", "4", "5", "6", "PLUS", "MOINS", "-SUITE", "+SUITE",
+                                      "BRELAN", "FULL", "CARRE", "YAM"};
+    const int n = int(names.indexOf(name)) + 1;
+    if (n < 1)
         qFatal("unknown category %s", qPrintable(name));
-    return row;
+    return n;
 }
 
-opponent::TakenRows takenOf(const QString &names)
+opponent::TakenCategories takenOf(const QString &names)
 {
-    opponent::TakenRows taken;
+    opponent::TakenCategories taken;
     for (const QString &name : names.split(' ', Qt::SkipEmptyParts))
-        taken.set(rowOf(name));
+        taken.set(categoryOf(name));
     return taken;
 }
 
-opponent::TakenRows allTakenBut(const QString &names)
+opponent::TakenCategories allTakenBut(const QString &names)
 {
-    opponent::TakenRows taken;
-    for (int row = 1; row <= 16; ++row)
-        taken.set(row, row != 7 && row != 8);
+    opponent::TakenCategories taken;
+    for (int n = 1; n <= game::kCategoryCount; ++n)
+        taken.set(n);
     for (const QString &name : names.split(' ', Qt::SkipEmptyParts))
-        taken.reset(rowOf(name));
+        taken.reset(categoryOf(name));
     return taken;
 }
 
-QString categoryName(int row)
+QString categoryName(game::Category c)
 {
-    static const char *const names[17] = {"?", "1", "2", "3", "4", "5", "6", "BONUS", "TOTAL",
-                                          "PLUS", "MOINS", "-SUITE", "+SUITE", "BRELAN", "FULL",
-                                          "CARRE", "YAM"};
-    return row >= 1 && row <= 16 ? QString::fromLatin1(names[row]) : QStringLiteral("?");
+    static const char *const names[15] = {"?", "1", "2", "3", "4", "5", "6", "PLUS", "MOINS", "-SUITE", "+SUITE",
+                                          "BRELAN", "FULL", "CARRE", "YAM"};
+    return QString::fromLatin1(names[game::number(c)]);
 }
 
 HandKind kindOfEntry(int entry)
@@ -319,7 +315,7 @@ void TestOpponent::choiceFollowsTheListOfTheHandKind()
     QFETCH(QString, message);
     const auto move = opponent::chooseMove(hand.toStdString(), onlyFree ? allTakenBut(taken) : takenOf(taken));
     QVERIFY(move.has_value());
-    QCOMPARE(categoryName(move->row), category);
+    QCOMPARE(categoryName(move->category), category);
     QCOMPARE(move->value, value);
     QCOMPARE(QString::fromStdString(move->message), message);
 }
@@ -351,14 +347,14 @@ void TestOpponent::sameHandTurnAfterTurnWalksItsWholeList()
 {
     QFETCH(QString, hand);
     QFETCH(QString, moves);
-    opponent::TakenRows taken;
+    opponent::TakenCategories taken;
     QStringList played;
     for (int turn = 0; turn < opponent::kTurns; ++turn) {
         const auto move = opponent::chooseMove(hand.toStdString(), taken);
         QVERIFY(move.has_value());
-        QVERIFY2(!taken.test(move->row), "a taken category was played again");
-        taken.set(move->row);
-        played << QStringLiteral("%1 %2").arg(categoryName(move->row)).arg(move->value);
+        QVERIFY2(!taken.test(game::number(move->category)), "a taken category was played again");
+        taken.set(game::number(move->category));
+        played << QStringLiteral("%1 %2").arg(categoryName(move->category)).arg(move->value);
     }
     QCOMPARE(played.join(", "), moves);
 }

@@ -1,11 +1,12 @@
-// The player's scoring without a window: offers and announcement of a hand, points per row, totals.
+// The player's scoring without a window: offers and announcement of a hand, points per category, totals.
 #include <QtTest>
 
-#include "app/Sheet.h"
+#include "game/Sheet.h"
 #include "scoring/Hand.h"
 
 using namespace scoring;
-using namespace app::sheet;
+using game::Category;
+using game::number;
 
 namespace {
 // "1:5 6:8" -> face row 1 offers 5, face row 6 offers 8; the other face rows offer 0.
@@ -29,8 +30,8 @@ class TestScoring : public QObject
 private slots:
     void handOffersAndAnnouncement_data();
     void handOffersAndAnnouncement();
-    void pointsOfARow_data();
-    void pointsOfARow();
+    void pointsOfACategory_data();
+    void pointsOfACategory();
     void onlyCategoryRowsTakePoints();
     void bonusFromSixtyThree_data();
     void bonusFromSixtyThree();
@@ -93,43 +94,43 @@ void TestScoring::handOffersAndAnnouncement()
     QCOMPARE(announcement(o), message);
 }
 
-void TestScoring::pointsOfARow_data()
+void TestScoring::pointsOfACategory_data()
 {
     QTest::addColumn<QString>("hand");
-    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("category");
     QTest::addColumn<int>("points");
 
-    QTest::newRow("threes on row 3") << "33345" << 3 << 9;
-    QTest::newRow("no six on row 6") << "33345" << 6 << 0;
-    QTest::newRow("sum 21 on PLUS") << "33456" << kRowPlus << 21;
-    QTest::newRow("sum 20 on PLUS") << "23456" << kRowPlus << 0;
-    QTest::newRow("sum 20 on MOINS") << "23456" << kRowMoins << 20;
-    QTest::newRow("sum 21 on MOINS") << "33456" << kRowMoins << 0;
-    QTest::newRow("petite suite on -SUITE") << "12345" << kRowPetiteSuite << 25;
-    QTest::newRow("grande suite on -SUITE") << "23456" << kRowPetiteSuite << 0;
-    QTest::newRow("grande suite on +SUITE") << "23456" << kRowGrandeSuite << 25;
-    QTest::newRow("brelan of fives") << "15552" << kRowBrelan << 15;
-    QTest::newRow("yam on FULL") << "44444" << kRowFull << 30;
-    QTest::newRow("carre on FULL") << "44443" << kRowFull << 0;
-    QTest::newRow("yam on CARRE") << "44444" << kRowCarre << 40;
-    QTest::newRow("no yam on YAM") << "44443" << kRowYam << 0;
-    QTest::newRow("yam on YAM") << "22222" << kRowYam << 50;
+    QTest::newRow("threes on 3") << "33345" << number(Category::Trois) << 9;
+    QTest::newRow("no six on 6") << "33345" << number(Category::Six) << 0;
+    QTest::newRow("sum 21 on PLUS") << "33456" << number(Category::Plus) << 21;
+    QTest::newRow("sum 20 on PLUS") << "23456" << number(Category::Plus) << 0;
+    QTest::newRow("sum 20 on MOINS") << "23456" << number(Category::Moins) << 20;
+    QTest::newRow("sum 21 on MOINS") << "33456" << number(Category::Moins) << 0;
+    QTest::newRow("petite suite on -SUITE") << "12345" << number(Category::PetiteSuite) << 25;
+    QTest::newRow("grande suite on -SUITE") << "23456" << number(Category::PetiteSuite) << 0;
+    QTest::newRow("grande suite on +SUITE") << "23456" << number(Category::GrandeSuite) << 25;
+    QTest::newRow("brelan of fives") << "15552" << number(Category::Brelan) << 15;
+    QTest::newRow("yam on FULL") << "44444" << number(Category::Full) << 30;
+    QTest::newRow("carre on FULL") << "44443" << number(Category::Full) << 0;
+    QTest::newRow("yam on CARRE") << "44444" << number(Category::Carre) << 40;
+    QTest::newRow("no yam on YAM") << "44443" << number(Category::Yam) << 0;
+    QTest::newRow("yam on YAM") << "22222" << number(Category::Yam) << 50;
 }
 
-void TestScoring::pointsOfARow()
+void TestScoring::pointsOfACategory()
 {
     QFETCH(QString, hand);
-    QFETCH(int, row);
+    QFETCH(int, category);
     QFETCH(int, points);
-    QCOMPARE(pointsForRow(row, evaluateHand(handFromText(hand))), points);
+    QCOMPARE(scoring::points(game::categoryNumbered(category), evaluateHand(handFromText(hand))), points);
 }
 
 void TestScoring::onlyCategoryRowsTakePoints()
 {
-    // A yam offers something to almost every row, but nothing reaches the computed ones.
-    const Offers yam = offersOf("66666");
-    for (int row : {0, kRowBonus, kRowTotal, kRowTotaux})
-        QCOMPARE(pointsForRow(row, yam), 0);
+    // Points go to categories only: the header and the computed rows of the sheet hold none.
+    namespace sheet = game::sheet;
+    for (int row : {sheet::kRowHeader, sheet::kRowBonus, sheet::kRowTotal, sheet::kRowTotaux})
+        QVERIFY(!sheet::categoryAtRow(row).has_value());
 }
 
 void TestScoring::bonusFromSixtyThree_data()

@@ -10,8 +10,6 @@
 #include <functional>
 
 
-// Gives a pixel size and styles the way the layout names fonts ("Comic Sans MS 13, bold").
-QFont makeFont(const QString &family, int pixelHeight, bool bold = false, bool italic = false);
 
 // Picture control: shows its picture unscaled from the top-left corner, leaves the colour of the
 // picture's bottom-left pixel undrawn, carries a Tag and takes the mouse presses it receives.

@@ -6,7 +6,7 @@
 #include <QString>
 #include <memory>
 
-namespace app {
+namespace game {
 
 // The player's data folder: $XDG_DATA_HOME/yams (~/.local/share/yams).
 QString defaultDataFolder();
@@ -28,4 +28,4 @@ struct DataFolder
 // InUse: another game holds the folder; nothing in it was touched.
 DataFolder openDataFolder(const QString &folder, const QString &shipped);
 
-} // namespace app
+} // namespace game

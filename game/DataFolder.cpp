@@ -1,5 +1,5 @@
 // The player's data folder: where it is, what the game copies into it, and its lock.
-#include "app/DataFolder.h"
+#include "game/DataFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,7 +7,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-namespace app {
+namespace game {
 
 namespace {
 const QStringList kShippedFiles = {QStringLiteral("1.BMP"), QStringLiteral("2.BMP"), QStringLiteral("3.BMP"),
@@ -71,4 +71,4 @@ DataFolder openDataFolder(const QString &folder, const QString &shipped)
     return result;
 }
 
-} // namespace app
+} // namespace game

@@ -5,13 +5,14 @@
 #include <QString>
 #include <QStringList>
 
-#include "scoring/Hand.h"
+#include "game/Category.h"
+#include "game/Offers.h"
 
-namespace app {
+namespace game {
 
 // The player's turn in progress: its pre-drawn landings, the throws made, the gathered hand and
 // what that hand offers each category.
-struct TurnState : scoring::Offers
+struct TurnState : Offers
 {
     QStringList Tir3;           // the turn's fifteen pre-drawn faces, "1".."6"
     QStringList Cleft, Ctop;    // where each of those fifteen landings lies
@@ -19,16 +20,24 @@ struct TurnState : scoring::Offers
     int SpotTaken[30] = {};     // landing spots 1..29 used this turn
     int ThrowNo = 0;            // throws made this turn: 0..3
     int ThrowBase = 0;          // first entry of the current throw in Tir3, Cleft, Ctop: 0, 5, 10
-    int DieFrame[6] = {};       // dice 1..5: next tumbling frame; the computer's dice go on from it
-    bool ThrowPending = false;  // a throw pressed while the computer's dice roll, made once they land
 
     // What readying the next turn clears: draws, throws, hand and offers.
     void newTurn();
 };
 
+// What the player's throw and the computer's turn share, since their dice are the same five
+// pictures: where each die's tumbling has got to, and a throw waiting for the computer's dice.
+struct DiceState
+{
+    int DieFrame[6] = {};       // dice 1..5: next tumbling frame; the computer's dice go on from it
+    bool ThrowPending = false;  // a throw pressed while the computer's dice roll, made once they land
+};
+
 struct PlayerState
 {
     int PlayerScore[15] = {};   // categories 1..14 in sheet order: points placed other than 0
+
+    int score(Category c) const { return PlayerScore[number(c)]; }
 };
 
 struct CpuState
@@ -44,7 +53,7 @@ struct CpuState
     void endGame();
 };
 
-struct GameState : TurnState, PlayerState, CpuState
+struct GameState : TurnState, DiceState, PlayerState, CpuState
 {
     QStringList Listx;          // the history file's lines while it is read or written
     QString StartDir;           // the working directory when the game started: the help page is there
@@ -53,4 +62,4 @@ struct GameState : TurnState, PlayerState, CpuState
     void newGame();
 };
 
-} // namespace app
+} // namespace game

@@ -1,12 +1,16 @@
 // The score sheet, defined once: its columns, rows, labels, the category of each row, and how a
-// grand total is padded for the verdict and the history.
+// grand total is padded for the verdict and the history. The rules speak categories and sides;
+// only the sheet's owner and the layout go through rows and columns.
 #pragma once
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <string_view>
 
-namespace app::sheet {
+#include "game/Category.h"
+
+namespace game::sheet {
 
 inline constexpr int kColumnCount = 3;
 inline constexpr int kRowCount = 18;
@@ -17,7 +21,7 @@ inline constexpr int kRowBonus = 7, kRowTotal = 8, kRowPlus = 9, kRowMoins = 10,
                      kRowGrandeSuite = 12, kRowBrelan = 13, kRowFull = 14, kRowCarre = 15, kRowYam = 16,
                      kRowTotaux = 17;
 inline constexpr int kLastCategoryRow = kRowYam;
-inline constexpr int kCategoryCount = 14;
+using game::kCategoryCount;
 // The computed rows, in the order a fresh sheet writes their "0".
 inline constexpr std::array<int, 3> kComputedRows = {kRowTotaux, kRowBonus, kRowTotal};
 
@@ -49,7 +53,30 @@ constexpr int categoryOfRow(int row)
 }
 constexpr int rowOfCategory(int category) { return category <= 6 ? category : category + 2; }
 
+constexpr int rowOf(Category c) { return rowOfCategory(number(c)); }
+constexpr int columnOf(Side side) { return side == Side::Player ? kPlayerColumn : kCpuColumn; }
+// The category a row holds; none for the header and the computed rows.
+constexpr std::optional<Category> categoryAtRow(int row)
+{
+    const int n = categoryOfRow(row);
+    return n == 0 ? std::nullopt : std::optional<Category>(categoryNumbered(n));
+}
+// The side a column holds; none for the label column.
+constexpr std::optional<Side> sideAtColumn(int col)
+{
+    return col == kPlayerColumn ? std::optional<Side>(Side::Player)
+           : col == kCpuColumn  ? std::optional<Side>(Side::Cpu)
+                                : std::nullopt;
+}
+
 inline QString text(std::string_view latin1) { return QString::fromLatin1(latin1.data(), qsizetype(latin1.size())); }
+
+// What a screen reader and the advice's tips call a category: "Brelan", "Petite suite".
+inline QString spokenName(Category c)
+{
+    const std::string_view name = kSpokenRows[rowOf(c)];
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
 
 // A cell as a screen reader says it: "MOI, Brelan : 12", "CPU, Full : libre"; the label column and
 // the header by what they are.
@@ -74,4 +101,4 @@ inline QString padTotal(const QString &total)
     return total.isEmpty() ? QStringLiteral("000") : total.rightJustified(3, QLatin1Char('0'));
 }
 
-} // namespace app::sheet
+} // namespace game::sheet

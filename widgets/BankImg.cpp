@@ -1,5 +1,5 @@
 // TBankImg: constructor, destructor and GetCell.
-#include "dice/BankImg.h"
+#include "widgets/BankImg.h"
 
 #include <cstring>
 

@@ -1,21 +1,21 @@
 // What tests replace, in one place: where every draw's seed comes from, the two pauses that
-// close a computer turn, and how a page is opened. The form sets the defaults when it is built.
+// close a computer turn, and how a page is opened. The window gives the page opener (the desktop's
+// own), so that this layer needs nothing above Qt Core.
 #pragma once
 
-#include <QDesktopServices>
 #include <QRandomGenerator>
 #include <QUrl>
 #include <functional>
 
-namespace app {
+namespace game {
 
 struct Hooks
 {
     std::function<quint32()> SeedSource = [] { return QRandomGenerator::system()->generate(); };
     int PauseFirstMs = 300;
     int PauseSecondMs = 500;
-    // False when nothing could be started.
-    std::function<bool(const QUrl &)> OpenUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    // False when nothing could be started; nothing is opened until the window sets it.
+    std::function<bool(const QUrl &)> OpenUrl = [](const QUrl &) { return false; };
 };
 
 // The game's one generator: reseeded at every throw and at the computer's pre-draw.
@@ -32,4 +32,4 @@ private:
     QRandomGenerator m_generator;
 };
 
-} // namespace app
+} // namespace game

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "app/controls.h"
+#include "widgets/controls.h"
 #include "art/Art.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // TBankImg: a sprite sheet of equal cells that hands out any one cell as a picture of its own.
 #pragma once
 
-#include "app/controls.h"
+#include "widgets/controls.h"
 
 class TBankImg : public TImage
 {

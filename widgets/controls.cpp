@@ -1,5 +1,7 @@
 // The platform layer: TImage, TLabel, TSpeedButton, TBitBtn and TStringGrid.
-#include "app/controls.h"
+#include "widgets/controls.h"
+
+#include "art/Palette.h"
 
 #include <QAccessible>
 #include <QHeaderView>
@@ -7,16 +9,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyledItemDelegate>
-
-QFont makeFont(const QString &family, int pixelHeight, bool bold, bool italic)
-{
-    QFont f(family);
-    f.setPixelSize(pixelHeight);
-    f.setBold(bold);
-    f.setItalic(italic);
-    f.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
-    return f;
-}
 
 QImage withTransparentBottomLeft(const QImage &picture)
 {
@@ -211,8 +203,8 @@ void TSpeedButton::paintEvent(QPaintEvent *)
     const bool pressed = isDown();
     if (isCheckable() && isChecked()) {
         // A switch that is on: lit in the advice's gold.
-        p.setPen(QPen(QColor(255, 214, 90), 1.2));
-        p.setBrush(QColor(255, 214, 90, 55));
+        p.setPen(QPen(art::kAdviceGold, 1.2));
+        p.setBrush(QColor(art::kAdviceGold.red(), art::kAdviceGold.green(), art::kAdviceGold.blue(), 55));
         p.drawRoundedRect(r, 4, 4);
     }
     if (isEnabled() && (m_hover || pressed)) {
@@ -322,7 +314,7 @@ public:
             diamond.lineTo(c + QPointF(-4, 0));
             diamond.closeSubpath();
             p->setPen(QPen(QColor(60, 40, 0, 160), 1));
-            p->setBrush(QColor(255, 214, 90));
+            p->setBrush(art::kAdviceGold);
             p->drawPath(diamond);
             p->restore();
         }

@@ -1,9 +1,9 @@
 // The data halves of readying a turn and of starting and ending a game.
-#include "app/GameState.h"
+#include "game/GameState.h"
 
 #include <algorithm>
 
-namespace app {
+namespace game {
 
 void TurnState::newTurn()
 {
@@ -11,7 +11,7 @@ void TurnState::newTurn()
     Ctop.clear();
     Tir3.clear();
     Res.clear();
-    static_cast<scoring::Offers &>(*this) = scoring::Offers{};
+    static_cast<Offers &>(*this) = Offers{};
     ThrowBase = 0;
     ThrowNo = 0;
     std::fill(std::begin(SpotTaken), std::end(SpotTaken), 0);
@@ -33,4 +33,4 @@ void GameState::newGame()
     List.clear();
 }
 
-} // namespace app
+} // namespace game

@@ -1,0 +1,53 @@
+// The one place that decides what the player may press ("Lancer les Dés", "Valider", the sheet)
+// and what the message line says, step by step through the turn. It only reacts: the window
+// connects it, directly, to the subsystems' signals, so every change lands at the same moment as
+// the step that causes it.
+#pragma once
+
+#include <QObject>
+
+#include "game/GameState.h"
+
+class QAbstractButton;
+class TLabel;
+class TStringGrid;
+
+namespace opponent {
+struct Move;
+}
+
+namespace app {
+
+class Conductor : public QObject
+{
+    Q_OBJECT
+public:
+    Conductor(TLabel *Label5, QAbstractButton *LanceD, QAbstractButton *Valider, TStringGrid *SG,
+              const game::GameState &state, QObject *parent);
+
+    // The first game starts: nothing to validate yet.
+    void gameStarts();
+    // The player's next turn is ready: throw on, sheet off, line empty.
+    void newTurn();
+
+    // ---- The player's throw
+    void thrown(int throwNo, bool clearLine);
+    void throwHeld();
+    // ---- Scoring
+    void sheetOpened();
+    void stoppingEarly();
+    void evaluated();
+    void placed();
+    // ---- The computer
+    void computerRolling();
+    void computerMoved(const opponent::Move &move);
+
+private:
+    TLabel *m_line;
+    QAbstractButton *m_throw;
+    QAbstractButton *m_validate;
+    TStringGrid *m_sheet;
+    const game::GameState &m_state;
+};
+
+} // namespace app

@@ -1,0 +1,46 @@
+// The tray's geometry, in window pixels: the 29 landing spots, where dice and keep marks wait off
+// the window, and the slide of a die onto its spot. The player's throw, the computer's turn and
+// the tray's widgets all go by it.
+#pragma once
+
+#include <array>
+
+namespace game {
+
+inline constexpr int kSpotCount = 29;
+inline constexpr int kParkedLeft = -74;         // a die just outside the window's left edge
+inline constexpr int kMarkParkedLeft = -60;     // a keep mark outside the window: the die is free
+inline constexpr int kMarkAbove = 10;           // the keep mark straddles the die's top edge
+inline constexpr int kStep = 58;                // pixels a sliding die moves per tick: one die width
+
+struct Spot
+{
+    int left;
+    int top;
+};
+
+// Spots 1..29 (element 0 unused). Every Left is kParkedLeft + kStep * k, k = 3..9, so a sliding die
+// passes exactly over its spot.
+inline constexpr std::array<Spot, kSpotCount + 1> kSpots = {{
+    {0, 0},
+    {274, 43}, {216, 53}, {332, 53}, {158, 90}, {390, 90}, {274, 105}, {100, 115}, {216, 115},
+    {332, 115}, {448, 115}, {158, 152}, {390, 152}, {274, 167}, {100, 177}, {216, 177}, {332, 177},
+    {448, 177}, {158, 214}, {390, 214}, {274, 229}, {100, 239}, {216, 239}, {332, 239}, {448, 239},
+    {158, 276}, {390, 276}, {274, 291}, {216, 291}, {332, 291},
+}};
+
+struct SlideStep
+{
+    int left;       // the die's Left after the tick
+    bool landed;    // snapped onto its target: show the face and stop
+};
+
+// One tick of a die sliding in from the left towards target.
+constexpr SlideStep slideStep(int left, int target)
+{
+    if (left < target)
+        return {left + kStep, false};
+    return {target, true};
+}
+
+} // namespace game

@@ -1,0 +1,128 @@
+// The score sheet: categories and sides in, rows and columns of SG out.
+#include "widgets/ScoreSheet.h"
+
+#include "game/Sheet.h"
+#include "widgets/controls.h"
+
+namespace widgets {
+
+namespace sheet = game::sheet;
+using game::Category;
+using game::Side;
+
+ScoreSheet::ScoreSheet(TStringGrid *SG) : m_sg(SG) {}
+
+void ScoreSheet::reset()
+{
+    for (int col = 0; col < sheet::kColumnCount; ++col)
+        m_sg->setCells(col, sheet::kRowHeader, sheet::text(sheet::kHeaders[col]));
+    for (int row = 1; row < sheet::kRowCount; ++row)
+        m_sg->setCells(sheet::kLabelColumn, row, sheet::text(sheet::kLabels[row]));
+    for (int row = 1; row < sheet::kRowCount; ++row) {
+        m_sg->setCells(sheet::kPlayerColumn, row, QString());
+        m_sg->setCells(sheet::kCpuColumn, row, QString());
+    }
+    for (int row : sheet::kComputedRows) {
+        m_sg->setCells(sheet::kPlayerColumn, row, QStringLiteral("0"));
+        m_sg->setCells(sheet::kCpuColumn, row, QStringLiteral("0"));
+    }
+}
+
+void ScoreSheet::setPlayWidths()
+{
+    for (int col = 0; col < sheet::kColumnCount; ++col)
+        m_sg->setColWidths(col, sheet::kPlayWidths[col]);
+}
+
+bool ScoreSheet::isTaken(Side side, Category category) const
+{
+    return !m_sg->Cells(sheet::columnOf(side), sheet::rowOf(category)).isEmpty();
+}
+
+int ScoreSheet::points(Side side, Category category) const
+{
+    return m_sg->Cells(sheet::columnOf(side), sheet::rowOf(category)).toInt();
+}
+
+void ScoreSheet::place(Side side, Category category, int points)
+{
+    m_sg->setCells(sheet::columnOf(side), sheet::rowOf(category), QString::number(points));
+}
+
+void ScoreSheet::setBonus(Side side, int bonus)
+{
+    m_sg->setCells(sheet::columnOf(side), sheet::kRowBonus, QString::number(bonus));
+}
+
+void ScoreSheet::setTotal(Side side, int total)
+{
+    m_sg->setCells(sheet::columnOf(side), sheet::kRowTotal, QString::number(total));
+}
+
+void ScoreSheet::setGrandTotal(Side side, int grandTotal)
+{
+    m_sg->setCells(sheet::columnOf(side), sheet::kRowTotaux, QString::number(grandTotal));
+}
+
+QString ScoreSheet::grandTotalText(Side side) const
+{
+    return m_sg->Cells(sheet::columnOf(side), sheet::kRowTotaux);
+}
+
+void ScoreSheet::padGrandTotals()
+{
+    for (Side side : {Side::Player, Side::Cpu})
+        m_sg->setCells(sheet::columnOf(side), sheet::kRowTotaux, sheet::padTotal(grandTotalText(side)));
+}
+
+std::optional<Category> ScoreSheet::categoryAt(int x, int y, Side *side) const
+{
+    int col = -1, row = -1;
+    m_sg->MouseToCell(x, y, col, row);
+    const std::optional<Side> s = sheet::sideAtColumn(col);
+    const std::optional<Category> category = sheet::categoryAtRow(row);
+    if (!s || !category)
+        return std::nullopt;
+    if (side)
+        *side = *s;
+    return category;
+}
+
+std::optional<Category> ScoreSheet::nextOpen(Side side, std::optional<Category> from, int step) const
+{
+    for (int n = (from ? game::number(*from) : 0) + step; game::isValidCategory(n); n += step)
+        if (!isTaken(side, game::categoryNumbered(n)))
+            return game::categoryNumbered(n);
+    return std::nullopt;
+}
+
+void ScoreSheet::setCursor(std::optional<Category> category)
+{
+    m_sg->setCursorCell(sheet::kPlayerColumn, category ? sheet::rowOf(*category) : -1);
+}
+
+std::optional<Category> ScoreSheet::cursor() const
+{
+    return m_sg->cursorCol() == sheet::kPlayerColumn ? sheet::categoryAtRow(m_sg->cursorRow()) : std::nullopt;
+}
+
+void ScoreSheet::setAdvice(std::optional<Category> category)
+{
+    if (category)
+        m_sg->setAdviceCell(sheet::kPlayerColumn, sheet::rowOf(*category));
+    else
+        m_sg->setAdviceCell(-1, -1);
+}
+
+void ScoreSheet::setTip(Category category, const QString &tip)
+{
+    m_sg->setCellTip(sheet::kPlayerColumn, sheet::rowOf(category), tip);
+}
+
+void ScoreSheet::clearTips()
+{
+    for (Category category : game::kCategories)
+        setTip(category, QString());
+}
+
+} // namespace widgets

@@ -1,0 +1,61 @@
+// The score sheet by side and category: the grid SG holds the scores (a category is taken once
+// its cell holds a text), and this is the one place that turns categories into rows and reads or
+// writes its cells.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "game/Category.h"
+
+class TStringGrid;
+
+namespace widgets {
+
+class ScoreSheet
+{
+public:
+    explicit ScoreSheet(TStringGrid *SG);
+
+    TStringGrid *grid() const { return m_sg; }
+
+    // A fresh sheet: headers, labels, empty cells and "0" in the computed rows.
+    void reset();
+    // The column widths a game plays with.
+    void setPlayWidths();
+
+    bool isTaken(game::Side side, game::Category category) const;
+    // What a placed cell holds, as a number (0 when empty).
+    int points(game::Side side, game::Category category) const;
+    void place(game::Side side, game::Category category, int points);
+
+    // The computed rows of a side.
+    void setBonus(game::Side side, int bonus);
+    void setTotal(game::Side side, int total);
+    void setGrandTotal(game::Side side, int grandTotal);
+    // The TOTAUX cell as it reads, for the verdict and the history.
+    QString grandTotalText(game::Side side) const;
+    // Pads both grand totals as the end of a game shows them ("57" -> "057").
+    void padGrandTotals();
+
+    // The category and side under a button released at (x, y); none off the categories.
+    std::optional<game::Category> categoryAt(int x, int y, game::Side *side) const;
+
+    // The open category of the player's column after `from` (none: from the top) going by step
+    // (+1 down, -1 up); none when there is no more.
+    std::optional<game::Category> nextOpen(game::Side side, std::optional<game::Category> from, int step) const;
+
+    // The keyboard's frame over a player's cell; none: no frame.
+    void setCursor(std::optional<game::Category> category);
+    std::optional<game::Category> cursor() const;
+
+    // The advice's quiet mark and its tips over the player's column.
+    void setAdvice(std::optional<game::Category> category);
+    void setTip(game::Category category, const QString &tip);
+    void clearTips();
+
+private:
+    TStringGrid *m_sg;
+};
+
+} // namespace widgets
