@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <memory>
 #include <optional>
 
 #include "app/Unit1.h"
@@ -74,6 +75,43 @@ private:
     QTemporaryDir m_dir;
     QString m_old;
     QByteArray m_oldConfig, m_oldCache;
+};
+
+// A window of the game on its own working directory, for one test function at a time: the test
+// class holds one named f, opens it in init() and resets it in cleanup(). It reads as a pointer to
+// the window, so the tests' f->, *f and f.get() stay as they were with a std::unique_ptr.
+class FormFixture
+{
+public:
+    FormFixture() = default;
+    FormFixture(const FormFixture &) = delete;
+    FormFixture &operator=(const FormFixture &) = delete;
+    ~FormFixture() { reset(); }
+
+    // A fresh working directory holding `scores` as Scores.txt (none: no file), and a window made
+    // in it but not yet activated, so hooks can be set before the game starts.
+    void open(std::optional<QByteArray> scores)
+    {
+        reset();
+        m_dir = std::make_unique<TempWorkDir>(std::move(scores));
+        m_form = std::make_unique<TForm1>();
+    }
+    // The window goes first, while the files it was given still exist; the directory then removes
+    // itself and puts the previous working directory back.
+    void reset()
+    {
+        m_form.reset();
+        m_dir.reset();
+    }
+
+    TForm1 *get() const { return m_form.get(); }
+    TForm1 *operator->() const { return m_form.get(); }
+    TForm1 &operator*() const { return *m_form; }
+    const TempWorkDir &dir() const { return *m_dir; }
+
+private:
+    std::unique_ptr<TempWorkDir> m_dir;
+    std::unique_ptr<TForm1> m_form;
 };
 
 // Answers the next modal message boxes, in order, with the given buttons. Records their texts.

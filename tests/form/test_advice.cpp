@@ -89,14 +89,12 @@ private slots:
     void theSameClicksPlayTheSameGameWithTheAdviceOnOrOff();
 
 private:
-    std::unique_ptr<TempWorkDir> m_dir;
-    std::unique_ptr<TForm1> f;
+    FormFixture f;
 };
 
 void TestAdvice::init()
 {
-    m_dir = std::make_unique<TempWorkDir>(kHeaderOnly);
-    f = std::make_unique<TForm1>();
+    f.open(kHeaderOnly);
     f->hooks().PauseFirstMs = f->hooks().PauseSecondMs = 0;
     f->FormActivate();
 }
@@ -104,7 +102,6 @@ void TestAdvice::init()
 void TestAdvice::cleanup()
 {
     f.reset();
-    m_dir.reset();
 }
 
 void TestAdvice::offShowsNothingAndLoadsNothing()
@@ -139,7 +136,7 @@ void TestAdvice::switchIsRememberedAndFollowsTheKey()
     QTRY_COMPARE(asked, 1);
     const QString settings =
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(QStringLiteral("yams.conf"));
-    QVERIFY(settings.startsWith(m_dir->path()));
+    QVERIFY(settings.startsWith(f.dir().path()));
     QCOMPARE(QSettings(settings, QSettings::IniFormat).value(QStringLiteral("conseil/actif")).toBool(), true);
 
     // The next start has it on, without a press.

@@ -18,14 +18,12 @@ private slots:
     void aFaceWithoutItsTwiceFileFallsBackToTheFile();
 
 private:
-    std::unique_ptr<TempWorkDir> m_dir;
-    std::unique_ptr<TForm1> f;
+    FormFixture f;
 };
 
 void TestHiDpi::init()
 {
-    m_dir = std::make_unique<TempWorkDir>(kHeaderOnly);
-    f = std::make_unique<TForm1>();
+    f.open(kHeaderOnly);
     f->hooks().PauseFirstMs = f->hooks().PauseSecondMs = 0;
     f->FormActivate();
 }
@@ -33,7 +31,6 @@ void TestHiDpi::init()
 void TestHiDpi::cleanup()
 {
     f.reset();
-    m_dir.reset();
 }
 
 void TestHiDpi::screenIsTwiceAsDense()
@@ -79,7 +76,7 @@ void TestHiDpi::rollingAndLandedDiceAreDrawnForTheScreen()
         QCOMPARE(shown.size(), QSize(116, 124));
         QCOMPARE(f->die(i)->size(), QSize(58, 62));
         const QString face = f->state().Tir3[i - 1];
-        QImage file(m_dir->file(face + QStringLiteral("@2x.BMP")));
+        QImage file(f.dir().file(face + QStringLiteral("@2x.BMP")));
         file.setDevicePixelRatio(2);
         QCOMPARE(shown, file);
     }
@@ -88,7 +85,7 @@ void TestHiDpi::rollingAndLandedDiceAreDrawnForTheScreen()
 void TestHiDpi::aFaceWithoutItsTwiceFileFallsBackToTheFile()
 {
     for (int face = 1; face <= 6; ++face)
-        QVERIFY(QFile::remove(m_dir->file(QString::number(face) + QStringLiteral("@2x.BMP"))));
+        QVERIFY(QFile::remove(f.dir().file(QString::number(face) + QStringLiteral("@2x.BMP"))));
     BoxAnswerer boxes({});
     f->LanceDClick();
     landDice(*f);
@@ -97,7 +94,7 @@ void TestHiDpi::aFaceWithoutItsTwiceFileFallsBackToTheFile()
     for (int i = 1; i <= 5; ++i) {
         const QImage shown = f->die(i)->picture();
         QCOMPARE(shown.size(), QSize(58, 62));
-        QCOMPARE(shown, QImage(m_dir->file(f->state().Tir3[i - 1] + QStringLiteral(".BMP"))));
+        QCOMPARE(shown, QImage(f.dir().file(f->state().Tir3[i - 1] + QStringLiteral(".BMP"))));
     }
 }
 

@@ -35,15 +35,13 @@ private:
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void reach(Moment moment);
 
-    std::unique_ptr<TempWorkDir> m_dir;
-    std::unique_ptr<TForm1> f;
+    FormFixture f;
     QList<QUrl> m_opened;
 };
 
 void TestKeyboard::init()
 {
-    m_dir = std::make_unique<TempWorkDir>(kHeaderOnly);
-    f = std::make_unique<TForm1>();
+    f.open(kHeaderOnly);
     f->hooks().PauseFirstMs = f->hooks().PauseSecondMs = 0;
     f->hooks().SeedSource = [] { return 2024u; };
     m_opened.clear();
@@ -60,7 +58,6 @@ void TestKeyboard::init()
 void TestKeyboard::cleanup()
 {
     f.reset();
-    m_dir.reset();
 }
 
 void TestKeyboard::press(int key, Qt::KeyboardModifiers modifiers)

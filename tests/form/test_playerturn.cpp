@@ -74,8 +74,7 @@ private:
     QPoint cellPoint(int col, int row) const;
     void clickCell(int col, int row, Qt::MouseButton button = Qt::LeftButton);
 
-    std::unique_ptr<TempWorkDir> m_dir;
-    std::unique_ptr<TForm1> f;
+    FormFixture f;
     int m_seedsAsked = 0;
     quint32 m_seed = 1234u;
 };
@@ -83,8 +82,7 @@ private:
 void TestPlayerTurn::init()
 {
     // Showing the window reads the history: give it one so no box asks about a missing file.
-    m_dir = std::make_unique<TempWorkDir>(kHeaderOnly);
-    f = std::make_unique<TForm1>();
+    f.open(kHeaderOnly);
     m_seedsAsked = 0;
     m_seed = 1234u;
     f->hooks().SeedSource = [this] {
@@ -100,7 +98,6 @@ void TestPlayerTurn::init()
 void TestPlayerTurn::cleanup()
 {
     f.reset();
-    m_dir.reset();
 }
 
 void TestPlayerTurn::tick(int die)
@@ -124,7 +121,7 @@ int TestPlayerTurn::shownFrame(int die) const
 
 bool TestPlayerTurn::showsFace(int die, const QString &face) const
 {
-    const QImage expected(m_dir->file(face + QStringLiteral(".BMP")));
+    const QImage expected(f.dir().file(face + QStringLiteral(".BMP")));
     return !expected.isNull() && f->die(die)->picture() == expected;
 }
 
@@ -552,9 +549,9 @@ void TestPlayerTurn::throwDuringTheComputersTurnIsHeldUntilItCloses()
 
 void TestPlayerTurn::missingFaceIsReportedOnceAndTheDieStillLands()
 {
-    QVERIFY(QFile::remove(m_dir->file(QStringLiteral("3.BMP"))));
-    QVERIFY(QFile::remove(m_dir->file(QStringLiteral("5.BMP"))));
-    QFile broken(m_dir->file(QStringLiteral("2.BMP")));
+    QVERIFY(QFile::remove(f.dir().file(QStringLiteral("3.BMP"))));
+    QVERIFY(QFile::remove(f.dir().file(QStringLiteral("5.BMP"))));
+    QFile broken(f.dir().file(QStringLiteral("2.BMP")));
     QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
     broken.write("not a picture");
     broken.close();

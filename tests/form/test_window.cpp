@@ -14,14 +14,12 @@ private slots:
     void init()
     {
         // Showing the window reads the history: give it one so no box asks about a missing file.
-        m_dir = std::make_unique<TempWorkDir>(kHeaderOnly);
-        f = std::make_unique<TForm1>();
+        f.open(kHeaderOnly);
         f->FormActivate();
     }
     void cleanup()
     {
         f.reset();
-        m_dir.reset();
     }
 
     void controlsSitWhereTheLayoutPutsThem_data();
@@ -41,8 +39,7 @@ private slots:
 
 private:
     QWidget *control(const QString &name) const { return f->findChild<QWidget *>(name); }
-    std::unique_ptr<TempWorkDir> m_dir;
-    std::unique_ptr<TForm1> f;
+    FormFixture f;
 };
 
 void TestWindow::controlsSitWhereTheLayoutPutsThem_data()
