@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/Unit1.h"
-#include "tests/testsupport.h"
+#include "bench/benchsupport.h"
 
 namespace {
 

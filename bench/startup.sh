@@ -3,6 +3,7 @@
 # window manager: time from the process start to the window mapped, to its drawing settled (the
 # last damage within 5 s of the map), and peak memory (VmHWM 5 s after the map). Launches
 # alternate, game then bare, so that the load of a shared machine falls on both alike; medians.
+# The measuring tool is bench/xmeasure.c, built here with cc.
 # Usage: bench/startup.sh [build dir] [pairs=15]
 #   STARTUP_SHOT=FILE.png  also keeps screenshots of the first windows, from the check (the bare
 #   window's in FILE-bare.png).
@@ -11,12 +12,6 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build-bench}"
 pairs="${2:-15}"
 [[ "$pairs" =~ ^[1-9][0-9]*$ ]] || { echo "startup.sh: the number of pairs must be a positive integer" >&2; exit 2; }
-
-xwatch_src="$root/../shared/tools/xwatch.c"
-if [ ! -f "$xwatch_src" ]; then
-    echo "startup.sh: the measuring tool is missing: $xwatch_src (expected beside the project, in shared/tools)" >&2
-    exit 1
-fi
 
 # shellcheck source=SCRIPTDIR/../scripts/common.sh
 source "$root/scripts/common.sh"
@@ -38,7 +33,7 @@ trap 'exit 130' INT TERM
 
 die() { echo "startup.sh: $*" >&2; exit 1; }
 
-# ---- Build: the game, the bare window, the widget counter, the watcher.
+# ---- Build: the game, the bare window, the widget counter, the measuring tool.
 echo "== build in $build"
 first=()
 [ -f "$build/CMakeCache.txt" ] || first=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
@@ -46,8 +41,10 @@ cmake -S "$root" -B "$build" "${first[@]}" >"$work/build.log" 2>&1 || { cat "$wo
 cmake --build "$build" -j2 --target yams bench_bare_window bench_widgetcount >>"$work/build.log" 2>&1 \
     || { tail -50 "$work/build.log" >&2; die "build failed"; }
 build="$(cd "$build" && pwd)"     # the programs are started from another folder
-if [ ! -x "$build/xwatch" ] || [ "$xwatch_src" -nt "$build/xwatch" ]; then
-    cc -O2 -o "$build/xwatch" "$xwatch_src" -lX11 -lXdamage || die "could not build $xwatch_src"
+xmeasure_src="$root/bench/xmeasure.c"
+xmeasure="$build/xmeasure"
+if [ ! -x "$xmeasure" ] || [ "$xmeasure_src" -nt "$xmeasure" ]; then
+    cc -std=c11 -O2 -Wall -Wextra -o "$xmeasure" "$xmeasure_src" -lX11 -lXdamage || die "could not build $xmeasure_src"
 fi
 echo "build type: $(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")"
 for f in 1 2 3 4 5 6; do [ -f "$build/data/$f.BMP" ] || die "no die faces in $build/data (the yams-assets step writes them)"; done
@@ -96,7 +93,7 @@ new_data() {
 }
 
 # ---- Check, outside the measure, that each program maps one 816x568 window carrying its pid
-# (what the watcher matches) and that no box opens instead or besides.
+# (what xmeasure matches) and that no box opens instead or besides.
 check_windows() {
     local label="$1"; shift
     (cd "$work/cwd" && exec "${clean_env[@]}" "$@" >"$work/check.$label.log" 2>&1) &
@@ -145,17 +142,15 @@ results="$work/results.tsv"     # run kind map dmg1 settled ndmg peak_kB rss_kB 
 : >"$results"
 measure() {
     local run="$1" kind="$2"; shift 2
-    local out="$work/xwatch.$run.$kind.out" err="$work/xwatch.$run.$kind.err"
-    (cd "$work/cwd" && "${clean_env[@]}" "$build/xwatch" "$kind" "$@" >"$out" 2>"$err") \
-        || { cat "$err" >&2; die "$kind run $run: xwatch failed"; }
+    local out="$work/xmeasure.$run.$kind.out" err="$work/xmeasure.$run.$kind.err"
+    # xmeasure fails when no window is mapped or the program does not stay up: its own words say which.
+    (cd "$work/cwd" && "${clean_env[@]}" "$xmeasure" "$kind" "$@" >"$out" 2>"$err") \
+        || { cat "$out" "$err" >&2; die "$kind run $run: xmeasure failed"; }
     local line
     line="$(grep -P "^$kind\t" "$out" || true)"
-    [ -n "$line" ] || { cat "$err" >&2; die "$kind run $run: no report from xwatch"; }
-    if grep -q -e 'timeout waiting for map' -e 'child exited early' "$err"; then
-        cat "$err" >&2; die "$kind run $run: the program did not stay up with its window mapped"
-    fi
+    [ -n "$line" ] || { cat "$err" >&2; die "$kind run $run: no report from xmeasure"; }
     local ignored
-    ignored="$(grep -c 'ignored' "$err" || true)"
+    ignored="$(grep -c '^xmeasure: map of window .* ignored$' "$err" || true)"
     awk -v run="$run" -v kind="$kind" -v ign="$ignored" -F'\t' '{
         for (i = 2; i <= NF; i++) { split($i, kv, "="); v[kv[1]] = kv[2] }
         printf "%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n", run, kind, v["map_ms"], v["dmg1_ms"], v["dmgLast_ms"],

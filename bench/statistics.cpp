@@ -10,7 +10,7 @@
 
 #include "app/Unit1.h"
 #include "stats/StatisticsWindow.h"
-#include "tests/testsupport.h"
+#include "bench/benchsupport.h"
 
 namespace {
 

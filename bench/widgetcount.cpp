@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "app/Unit1.h"
-#include "tests/testsupport.h"
+#include "bench/benchsupport.h"
 
 int main(int argc, char **argv)
 {
