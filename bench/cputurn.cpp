@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/Unit1.h"
+#include "widgets/controls.h"
 #include "bench/benchsupport.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Unit1.h"
+#include "widgets/controls.h"
 #include "stats/StatisticsWindow.h"
 #include "bench/benchsupport.h"
 

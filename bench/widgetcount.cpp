@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "app/Unit1.h"
+#include "widgets/controls.h"
 #include "bench/benchsupport.h"
 
 int main(int argc, char **argv)

@@ -56,14 +56,12 @@ private:
             f->Timer7Timer();
     }
 
-    std::unique_ptr<TempWorkDir> m_dir;
-    std::unique_ptr<TForm1> f;
+    FormFixture f;
 };
 
 void TestTurnFlow::init()
 {
-    m_dir = std::make_unique<TempWorkDir>(kHeaderOnly);
-    f = std::make_unique<TForm1>();
+    f.open(kHeaderOnly);
     f->hooks().PauseFirstMs = f->hooks().PauseSecondMs = 0;
     f->hooks().SeedSource = [] { return 4242u; };
     f->FormActivate();
@@ -72,7 +70,6 @@ void TestTurnFlow::init()
 void TestTurnFlow::cleanup()
 {
     f.reset();
-    m_dir.reset();
 }
 
 void TestTurnFlow::aWholeTurnThenTheComputersReadsAndSwitchesAsItGoes()
