@@ -7,7 +7,7 @@ namespace advisor {
 
 void LossLedger::add(int turn, double loss)
 {
-    if (turn < 1 || turn > 14)
+    if (turn < 1 || turn > game::kCategoryCount)
         return;
     if (!m_anyLoss) {
         m_lost.fill(0);
@@ -26,7 +26,7 @@ void LossLedger::newGame()
     m_anyLoss = false;
 }
 
-const std::array<double, 15> &LossLedger::lostPerTurn() const
+const LossLedger::PerTurn &LossLedger::lostPerTurn() const
 {
     return m_anyLoss || !m_lastGameAnyLoss ? m_lost : m_lastGameLost;
 }

@@ -4,20 +4,25 @@
 
 #include <array>
 
+#include "game/Category.h"
+
 namespace advisor {
 
 class LossLedger
 {
 public:
+    // Turns 1..14 (element 0 unused): a game has as many turns as categories.
+    using PerTurn = std::array<double, game::kCategoryCount + 1>;
+
     // A decision of turn 1..14 that cost `loss` expected points (a negative one counts as none).
     void add(int turn, double loss);
     void newGame();
-    const std::array<double, 15> &lostPerTurn() const;
+    const PerTurn &lostPerTurn() const;
     bool hasLosses() const;
 
 private:
-    std::array<double, 15> m_lost{};
-    std::array<double, 15> m_lastGameLost{};
+    PerTurn m_lost{};
+    PerTurn m_lastGameLost{};
     bool m_anyLoss = false, m_lastGameAnyLoss = false;
 };
 

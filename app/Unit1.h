@@ -1,6 +1,8 @@
-// TForm1: the game's one window. It owns the controls and the game state, and composes the four
-// subsystems that play a turn: the player's throw, scoring, the computer opponent, the history.
-// connectSubsystems() wires them in the order of the turn cycle.
+// TForm1: the game's one window. It owns the controls and the game state, and composes what plays
+// and shows a game: the tray and the score sheet (the owners of what the widgets hold), the
+// conductor (what is enabled, what the message line says), the player's throw, scoring, the
+// computer opponent, the history, the statistics and the advisor. connectSubsystems() wires them
+// in the order of the turn cycle. Everything else is only declared here.
 #pragma once
 
 #include <QWidget>
