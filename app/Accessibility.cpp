@@ -19,11 +19,6 @@ int dieNumber(const QObject *object, const char *prefix)
     return m.hasMatch() && m.captured(1) == QLatin1String(prefix) ? m.captured(2).toInt() : 0;
 }
 
-bool parked(const QWidget *w)
-{
-    return w->x() + w->width() <= 0;
-}
-
 // "Dé 3 : 5", "Dé 3 : 5, gardé", "Dé 3 : pas encore lancé", as the die stands now, with the
 // advice's ", conseil : à garder" while "Conseil" marks it.
 class DieAccessible : public QAccessibleWidget
@@ -37,7 +32,7 @@ public:
             return QAccessibleWidget::text(t);
         const auto *die = static_cast<const TImage *>(widget());
         const QString prefix = QStringLiteral("Dé %1 : ").arg(m_number);
-        if (parked(die))
+        if (widgets::Tray::isParkedDie(die))
             return prefix + QStringLiteral("pas encore lancé");
         if (die->Shows == 0)
             return prefix + QStringLiteral("en train de rouler");

@@ -48,7 +48,12 @@ int Tray::shownFace(int i) const
 
 bool Tray::isParked(int i) const
 {
-    return m_dice[i]->x() + m_dice[i]->width() <= 0;
+    return isParkedDie(m_dice[i]);
+}
+
+bool Tray::isParkedDie(const QWidget *die)
+{
+    return die->x() + die->width() <= 0;
 }
 
 bool Tray::isOnWindow(int i) const

@@ -37,6 +37,7 @@ public:
     int shownFace(int i) const;
     // Off the window: not thrown yet this turn, or gone with the computer's turn.
     bool isParked(int i) const;
+    static bool isParkedDie(const QWidget *die);
     // Lies on the window, where a click can reach it.
     bool isOnWindow(int i) const;
     // Where die i lies now.

@@ -1,0 +1,184 @@
+// The owners of what the widgets hold: the score sheet answers by side and category and keeps the
+// rows to itself; the tray answers which dice are kept and with which face.
+#include <QtTest>
+
+#include "game/Sheet.h"
+#include "game/TrayGeometry.h"
+#include "widgets/ScoreSheet.h"
+#include "widgets/Tray.h"
+#include "widgets/controls.h"
+
+using game::Category;
+using game::Side;
+namespace sheet = game::sheet;
+
+Q_DECLARE_METATYPE(Category)
+Q_DECLARE_METATYPE(Side)
+
+class TestOwners : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void aPlacementLandsOnItsSidesRowAndIsReadBack_data();
+    void aPlacementLandsOnItsSidesRowAndIsReadBack();
+    void aClickFindsItsCategoryOnlyOverCategoryCells();
+    void theNextOpenCategorySkipsTakenOnesAndTheComputedRows();
+    void totalsGoToTheirRowsAndArePadded();
+    void aDieIsKeptWhileItsMarkLiesOnTheWindow();
+
+private:
+    std::unique_ptr<QWidget> m_window;
+    TStringGrid *m_grid = nullptr;
+    std::unique_ptr<widgets::ScoreSheet> m_sheet;
+};
+
+void TestOwners::init()
+{
+    m_window = std::make_unique<QWidget>();
+    m_window->resize(816, 568);
+    m_grid = new TStringGrid(sheet::kColumnCount, sheet::kRowCount, m_window.get());
+    m_grid->setGeometry(673, 29, 137, 470);
+    m_sheet = std::make_unique<widgets::ScoreSheet>(m_grid);
+    m_sheet->setPlayWidths();
+    m_sheet->reset();
+}
+
+void TestOwners::cleanup()
+{
+    m_sheet.reset();
+    m_window.reset();
+}
+
+void TestOwners::aPlacementLandsOnItsSidesRowAndIsReadBack_data()
+{
+    QTest::addColumn<Side>("side");
+    QTest::addColumn<Category>("category");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+
+    QTest::newRow("player's ones") << Side::Player << Category::Un << 1 << 1;
+    QTest::newRow("player's sixes, above BONUS") << Side::Player << Category::Six << 1 << 6;
+    QTest::newRow("player's PLUS, below TOTAL") << Side::Player << Category::Plus << 1 << sheet::kRowPlus;
+    QTest::newRow("computer's BRELAN") << Side::Cpu << Category::Brelan << 2 << sheet::kRowBrelan;
+    QTest::newRow("computer's YAM, above TOTAUX") << Side::Cpu << Category::Yam << 2 << sheet::kRowYam;
+}
+
+void TestOwners::aPlacementLandsOnItsSidesRowAndIsReadBack()
+{
+    QFETCH(Side, side);
+    QFETCH(Category, category);
+    QFETCH(int, col);
+    QFETCH(int, row);
+    const Side other = side == Side::Player ? Side::Cpu : Side::Player;
+
+    QVERIFY(!m_sheet->isTaken(side, category));
+    m_sheet->place(side, category, 0);
+    // A crossed-out category is taken: its cell holds "0".
+    QVERIFY(m_sheet->isTaken(side, category));
+    QVERIFY(!m_sheet->isTaken(other, category));
+    QCOMPARE(m_grid->Cells(col, row), QStringLiteral("0"));
+    m_sheet->place(side, category, 25);
+    QCOMPARE(m_grid->Cells(col, row), QStringLiteral("25"));
+    QCOMPARE(m_sheet->points(side, category), 25);
+    QCOMPARE(m_sheet->points(other, category), 0);
+}
+
+void TestOwners::aClickFindsItsCategoryOnlyOverCategoryCells()
+{
+    for (int row = 0; row < sheet::kRowCount; ++row) {
+        for (int col = 0; col < sheet::kColumnCount; ++col) {
+            const QPoint at = m_grid->CellRect(col, row).center();
+            Side side = col == 1 ? Side::Cpu : Side::Player;   // the opposite of what is expected
+            const std::optional<Category> found = m_sheet->categoryAt(at.x(), at.y(), &side);
+            const bool isCategoryCell = col != sheet::kLabelColumn && sheet::categoryAtRow(row).has_value();
+            QCOMPARE(found.has_value(), isCategoryCell);
+            if (!found)
+                continue;
+            QCOMPARE(sheet::rowOf(*found), row);
+            QCOMPARE(side, col == sheet::kPlayerColumn ? Side::Player : Side::Cpu);
+        }
+    }
+    QVERIFY(!m_sheet->categoryAt(-5, -5, nullptr).has_value());
+}
+
+void TestOwners::theNextOpenCategorySkipsTakenOnesAndTheComputedRows()
+{
+    QCOMPARE(m_sheet->nextOpen(Side::Player, std::nullopt, 1), std::optional(Category::Un));
+    m_sheet->place(Side::Player, Category::Un, 3);
+    QCOMPARE(m_sheet->nextOpen(Side::Player, std::nullopt, 1), std::optional(Category::Deux));
+    // From the sixes down: over BONUS and TOTAL to PLUS, and back up again.
+    QCOMPARE(m_sheet->nextOpen(Side::Player, Category::Six, 1), std::optional(Category::Plus));
+    QCOMPARE(m_sheet->nextOpen(Side::Player, Category::Plus, -1), std::optional(Category::Six));
+    QCOMPARE(m_sheet->nextOpen(Side::Player, Category::Deux, -1), std::nullopt);
+    QCOMPARE(m_sheet->nextOpen(Side::Player, Category::Yam, 1), std::nullopt);
+    // The other side's cells do not count.
+    m_sheet->place(Side::Cpu, Category::Deux, 4);
+    QCOMPARE(m_sheet->nextOpen(Side::Player, Category::Un, 1), std::optional(Category::Deux));
+
+    m_sheet->setCursor(Category::Plus);
+    QCOMPARE(m_grid->cursorRow(), sheet::kRowPlus);
+    QCOMPARE(m_sheet->cursor(), std::optional(Category::Plus));
+    m_sheet->setCursor(std::nullopt);
+    QCOMPARE(m_sheet->cursor(), std::nullopt);
+}
+
+void TestOwners::totalsGoToTheirRowsAndArePadded()
+{
+    m_sheet->setBonus(Side::Cpu, 50);
+    m_sheet->setTotal(Side::Cpu, 112);
+    m_sheet->setGrandTotal(Side::Cpu, 7);
+    m_sheet->setGrandTotal(Side::Player, 245);
+    QCOMPARE(m_grid->Cells(2, sheet::kRowBonus), QStringLiteral("50"));
+    QCOMPARE(m_grid->Cells(2, sheet::kRowTotal), QStringLiteral("112"));
+    QCOMPARE(m_grid->Cells(1, sheet::kRowBonus), QStringLiteral("0"));
+    m_sheet->padGrandTotals();
+    QCOMPARE(m_sheet->grandTotalText(Side::Cpu), QStringLiteral("007"));
+    QCOMPARE(m_sheet->grandTotalText(Side::Player), QStringLiteral("245"));
+}
+
+void TestOwners::aDieIsKeptWhileItsMarkLiesOnTheWindow()
+{
+    std::array<TImage *, 6> dice{};
+    std::array<TLabel *, 6> marks{};
+    for (int i = 1; i <= 5; ++i) {
+        dice[i] = new TImage(m_window.get());
+        dice[i]->setGeometry(game::kParkedLeft, 0, 58, 62);
+        marks[i] = new TLabel(QStringLiteral("GARDER"), m_window.get());
+        marks[i]->move(game::kMarkParkedLeft, 552);
+    }
+    auto *mem = new TLabel(QStringLiteral("0"), m_window.get());
+    widgets::Tray tray(dice, marks, mem);
+
+    for (int i = 1; i <= 5; ++i) {
+        QVERIFY(!tray.isKept(i));
+        QVERIFY(tray.isParked(i));
+    }
+    tray.keep(3, 274, 105, 6);
+    QVERIFY(tray.isKept(3));
+    QCOMPARE(tray.keptFace(3), 6);
+    QCOMPARE(marks[3]->pos(), QPoint(274, 105 - game::kMarkAbove));
+    QVERIFY(!tray.isKept(2));
+    tray.release(3);
+    QVERIFY(!tray.isKept(3));
+    QCOMPARE(tray.keptFace(3), 0);
+
+    // A die slides one width a tick until it snaps onto its spot.
+    int ticks = 0;
+    while (!tray.slideTowards(1, 274, 43))
+        ++ticks;
+    QCOMPARE(ticks, (274 - game::kParkedLeft) / game::kStep);
+    QCOMPARE(tray.position(1), QPoint(274, 43));
+    QVERIFY(tray.isOnWindow(1));
+    tray.parkDice();
+    QVERIFY(!tray.isOnWindow(1));
+
+    tray.setThrowIndex(10);
+    QCOMPARE(mem->text(), QStringLiteral("10"));
+    QCOMPARE(tray.throwIndex(), 10);
+}
+
+QTEST_MAIN(TestOwners)
+#include "test_owners.moc"
