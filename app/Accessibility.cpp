@@ -2,6 +2,7 @@
 #include "app/Accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include "widgets/Tray.h"
@@ -31,18 +32,22 @@ public:
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
         const auto *die = static_cast<const TImage *>(widget());
-        const QString prefix = QStringLiteral("Dé %1 : ").arg(m_number);
+        //: A die as a screen reader names it; %1 is its number, 1 to 5.
         if (widgets::Tray::isParkedDie(die))
-            return prefix + QStringLiteral("pas encore lancé");
+            return QCoreApplication::translate("Window", "Dé %1 : pas encore lancé").arg(m_number);
         if (die->Shows == 0)
-            return prefix + QStringLiteral("en train de rouler");
+            return QCoreApplication::translate("Window", "Dé %1 : en train de rouler").arg(m_number);
         const auto *mark = die->parentWidget()->findChild<const TLabel *>(QStringLiteral("Lab%1").arg(m_number),
                                                                           Qt::FindDirectChildrenOnly);
         const bool kept = mark && !widgets::Tray::isParkedMark(mark);
         // What the "Conseil" mark under the die shows, said too.
         const bool advised = die->property("advised").toBool();
-        return prefix + QString::number(die->Shows) + (kept ? QStringLiteral(", gardé") : QString())
-               + (advised ? QStringLiteral(", conseil : à garder") : QString());
+        //: A die as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.
+        const char *name = kept && advised ? QT_TRANSLATE_NOOP("Window", "Dé %1 : %2, gardé, conseil : à garder")
+                           : kept          ? QT_TRANSLATE_NOOP("Window", "Dé %1 : %2, gardé")
+                           : advised       ? QT_TRANSLATE_NOOP("Window", "Dé %1 : %2, conseil : à garder")
+                                           : QT_TRANSLATE_NOOP("Window", "Dé %1 : %2");
+        return QCoreApplication::translate("Window", name).arg(m_number).arg(die->Shows);
     }
 
 private:
@@ -90,21 +95,30 @@ struct Spoken
     const char *description;
 };
 
+// Names and descriptions in the "Window" context, translated when they are given.
 const Spoken kSpoken[] = {
-    {"Image0", "Table de jeu", ""},
-    {"Image2", "Flèche vers « Lancer les Dés »", ""},
-    {"Image3", "Flèche vers « Valider avant le 3ème Lancé »", ""},
-    {"BDE1", "Symbole de déplacement", "Ce bouton ne fait rien : la fenêtre se déplace en faisant glisser son fond."},
-    {"BA00", "Aide", "Ouvre la page d'aide du jeu."},
-    {"BI0", "À propos", "Ouvre la page « À propos » du jeu : version, crédits, licence, emplacement des scores."},
-    {"BB3", "Fermer le jeu", "Ferme le jeu sans rien enregistrer."},
-    {"StatsButton", "Statistiques", "Ouvre les statistiques de vos parties (touche T)."},
-    {"PanelStatsButton", "Statistiques", "Ouvre les statistiques de vos parties (touche T)."},
-    {"Conseil", "Conseil", "Montre le meilleur coup : les dés à garder et la case à remplir (touche C)."},
-    {"Scores", "Tableau des scores", ""},
-    {"Lmoi", "Vos totaux passés", ""},
-    {"Lcpu", "Totaux passés du CPU", ""},
-    {"SG", "Feuille de marque", "Flèches pour choisir une case de la colonne MOI, Entrée pour y placer le résultat."},
+    {"Image0", QT_TRANSLATE_NOOP("Window", "Table de jeu"), ""},
+    {"Image2", QT_TRANSLATE_NOOP("Window", "Flèche vers « Lancer les Dés »"), ""},
+    {"Image3", QT_TRANSLATE_NOOP("Window", "Flèche vers « Valider avant le 3ème Lancé »"), ""},
+    //: The four-arrow symbol in the top strip, which does nothing.
+    {"BDE1", QT_TRANSLATE_NOOP("Window", "Symbole de déplacement"),
+     QT_TRANSLATE_NOOP("Window", "Ce bouton ne fait rien : la fenêtre se déplace en faisant glisser son fond.")},
+    {"BA00", QT_TRANSLATE_NOOP("Window", "Aide"), QT_TRANSLATE_NOOP("Window", "Ouvre la page d'aide du jeu.")},
+    {"BI0", QT_TRANSLATE_NOOP("Window", "À propos"),
+     QT_TRANSLATE_NOOP("Window", "Ouvre la page « À propos » du jeu : version, crédits, licence, emplacement des scores.")},
+    {"BB3", QT_TRANSLATE_NOOP("Window", "Fermer le jeu"), QT_TRANSLATE_NOOP("Window", "Ferme le jeu sans rien enregistrer.")},
+    {"StatsButton", QT_TRANSLATE_NOOP("Window", "Statistiques"),
+     QT_TRANSLATE_NOOP("Window", "Ouvre les statistiques de vos parties (touche T).")},
+    {"PanelStatsButton", QT_TRANSLATE_NOOP("Window", "Statistiques"),
+     QT_TRANSLATE_NOOP("Window", "Ouvre les statistiques de vos parties (touche T).")},
+    {"Conseil", QT_TRANSLATE_NOOP("Window", "Conseil"),
+     QT_TRANSLATE_NOOP("Window", "Montre le meilleur coup : les dés à garder et la case à remplir (touche C).")},
+    {"Scores", QT_TRANSLATE_NOOP("Window", "Tableau des scores"), ""},
+    {"Lmoi", QT_TRANSLATE_NOOP("Window", "Vos totaux passés"), ""},
+    {"Lcpu", QT_TRANSLATE_NOOP("Window", "Totaux passés du CPU"), ""},
+    //: The score sheet, as a screen reader names it and tells how to use it from the keyboard.
+    {"SG", QT_TRANSLATE_NOOP("Window", "Feuille de marque"),
+     QT_TRANSLATE_NOOP("Window", "Flèches pour choisir une case de la colonne MOI, Entrée pour y placer le résultat.")},
 };
 
 } // namespace
@@ -121,8 +135,8 @@ void nameControls(QWidget *window)
     window->setAccessibleName(QStringLiteral("Yams"));
     for (const Spoken &s : kSpoken) {
         if (auto *w = window->findChild<QWidget *>(QString::fromLatin1(s.control))) {
-            w->setAccessibleName(QString::fromUtf8(s.name));
-            w->setAccessibleDescription(QString::fromUtf8(s.description));
+            w->setAccessibleName(QCoreApplication::translate("Window", s.name));
+            w->setAccessibleDescription(*s.description ? QCoreApplication::translate("Window", s.description) : QString());
         }
     }
 }

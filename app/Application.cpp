@@ -1,7 +1,9 @@
-// TApplication: error boxes for escaped exceptions, French standard buttons.
+// TApplication: error boxes for escaped exceptions, French standard buttons, the game's translation.
 #include "app/Application.h"
 
+#include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
 #include <exception>
@@ -19,6 +21,22 @@ void TApplication::installFrench()
         delete translator;
 }
 
+QString TApplication::installTranslation(const QStringList &uiLanguages)
+{
+    for (const QString &name : uiLanguages) {
+        const QLocale wanted(name);
+        if (wanted.language() == QLocale::French)
+            return QString();   // the source texts are French: nothing to load
+        auto *translator = new QTranslator(QCoreApplication::instance());
+        if (translator->load(wanted, QStringLiteral("yams"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
+            QCoreApplication::installTranslator(translator);
+            return translator->filePath();
+        }
+        delete translator;
+    }
+    return QString();
+}
+
 void TApplication::ShowException(const QString &text)
 {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Yams"), text, QMessageBox::Ok);
@@ -32,7 +50,8 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
     } catch (const std::exception &e) {
         ShowException(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        ShowException(QStringLiteral("Erreur inconnue."));
+        //: An error with no description of its own stopped what the game was doing.
+        ShowException(QCoreApplication::translate("Application", "Erreur inconnue."));
     }
     return false;
 }

@@ -1,6 +1,7 @@
 // The window's layout as data: one row per control, in stacking order, walked by createControls().
 // A table rather than a Designer form: the fonts are sized in pixels, the pictures are drawn by our
 // own art code and the colours go through our controls' setters, none of which a .ui file holds.
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFrame>
@@ -60,7 +61,7 @@ struct Control
     Slot slot;
     QFrame *TForm1::*in;    // the panel holding it; null: the window
     QRect geometry;
-    const char *text;       // UTF-8; a list's first row
+    const char *text;       // UTF-8, a source text of the "Window" context; a list's first row
     const char *tooltip;
     Font font;
     QRgb color;             // text colour; 0: the style's own
@@ -75,7 +76,8 @@ const Control kLayout[] = {
     // name, member, in, geometry, text, tooltip, font, colour, picture, flags, face
     {"Image0", &TForm1::Image0, nullptr, {6, 8, 578, 456}, "", "", {}, 0, Picture::Tray, kAutoSize | kOpaque, 0},
     {"Label6", &TForm1::Label6, nullptr, {676, 500, 132, 57},
-     "Placez votre résultat\n en cliquant dans la\ncase de votre choix", "", comic(13, true, true), kAqua, Picture::None,
+     //: The instruction under the score sheet, on three lines as shown (132 pixels wide).
+     QT_TRANSLATE_NOOP("Window", "Placez votre résultat\n en cliquant dans la\ncase de votre choix"), "", comic(13, true, true), kAqua, Picture::None,
      kWordWrap, 0},
     {"Mem", &TForm1::Mem, nullptr, {568, 72, 17, 17}, "0", "", {}, 0, Picture::None, kHidden, 0},
     {"Img1", &TForm1::Img1, nullptr, {0, 0, 58, 62}, "", "", {}, 0, Picture::None, kPointingHand, 0},
@@ -83,50 +85,59 @@ const Control kLayout[] = {
     {"Img3", &TForm1::Img3, nullptr, {0, 128, 58, 62}, "", "", {}, 0, Picture::None, kPointingHand, 0},
     {"Img4", &TForm1::Img4, nullptr, {0, 192, 58, 62}, "", "", {}, 0, Picture::None, kPointingHand, 0},
     {"Img5", &TForm1::Img5, nullptr, {0, 260, 58, 62}, "", "", {}, 0, Picture::None, kPointingHand, 0},
-    {"Lab1", &TForm1::Lab1, nullptr, {-60, 552, 52, 19}, "GARDER", "1", comic(13), kAqua, Picture::None, 0, 0},
-    {"Lab2", &TForm1::Lab2, nullptr, {-52, 560, 52, 19}, "GARDER", "2", comic(13), kAqua, Picture::None, 0, 0},
-    {"Lab3", &TForm1::Lab3, nullptr, {-52, 622, 52, 19}, "GARDER", "3", comic(13), kAqua, Picture::None, 0, 0},
-    {"Lab4", &TForm1::Lab4, nullptr, {-52, 606, 52, 19}, "GARDER", "4", comic(13), kAqua, Picture::None, 0, 0},
-    {"Lab5", &TForm1::Lab5, nullptr, {-52, 606, 52, 19}, "GARDER", "5", comic(13), kAqua, Picture::None, 0, 0},
+    {"Lab1", &TForm1::Lab1, nullptr, {-60, 552, 52, 19},
+     //: The keep mark over a kept die ("keep").
+     QT_TRANSLATE_NOOP("Window", "GARDER"), "1", comic(13), kAqua, Picture::None, 0, 0},
+    {"Lab2", &TForm1::Lab2, nullptr, {-52, 560, 52, 19}, QT_TRANSLATE_NOOP("Window", "GARDER"), "2", comic(13), kAqua, Picture::None, 0, 0},
+    {"Lab3", &TForm1::Lab3, nullptr, {-52, 622, 52, 19}, QT_TRANSLATE_NOOP("Window", "GARDER"), "3", comic(13), kAqua, Picture::None, 0, 0},
+    {"Lab4", &TForm1::Lab4, nullptr, {-52, 606, 52, 19}, QT_TRANSLATE_NOOP("Window", "GARDER"), "4", comic(13), kAqua, Picture::None, 0, 0},
+    {"Lab5", &TForm1::Lab5, nullptr, {-52, 606, 52, 19}, QT_TRANSLATE_NOOP("Window", "GARDER"), "5", comic(13), kAqua, Picture::None, 0, 0},
     {"Bank", &TForm1::Bank, nullptr, {120, 422, 348, 60}, "", "", {}, 0, Picture::DiceSprites, kHidden | kAutoSize, 0},
     {"Label5", &TForm1::Label5, nullptr, {120, 16, 457, 25}, "", "", comic(15), qRgb(255, 255, 0), Picture::None, 0, 0},
     {"Image2", &TForm1::Image2, nullptr, {590, 466, 16, 16}, "", "", {}, 0, Picture::DownArrow, 0, 0},
     {"Image3", &TForm1::Image3, nullptr, {395, 509, 16, 16}, "", "", {}, 0, Picture::DownArrow, 0, 0},
-    {"BDE1", &TForm1::BDE1, nullptr, {718, 0, 45, 25}, "", "Déplacement", {}, 0, Picture::Move, 0, 0},
-    {"BA00", &TForm1::BA00, nullptr, {671, 0, 45, 25}, "", "Aide", {}, 0, Picture::Help, 0, 0},
-    {"BI0", &TForm1::BI0, nullptr, {8, 0, 45, 25}, "", "Site Auteur", {}, 0, Picture::Web, 0, 0},
+    {"BDE1", &TForm1::BDE1, nullptr, {718, 0, 45, 25}, "", QT_TRANSLATE_NOOP("Window", "Déplacement"), {}, 0, Picture::Move, 0, 0},
+    {"BA00", &TForm1::BA00, nullptr, {671, 0, 45, 25}, "", QT_TRANSLATE_NOOP("Window", "Aide"), {}, 0, Picture::Help, 0, 0},
+    {"BI0", &TForm1::BI0, nullptr, {8, 0, 45, 25}, "",
+     //: The globe's tooltip: it opens the game's own "about" page.
+     QT_TRANSLATE_NOOP("Window", "Site Auteur"), {}, 0, Picture::Web, 0, 0},
     // Added under the tray, where nothing lay: the "Conseil" switch of the advisor.
-    {"Conseil", &TForm1::Conseil, nullptr, {8, 492, 112, 30}, "Conseil", "Conseil : le meilleur coup (touche C)",
+    {"Conseil", &TForm1::Conseil, nullptr, {8, 492, 112, 30}, QT_TRANSLATE_NOOP("Window", "Conseil"), QT_TRANSLATE_NOOP("Window", "Conseil : le meilleur coup (touche C)"),
      comic(13), qRgb(255, 255, 255), Picture::Advice, kGlyphLeft, 0},
     // Added to the top strip, where nothing lay: the statistics.
-    {"StatsButton", &TForm1::StatsButton, nullptr, {620, 0, 45, 25}, "", "Statistiques", {}, 0, Picture::StatsOnWindow, 0, 0},
-    {"LanceD", &TForm1::LanceD, nullptr, {542, 486, 109, 74}, "Lancer les Dés", "", comic(15), qRgb(255, 255, 255),
+    {"StatsButton", &TForm1::StatsButton, nullptr, {620, 0, 45, 25}, "", QT_TRANSLATE_NOOP("Window", "Statistiques"), {}, 0, Picture::StatsOnWindow, 0, 0},
+    {"LanceD", &TForm1::LanceD, nullptr, {542, 486, 109, 74}, QT_TRANSLATE_NOOP("Window", "Lancer les Dés"), "", comic(15), qRgb(255, 255, 255),
      Picture::DiceHeap, 0, 0},
-    {"BitBtn1", &TForm1::BitBtn1, nullptr, {8, 531, 249, 31}, "Voir le tableau des Scores", "", comic(13),
+    {"BitBtn1", &TForm1::BitBtn1, nullptr, {8, 531, 249, 31}, QT_TRANSLATE_NOOP("Window", "Voir le tableau des Scores"), "", comic(13),
      qRgb(0, 0, 0), Picture::List, 0, 0},
-    {"Valider", &TForm1::Valider, nullptr, {282, 531, 240, 31}, "Valider avant le 3ème Lancé", "", comic(13), 0,
+    {"Valider", &TForm1::Valider, nullptr, {282, 531, 240, 31}, QT_TRANSLATE_NOOP("Window", "Valider avant le 3ème Lancé"), "", comic(13), 0,
      Picture::Check, 0, 0},
     {"Label3", &TForm1::Label3, nullptr, {58, 8, 66, 13}, "Yams 1.0", "", tahoma(11), qRgb(192, 192, 192), Picture::None,
      0, 0},
     // The history panel and what it holds.
     {"Scores", &TForm1::Scores, nullptr, {194, 16, 233, 400}, "", "", {}, 0, Picture::None, kHidden | kBevel,
      qRgb(0, 0, 0)},
-    {"Label1", &TForm1::Label1, &TForm1::Scores, {148, 8, 33, 23}, "TOI", "", comic(16), kBlue, Picture::None, 0, 0},
-    {"Label2", &TForm1::Label2, &TForm1::Scores, {50, 8, 36, 23}, "MOI", "", comic(16), kRed, Picture::None, 0, 0},
-    {"SpeedButton1", &TForm1::SpeedButton1, &TForm1::Scores, {32, 328, 169, 30}, "Fermer le Tableau", "", comic(15),
+    {"Label1", &TForm1::Label1, &TForm1::Scores, {148, 8, 33, 23},
+     //: Heads the computer's list of past totals in the history panel: the game's own word for it,
+     //: "you" as the computer sees the player; keep it short (33 pixels).
+     QT_TRANSLATE_NOOP("Window", "TOI"), "", comic(16), kBlue, Picture::None, 0, 0},
+    {"Label2", &TForm1::Label2, &TForm1::Scores, {50, 8, 36, 23},
+     //: Heads the player's list of past totals in the history panel ("me").
+     QT_TRANSLATE_NOOP("Window", "MOI"), "", comic(16), kRed, Picture::None, 0, 0},
+    {"SpeedButton1", &TForm1::SpeedButton1, &TForm1::Scores, {32, 328, 169, 30}, QT_TRANSLATE_NOOP("Window", "Fermer le Tableau"), "", comic(15),
      kBlue, Picture::None, 0, kPanelButtonFace},
-    // Added beside "TOI", where the panel was bare: the statistics, from the history.
-    {"PanelStatsButton", &TForm1::PanelStatsButton, &TForm1::Scores, {192, 8, 28, 23}, "", "Statistiques", {}, 0,
+    // Added beside QT_TRANSLATE_NOOP("Window", "TOI"), where the panel was bare: the statistics, from the history.
+    {"PanelStatsButton", &TForm1::PanelStatsButton, &TForm1::Scores, {192, 8, 28, 23}, "", QT_TRANSLATE_NOOP("Window", "Statistiques"), {}, 0,
      Picture::StatsOnPanel, 0, kPanelButtonFace},
-    {"SpeedButton2", &TForm1::SpeedButton2, &TForm1::Scores, {32, 364, 169, 26}, "Efface les scores", "", comic(13),
+    {"SpeedButton2", &TForm1::SpeedButton2, &TForm1::Scores, {32, 364, 169, 26}, QT_TRANSLATE_NOOP("Window", "Efface les scores"), "", comic(13),
      kRed, Picture::Eraser, kGlyphLeft, kPanelButtonFace},
     {"Lcpu", &TForm1::Lcpu, &TForm1::Scores, {128, 33, 73, 289}, "000", "", comic(16), kAqua, Picture::None, 0, 0},
     {"Lmoi", &TForm1::Lmoi, &TForm1::Scores, {32, 33, 73, 289}, "000", "", comic(16), kAqua, Picture::None, 0, 0},
     // The score sheet.
-    {"SG", &TForm1::SG, nullptr, {673, 29, 137, 470}, "", "Cliquez sur 1 case pour valider votre résultat",
+    {"SG", &TForm1::SG, nullptr, {673, 29, 137, 470}, "", QT_TRANSLATE_NOOP("Window", "Cliquez sur 1 case pour valider votre résultat"),
      comic(11), 0, Picture::None, 0, 0},
     {"PanQ", &TForm1::PanQ, nullptr, {767, 0, 47, 25}, "", "", {}, 0, Picture::None, 0, kCloseFrame},
-    {"BB3", &TForm1::BB3, &TForm1::PanQ, {0, 0, 45, 25}, "", "Fermer", {}, 0, Picture::Close, 0, 0},
+    {"BB3", &TForm1::BB3, &TForm1::PanQ, {0, 0, 45, 25}, "", QT_TRANSLATE_NOOP("Window", "Fermer"), {}, 0, Picture::Close, 0, 0},
 };
 
 // Tahoma ships with Wine's fonts, which fontconfig does not scan: register it when it is there.
@@ -138,6 +149,12 @@ void registerFonts()
     for (const char *file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
         if (QFile::exists(QString::fromLatin1(file)))
             QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+}
+
+// A row's text or tooltip as shown: its translation when there is one.
+QString shown(const char *text)
+{
+    return *text ? QCoreApplication::translate("Window", text) : QString();
 }
 
 QFont fontOf(const Font &f)
@@ -179,7 +196,7 @@ void dress(TBankImg &bank, const Control &c)
 
 void dress(TLabel &label, const Control &c)
 {
-    label.setText(QString::fromUtf8(c.text));
+    label.setText(shown(c.text));
     if (c.color)
         label.setTextColor(QColor::fromRgb(c.color));
     if (c.flags & kWordWrap) {
@@ -190,7 +207,7 @@ void dress(TLabel &label, const Control &c)
 
 void dress(TSpeedButton &button, const Control &c)
 {
-    button.setText(QString::fromUtf8(c.text));
+    button.setText(shown(c.text));
     if (c.color)
         button.setTextColor(QColor::fromRgb(c.color));
     if (c.face)
@@ -202,7 +219,7 @@ void dress(TSpeedButton &button, const Control &c)
 
 void dress(TBitBtn &button, const Control &c)
 {
-    button.setText(QString::fromUtf8(c.text));
+    button.setText(shown(c.text));
     if (c.color)
         button.setTextColor(QColor::fromRgb(c.color));
     if (c.picture != Picture::None)
@@ -234,7 +251,7 @@ void dress(QListWidget &list, const Control &c)
     list.setStyleSheet(QStringLiteral("QListWidget { color: %1; background: %2; border: 1px solid rgb(128,128,128); }"
                                       " QListWidget::item { height: 23px; padding-left: 6px; }")
                            .arg(colourCss(QColor::fromRgb(c.color)), colourCss(kDesktopColor)));
-    list.addItem(QString::fromUtf8(c.text));
+    list.addItem(shown(c.text));
 }
 
 void dress(TStringGrid &grid, const Control &)
@@ -274,7 +291,7 @@ void TForm1::createControls()
                 this->*slot = control;
                 control->setObjectName(QString::fromLatin1(c.name));
                 control->setGeometry(c.geometry);
-                control->setToolTip(QString::fromUtf8(c.tooltip));
+                control->setToolTip(shown(c.tooltip));
                 if (c.font.family != Family::Default)
                     control->setFont(fontOf(c.font));
                 if (c.flags & kPointingHand)

@@ -2,6 +2,7 @@
 // window move, links.
 #include "app/Unit1.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
@@ -354,14 +355,17 @@ void TForm1::BA00Click(QObject *)
     // A URL, not a command line: spaces, quotes or accents in the folder open the right file.
     const QString path = QDir(m_state.StartDir).filePath(kHelpPage);
     if (!m_hooks.OpenUrl(QUrl::fromLocalFile(path)))
-        MsgDlg(this, QStringLiteral("Impossible de lancer InternetExplorer."), QMessageBox::NoIcon, QMessageBox::Ok);
+        //: The help page could not be opened: the game's own wording names the browser; say it naturally.
+        MsgDlg(this, QCoreApplication::translate("Window", "Impossible de lancer InternetExplorer."), QMessageBox::NoIcon,
+               QMessageBox::Ok);
 }
 
 void TForm1::BI0Click(QObject *)
 {
     const QString path = QDir(m_state.StartDir).filePath(kAboutPage);
     if (!m_hooks.OpenUrl(QUrl::fromLocalFile(path)))
-        MsgDlg(this, QStringLiteral("Impossible d'ouvrir la page « À propos » du jeu."), QMessageBox::NoIcon,
+        MsgDlg(this, QCoreApplication::translate("Window", "Impossible d'ouvrir la page « À propos » du jeu."),
+               QMessageBox::NoIcon,
                QMessageBox::Ok);
 }
 

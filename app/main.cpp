@@ -1,4 +1,5 @@
 // Program entry: the command line, the player's data folder, the one window Form1, the event loop.
+#include <QCoreApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QStyleFactory>
@@ -24,19 +25,23 @@ void nameTheApplication()
 struct CommandLine
 {
     QCommandLineParser parser;
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Affiche cette aide.")};
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QCoreApplication::translate("Application", "Affiche cette aide.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Affiche la version du jeu.")};
+                               QCoreApplication::translate("Application", "Affiche la version du jeu.")};
+    //: --data-dir in --help: "DOSSIER" is the value's name, as given just after; %1 the usual folder.
     QCommandLineOption dataDir{QStringLiteral("data-dir"),
-                               QStringLiteral("Joue dans DOSSIER (dés, aide et Scores.txt) au lieu de %1.")
+                               QCoreApplication::translate("Application",
+                                                           "Joue dans DOSSIER (dés, aide et Scores.txt) au lieu de %1.")
                                    .arg(QDir::toNativeSeparators(game::defaultDataFolder())),
-                               QStringLiteral("DOSSIER")};
+                               //: The value of --data-dir in --help: a folder.
+                               QCoreApplication::translate("Application", "DOSSIER")};
     bool parsed = false;
 
     explicit CommandLine(const QStringList &arguments)
     {
-        parser.setApplicationDescription(
-            QStringLiteral("Le jeu de Yams : cinq dés, trois lancers par tour, contre l'ordinateur."));
+        parser.setApplicationDescription(QCoreApplication::translate(
+            "Application", "Le jeu de Yams : cinq dés, trois lancers par tour, contre l'ordinateur."));
         parser.addOptions({help, version, dataDir});
         parsed = parser.parse(arguments);
     }
@@ -79,6 +84,7 @@ int main(int argc, char **argv)
         QCoreApplication text(argc, argv);
         nameTheApplication();
         TApplication::installFrench();
+        TApplication::installTranslation(QLocale::system().uiLanguages());
         const CommandLine line(QCoreApplication::arguments());
         return line.answersInText() ? line.answer() : 2;
     }
@@ -88,6 +94,7 @@ int main(int argc, char **argv)
     nameTheApplication();
     QGuiApplication::setDesktopFileName(QString::fromLatin1(app::kAppId));
     TApplication::installFrench();
+    TApplication::installTranslation(QLocale::system().uiLanguages());
     const CommandLine line(QCoreApplication::arguments());
     if (line.answersInText())
         return line.answer();
@@ -97,15 +104,19 @@ int main(int argc, char **argv)
     const QString folder = parser.isSet(dataDir) ? parser.value(dataDir) : game::defaultDataFolder();
     const game::DataFolder data = game::openDataFolder(folder, game::shippedDataFolder());
     if (data.status == game::DataFolder::Status::InUse) {
+        //: At start, when another game holds the data folder; %1 is the folder.
         MsgDlg(nullptr,
-               QStringLiteral("Une partie de Yams est déjà ouverte sur ce dossier :\n%1\n\n"
-                              "Une seule partie à la fois peut y enregistrer ses scores.")
+               QCoreApplication::translate("Application", "Une partie de Yams est déjà ouverte sur ce dossier :\n%1\n\n"
+                                                          "Une seule partie à la fois peut y enregistrer ses scores.")
                    .arg(QDir::toNativeSeparators(data.path)),
                QMessageBox::Warning, QMessageBox::Ok);
         return 1;
     }
     if (data.status == game::DataFolder::Status::Unusable || !QDir::setCurrent(data.path)) {
-        MsgDlg(nullptr, QStringLiteral("Le dossier de jeu ne peut pas être ouvert :\n%1").arg(QDir::toNativeSeparators(data.path)),
+        //: %1 is the data folder.
+        MsgDlg(nullptr,
+               QCoreApplication::translate("Application", "Le dossier de jeu ne peut pas être ouvert :\n%1")
+                   .arg(QDir::toNativeSeparators(data.path)),
                QMessageBox::Warning, QMessageBox::Ok);
         return 1;
     }
@@ -118,7 +129,7 @@ int main(int argc, char **argv)
     } catch (const std::exception &e) {
         TApplication::ShowException(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        TApplication::ShowException(QStringLiteral("Erreur inconnue."));
+        TApplication::ShowException(QCoreApplication::translate("Application", "Erreur inconnue."));
     }
     return 1;
 }

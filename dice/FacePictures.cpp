@@ -1,6 +1,7 @@
 // Face files on the dice, and the one report per unreadable file.
 #include "dice/FacePictures.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "widgets/controls.h"
@@ -31,8 +32,10 @@ bool FacePictures::show(TImage *die, const QString &face)
         return true;
     if (!m_reported.contains(file)) {
         m_reported.insert(file);
-        emit unreadable(QStringLiteral("Impossible de lire l'image du dé « %1 » dans le dossier du jeu :\n%2\n\n"
-                                       "Le jeu dessine cette face lui-même ; la partie continue.")
+        //: %1 is a die face's file name (such as 4.BMP), %2 the game's folder.
+        emit unreadable(QCoreApplication::translate("Throw",
+                                                    "Impossible de lire l'image du dé « %1 » dans le dossier du jeu :\n%2\n\n"
+                                                    "Le jeu dessine cette face lui-même ; la partie continue.")
                             .arg(file, QDir::toNativeSeparators(QDir::currentPath())));
     }
     return false;

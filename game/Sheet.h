@@ -3,6 +3,7 @@
 // only the sheet's owner and the layout go through rows and columns.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 #include <optional>
@@ -29,19 +30,60 @@ inline constexpr std::array<int, 3> kComputedRows = {kRowTotaux, kRowBonus, kRow
 inline constexpr std::array<int, kColumnCount> kLayoutWidths = {52, 46, 52};
 inline constexpr std::array<int, kColumnCount> kPlayWidths = {60, 34, 34};
 
-// Row 0 of each column.
-inline constexpr std::array<std::string_view, kColumnCount> kHeaders = {"   JC", "MOI", "CPU"};
-// Column 0 of rows 1..17; the leading spaces align the labels.
+// The sheet's texts, in the "Sheet" context: shown through header(), label() and the spoken names.
+// Row 0 of each column. "JC" heads the label column: the game's own mark, kept as it is.
+inline constexpr std::array<std::string_view, kColumnCount> kHeaders = {
+    //: The sheet's top-left corner: the game's own mark, no word; keep it.
+    QT_TRANSLATE_NOOP("Sheet", "   JC"),
+    //: Heads the player's column.
+    QT_TRANSLATE_NOOP("Sheet", "MOI"),
+    //: Heads the computer's column.
+    QT_TRANSLATE_NOOP("Sheet", "CPU"),
+};
+// Column 0 of rows 1..17; the leading spaces centre the labels in the 60-pixel column.
 inline constexpr std::array<std::string_view, kRowCount> kLabels = {
-    "   JC",  "    1",  "    2",  "    3",   "    4",  "    5",  "    6",  " BONUS", " TOTAL",
-    "  PLUS", " MOINS", "-SUITE", "+SUITE", " BRELAN", "  FULL", " CARRE", "  YAM",  "TOTAUX",
+    QT_TRANSLATE_NOOP("Sheet", "   JC"),  "    1", "    2", "    3", "    4", "    5", "    6",
+    //: The upper bonus row (50 points at 63 or more).
+    QT_TRANSLATE_NOOP("Sheet", " BONUS"),
+    //: The upper total row: the six face rows and the bonus.
+    QT_TRANSLATE_NOOP("Sheet", " TOTAL"),
+    //: A sum of the five dice of 21 or more.
+    QT_TRANSLATE_NOOP("Sheet", "  PLUS"),
+    //: A sum of the five dice of 20 or less.
+    QT_TRANSLATE_NOOP("Sheet", " MOINS"),
+    //: The small straight, 1-2-3-4-5.
+    QT_TRANSLATE_NOOP("Sheet", "-SUITE"),
+    //: The large straight, 2-3-4-5-6.
+    QT_TRANSLATE_NOOP("Sheet", "+SUITE"),
+    //: Three of a kind.
+    QT_TRANSLATE_NOOP("Sheet", " BRELAN"),
+    //: Full house.
+    QT_TRANSLATE_NOOP("Sheet", "  FULL"),
+    //: Four of a kind.
+    QT_TRANSLATE_NOOP("Sheet", " CARRE"),
+    //: Five of a kind.
+    QT_TRANSLATE_NOOP("Sheet", "  YAM"),
+    //: The grand total row.
+    QT_TRANSLATE_NOOP("Sheet", "TOTAUX"),
 };
 
 // What a screen reader calls each row.
 inline constexpr std::array<std::string_view, kRowCount> kSpokenRows = {
-    "Catégorie", "Un",    "Deux",         "Trois",        "Quatre", "Cinq", "Six",   "Bonus", "Total",
-    "Plus",      "Moins", "Petite suite", "Grande suite", "Brelan", "Full", "Carré", "Yam",   "Totaux",
+    //: What a screen reader calls the sheet's label column.
+    QT_TRANSLATE_NOOP("Sheet", "Catégorie"),
+    QT_TRANSLATE_NOOP("Sheet", "Un"), QT_TRANSLATE_NOOP("Sheet", "Deux"), QT_TRANSLATE_NOOP("Sheet", "Trois"),
+    QT_TRANSLATE_NOOP("Sheet", "Quatre"), QT_TRANSLATE_NOOP("Sheet", "Cinq"), QT_TRANSLATE_NOOP("Sheet", "Six"),
+    QT_TRANSLATE_NOOP("Sheet", "Bonus"), QT_TRANSLATE_NOOP("Sheet", "Total"),
+    QT_TRANSLATE_NOOP("Sheet", "Plus"), QT_TRANSLATE_NOOP("Sheet", "Moins"),
+    QT_TRANSLATE_NOOP("Sheet", "Petite suite"), QT_TRANSLATE_NOOP("Sheet", "Grande suite"),
+    QT_TRANSLATE_NOOP("Sheet", "Brelan"), QT_TRANSLATE_NOOP("Sheet", "Full"), QT_TRANSLATE_NOOP("Sheet", "Carré"),
+    QT_TRANSLATE_NOOP("Sheet", "Yam"), QT_TRANSLATE_NOOP("Sheet", "Totaux"),
 };
+
+inline QString translated(std::string_view source) { return QCoreApplication::translate("Sheet", source.data()); }
+// Row 0 of a column, and column 0 of a row, as the sheet shows them.
+inline QString header(int col) { return translated(kHeaders[col]); }
+inline QString label(int row) { return translated(kLabels[row]); }
 
 constexpr bool isFaceRow(int row) { return row >= 1 && row <= 6; }
 constexpr bool isCategoryRow(int row) { return isFaceRow(row) || (row >= kRowPlus && row <= kRowYam); }
@@ -72,11 +114,7 @@ constexpr std::optional<Side> sideAtColumn(int col)
 inline QString text(std::string_view latin1) { return QString::fromLatin1(latin1.data(), qsizetype(latin1.size())); }
 
 // What a screen reader and the advice's tips call a category: "Brelan", "Petite suite".
-inline QString spokenName(Category c)
-{
-    const std::string_view name = kSpokenRows[rowOf(c)];
-    return QString::fromUtf8(name.data(), qsizetype(name.size()));
-}
+inline QString spokenName(Category c) { return translated(kSpokenRows[rowOf(c)]); }
 
 // A cell as a screen reader says it: "MOI, Brelan : 12", "CPU, Full : libre"; the label column and
 // the header by what they are.
@@ -84,14 +122,17 @@ inline QString spoken(int col, int row, const QString &text)
 {
     if (row < 0 || row >= kRowCount || col < 0 || col >= kColumnCount)
         return text;
-    const QString what = QString::fromUtf8(kSpokenRows[row].data(), qsizetype(kSpokenRows[row].size()));
+    const QString what = translated(kSpokenRows[row]);
     if (row == kRowHeader)
         return col == kLabelColumn ? what : text;
     if (col == kLabelColumn)
         return what;
-    return QStringLiteral("%1, %2 : %3")
-        .arg(col == kPlayerColumn ? QStringLiteral("MOI") : QStringLiteral("CPU"), what,
-             text.isEmpty() ? QStringLiteral("libre") : text);
+    //: A cell of the sheet as a screen reader says it: %1 the column (MOI or CPU), %2 the row's name,
+    //: %3 what the cell holds.
+    return QCoreApplication::translate("Sheet", "%1, %2 : %3")
+        .arg(header(col).trimmed(), what,
+             //: An empty cell of the sheet, as a screen reader says it.
+             text.isEmpty() ? QCoreApplication::translate("Sheet", "libre") : text);
 }
 
 // A grand total as the verdict and the history show it: empty reads "000", shorter texts get

@@ -15,9 +15,9 @@ ScoreSheet::ScoreSheet(TStringGrid *SG) : m_sg(SG) {}
 void ScoreSheet::reset()
 {
     for (int col = 0; col < sheet::kColumnCount; ++col)
-        m_sg->setCells(col, sheet::kRowHeader, sheet::text(sheet::kHeaders[col]));
+        m_sg->setCells(col, sheet::kRowHeader, sheet::header(col));
     for (int row = 1; row < sheet::kRowCount; ++row)
-        m_sg->setCells(sheet::kLabelColumn, row, sheet::text(sheet::kLabels[row]));
+        m_sg->setCells(sheet::kLabelColumn, row, sheet::label(row));
     for (int row = 1; row < sheet::kRowCount; ++row) {
         m_sg->setCells(sheet::kPlayerColumn, row, QString());
         m_sg->setCells(sheet::kCpuColumn, row, QString());
