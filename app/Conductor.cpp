@@ -2,16 +2,13 @@
 #include "app/Conductor.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 
 #include "opponent/CpuRules.h"
 #include "scoring/Hand.h"
 #include "widgets/controls.h"
 
 namespace app {
-
-namespace {
-const QString kComputerRolling = QStringLiteral("Le CPU joue son dernier coup de dé !");
-} // namespace
 
 Conductor::Conductor(TLabel *Label5, QAbstractButton *LanceD, QAbstractButton *Valider, TStringGrid *SG,
                      const game::GameState &state, QObject *parent)
@@ -68,12 +65,13 @@ void Conductor::placed()
 
 void Conductor::computerRolling()
 {
-    m_line->setText(kComputerRolling);
+    //: Shown while the computer's dice roll, on each of its turns: it throws only once a turn.
+    m_line->setText(QCoreApplication::translate("Computer", "Le CPU joue son dernier coup de dé !"));
 }
 
 void Conductor::computerMoved(const opponent::Move &move)
 {
-    m_line->setText(QString::fromStdString(move.message));
+    m_line->setText(opponent::moveText(move));
 }
 
 } // namespace app

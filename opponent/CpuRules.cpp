@@ -1,6 +1,7 @@
 // The computer's choice lists as data, and the one routine that walks them.
 #include "opponent/CpuRules.h"
 
+#include <QCoreApplication>
 #include <span>
 
 namespace opponent {
@@ -106,17 +107,17 @@ struct Choice
     Points points;
     int n;
     Say say;
-    std::string_view text;
+    const char *text;       // Say::Text: a QT_TRANSLATE_NOOP source of context "Computer"
 };
 
 constexpr Category face(int f) { return game::faceCategory(f); }
 
-constexpr Choice said(Category c, int value, std::string_view text)
+constexpr Choice said(Category c, int value, const char *text)
 {
     return {Slot::Fixed, c, When::Free, Points::Fixed, value, Say::Text, text};
 }
 constexpr Choice crossOut(Category c) { return {Slot::Fixed, c, When::Free, Points::Fixed, 0, Say::CrossOut, {}}; }
-constexpr Choice crossOut(Category c, std::string_view oddText) { return said(c, 0, oddText); }
+constexpr Choice crossOut(Category c, const char *oddText) { return said(c, 0, oddText); }
 constexpr Choice computed(Category c, int value)
 {
     return {Slot::Fixed, c, When::Free, Points::Fixed, value, Say::Computed, {}};
@@ -125,7 +126,7 @@ constexpr Choice sumIn(Category c, When when) { return {Slot::Fixed, c, when, Po
 constexpr Choice faceTimes(int n) { return {Slot::FaceF, {}, When::Free, Points::TimesF, n, Say::Computed, {}}; }
 constexpr Choice brelan() { return {Slot::Fixed, Category::Brelan, When::Free, Points::TimesF, 3, Say::Computed, {}}; }
 constexpr Choice pairFace(Slot pair) { return {pair, {}, When::Free, Points::PairFaceTwice, 0, Say::Computed, {}}; }
-constexpr Choice heldFace(int face, std::string_view text)
+constexpr Choice heldFace(int face, const char *text)
 {
     return {Slot::Fixed, game::faceCategory(face), When::HoldsFace, Points::Fixed, face, Say::Text, text};
 }
@@ -133,51 +134,69 @@ constexpr Choice heldFace(int face, std::string_view text)
 constexpr Choice kMoinsLow = sumIn(Category::Moins, When::SumAtMost20);
 constexpr Choice kPlusHigh = sumIn(Category::Plus, When::SumAtLeast21);
 
+// The fixed announcements are the game's own sentences, odd ones included, each translated whole.
 constexpr Choice kPetiteSuiteChoices[] = {
-    said(Category::PetiteSuite, 25, "Le CPU marque: 25 Points à la Suite-"),
-    said(Category::Moins, 15, "Le CPU marque: 15 Points à au Moins"),
-    said(face(1), 1, "Le CPU marque: 1 Points au 1"),
-    said(face(2), 2, "Le CPU marque: 2 Points au 2"),
+    //: The computer's move. "Suite-" is the small straight (1-2-3-4-5) on the score sheet.
+    said(Category::PetiteSuite, 25, QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 25 Points à la Suite-")),
+    //: The computer's move: 15 points in "Moins" (the low sum, 20 or less). "à au" is the game's own
+    //: slip; translate it naturally.
+    said(Category::Moins, 15, QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 15 Points à au Moins")),
+    //: The computer's move: 1 point in the row of the ones. The game writes "Points" even for one.
+    said(face(1), 1, QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 1 Points au 1")),
+    //: The computer's move: 2 points in the row of the twos.
+    said(face(2), 2, QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 2 Points au 2")),
     crossOut(Category::GrandeSuite), crossOut(Category::Brelan), crossOut(Category::Full), crossOut(Category::Carre),
     crossOut(Category::Plus), crossOut(Category::Yam),
-    said(face(3), 3, "Le CPU marque: 3 Points au 3"),
-    said(face(4), 4, "Le CPU marque: 4 Points au 4"),
-    said(face(5), 5, "Le CPU marque: 5 Points au 5"),
+    //: The computer's move: 3 points in the row of the threes.
+    said(face(3), 3, QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 3 Points au 3")),
+    //: The computer's move: 4 points in the row of the fours.
+    said(face(4), 4, QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 4 Points au 4")),
+    //: The computer's move: 5 points in the row of the fives.
+    said(face(5), 5, QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 5 Points au 5")),
     crossOut(face(6)),
 };
 
 constexpr Choice kGrandeSuiteChoices[] = {
-    said(Category::GrandeSuite, 25, "Le CPU marque: 25 Points à la Suite+"),
+    //: The computer's move. "Suite+" is the large straight (2-3-4-5-6) on the score sheet.
+    said(Category::GrandeSuite, 25, QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 25 Points à la Suite+")),
     computed(Category::Moins, 20),
     crossOut(face(1)),
-    said(face(2), 2, "Le CPU marque: 2 Points au 2"),
+    said(face(2), 2, QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 2 Points au 2")),
     crossOut(Category::PetiteSuite), crossOut(Category::Brelan), crossOut(Category::Full), crossOut(Category::Carre),
     crossOut(Category::Plus), crossOut(Category::Yam),
-    said(face(3), 3, "Le CPU marque: 3 Points au 3"),
-    said(face(4), 4, "Le CPU marque: 4 Points au 4"),
-    said(face(5), 5, "Le CPU marque: 5 Points au 5"),
-    said(face(6), 6, "Le CPU marque: 6 Points au 6"),
+    said(face(3), 3, QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 3 Points au 3")),
+    said(face(4), 4, QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 4 Points au 4")),
+    said(face(5), 5, QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 5 Points au 5")),
+    //: The computer's move: 6 points in the row of the sixes.
+    said(face(6), 6, QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 6 Points au 6")),
 };
 
 constexpr Choice kYamChoices[] = {
-    said(Category::Yam, 50, "Le CPU marque: 50 Points au Yam"),
-    said(Category::Carre, 40, "Le CPU marque: 40 Points au Carré"),
-    said(Category::Full, 30, "Le CPU marque: 30 Points au Full"),
+    //: The computer's move: "Yam" is the category of five dice alike.
+    said(Category::Yam, 50, QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 50 Points au Yam")),
+    //: The computer's move: "Carré" is the category of four dice alike.
+    said(Category::Carre, 40, QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 40 Points au Carré")),
+    //: The computer's move: "Full" is the category of three alike and a pair.
+    said(Category::Full, 30, QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 30 Points au Full")),
     faceTimes(5), brelan(), kMoinsLow, kPlusHigh,
     crossOut(Category::Moins), crossOut(Category::Plus), crossOut(Category::PetiteSuite), crossOut(Category::GrandeSuite),
     crossOut(face(1)), crossOut(face(2)), crossOut(face(3)), crossOut(face(4)), crossOut(face(5)), crossOut(face(6)),
 };
 
 constexpr Choice kCarreChoices[] = {
-    said(Category::Carre, 40, "Le CPU marque: 40 Points au Carré"),
+    said(Category::Carre, 40, QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 40 Points au Carré")),
     faceTimes(4), brelan(), kMoinsLow, kPlusHigh,
     crossOut(Category::Moins), crossOut(Category::Plus), crossOut(Category::PetiteSuite), crossOut(Category::GrandeSuite),
     crossOut(Category::Full), crossOut(Category::Yam),
-    crossOut(face(1)), crossOut(face(2)), crossOut(face(3)), crossOut(face(4)), crossOut(face(5), "Le CPU marque: 0 Points au 5"), crossOut(face(6)),
+    crossOut(face(1)), crossOut(face(2)), crossOut(face(3)), crossOut(face(4)),
+    //: The computer crosses out the row of the fives. Unlike its other crossings-out it writes "0 Points",
+    //: plural; translate it as the usual "0 points in the fives".
+    crossOut(face(5), QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 0 Points au 5")),
+    crossOut(face(6)),
 };
 
 constexpr Choice kFullChoices[] = {
-    said(Category::Full, 30, "Le CPU marque: 30 Points au Full"),
+    said(Category::Full, 30, QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 30 Points au Full")),
     faceTimes(3), kMoinsLow, kPlusHigh, brelan(),
     crossOut(Category::Moins), crossOut(Category::Plus), crossOut(Category::PetiteSuite), crossOut(Category::GrandeSuite),
     crossOut(Category::Yam), crossOut(Category::Carre),
@@ -194,7 +213,9 @@ constexpr Choice kBrelanChoices[] = {
 constexpr Choice kPairsChoices[] = {
     kMoinsLow, kPlusHigh,
     pairFace(Slot::Pair12), pairFace(Slot::Pair23), pairFace(Slot::Pair34), pairFace(Slot::Pair45),
-    crossOut(Category::Moins, "Le CPU marque: 0 Points au Moins"),
+    //: The computer crosses out "Moins" (the low sum). Unlike its other crossings-out it writes "0 Points",
+    //: plural; translate it as the usual "0 points in Moins".
+    crossOut(Category::Moins, QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 0 Points au Moins")),
     crossOut(Category::Plus), crossOut(Category::PetiteSuite), crossOut(Category::GrandeSuite), crossOut(Category::Brelan),
     crossOut(Category::Yam), crossOut(Category::Carre), crossOut(Category::Full),
     crossOut(face(1)), crossOut(face(2)), crossOut(face(3)), crossOut(face(4)), crossOut(face(5)), crossOut(face(6)),
@@ -205,12 +226,16 @@ constexpr Choice kNothingChoices[] = {
     kMoinsLow, kPlusHigh,
     crossOut(Category::PetiteSuite), crossOut(Category::GrandeSuite), crossOut(Category::Brelan), crossOut(Category::Yam),
     crossOut(Category::Carre), crossOut(Category::Full),
-    heldFace(1, "Le CPU marque: 1 Points au 1"),
-    heldFace(2, "Le CPU marque: 2 Points au 2"),
-    heldFace(3, "Le CPU marque: 3 Points au 3"),
-    heldFace(4, "Le CPU marque: 4 Points au 4"),
-    heldFace(5, "Le CPU marque: 5 Points au 51"),
-    heldFace(6, "Le CPU marque: 6 Points au 61"),
+    heldFace(1, QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 1 Points au 1")),
+    heldFace(2, QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 2 Points au 2")),
+    heldFace(3, QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 3 Points au 3")),
+    heldFace(4, QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 4 Points au 4")),
+    //: The computer's move: 5 points in the row of the fives. "au 51" is the game's own slip for "au 5";
+    //: translate it as the plain "5 points in the fives".
+    heldFace(5, QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 5 Points au 51")),
+    //: The computer's move: 6 points in the row of the sixes. "au 61" is the game's own slip for "au 6";
+    //: translate it as the plain "6 points in the sixes".
+    heldFace(6, QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 6 Points au 61")),
 };
 
 struct ChoiceLists
@@ -234,36 +259,61 @@ ChoiceLists listsFor(HandKind kind)
     return {kNothingChoices, kPairsChoices};
 }
 
-// By category number (element 0 unused).
-constexpr std::string_view kCrossOut[game::kCategoryCount + 1] = {
-    {},
-    "Le CPU marque: 0 Point au 1",
-    "Le CPU marque: 0 Point au 2",
-    "Le CPU marque: 0 Point au 3",
-    "Le CPU marque: 0 Point au 4",
-    "Le CPU marque: 0 Point au 5",
-    "Le CPU marque: 0 Point au 6",
-    "Le CPU marque: 0 Point au Plus",
-    "Le CPU marque: 0 Point au Moins",
-    "Le CPU marque: 0 Point à la Suite-",
-    "Le CPU marque: 0 Point à la Suite+",
-    "Le CPU marque: 0 Point au Brelan",
-    "Le CPU marque: 0 Point au Full",
-    "Le CPU marque: 0 Point au Carré",
-    "Le CPU marque: 0 Point au Yam",
+// By category number (element 0 unused): the crossing-out of each category.
+constexpr const char *kCrossOut[game::kCategoryCount + 1] = {
+    nullptr,
+    //: The computer crosses out the row of the ones: it scores nothing there.
+    QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 0 Point au 1"),
+    //: The computer crosses out the row of the twos.
+    QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 0 Point au 2"),
+    //: The computer crosses out the row of the threes.
+    QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 0 Point au 3"),
+    //: The computer crosses out the row of the fours.
+    QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 0 Point au 4"),
+    //: The computer crosses out the row of the fives.
+    QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 0 Point au 5"),
+    //: The computer crosses out the row of the sixes.
+    QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 0 Point au 6"),
+    //: The computer crosses out "Plus" (the high sum, 21 or more).
+    QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 0 Point au Plus"),
+    //: The computer crosses out "Moins" (the low sum, 20 or less).
+    QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 0 Point au Moins"),
+    //: The computer crosses out "Suite-", the small straight (1-2-3-4-5).
+    QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 0 Point à la Suite-"),
+    //: The computer crosses out "Suite+", the large straight (2-3-4-5-6).
+    QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 0 Point à la Suite+"),
+    //: The computer crosses out "Brelan" (three dice alike).
+    QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 0 Point au Brelan"),
+    //: The computer crosses out "Full" (three alike and a pair).
+    QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 0 Point au Full"),
+    //: The computer crosses out "Carré" (four dice alike).
+    QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 0 Point au Carré"),
+    //: The computer crosses out "Yam" (five dice alike).
+    QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 0 Point au Yam"),
 };
 
-// "Le CPU marque: <value> Points au <category>", for the categories a value is ever computed for.
-std::string computedMessage(Category category, int value)
+// The sentence of a computed value, for the categories a value is ever computed for; the
+// placeholders leave the word order to the translation.
+const char *computedText(Category category)
 {
-    std::string text = "Le CPU marque: " + std::to_string(value);
-    if (game::isFace(category))
-        return text + " Points au " + std::to_string(game::faceOf(category));
+    if (game::isFace(category)) {
+        //: The computer's move: %1 points scored in the row of the face %2 (1 to 6).
+        return QT_TRANSLATE_NOOP("Computer", "Le CPU marque: %1 Points au %2");
+    }
     switch (category) {
-    case Category::Brelan: return text + " Points au Brelan";
-    case Category::Moins: return text + " Points au Moins";
-    case Category::Plus: return text + " Points au Plus";
-    default: return text;
+    case Category::Brelan:
+        //: The computer's move: %1 points scored in "Brelan" (three dice alike).
+        return QT_TRANSLATE_NOOP("Computer", "Le CPU marque: %1 Points au Brelan");
+    case Category::Moins:
+        //: The computer's move: %1 points scored in "Moins" (the low sum, 20 or less).
+        return QT_TRANSLATE_NOOP("Computer", "Le CPU marque: %1 Points au Moins");
+    case Category::Plus:
+        //: The computer's move: %1 points scored in "Plus" (the high sum, 21 or more).
+        return QT_TRANSLATE_NOOP("Computer", "Le CPU marque: %1 Points au Plus");
+    default:
+        // No choice list computes a value for the other categories; the value alone, should one ever.
+        //: The computer's move: %1 points, its category not named.
+        return QT_TRANSLATE_NOOP("Computer", "Le CPU marque: %1");
     }
 }
 
@@ -317,11 +367,11 @@ std::optional<Move> play(const Choice &choice, std::string_view hand, const Clas
     case Points::TimesF: value = choice.n * c.f; break;
     case Points::PairFaceTwice: value = 2 * game::faceOf(category); break;
     }
-    Move move{category, value, {}};
+    Move move{category, value, ""};
     switch (choice.say) {
-    case Say::Text: move.message = std::string(choice.text); break;
-    case Say::Computed: move.message = computedMessage(category, value); break;
-    case Say::CrossOut: move.message = std::string(kCrossOut[n]); break;
+    case Say::Text: move.text = choice.text; break;
+    case Say::Computed: move.text = computedText(category); break;
+    case Say::CrossOut: move.text = kCrossOut[n]; break;
     }
     return move;
 }
@@ -337,6 +387,18 @@ std::optional<Move> chooseMove(std::string_view hand, const TakenCategories &tak
             if (auto move = play(choice, hand, c, taken))
                 return move;
     return std::nullopt;
+}
+
+QString moveText(const Move &move)
+{
+    QString text = QCoreApplication::translate("Computer", move.text);
+    // The source says which values the sentence takes: the fixed ones have no placeholder.
+    const std::string_view source(move.text);
+    if (source.find("%1") != std::string_view::npos)
+        text = text.arg(move.value);
+    if (source.find("%2") != std::string_view::npos)
+        text = text.arg(game::faceOf(move.category));
+    return text;
 }
 
 } // namespace opponent

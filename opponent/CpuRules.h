@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include <QString>
+
 #include "game/Category.h"
 
 namespace opponent {
@@ -93,15 +95,21 @@ Classification classify(std::string_view hand);
 // Bit n set: category n (1..14) of the computer's column is already filled.
 using TakenCategories = std::bitset<game::kCategoryCount + 1>;
 
+// The move as the rules see it; the sentence is made in the player's language only when shown.
 struct Move
 {
     game::Category category = game::Category::Un;
     int value = 0;
-    std::string message;    // UTF-8
+    // The UTF-8 French source of the announcement, untranslated, in context "Computer": %1 stands
+    // for the value and %2 for the face where they are computed, fixed texts have neither.
+    const char *text = "";
 };
 
 // The first entry of the hand kind's choice list that applies; nothing when every category is taken.
 std::optional<Move> chooseMove(std::string_view hand, const TakenCategories &taken);
+
+// The announcement of the move on the message line, translated, the values filled in.
+QString moveText(const Move &move);
 
 struct SheetTotals
 {

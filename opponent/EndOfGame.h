@@ -5,8 +5,9 @@
 
 namespace opponent {
 
-inline const QString kNewGameQuestion = QStringLiteral("Désirez-vous commencer une nouvelle partie ?");
-inline const QString kSaveQuestion = QStringLiteral("Voulez-vous sauver les résultats ?");
+// The two questions, translated when asked (a translator is installed after the statics are made).
+QString newGameQuestion();
+QString saveQuestion();
 
 // The winner announced from the two padded grand totals, compared as integers.
 QString verdictText(const QString &player, const QString &cpu);

@@ -120,10 +120,10 @@ void Opponent::endOfGame()
 
     // CpuTurn is 14 while the boxes are open: a Timer7 tick delivered by their loops does nothing.
     EndChoice choice = EndChoice::NewGame;
-    if (MsgDlg(m_window, verdict + QStringLiteral("\n") + kNewGameQuestion, QMessageBox::Question,
+    if (MsgDlg(m_window, verdict + QStringLiteral("\n") + newGameQuestion(), QMessageBox::Question,
                QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::No) {
-        const bool save = MsgDlg(m_window, kSaveQuestion, QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No)
+        const bool save = MsgDlg(m_window, saveQuestion(), QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No)
                           == QMessageBox::Yes;
         choice = save ? EndChoice::SaveAndLeave : EndChoice::Stay;
     }

@@ -1,6 +1,7 @@
 // The player's scoring without a window: offers, announcement, points per row, totals.
 #include "scoring/Hand.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace scoring {
@@ -71,19 +72,33 @@ void takeOffers(Offers &held, const Offers &fresh)
 
 QString announcement(const Offers &o)
 {
-    if (o.YamOffer >= 1)
-        return QStringLiteral("Bravo! vous avez un YAM.");
-    if (o.CarreOffer >= 1)
-        return QStringLiteral("Vous avez un Carré!");
-    if (o.FullOffer >= 1)
-        return QStringLiteral("Vous avez un Full!");
-    if (o.BrelanOffer >= 1)
-        return QStringLiteral("Vous avez un Brelan!");
-    if (o.GrandeSuiteOffer >= 1)
-        return QStringLiteral("Vous avez une grande suite!");
-    if (o.PetiteSuiteOffer >= 1)
-        return QStringLiteral("Vous avez une petite suite!");
-    return QStringLiteral("Vous avez: ") + QString::number(o.SumOffer) + QStringLiteral(" points, ou à votre choix ?");
+    if (o.YamOffer >= 1) {
+        //: The player's hand is a yam, five dice alike. The lower-case "vous" is the game's own.
+        return QCoreApplication::translate("Scoring", "Bravo! vous avez un YAM.");
+    }
+    if (o.CarreOffer >= 1) {
+        //: The player's hand: "Carré", four dice alike.
+        return QCoreApplication::translate("Scoring", "Vous avez un Carré!");
+    }
+    if (o.FullOffer >= 1) {
+        //: The player's hand: "Full", three dice alike and a pair.
+        return QCoreApplication::translate("Scoring", "Vous avez un Full!");
+    }
+    if (o.BrelanOffer >= 1) {
+        //: The player's hand: "Brelan", three dice alike.
+        return QCoreApplication::translate("Scoring", "Vous avez un Brelan!");
+    }
+    if (o.GrandeSuiteOffer >= 1) {
+        //: The player's hand: the large straight, 2-3-4-5-6.
+        return QCoreApplication::translate("Scoring", "Vous avez une grande suite!");
+    }
+    if (o.PetiteSuiteOffer >= 1) {
+        //: The player's hand: the small straight, 1-2-3-4-5.
+        return QCoreApplication::translate("Scoring", "Vous avez une petite suite!");
+    }
+    //: A hand without a combination. %1 is the sum of the five dice; the player then chooses where
+    //: to place the hand.
+    return QCoreApplication::translate("Scoring", "Vous avez: %1 points, ou à votre choix ?").arg(o.SumOffer);
 }
 
 int points(Category category, const Offers &o)

@@ -42,7 +42,7 @@ private:
     QString expectedFirstMove() const
     {
         const auto move = opponent::chooseMove(f->state().List.value(0).left(5).toStdString(), {});
-        return move ? QString::fromStdString(move->message) : QString();
+        return move ? opponent::moveText(*move) : QString();
     }
     // Places the gathered hand in the first free "MOI" cell, by a click on it.
     void placeInFirstCell()

@@ -91,6 +91,7 @@ private slots:
     void sameHandTurnAfterTurnWalksItsWholeList_data();
     void sameHandTurnAfterTurnWalksItsWholeList();
     void aFullSheetGivesNoMove();
+    void aTranslationPutsTheComputedValuesInItsOwnOrder();
 
     void bonusComesAtSixtyTwo_data();
     void bonusComesAtSixtyTwo();
@@ -317,7 +318,7 @@ void TestOpponent::choiceFollowsTheListOfTheHandKind()
     QVERIFY(move.has_value());
     QCOMPARE(categoryName(move->category), category);
     QCOMPARE(move->value, value);
-    QCOMPARE(QString::fromStdString(move->message), message);
+    QCOMPARE(opponent::moveText(*move), message);
 }
 
 void TestOpponent::sameHandTurnAfterTurnWalksItsWholeList_data()
@@ -363,6 +364,46 @@ void TestOpponent::aFullSheetGivesNoMove()
 {
     QVERIFY(!opponent::chooseMove("13456", allTakenBut("")).has_value());
     QVERIFY(!opponent::chooseMove("66666", allTakenBut("")).has_value());
+}
+
+namespace {
+// A language that words the computer's moves its own way, the face before the value.
+class ReorderingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char * = nullptr, int = -1) const override
+    {
+        if (qstrcmp(context, "Computer") != 0)
+            return {};
+        if (qstrcmp(source, "Le CPU marque: %1 Points au %2") == 0)
+            return QStringLiteral("Aux %2, le CPU met %1");
+        if (qstrcmp(source, "Le CPU marque: 25 Points à la Suite-") == 0)
+            return QStringLiteral("Petite suite du CPU : 25");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+} // namespace
+
+void TestOpponent::aTranslationPutsTheComputedValuesInItsOwnOrder()
+{
+    ReorderingTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const auto sixes = opponent::chooseMove("56666", takenOf("CARRE"));
+    const auto straight = opponent::chooseMove("12345", {});
+    const auto plus = opponent::chooseMove("56666", takenOf("CARRE 6 BRELAN"));
+    const QString sixesText = sixes ? opponent::moveText(*sixes) : QString();
+    const QString straightText = straight ? opponent::moveText(*straight) : QString();
+    const QString plusText = plus ? opponent::moveText(*plus) : QString();
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(sixesText, QStringLiteral("Aux 6, le CPU met 24"));
+    QCOMPARE(straightText, QStringLiteral("Petite suite du CPU : 25"));
+    // Not in this language: the French source, its value filled in.
+    QCOMPARE(plusText, QStringLiteral("Le CPU marque: 29 Points au Plus"));
+    // Without the translator, the French again.
+    QVERIFY(sixes.has_value());
+    QCOMPARE(opponent::moveText(*sixes), QStringLiteral("Le CPU marque: 24 Points au 6"));
 }
 
 void TestOpponent::bonusComesAtSixtyTwo_data()
