@@ -1,6 +1,7 @@
 // The advice's bars, cell mark and tips.
 #include "advisor/AdviceMarks.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPainter>
 
@@ -21,7 +22,8 @@ public:
         setObjectName(QStringLiteral("Conseil%1").arg(die));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
-        setAccessibleName(QStringLiteral("Conseil : garder le dé %1").arg(die));
+        //: The mark under a die the advice keeps, read aloud; %1 is the die, 1 to 5.
+        setAccessibleName(QCoreApplication::translate("Advisor", "Conseil : garder le dé %1").arg(die));
         resize(34, 6);
         hide();
     }
@@ -76,11 +78,20 @@ void AdviceMarks::showCells(const std::vector<CellAdvice> &cells)
     const QLocale french(QLocale::French, QLocale::France);
     for (const CellAdvice &a : cells) {
         const game::Category category = game::categoryNumbered(a.category);
-        m_sheet.setTip(category, QStringLiteral("%1 : %2 %3 maintenant — total espéré %4")
-                                     .arg(game::sheet::spokenName(category))
-                                     .arg(a.points)
-                                     .arg(a.points > 1 ? QStringLiteral("points") : QStringLiteral("point"))
-                                     .arg(french.toString(a.expectedTotal, 'f', 1)));
+        // Two whole sentences, "point" up to 1 and "points" above, so the translator words each.
+        QString tip;
+        if (a.points > 1)
+            //: Tip on an open cell of the player's column: %1 is the row's name as spoken, %2 the
+            //: points the dice score there now (2 or more), %3 the final total to expect, already
+            //: formatted.
+            tip = QCoreApplication::translate("Advisor", "%1 : %2 points maintenant — total espéré %3");
+        else
+            //: Tip on an open cell of the player's column: %1 is the row's name as spoken, %2 the
+            //: points the dice score there now (0 or 1), %3 the final total to expect, already
+            //: formatted.
+            tip = QCoreApplication::translate("Advisor", "%1 : %2 point maintenant — total espéré %3");
+        m_sheet.setTip(category, tip.arg(game::sheet::spokenName(category), QString::number(a.points),
+                                         french.toString(a.expectedTotal, 'f', 1)));
     }
     m_marked = game::categoryNumbered(cells.front().category);
     m_sheet.setAdvice(m_marked);

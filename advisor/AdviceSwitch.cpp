@@ -1,6 +1,7 @@
 // The "Conseil" switch, its setting and the background load of the solved table.
 #include "advisor/AdviceSwitch.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -93,8 +94,12 @@ void AdviceSwitch::adopt(std::shared_ptr<const Strategy> strategy)
 // The switch's caption says how far the table has got; the message line is the game's own.
 void AdviceSwitch::showProgress(int percent)
 {
-    const bool working = m_on && m_loading && percent >= 0;
-    m_button->setText(working ? QStringLiteral("Conseil %1 %").arg(percent) : QStringLiteral("Conseil"));
+    if (m_on && m_loading && percent >= 0)
+        //: The advice switch while its table loads: %1 is how much is done, in percent.
+        m_button->setText(QCoreApplication::translate("Advisor", "Conseil %1 %").arg(percent));
+    else
+        //: The advice switch: its name, shown on the button.
+        m_button->setText(QCoreApplication::translate("Advisor", "Conseil"));
 }
 
 } // namespace advisor

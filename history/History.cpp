@@ -1,6 +1,7 @@
 // The score history: loading, saving, erasing, and the panel.
 #include "history/History.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,14 @@ HistoryRows panelRows(const QListWidget *moi, const QListWidget *cpu)
     for (int i = 0; i < cpu->count(); ++i)
         rows.cpu << cpu->item(i)->text();
     return rows;
+}
+
+// Why nothing was written where a device, a pipe or a folder has the history's name.
+QString notARegularFile()
+{
+    //: Why the history could not be written, shown in brackets under the message: a folder, a
+    //: device or a pipe has the file's name.
+    return QCoreApplication::translate("History", "ce n'est pas un fichier ordinaire");
 }
 
 void showRows(QListWidget *moi, QListWidget *cpu, const HistoryRows &rows)
@@ -57,7 +66,8 @@ void History::load()
     const QFileInfo info(kHistoryFile);
     // A missing file is said once; the lists stay empty and the first save creates it.
     if (!info.exists()) {
-        MsgDlg(m_c.window, QStringLiteral("Fichier Scores.txt introuvable?..."), QMessageBox::NoIcon, QMessageBox::Ok);
+        MsgDlg(m_c.window, QCoreApplication::translate("History", "Fichier Scores.txt introuvable?..."),
+               QMessageBox::NoIcon, QMessageBox::Ok);
         return;
     }
     // A pipe or a device is never opened: the open or the read could wait for ever.
@@ -71,7 +81,8 @@ void History::load()
     }
     if (m_unreadable) {
         MsgDlg(m_c.window,
-               QStringLiteral("Le fichier Scores.txt ne peut pas être lu : l'historique des scores est vide."),
+               QCoreApplication::translate(
+                   "History", "Le fichier Scores.txt ne peut pas être lu : l'historique des scores est vide."),
                QMessageBox::Warning, QMessageBox::Ok);
         return;
     }
@@ -99,7 +110,8 @@ void History::saveGameResult(const QString &playerTotal, const QString &cpuTotal
 {
     const QString player = game::sheet::padTotal(playerTotal);
     const QString cpu = game::sheet::padTotal(cpuTotal);
-    const QString whatFailed = QStringLiteral("Le résultat de la partie n'a pas été enregistré.");
+    //: Opens the message telling that the history file could not be written.
+    const QString whatFailed = QCoreApplication::translate("History", "Le résultat de la partie n'a pas été enregistré.");
     bool saved = false;
     if (m_unreadable) {
         saved = append(player + cpu, whatFailed);
@@ -119,12 +131,13 @@ void History::saveGameResult(const QString &playerTotal, const QString &cpuTotal
 
 void History::erase()
 {
-    if (MsgDlg(m_c.window, QStringLiteral("Voulez-vous EFFACER les résultats ?"), QMessageBox::NoIcon,
-               QMessageBox::Yes | QMessageBox::No)
+    if (MsgDlg(m_c.window, QCoreApplication::translate("History", "Voulez-vous EFFACER les résultats ?"),
+               QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
     m_listx << kHeaderLine;
-    if (write(m_listx, QStringLiteral("Les scores n'ont pas été effacés."))) {
+    //: Opens the message telling that the history file could not be written.
+    if (write(m_listx, QCoreApplication::translate("History", "Les scores n'ont pas été effacés."))) {
         showRows(m_c.Lmoi, m_c.Lcpu, parseHistory(m_listx));
         m_unreadable = false;   // the file holds what the panel shows again
         emit changed();
@@ -154,7 +167,7 @@ bool History::write(const QStringList &lines, const QString &whatFailed)
     const QFileInfo info(kHistoryFile);
     if (info.exists() && !info.isFile()) {
         // A save follows links: through one to a device it would write to the device.
-        reportWriteFailure(whatFailed, QStringLiteral("ce n'est pas un fichier ordinaire"));
+        reportWriteFailure(whatFailed, notARegularFile());
         return false;
     }
     QSaveFile file(kHistoryFile);
@@ -174,7 +187,7 @@ bool History::write(const QStringList &lines, const QString &whatFailed)
 bool History::append(const QString &line, const QString &whatFailed)
 {
     if (!QFileInfo(kHistoryFile).isFile()) {
-        reportWriteFailure(whatFailed, QStringLiteral("ce n'est pas un fichier ordinaire"));
+        reportWriteFailure(whatFailed, notARegularFile());
         return false;
     }
     QFile file(kHistoryFile);
@@ -194,11 +207,20 @@ bool History::append(const QString &line, const QString &whatFailed)
 
 void History::reportWriteFailure(const QString &whatFailed, const QString &reason)
 {
-    MsgDlg(m_c.window,
-           whatFailed + QStringLiteral("\nLe fichier Scores.txt n'a pas pu être écrit ; l'historique reste"
-                                       " tel qu'il était.")
-               + (reason.isEmpty() ? QString() : QStringLiteral("\n(") + reason + QStringLiteral(")")),
-           QMessageBox::Warning, QMessageBox::Ok);
+    // Without a reason the brackets would stand empty: two whole messages, one chosen here.
+    QString text;
+    if (reason.isEmpty())
+        //: %1 is a whole sentence saying what was not saved (the game's result, or the erasing).
+        text = QCoreApplication::translate("History", "%1\nLe fichier Scores.txt n'a pas pu être écrit ; "
+                                                      "l'historique reste tel qu'il était.")
+                   .arg(whatFailed);
+    else
+        //: %1 is a whole sentence saying what was not saved (the game's result, or the erasing);
+        //: %2 is the system's reason, as the system words it.
+        text = QCoreApplication::translate("History", "%1\nLe fichier Scores.txt n'a pas pu être écrit ; "
+                                                      "l'historique reste tel qu'il était.\n(%2)")
+                   .arg(whatFailed, reason);
+    MsgDlg(m_c.window, text, QMessageBox::Warning, QMessageBox::Ok);
 }
 
 } // namespace history

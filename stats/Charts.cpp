@@ -25,6 +25,13 @@ QFont chartFont(int px, bool bold = false)
     return art::comicFont(px, bold);
 }
 
+// Between two games when a chart is read aloud; French puts a space before the semicolon.
+QString gameSeparator()
+{
+    //: Between two games when a chart is read aloud.
+    return QCoreApplication::translate("Statistics", " ; ");
+}
+
 // A round step for the value axis.
 int stepFor(int span)
 {
@@ -37,7 +44,7 @@ int stepFor(int span)
 
 TotalsPlot::TotalsPlot(QWidget *parent) : QWidget(parent), m_scroll(new QScrollBar(Qt::Horizontal, this))
 {
-    setAccessibleName(QStringLiteral("Totaux des dernières parties"));
+    setAccessibleName(QCoreApplication::translate("Statistics", "Totaux des dernières parties"));
     setMinimumHeight(200);
     connect(m_scroll, &QScrollBar::valueChanged, this, [this] {
         describe();
@@ -81,10 +88,13 @@ void TotalsPlot::describe()
         const int first = firstInView();
         const int last = std::min(m_figures->played(), first + kGamesInView);
         for (int i = first; i < last; ++i)
-            rows << QStringLiteral("Partie %1 : MOI %2, CPU %3").arg(i + 1).arg(m_figures->games[size_t(i)].moi)
-                        .arg(m_figures->games[size_t(i)].cpu);
+            //: A game of the chart, read aloud: %1 is its number in the history, %2 the player's
+            //: total, %3 the computer's.
+            rows << QCoreApplication::translate("Statistics", "Partie %1 : MOI %2, CPU %3")
+                        .arg(i + 1).arg(m_figures->games[size_t(i)].moi).arg(m_figures->games[size_t(i)].cpu);
     }
-    setAccessibleDescription(rows.isEmpty() ? QStringLiteral("Aucune partie enregistrée.") : rows.join(QStringLiteral(" ; ")));
+    setAccessibleDescription(rows.isEmpty() ? QCoreApplication::translate("Statistics", "Aucune partie enregistrée.")
+                                            : rows.join(gameSeparator()));
 }
 
 void TotalsPlot::paintEvent(QPaintEvent *)
@@ -97,7 +107,7 @@ void TotalsPlot::paintEvent(QPaintEvent *)
     p.setFont(chartFont(11));
     if (!m_figures || m_figures->games.empty()) {
         p.setPen(kAxis);
-        p.drawText(area, Qt::AlignCenter, QStringLiteral("Aucune partie enregistrée"));
+        p.drawText(area, Qt::AlignCenter, QCoreApplication::translate("Statistics", "Aucune partie enregistrée"));
         return;
     }
     const Figures &f = *m_figures;
@@ -160,17 +170,22 @@ void TotalsPlot::paintEvent(QPaintEvent *)
     // The legend.
     p.setFont(chartFont(12, true));
     int lx = kLeft + 6;
-    for (const auto &[colour, text] : {std::pair{kMoi, QStringLiteral("MOI")}, std::pair{kCpu, QStringLiteral("CPU")}}) {
+    //: The chart's legend: the player's line, headed as the player's column on the sheet.
+    const std::pair<QColor, const char *> legend[] = {{kMoi, QT_TRANSLATE_NOOP("Statistics", "MOI")},
+                                                      //: The chart's legend: the computer's line.
+                                                      {kCpu, QT_TRANSLATE_NOOP("Statistics", "CPU")}};
+    for (const auto &[colour, text] : legend) {
         p.setPen(QPen(colour, 2));
         p.drawLine(QPointF(lx, 8), QPointF(lx + 14, 8));
-        p.drawText(QRectF(lx + 18, 0, 40, 16), Qt::AlignLeft | Qt::AlignVCenter, text);
+        p.drawText(QRectF(lx + 18, 0, 40, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                   QCoreApplication::translate("Statistics", text));
         lx += 64;
     }
 }
 
 TotalsHistogram::TotalsHistogram(QWidget *parent) : QWidget(parent)
 {
-    setAccessibleName(QStringLiteral("Répartition de vos totaux"));
+    setAccessibleName(QCoreApplication::translate("Statistics", "Répartition de vos totaux"));
     setMinimumHeight(130);
 }
 
@@ -178,12 +193,24 @@ void TotalsHistogram::setFigures(const Figures *figures)
 {
     m_bins = figures ? histogram(*figures, kBinWidth) : Histogram{};
     QStringList rows;
-    for (size_t b = 0; b < m_bins.counts.size(); ++b)
-        if (const int n = m_bins.counts[b])
-            rows << QStringLiteral("%1 à %2 points : %3 partie%4")
-                        .arg(m_bins.from + int(b) * kBinWidth).arg(m_bins.from + int(b + 1) * kBinWidth - 1).arg(n)
-                        .arg(n > 1 ? QStringLiteral("s") : QString());
-    setAccessibleDescription(rows.isEmpty() ? QStringLiteral("Aucune partie enregistrée.") : rows.join(QStringLiteral(" ; ")));
+    for (size_t b = 0; b < m_bins.counts.size(); ++b) {
+        const int n = m_bins.counts[b];
+        if (!n)
+            continue;
+        // One game or several: two whole sentences, so the translator words each.
+        QString row;
+        if (n > 1)
+            //: A bar of the histogram, read aloud: the player's totals from %1 to %2 points were
+            //: made in %3 games (%3 is 2 or more).
+            row = QCoreApplication::translate("Statistics", "%1 à %2 points : %3 parties");
+        else
+            //: A bar of the histogram, read aloud: the player's totals from %1 to %2 points were
+            //: made in one game (%3 is 1).
+            row = QCoreApplication::translate("Statistics", "%1 à %2 points : %3 partie");
+        rows << row.arg(m_bins.from + int(b) * kBinWidth).arg(m_bins.from + int(b + 1) * kBinWidth - 1).arg(n);
+    }
+    setAccessibleDescription(rows.isEmpty() ? QCoreApplication::translate("Statistics", "Aucune partie enregistrée.")
+                                            : rows.join(gameSeparator()));
     update();
 }
 
@@ -197,7 +224,7 @@ void TotalsHistogram::paintEvent(QPaintEvent *)
     p.setPen(kAxis);
     const std::vector<int> &bins = m_bins.counts;
     if (bins.empty()) {
-        p.drawText(area, Qt::AlignCenter, QStringLiteral("Aucune partie enregistrée"));
+        p.drawText(area, Qt::AlignCenter, QCoreApplication::translate("Statistics", "Aucune partie enregistrée"));
         return;
     }
     const int most = *std::max_element(bins.begin(), bins.end());
@@ -225,7 +252,7 @@ void TotalsHistogram::paintEvent(QPaintEvent *)
 
 LostPlot::LostPlot(QWidget *parent) : QWidget(parent)
 {
-    setAccessibleName(QStringLiteral("Points d'espérance perdus par tour"));
+    setAccessibleName(QCoreApplication::translate("Statistics", "Points d'espérance perdus par tour"));
     setMinimumHeight(90);
 }
 
@@ -234,8 +261,12 @@ void LostPlot::setLosses(const std::array<double, 15> &perTurn)
     m_lost = perTurn;
     QStringList rows;
     for (int t = 1; t <= 14; ++t)
-        rows << QStringLiteral("tour %1 : %2").arg(t).arg(QLocale(QLocale::French).toString(m_lost[t], 'f', 1));
-    setAccessibleDescription(rows.join(QStringLiteral(", ")));
+        //: A turn of the chart, read aloud: %1 is the turn (1 to 14), %2 the expected points lost
+        //: in it, already formatted.
+        rows << QCoreApplication::translate("Statistics", "tour %1 : %2")
+                    .arg(t).arg(QLocale(QLocale::French).toString(m_lost[t], 'f', 1));
+    //: Between two turns when the chart of lost points is read aloud.
+    setAccessibleDescription(rows.join(QCoreApplication::translate("Statistics", ", ")));
     update();
 }
 
@@ -269,7 +300,9 @@ void LostPlot::paintEvent(QPaintEvent *)
         p.drawText(QRectF(bar.left() - 6, area.bottom() + 3, bar.width() + 12, 16), Qt::AlignHCenter | Qt::AlignTop,
                    QString::number(t));
     }
-    p.drawText(QRectF(0, area.bottom() + 3, kLeft - 6, 16), Qt::AlignRight | Qt::AlignTop, QStringLiteral("tour"));
+    //: Under the axis that counts the game's turns, 1 to 14: a short word, the space is narrow.
+    p.drawText(QRectF(0, area.bottom() + 3, kLeft - 6, 16), Qt::AlignRight | Qt::AlignTop,
+               QCoreApplication::translate("Statistics", "tour"));
 }
 
 } // namespace stats

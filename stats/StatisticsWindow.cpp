@@ -1,6 +1,7 @@
 // The statistics window: figures above, the two charts below, in the colours of the game.
 #include "stats/StatisticsWindow.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -34,8 +35,8 @@ QString decimal(double v)
 StatisticsWindow::StatisticsWindow(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Statistiques"));
-    setWindowTitle(QStringLiteral("Statistiques"));
-    setAccessibleName(QStringLiteral("Statistiques"));
+    setWindowTitle(QCoreApplication::translate("Statistics", "Statistiques"));
+    setAccessibleName(QCoreApplication::translate("Statistics", "Statistiques"));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, art::kWindowColor);
     setPalette(pal);
@@ -45,7 +46,7 @@ StatisticsWindow::StatisticsWindow(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 12);
     layout->setSpacing(8);
-    layout->addWidget(label(QStringLiteral("Statistiques"), this, 18, "color: yellow;"));
+    layout->addWidget(label(QCoreApplication::translate("Statistics", "Statistiques"), this, 18, "color: yellow;"));
     m_played = label(QString(), this);
     m_outcomes = label(QString(), this);
     m_streaks = label(QString(), this);
@@ -55,11 +56,18 @@ StatisticsWindow::StatisticsWindow(QWidget *parent) : QDialog(parent)
     // Average, best and worst totals, MOI beside CPU: a small table, read row by row.
     auto *table = new QGridLayout;
     table->setHorizontalSpacing(24);
-    table->addWidget(label(QStringLiteral("MOI"), this, 14, "color: rgb(255,90,90);"), 0, 1);
-    table->addWidget(label(QStringLiteral("CPU"), this, 14, "color: rgb(0,255,255);"), 0, 2);
-    const QString rows[3] = {QStringLiteral("Moyenne"), QStringLiteral("Meilleur total"), QStringLiteral("Pire total")};
+    //: Heads the player's column, as on the score sheet.
+    table->addWidget(label(QCoreApplication::translate("Statistics", "MOI"), this, 14, "color: rgb(255,90,90);"), 0, 1);
+    //: Heads the computer's column, as on the score sheet.
+    table->addWidget(label(QCoreApplication::translate("Statistics", "CPU"), this, 14, "color: rgb(0,255,255);"), 0, 2);
+    //: A row of the table of totals: the average game total.
+    static const char *const rows[3] = {QT_TRANSLATE_NOOP("Statistics", "Moyenne"),
+                                        //: A row of the table of totals: the highest game total.
+                                        QT_TRANSLATE_NOOP("Statistics", "Meilleur total"),
+                                        //: A row of the table of totals: the lowest game total.
+                                        QT_TRANSLATE_NOOP("Statistics", "Pire total")};
     for (int r = 0; r < 3; ++r) {
-        table->addWidget(label(rows[r], this), r + 1, 0);
+        table->addWidget(label(QCoreApplication::translate("Statistics", rows[r]), this), r + 1, 0);
         for (int c = 0; c < 2; ++c) {
             m_table[r][c] = label(QString(), this, 13, "color: white;");
             table->addWidget(m_table[r][c], r + 1, c + 1);
@@ -69,7 +77,9 @@ StatisticsWindow::StatisticsWindow(QWidget *parent) : QDialog(parent)
     layout->addLayout(table);
     layout->addWidget(m_streaks);
 
-    m_lostTitle = label(QStringLiteral("Points d'espérance perdus (Conseil)"), this, 13, "color: yellow;");
+    //: "Conseil" is the name of the advice switch on the table.
+    m_lostTitle = label(QCoreApplication::translate("Statistics", "Points d'espérance perdus (Conseil)"), this, 13,
+                        "color: yellow;");
     m_lostPlot = new LostPlot(this);
     m_lost = label(QString(), this, 12, "color: white;");
     m_lost->setWordWrap(true);
@@ -78,14 +88,16 @@ StatisticsWindow::StatisticsWindow(QWidget *parent) : QDialog(parent)
     layout->addWidget(m_lost);
     hideLostExpectation();
 
-    layout->addWidget(label(QStringLiteral("Vos totaux et ceux du CPU, partie après partie"), this, 13, "color: yellow;"));
+    layout->addWidget(label(QCoreApplication::translate("Statistics", "Vos totaux et ceux du CPU, partie après partie"),
+                            this, 13, "color: yellow;"));
     m_plot = new TotalsPlot(this);
     layout->addWidget(m_plot, 3);
-    layout->addWidget(label(QStringLiteral("Répartition de vos totaux"), this, 13, "color: yellow;"));
+    layout->addWidget(label(QCoreApplication::translate("Statistics", "Répartition de vos totaux"), this, 13,
+                            "color: yellow;"));
     m_histogram = new TotalsHistogram(this);
     layout->addWidget(m_histogram, 2);
 
-    auto *close = new QPushButton(QStringLiteral("Fermer"), this);
+    auto *close = new QPushButton(QCoreApplication::translate("Statistics", "Fermer"), this);
     close->setFont(art::comicFont(13));
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
@@ -108,8 +120,11 @@ void StatisticsWindow::showLostExpectation(const std::array<double, 15> &perTurn
     for (int t = 1; t <= 14; ++t)
         total += perTurn[t];
     m_lostPlot->setLosses(perTurn);
-    m_lost->setText(QStringLiteral("En tout : %1 points d'espérance perdus sur la dernière partie jouée avec le "
-                                   "Conseil. Un joueur parfait marque en moyenne %2 points.")
+    //: %1 is the expected points lost over the whole game, %2 the average total of a perfect
+    //: player; both already formatted. "Conseil" is the advice switch.
+    m_lost->setText(QCoreApplication::translate("Statistics",
+                                                "En tout : %1 points d'espérance perdus sur la dernière partie jouée "
+                                                "avec le Conseil. Un joueur parfait marque en moyenne %2 points.")
                         .arg(decimal(total), decimal(perfectAverage)));
     m_lostTitle->show();
     m_lostPlot->show();
@@ -133,11 +148,21 @@ void StatisticsWindow::display(const Figures &figures)
 {
     m_figures = figures;
     const Figures &f = m_figures;
-    m_played->setText(QStringLiteral("Parties jouées : %1").arg(f.played())
-                      + (f.unreadable ? QStringLiteral("   (lignes illisibles : %1)").arg(f.unreadable) : QString()));
-    m_outcomes->setText(QStringLiteral("Gagnées : %1    Perdues : %2    Nulles : %3    Taux de victoire : %4 %")
+    // Unreadable lines are told only when there are some: two whole sentences, one chosen here.
+    if (f.unreadable)
+        //: %1 is the number of games in the history, %2 the number of its lines that are no game.
+        m_played->setText(QCoreApplication::translate("Statistics", "Parties jouées : %1   (lignes illisibles : %2)")
+                              .arg(f.played()).arg(f.unreadable));
+    else
+        //: %1 is the number of games in the history.
+        m_played->setText(QCoreApplication::translate("Statistics", "Parties jouées : %1").arg(f.played()));
+    //: %1, %2, %3 are the numbers of games won, lost and drawn; %4 the share won, a number
+    //: already formatted, before the percent sign.
+    m_outcomes->setText(QCoreApplication::translate("Statistics",
+                                                    "Gagnées : %1    Perdues : %2    Nulles : %3    Taux de victoire : %4 %")
                             .arg(f.won).arg(f.lost).arg(f.drawn).arg(decimal(100 * f.winRate)));
-    m_streaks->setText(QStringLiteral("Victoires d'affilée : %1 en cours, %2 au plus")
+    //: %1 is the number of games won in a row up to the last one, %2 the longest such run.
+    m_streaks->setText(QCoreApplication::translate("Statistics", "Victoires d'affilée : %1 en cours, %2 au plus")
                            .arg(f.currentStreak).arg(f.longestStreak));
     const bool any = f.played() > 0;
     const QString values[3][2] = {{decimal(f.moiAverage), decimal(f.cpuAverage)},
@@ -145,7 +170,8 @@ void StatisticsWindow::display(const Figures &figures)
                                   {QString::number(f.moiWorst), QString::number(f.cpuWorst)}};
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 2; ++c)
-            m_table[r][c]->setText(any ? values[r][c] : QStringLiteral("–"));
+            //: Stands in the table for a value there is none of: no game has been played yet.
+            m_table[r][c]->setText(any ? values[r][c] : QCoreApplication::translate("Statistics", "–"));
     m_plot->setFigures(&m_figures);
     m_histogram->setFigures(&m_figures);
 }
