@@ -2,6 +2,34 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="fr_FR">
 <context>
+    <name>Advisor</name>
+    <message>
+        <source>Conseil : garder le dé %1</source>
+        <extracomment>The mark under a die the advice keeps, read aloud; %1 is the die, 1 to 5.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 : %2 points maintenant — total espéré %3</source>
+        <extracomment>Tip on an open cell of the player&apos;s column: %1 is the row&apos;s name as spoken, %2 the points the dice score there now (2 or more), %3 the final total to expect, already formatted.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 : %2 point maintenant — total espéré %3</source>
+        <extracomment>Tip on an open cell of the player&apos;s column: %1 is the row&apos;s name as spoken, %2 the points the dice score there now (0 or 1), %3 the final total to expect, already formatted.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conseil %1 %</source>
+        <extracomment>The advice switch while its table loads: %1 is how much is done, in percent.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conseil</source>
+        <extracomment>The advice switch: its name, shown on the button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Erreur inconnue.</source>
@@ -42,6 +70,295 @@ Une seule partie à la fois peut y enregistrer ses scores.</source>
         <source>Le dossier de jeu ne peut pas être ouvert :
 %1</source>
         <extracomment>%1 is the data folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Computer</name>
+    <message>
+        <source>Le CPU marque: 25 Points à la Suite-</source>
+        <extracomment>The computer&apos;s move. &quot;Suite-&quot; is the small straight (1-2-3-4-5) on the score sheet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU marque: 15 Points à au Moins</source>
+        <extracomment>The computer&apos;s move: 15 points in &quot;Moins&quot; (the low sum, 20 or less). &quot;à au&quot; is the game&apos;s own slip; translate it naturally.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU marque: 1 Points au 1</source>
+        <extracomment>The computer&apos;s move: 1 point in the row of the ones. The game writes &quot;Points&quot; even for one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU marque: 2 Points au 2</source>
+        <extracomment>The computer&apos;s move: 2 points in the row of the twos.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU marque: 3 Points au 3</source>
+        <extracomment>The computer&apos;s move: 3 points in the row of the threes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU marque: 4 Points au 4</source>
+        <extracomment>The computer&apos;s move: 4 points in the row of the fours.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU marque: 5 Points au 5</source>
+        <extracomment>The computer&apos;s move: 5 points in the row of the fives.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU marque: 25 Points à la Suite+</source>
+        <extracomment>The computer&apos;s move. &quot;Suite+&quot; is the large straight (2-3-4-5-6) on the score sheet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU marque: 6 Points au 6</source>
+        <extracomment>The computer&apos;s move: 6 points in the row of the sixes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU marque: 50 Points au Yam</source>
+        <extracomment>The computer&apos;s move: &quot;Yam&quot; is the category of five dice alike.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU marque: 40 Points au Carré</source>
+        <extracomment>The computer&apos;s move: &quot;Carré&quot; is the category of four dice alike.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU marque: 30 Points au Full</source>
+        <extracomment>The computer&apos;s move: &quot;Full&quot; is the category of three alike and a pair.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU marque: 0 Points au 5</source>
+        <extracomment>The computer crosses out the row of the fives. Unlike its other crossings-out it writes &quot;0 Points&quot;, plural; translate it as the usual &quot;0 points in the fives&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU marque: 0 Points au Moins</source>
+        <extracomment>The computer crosses out &quot;Moins&quot; (the low sum). Unlike its other crossings-out it writes &quot;0 Points&quot;, plural; translate it as the usual &quot;0 points in Moins&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU marque: 5 Points au 51</source>
+        <extracomment>The computer&apos;s move: 5 points in the row of the fives. &quot;au 51&quot; is the game&apos;s own slip for &quot;au 5&quot;; translate it as the plain &quot;5 points in the fives&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU marque: 6 Points au 61</source>
+        <extracomment>The computer&apos;s move: 6 points in the row of the sixes. &quot;au 61&quot; is the game&apos;s own slip for &quot;au 6&quot;; translate it as the plain &quot;6 points in the sixes&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU marque: 0 Point au 1</source>
+        <extracomment>The computer crosses out the row of the ones: it scores nothing there.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU marque: 0 Point au 2</source>
+        <extracomment>The computer crosses out the row of the twos.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU marque: 0 Point au 3</source>
+        <extracomment>The computer crosses out the row of the threes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU marque: 0 Point au 4</source>
+        <extracomment>The computer crosses out the row of the fours.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU marque: 0 Point au 5</source>
+        <extracomment>The computer crosses out the row of the fives.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU marque: 0 Point au 6</source>
+        <extracomment>The computer crosses out the row of the sixes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU marque: 0 Point au Plus</source>
+        <extracomment>The computer crosses out &quot;Plus&quot; (the high sum, 21 or more).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU marque: 0 Point au Moins</source>
+        <extracomment>The computer crosses out &quot;Moins&quot; (the low sum, 20 or less).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU marque: 0 Point à la Suite-</source>
+        <extracomment>The computer crosses out &quot;Suite-&quot;, the small straight (1-2-3-4-5).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU marque: 0 Point à la Suite+</source>
+        <extracomment>The computer crosses out &quot;Suite+&quot;, the large straight (2-3-4-5-6).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU marque: 0 Point au Brelan</source>
+        <extracomment>The computer crosses out &quot;Brelan&quot; (three dice alike).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU marque: 0 Point au Full</source>
+        <extracomment>The computer crosses out &quot;Full&quot; (three alike and a pair).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU marque: 0 Point au Carré</source>
+        <extracomment>The computer crosses out &quot;Carré&quot; (four dice alike).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU marque: 0 Point au Yam</source>
+        <extracomment>The computer crosses out &quot;Yam&quot; (five dice alike).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU marque: %1 Points au %2</source>
+        <extracomment>The computer&apos;s move: %1 points scored in the row of the face %2 (1 to 6).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU marque: %1 Points au Brelan</source>
+        <extracomment>The computer&apos;s move: %1 points scored in &quot;Brelan&quot; (three dice alike).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU marque: %1 Points au Moins</source>
+        <extracomment>The computer&apos;s move: %1 points scored in &quot;Moins&quot; (the low sum, 20 or less).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU marque: %1 Points au Plus</source>
+        <extracomment>The computer&apos;s move: %1 points scored in &quot;Plus&quot; (the high sum, 21 or more).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU marque: %1</source>
+        <extracomment>The computer&apos;s move: %1 points, its category not named.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Désirez-vous commencer une nouvelle partie ?</source>
+        <extracomment>Asked at the end of a game, under the verdict.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous sauver les résultats ?</source>
+        <extracomment>Asked when the player declines a new game: save the results of the finished game?</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Votre &lt;CPU&gt; gagne avec %1 Points contre: %2</source>
+        <extracomment>The computer won. %1 is its grand total, %2 the player&apos;s, both three digits (e.g. 087). &quot;&lt;CPU&gt;&quot; is the game&apos;s own way of naming the computer to the player.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vous gagnez avec %1 Points contre: %2</source>
+        <extracomment>The player won. %1 is the player&apos;s grand total, %2 the computer&apos;s, both three digits (e.g. 087).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vous faites match-nul avec le CPU pour: %1 Points chacun.</source>
+        <extracomment>A draw. %1 is the grand total both sides made, three digits (e.g. 180).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU joue son dernier coup de dé !</source>
+        <extracomment>Shown while the computer&apos;s dice roll, on each of its turns: it throws only once a turn.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>History</name>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <extracomment>Why the history could not be written, shown in brackets under the message: a folder, a device or a pipe has the file&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fichier Scores.txt introuvable?...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier Scores.txt ne peut pas être lu : l&apos;historique des scores est vide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le résultat de la partie n&apos;a pas été enregistré.</source>
+        <extracomment>Opens the message telling that the history file could not be written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous EFFACER les résultats ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les scores n&apos;ont pas été effacés.</source>
+        <extracomment>Opens the message telling that the history file could not be written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Le fichier Scores.txt n&apos;a pas pu être écrit ; l&apos;historique reste tel qu&apos;il était.</source>
+        <extracomment>%1 is a whole sentence saying what was not saved (the game&apos;s result, or the erasing).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Le fichier Scores.txt n&apos;a pas pu être écrit ; l&apos;historique reste tel qu&apos;il était.
+(%2)</source>
+        <extracomment>%1 is a whole sentence saying what was not saved (the game&apos;s result, or the erasing); %2 is the system&apos;s reason, as the system words it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Scoring</name>
+    <message>
+        <source>Bravo! vous avez un YAM.</source>
+        <extracomment>The player&apos;s hand is a yam, five dice alike. The lower-case &quot;vous&quot; is the game&apos;s own.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vous avez un Carré!</source>
+        <extracomment>The player&apos;s hand: &quot;Carré&quot;, four dice alike.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vous avez un Full!</source>
+        <extracomment>The player&apos;s hand: &quot;Full&quot;, three dice alike and a pair.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vous avez un Brelan!</source>
+        <extracomment>The player&apos;s hand: &quot;Brelan&quot;, three dice alike.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vous avez une grande suite!</source>
+        <extracomment>The player&apos;s hand: the large straight, 2-3-4-5-6.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vous avez une petite suite!</source>
+        <extracomment>The player&apos;s hand: the small straight, 1-2-3-4-5.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vous avez: %1 points, ou à votre choix ?</source>
+        <extracomment>A hand without a combination. %1 is the sum of the five dice; the player then chooses where to place the hand.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -198,6 +515,140 @@ Une seule partie à la fois peut y enregistrer ses scores.</source>
     <message>
         <source>libre</source>
         <extracomment>An empty cell of the sheet, as a screen reader says it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source> ; </source>
+        <extracomment>Between two games when a chart is read aloud.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totaux des dernières parties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partie %1 : MOI %2, CPU %3</source>
+        <extracomment>A game of the chart, read aloud: %1 is its number in the history, %2 the player&apos;s total, %3 the computer&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucune partie enregistrée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucune partie enregistrée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MOI</source>
+        <extracomment>The chart&apos;s legend: the player&apos;s line, headed as the player&apos;s column on the sheet.
+----------
+Heads the player&apos;s column, as on the score sheet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <extracomment>The chart&apos;s legend: the computer&apos;s line.
+----------
+Heads the computer&apos;s column, as on the score sheet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Répartition de vos totaux</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 à %2 points : %3 parties</source>
+        <extracomment>A bar of the histogram, read aloud: the player&apos;s totals from %1 to %2 points were made in %3 games (%3 is 2 or more).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 à %2 points : %3 partie</source>
+        <extracomment>A bar of the histogram, read aloud: the player&apos;s totals from %1 to %2 points were made in one game (%3 is 1).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points d&apos;espérance perdus par tour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tour %1 : %2</source>
+        <extracomment>A turn of the chart, read aloud: %1 is the turn (1 to 14), %2 the expected points lost in it, already formatted.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between two turns when the chart of lost points is read aloud.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tour</source>
+        <extracomment>Under the axis that counts the game&apos;s turns, 1 to 14: a short word, the space is narrow.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistiques</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moyenne</source>
+        <extracomment>A row of the table of totals: the average game total.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meilleur total</source>
+        <extracomment>A row of the table of totals: the highest game total.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pire total</source>
+        <extracomment>A row of the table of totals: the lowest game total.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points d&apos;espérance perdus (Conseil)</source>
+        <extracomment>&quot;Conseil&quot; is the name of the advice switch on the table.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vos totaux et ceux du CPU, partie après partie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En tout : %1 points d&apos;espérance perdus sur la dernière partie jouée avec le Conseil. Un joueur parfait marque en moyenne %2 points.</source>
+        <extracomment>%1 is the expected points lost over the whole game, %2 the average total of a perfect player; both already formatted. &quot;Conseil&quot; is the advice switch.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parties jouées : %1   (lignes illisibles : %2)</source>
+        <extracomment>%1 is the number of games in the history, %2 the number of its lines that are no game.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parties jouées : %1</source>
+        <extracomment>%1 is the number of games in the history.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gagnées : %1    Perdues : %2    Nulles : %3    Taux de victoire : %4 %</source>
+        <extracomment>%1, %2, %3 are the numbers of games won, lost and drawn; %4 the share won, a number already formatted, before the percent sign.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Victoires d&apos;affilée : %1 en cours, %2 au plus</source>
+        <extracomment>%1 is the number of games won in a row up to the last one, %2 the longest such run.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>–</source>
+        <extracomment>Stands in the table for a value there is none of: no game has been played yet.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,7 +2,7 @@
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-translations-l10n fonts-comic-neue fonts-wine)
+BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-comic-neue fonts-wine)
 
 # Installs the Debian packages given that are not installed yet.
 ensure_packages() {

@@ -6,7 +6,7 @@ Usage: check_texts.py LUPDATE SOURCES_LIST DATA_TEXTS
 lupdate reads the sources into a temporary .ts: what it finds is what a translator gets. Then every
 string literal of the same sources is read (adjacent literals joined, comments and #include lines
 skipped) and sorted:
-- a literal lupdate found is translatable;
+- a literal lupdate found is translatable, and a context's name is the translator's, not the player's;
 - a literal that reads like code is data: no letter at all; one word without a space that holds a
   digit, '_', '.', '/', '@' or '#', whose first letter is lower-case, or is a name the code
   itself uses (object, class and file names, settings keys, properties, options: "LanceD" names
@@ -121,7 +121,9 @@ def main():
             sys.stderr.write(run.stdout + run.stderr)
             return 2
         print(run.stdout.strip().splitlines()[-1] if run.stdout.strip() else 'lupdate said nothing')
-        found = {m.findtext('source') for m in ET.parse(ts).getroot().iter('message')}
+        root = ET.parse(ts).getroot()
+        found = {m.findtext('source') for m in root.iter('message')}
+        contexts = {c.findtext('name') for c in root.iter('context')}
 
     read = {}
     names = set()
@@ -132,7 +134,7 @@ def main():
     bare = []
     for path in sources:
         for line, s in read[path]:
-            if s in found or s in data or is_code(s, names):
+            if s in found or s in contexts or s in data or is_code(s, names):
                 continue
             bare.append(f'{os.path.relpath(path)}:{line}: "{s}"')
     print(f'{len(found)} source texts for translators; {len(bare)} visible texts outside them')

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Plays the same whole game in two builds' real windows (one Xvfb, fixed seeds, the keyboard) and
+# compares every picture pixel by pixel: whether a change left what the player sees as it was.
+# Usage: scripts/compare-screens.sh OLD_BUILD_DIR NEW_BUILD_DIR
+set -euo pipefail
+[ $# -eq 2 ] || { echo "usage: $0 OLD_BUILD_DIR NEW_BUILD_DIR" >&2; exit 2; }
+work="$(mktemp -d)"
+xvfb_pid=""
+cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+display=:$((90 + RANDOM % 400))
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+sleep 1
+for side in old new; do
+    build="$1"; [ "$side" = new ] && build="$2"
+    cmake --build "$build" --target yams-screens >/dev/null
+    mkdir -p "$work/$side-home"
+    env DISPLAY="$display" HOME="$work/$side-home" XDG_CONFIG_HOME="$work/$side-home/config" \
+        XDG_CACHE_HOME="$work/$side-home/cache" LANG=fr_FR.UTF-8 \
+        "$build/yams-screens" "$work/$side-game" "$work/$side"
+done
+count=0 differ=0
+for picture in "$work"/old/*.png; do
+    name="$(basename "$picture")"
+    count=$((count + 1))
+    pixels="$(compare -metric AE "$picture" "$work/new/$name" /dev/null 2>&1 || true)"
+    [ "$pixels" = 0 ] || { differ=$((differ + 1)); echo "differs: $name ($pixels pixels)"; }
+done
+[ "$(ls "$work/new" | wc -l)" -eq "$count" ] || { echo "the two games did not make as many pictures"; differ=$((differ + 1)); }
+echo "pictures=$count differing=$differ"
+[ "$differ" -eq 0 ]
