@@ -2,9 +2,11 @@
 #include "advisor/Advisor.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -18,6 +20,8 @@ namespace {
 
 constexpr char kMagic[8] = {'Y', 'a', 'm', 's', 'A', 'd', 'v', '\n'};
 constexpr quint32 kVersion = 1;
+// More than any sheet can still score: a value beyond it is no expectation of our game.
+constexpr float kMostPoints = 1000;
 constexpr qsizetype kHeaderSize = 8 + 5 * 4;   // magic, version, rules, start taken and upper, count
 
 const float *row(const std::vector<float> &values, quint32 key)
@@ -130,15 +134,25 @@ bool Strategy::save(const QString &path) const
             }
     put32(crc32(bytes.constData(), size_t(bytes.size())));
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Only a regular file of ours is replaced: a FIFO, a device or a link to one stays as it is.
+    if (const QFileInfo existing(path); (existing.exists() || existing.isSymLink()) && !existing.isFile())
         return false;
-    file.write(bytes);
+    // Unbuffered, every write checked: a full disk must not commit a cut cache.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
     return file.commit();
 }
 
 std::optional<Strategy> Strategy::load(const QString &path)
 {
+    // Opening a FIFO would block the loading thread, and the game's close with it.
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() < kHeaderSize + 4 || file.size() > 16 * 1024 * 1024)
         return std::nullopt;
@@ -174,6 +188,9 @@ std::optional<Strategy> Strategy::load(const QString &path)
                 const quint32 bits = get32(at);
                 std::memcpy(&r[u], &bits, 4);
                 at += 4;
+                // Expected points to come lie within a game's reach; anything else is no table of ours.
+                if (!std::isfinite(r[u]) || r[u] < 0 || r[u] > kMostPoints)
+                    return std::nullopt;
             }
         padRow(s.m_values, key);
     }

@@ -121,6 +121,18 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    if (data.oddLock) {
+        //: At start: the lock that keeps a second game off the data folder is no regular file; %1 is
+        //: the folder. "yams.lock" is a file name: keep it.
+        MsgDlg(nullptr,
+               QCoreApplication::translate("Application",
+                                           "Le verrou « yams.lock » du dossier de jeu n'est pas un fichier ordinaire :\n%1\n\n"
+                                           "La partie se joue sans lui : ne lancez pas une seconde partie sur ce dossier. "
+                                           "Supprimez « yams.lock » pour que le jeu protège à nouveau vos scores.")
+                   .arg(QDir::toNativeSeparators(data.path)),
+               QMessageBox::Warning, QMessageBox::Ok);
+    }
+
     try {
         TForm1 Form1;
         Form1.show();

@@ -2,10 +2,12 @@
 #include "game/DataFolder.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <cstdlib>
 
 namespace game {
 
@@ -15,6 +17,18 @@ const QStringList kShippedFiles = {QStringLiteral("1.BMP"), QStringLiteral("2.BM
                                    QStringLiteral("Talvane.html"), QStringLiteral("APropos.html"),
                                    QStringLiteral("1@2x.BMP"), QStringLiteral("2@2x.BMP"), QStringLiteral("3@2x.BMP"),
                                    QStringLiteral("4@2x.BMP"), QStringLiteral("5@2x.BMP"), QStringLiteral("6@2x.BMP")};
+// A lock that cannot be read (empty, garbage) names no game; a game writes its lock at once, so one
+// that has been unreadable for some seconds is no game starting either.
+bool namesNoGame(QLockFile &lock, const QString &path)
+{
+    qint64 pid = 0;
+    QString host, application;
+    if (lock.getLockInfo(&pid, &host, &application))
+        return false;
+    const qint64 age = QFileInfo(path).lastModified().secsTo(QDateTime::currentDateTime());
+    return std::abs(age) > 10;
+}
+
 } // namespace
 
 QString defaultDataFolder()
@@ -43,21 +57,35 @@ DataFolder openDataFolder(const QString &folder, const QString &shipped)
         return result;
 
     // A second game on the folder would overwrite the first one's saves with its own panel.
-    auto lock = std::make_unique<QLockFile>(QDir(result.path).filePath(QStringLiteral("yams.lock")));
-    lock->setStaleLockTime(0);      // a long game is no stale lock; a crashed one's is taken over
-    if (lock->tryLock(0)) {
-        result.lock = std::move(lock);
-    } else if (lock->error() == QLockFile::LockFailedError) {
-        result.status = DataFolder::Status::InUse;
-        return result;
+    const QString lockPath = QDir(result.path).filePath(QStringLiteral("yams.lock"));
+    if (const QFileInfo existing(lockPath); (existing.exists() || existing.isSymLink()) && !existing.isFile()) {
+        // Never opened: reading a FIFO would hold the start for good.
+        result.oddLock = true;
+    } else {
+        auto lock = std::make_unique<QLockFile>(lockPath);
+        lock->setStaleLockTime(0);      // a long game is no stale lock; a crashed one's is taken over
+        bool locked = lock->tryLock(0);
+        if (!locked && lock->error() == QLockFile::LockFailedError && namesNoGame(*lock, lockPath)) {
+            lock->removeStaleLockFile();
+            locked = lock->tryLock(0);
+        }
+        if (locked) {
+            result.lock = std::move(lock);
+        } else if (lock->error() == QLockFile::LockFailedError) {
+            result.status = DataFolder::Status::InUse;
+            return result;
+        }
     }
     // Any other failure (a read-only or full folder) leaves the game playable, without the lock.
 
     for (const QString &name : kShippedFiles) {
         const QFileInfo source(QDir(shipped).filePath(name));
         const QFileInfo target(QDir(result.path).filePath(name));
-        if (!source.isFile() || (target.exists() && target.lastModified() >= source.lastModified()))
+        if (!source.isFile() || (target.isFile() && target.lastModified() >= source.lastModified()))
             continue;
+        if (target.isDir())
+            continue;   // nothing of ours can go there
+        // Anything else that is no regular file (a FIFO, a dangling link) is no face of the player's.
         QFile::remove(target.filePath());
         QFile::copy(source.filePath(), target.filePath());
     }

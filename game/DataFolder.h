@@ -21,11 +21,16 @@ struct DataFolder
     Status status = Status::Unusable;
     QString path;                       // absolute
     std::unique_ptr<QLockFile> lock;    // held for as long as the game runs; null when the folder refuses one
+    // "yams.lock" is no regular file (a FIFO, a folder...): it was left alone, and the game plays
+    // without a lock until the player removes it.
+    bool oddLock = false;
 };
 
 // Makes folder ready to play in: created when missing (then with a history holding its header
 // line), its die faces and help page copied from shipped when missing or older, and locked.
-// InUse: another game holds the folder; nothing in it was touched.
+// InUse: another game holds the folder; nothing in it was touched. A lock that names no game (empty
+// or unreadable, and not being written this moment) is taken over. Only regular files are read:
+// a die face or help page that is anything else is replaced by the shipped one.
 DataFolder openDataFolder(const QString &folder, const QString &shipped);
 
 } // namespace game

@@ -86,24 +86,10 @@ void History::load()
                QMessageBox::Warning, QMessageBox::Ok);
         return;
     }
-    removeLeftovers();
     m_listx = splitLines(bytes);
     showRows(m_c.Lmoi, m_c.Lcpu, parseHistory(m_listx));
     m_listx.clear();
     emit changed();
-}
-
-// A save cut short between writing its temporary file and putting it in place leaves that file
-// beside the history; one older than the history is no save in progress.
-void History::removeLeftovers()
-{
-    const QDateTime history = QFileInfo(kHistoryFile).lastModified();
-    static const QRegularExpression ours(QStringLiteral("^Scores\\.txt\\.[A-Za-z0-9]{6}$"));
-    const QFileInfoList candidates =
-        QDir::current().entryInfoList({QStringLiteral("Scores.txt.*")}, QDir::Files | QDir::Hidden);
-    for (const QFileInfo &leftover : candidates)
-        if (ours.match(leftover.fileName()).hasMatch() && !leftover.isSymLink() && leftover.lastModified() < history)
-            QFile::remove(leftover.fileName());
 }
 
 void History::saveGameResult(const QString &playerTotal, const QString &cpuTotal)

@@ -44,7 +44,6 @@ signals:
     void changed();
 
 private:
-    void removeLeftovers();
     bool write(const QStringList &lines, const QString &whatFailed);
     bool append(const QString &line, const QString &whatFailed);
     void reportWriteFailure(const QString &whatFailed, const QString &reason);

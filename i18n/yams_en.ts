@@ -72,6 +72,14 @@ Une seule partie à la fois peut y enregistrer ses scores.</source>
         <extracomment>%1 is the data folder.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Le verrou « yams.lock » du dossier de jeu n&apos;est pas un fichier ordinaire&#xa0;:
+%1
+
+La partie se joue sans lui : ne lancez pas une seconde partie sur ce dossier. Supprimez « yams.lock » pour que le jeu protège à nouveau vos scores.</source>
+        <extracomment>At start: the lock that keeps a second game off the data folder is no regular file; %1 is the folder. &quot;yams.lock&quot; is a file name: keep it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Computer</name>

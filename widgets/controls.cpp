@@ -4,6 +4,7 @@
 #include "art/Palette.h"
 
 #include <QAccessible>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -92,6 +93,9 @@ void TImage::setPicture(const QImage &picture)
 
 bool TImage::loadFromFile(const QString &fileName, qreal devicePixelRatio)
 {
+    // Opening a FIFO or a device would hold the window until something writes to it.
+    if (!QFileInfo(fileName).isFile())
+        return false;
     QImage img;
     if (!img.load(fileName) || img.isNull())
         return false;

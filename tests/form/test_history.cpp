@@ -113,7 +113,7 @@ private slots:
     void failedWriteLeavesFileAndPanelUnchanged();
     void historyInAHostileFolderIsNeverLost_data();
     void historyInAHostileFolderIsNeverLost();
-    void leftoverSavesOlderThanTheHistoryAreRemoved();
+    void filesBesideTheHistoryAreNeverDeleted();
     void panelOpensAndCloses();
 };
 
@@ -400,8 +400,9 @@ void TestHistoryPanel::historyInAHostileFolderIsNeverLost()
     QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("Scores.txt.*")}, QDir::Files | QDir::Hidden), QStringList());
 }
 
-// A save cut short between its temporary file and the rename leaves "Scores.txt.XXXXXX" behind.
-void TestHistoryPanel::leftoverSavesOlderThanTheHistoryAreRemoved()
+// The player's own copies beside the history look like a save's temporary file ("Scores.txt."
+// and six letters or digits); nothing tells one from the other beyond doubt, so none is deleted.
+void TestHistoryPanel::filesBesideTheHistoryAreNeverDeleted()
 {
     TempWorkDir dir(kHeaderOnly);
     const QDateTime history = QFileInfo(dir.scores()).lastModified();
@@ -410,13 +411,16 @@ void TestHistoryPanel::leftoverSavesOlderThanTheHistoryAreRemoved()
         return f.open(QIODevice::WriteOnly) && f.write("000000\r\n112087\r\n") > 0 && f.flush()
                && f.setFileTime(history.addSecs(secondsAfterHistory), QFileDevice::FileModificationTime);
     };
-    QVERIFY(leave(QStringLiteral("Scores.txt.a1B2c3"), -3600));
-    QVERIFY(leave(QStringLiteral("Scores.txt.Zz9Zz9"), 3600));    // a save still being written
-    QVERIFY(leave(QStringLiteral("Scores.txt.bak"), -3600));       // the player's own copy
+    const QStringList copies = {"Scores.txt.a1B2c3", "Scores.txt.ancien", "Scores.txt.backup", "Scores.txt.bak",
+                                "Scores.txt.copie1"};
+    for (const QString &name : copies)
+        QVERIFY(leave(name, -3600));
+    QVERIFY(leave(QStringLiteral("Scores.txt.Zz9Zz9"), 3600));
     TForm1 f;
     f.FormShow();
-    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("Scores.txt*")}, QDir::Files, QDir::Name),
-             (QStringList{"Scores.txt", "Scores.txt.Zz9Zz9", "Scores.txt.bak"}));
+    QStringList all = QStringList{"Scores.txt", "Scores.txt.Zz9Zz9"} + copies;
+    all.sort();
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("Scores.txt*")}, QDir::Files, QDir::Name), all);
     QCOMPARE(itemsOf(f.Lmoi), QStringList{"000"});
 }
 

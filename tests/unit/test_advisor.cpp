@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+#include <cmath>
+#include <cstring>
 #include <algorithm>
 #include <map>
 #include <tuple>
@@ -11,6 +13,7 @@
 #include "advisor/Engine.h"
 #include "game/Category.h"
 #include "scoring/Hand.h"
+#include "tests/fifo.h"
 
 using namespace advisor;
 
@@ -213,6 +216,7 @@ private slots:
     void cacheRoundTrip();
     void damagedCacheIsRefused_data();
     void damagedCacheIsRefused();
+    void aCacheThatIsNoFileIsNeitherReadNorReplaced();
 };
 
 void TestAdvisor::standardRulesReachThePublishedOptimum()
@@ -406,7 +410,7 @@ void TestAdvisor::damagedCacheIsRefused_data()
 {
     QTest::addColumn<QString>("damage");
     for (const char *damage : {"flipped byte", "truncated", "extended", "other version", "other rules", "other count",
-                               "empty", "missing"})
+                               "empty", "missing", "not a number", "out of reach"})
         QTest::newRow(damage) << QString::fromLatin1(damage);
 }
 
@@ -433,6 +437,12 @@ void TestAdvisor::damagedCacheIsRefused()
         bytes = withField(bytes, 24, qFromLittleEndian<quint32>(bytes.constData() + 24) - 1);
     else if (damage == QLatin1String("empty"))
         bytes.clear();
+    else if (damage == QLatin1String("not a number") || damage == QLatin1String("out of reach")) {
+        // A sound checksum over values no game can have.
+        const float value = damage == QLatin1String("not a number") ? std::nanf("") : 5000.0f;
+        std::memcpy(bytes.data() + 28, &value, 4);
+        bytes = withField(bytes, bytes.size() - 4, detail::crc32(bytes.constData(), size_t(bytes.size() - 4)));
+    }
     if (damage == QLatin1String("missing"))
         QVERIFY(QFile::remove(path));
     else
@@ -446,6 +456,17 @@ void TestAdvisor::damagedCacheIsRefused()
     const std::optional<Strategy> reread = Strategy::load(path);
     QVERIFY(reread && reread->values() == fresh->values());
 #endif
+}
+
+// A cache that is a FIFO would hold the loading thread, and the game's close that joins it.
+void TestAdvisor::aCacheThatIsNoFileIsNeitherReadNorReplaced()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("conseil.bin"));
+    QVERIFY(makeFifo(path));
+    QVERIFY(!openedFifo(path, [&] { QVERIFY(!Strategy::load(path)); }));
+    QVERIFY(!openedFifo(path, [&] { QVERIFY(!Strategy::solveFrom({takenAllBut({2, 11}), 0, 0}).save(path)); }));
+    QVERIFY(isFifo(path));
 }
 
 QTEST_GUILESS_MAIN(TestAdvisor)

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "game/DataFolder.h"
+#include "tests/fifo.h"
 #include "game/GameState.h"
 #include "game/Sheet.h"
 
@@ -23,6 +24,10 @@ private slots:
     void aNewFolderGetsTheShippedFilesAndAHistoryHeader();
     void anExistingFolderKeepsItsHistoryAndNewerFiles();
     void oneGameAtATimePerFolderAndACrashedOnesLockIsTakenOver();
+    void aLockThatNamesNoGameIsTakenOver_data();
+    void aLockThatNamesNoGameIsTakenOver();
+    void aLockThatIsNoFileIsNeverOpenedAndTheGamePlaysWithoutIt();
+    void aFaceThatIsNoFileIsReplacedWithoutBeingOpened();
 
 private:
     // A shipped data folder: the six faces and the help page, written at the given time.
@@ -220,6 +225,75 @@ void TestApp::oneGameAtATimePerFolderAndACrashedOnesLockIsTakenOver()
     stale.write("2147483646\nyams\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     stale.close();
     QCOMPARE(openDataFolder(folder, shipped).status, DataFolder::Status::Ready);
+}
+
+// Left by a game killed between creating its lock and writing it, or by anything else: no game
+// can be named, so nobody is locked out for ever; but a lock this fresh may be a game starting.
+void TestApp::aLockThatNamesNoGameIsTakenOver_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("ageSeconds");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("empty, a minute old") << QByteArray() << 60 << true;
+    QTest::newRow("garbage, a day old") << QByteArray("\x01\x02 pas un verrou") << 86400 << true;
+    QTest::newRow("empty, just made: a game starting") << QByteArray() << 0 << false;
+}
+
+void TestApp::aLockThatNamesNoGameIsTakenOver()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, ageSeconds);
+    QFETCH(bool, taken);
+    QTemporaryDir tmp;
+    const QString shipped = tmp.filePath(QStringLiteral("shipped"));
+    ship(shipped, QDateTime::currentDateTime().addDays(-1));
+    const QString folder = tmp.filePath(QStringLiteral("yams"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString lock = QDir(folder).filePath(QStringLiteral("yams.lock"));
+    QVERIFY(writeAt(lock, content, QDateTime::currentDateTime().addSecs(-ageSeconds)));
+    const DataFolder data = openDataFolder(folder, shipped);
+    QCOMPARE(data.status, taken ? DataFolder::Status::Ready : DataFolder::Status::InUse);
+    QCOMPARE(data.lock != nullptr, taken);
+    QVERIFY(!data.oddLock);
+}
+
+void TestApp::aLockThatIsNoFileIsNeverOpenedAndTheGamePlaysWithoutIt()
+{
+    QTemporaryDir tmp;
+    const QString shipped = tmp.filePath(QStringLiteral("shipped"));
+    ship(shipped, QDateTime::currentDateTime().addDays(-1));
+    const QString folder = tmp.filePath(QStringLiteral("yams"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString lock = QDir(folder).filePath(QStringLiteral("yams.lock"));
+    QVERIFY(makeFifo(lock));
+    DataFolder data;
+    QVERIFY(!openedFifo(lock, [&] { data = openDataFolder(folder, shipped); }));
+    QCOMPARE(data.status, DataFolder::Status::Ready);
+    QVERIFY(data.oddLock);
+    QVERIFY(!data.lock);
+    QVERIFY(isFifo(lock));   // the player's to remove: the game says so
+    QVERIFY(QFileInfo(QDir(folder).filePath(QStringLiteral("1.BMP"))).isFile());
+
+    // A folder named yams.lock is no lock either.
+    QVERIFY(QFile::remove(lock));
+    QVERIFY(QDir().mkpath(lock));
+    const DataFolder again = openDataFolder(folder, shipped);
+    QCOMPARE(again.status, DataFolder::Status::Ready);
+    QVERIFY(again.oddLock);
+}
+
+void TestApp::aFaceThatIsNoFileIsReplacedWithoutBeingOpened()
+{
+    QTemporaryDir tmp;
+    const QString shipped = tmp.filePath(QStringLiteral("shipped"));
+    ship(shipped, QDateTime::currentDateTime().addDays(-1));
+    const QString folder = tmp.filePath(QStringLiteral("yams"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString face = QDir(folder).filePath(QStringLiteral("6.BMP"));
+    QVERIFY(makeFifo(face));
+    QVERIFY(!openedFifo(face, [&] { QCOMPARE(openDataFolder(folder, shipped).status, DataFolder::Status::Ready); }));
+    QVERIFY(QFileInfo(face).isFile());
+    QCOMPARE(read(face), QByteArray("shipped 6.BMP"));
 }
 
 QTEST_GUILESS_MAIN(TestApp)

@@ -18,10 +18,6 @@ std::array<int, 7> facePointsFrom(const QString &text)
     return points;
 }
 
-Offers offersOf(const char *hand)
-{
-    return evaluateHand(handFromText(QString::fromLatin1(hand)));
-}
 } // namespace
 
 class TestScoring : public QObject

@@ -7,6 +7,7 @@
 #include "widgets/ScoreSheet.h"
 #include "widgets/Tray.h"
 #include "widgets/controls.h"
+#include "tests/fifo.h"
 
 using game::Category;
 using game::Side;
@@ -28,6 +29,7 @@ private slots:
     void theNextOpenCategorySkipsTakenOnesAndTheComputedRows();
     void totalsGoToTheirRowsAndArePadded();
     void aDieIsKeptWhileItsMarkLiesOnTheWindow();
+    void aPictureFileThatIsNoFileIsNeverOpened();
 
 private:
     std::unique_ptr<QWidget> m_window;
@@ -178,6 +180,17 @@ void TestOwners::aDieIsKeptWhileItsMarkLiesOnTheWindow()
     tray.setThrowIndex(10);
     QCOMPARE(mem->text(), QStringLiteral("10"));
     QCOMPARE(tray.throwIndex(), 10);
+}
+
+// A die face that is a FIFO would hold the window for good when that face lands.
+void TestOwners::aPictureFileThatIsNoFileIsNeverOpened()
+{
+    QTemporaryDir dir;
+    const QString face = dir.filePath(QStringLiteral("6.BMP"));
+    QVERIFY(makeFifo(face));
+    TImage die(m_window.get());
+    QVERIFY(!openedFifo(face, [&] { QVERIFY(!die.loadFromFile(face)); }));
+    QVERIFY(die.picture().isNull());
 }
 
 QTEST_MAIN(TestOwners)
