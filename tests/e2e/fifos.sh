@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# What is no regular file cannot hold the real game: with the advice on and its cache a FIFO, the
+# game still ends when closed (and leaves the FIFO alone); a FIFO as the lock lets the game start.
+source "$(dirname "$0")/lib.bash"
+need_tools
+start_xvfb
+
+mkdir -p "$XDG_CONFIG_HOME/yams" "$XDG_CACHE_HOME/yams"
+printf '[conseil]\nactif=true\n' > "$XDG_CONFIG_HOME/yams/yams.conf"
+mkfifo "$XDG_CACHE_HOME/yams/conseil.bin"
+start_game '000000\r\n'
+sleep 1
+xdotool windowfocus "$WIN" 2>/dev/null || true
+xdotool key ctrl+q
+for _ in $(seq 100); do kill -0 "$YAMS_PID" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$YAMS_PID" 2>/dev/null && fail "the game did not end after Ctrl+Q with a FIFO as its advice cache"
+YAMS_PID=""
+[ -p "$XDG_CACHE_HOME/yams/conseil.bin" ] || fail "the FIFO cache was replaced"
+
+# A FIFO as the lock: the start says so in a box, then the game plays.
+rm -f "$WORK/yams.lock"
+mkfifo "$WORK/yams.lock"
+(cd "$WORK" && exec "$YAMS_BIN" --data-dir "$WORK" >"$WORK/yams-2.log" 2>&1) &
+YAMS_PID=$!
+wait_box || fail "no word about the odd lock"
+answer_box
+for _ in $(seq 50); do
+    WIN="$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -1 || true)"
+    [ -n "$WIN" ] && break
+    sleep 0.1
+done
+[ -n "$WIN" ] || fail "no game window after the odd lock"
+[ -p "$WORK/yams.lock" ] || fail "the odd lock was touched"
+echo "1 passed, 0 failed"
