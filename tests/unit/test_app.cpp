@@ -29,9 +29,11 @@ private slots:
     void aLockThatIsNoFileIsNeverOpenedAndTheGamePlaysWithoutIt();
     void aFaceThatIsNoFileIsReplacedWithoutBeingOpened();
 
-private:
+public:
     // A shipped data folder: the six faces and the help page, written at the given time.
     static void ship(const QString &dir, const QDateTime &when);
+
+private:
     static bool writeAt(const QString &path, const QByteArray &bytes, const QDateTime &when);
     static QByteArray read(const QString &path);
 };
@@ -227,6 +229,17 @@ void TestApp::oneGameAtATimePerFolderAndACrashedOnesLockIsTakenOver()
     QCOMPARE(openDataFolder(folder, shipped).status, DataFolder::Status::Ready);
 }
 
+namespace {
+// A shipped folder of yesterday and the path of a data folder beside it, in a temporary folder.
+struct Played
+{
+    QTemporaryDir tmp;
+    QString shipped = tmp.filePath(QStringLiteral("shipped"));
+    QString folder = tmp.filePath(QStringLiteral("yams"));
+    Played() { TestApp::ship(shipped, QDateTime::currentDateTime().addDays(-1)); }
+};
+} // namespace
+
 // Left by a game killed between creating its lock and writing it, or by anything else: no game
 // can be named, so nobody is locked out for ever; but a lock this fresh may be a game starting.
 void TestApp::aLockThatNamesNoGameIsTakenOver_data()
@@ -244,10 +257,8 @@ void TestApp::aLockThatNamesNoGameIsTakenOver()
     QFETCH(QByteArray, content);
     QFETCH(int, ageSeconds);
     QFETCH(bool, taken);
-    QTemporaryDir tmp;
-    const QString shipped = tmp.filePath(QStringLiteral("shipped"));
-    ship(shipped, QDateTime::currentDateTime().addDays(-1));
-    const QString folder = tmp.filePath(QStringLiteral("yams"));
+    const Played played;
+    const QString &shipped = played.shipped, &folder = played.folder;
     QVERIFY(QDir().mkpath(folder));
     const QString lock = QDir(folder).filePath(QStringLiteral("yams.lock"));
     QVERIFY(writeAt(lock, content, QDateTime::currentDateTime().addSecs(-ageSeconds)));
@@ -259,10 +270,8 @@ void TestApp::aLockThatNamesNoGameIsTakenOver()
 
 void TestApp::aLockThatIsNoFileIsNeverOpenedAndTheGamePlaysWithoutIt()
 {
-    QTemporaryDir tmp;
-    const QString shipped = tmp.filePath(QStringLiteral("shipped"));
-    ship(shipped, QDateTime::currentDateTime().addDays(-1));
-    const QString folder = tmp.filePath(QStringLiteral("yams"));
+    const Played played;
+    const QString &shipped = played.shipped, &folder = played.folder;
     QVERIFY(QDir().mkpath(folder));
     const QString lock = QDir(folder).filePath(QStringLiteral("yams.lock"));
     QVERIFY(makeFifo(lock));
@@ -284,10 +293,8 @@ void TestApp::aLockThatIsNoFileIsNeverOpenedAndTheGamePlaysWithoutIt()
 
 void TestApp::aFaceThatIsNoFileIsReplacedWithoutBeingOpened()
 {
-    QTemporaryDir tmp;
-    const QString shipped = tmp.filePath(QStringLiteral("shipped"));
-    ship(shipped, QDateTime::currentDateTime().addDays(-1));
-    const QString folder = tmp.filePath(QStringLiteral("yams"));
+    const Played played;
+    const QString &shipped = played.shipped, &folder = played.folder;
     QVERIFY(QDir().mkpath(folder));
     const QString face = QDir(folder).filePath(QStringLiteral("6.BMP"));
     QVERIFY(makeFifo(face));
