@@ -111,8 +111,6 @@ constexpr std::optional<Side> sideAtColumn(int col)
                                 : std::nullopt;
 }
 
-inline QString text(std::string_view latin1) { return QString::fromLatin1(latin1.data(), qsizetype(latin1.size())); }
-
 // What a screen reader and the advice's tips call a category: "Brelan", "Petite suite".
 inline QString spokenName(Category c) { return translated(kSpokenRows[rowOf(c)]); }
 

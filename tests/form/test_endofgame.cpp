@@ -84,7 +84,7 @@ void TestEndOfGame::yesSavesOpensThePanelAndStartsAFreshGame()
 
     QStringList fresh;
     for (int row = 0; row <= 17; ++row) {
-        fresh << sheet::text(sheet::kLabels[row]);
+        fresh << sheet::label(row);
         const bool computed = row == 7 || row == 8 || row == 17;
         fresh << (row == 0 ? "MOI" : computed ? "0" : "") << (row == 0 ? "CPU" : computed ? "0" : "");
     }

@@ -67,8 +67,8 @@ void TestApp::rowsAndCategoriesMatch()
     QCOMPARE(sheet::categoryOfRow(-1), 0);
     for (int category = 1; category <= sheet::kCategoryCount; ++category)
         QCOMPARE(sheet::categoryOfRow(sheet::rowOfCategory(category)), category);
-    QCOMPARE(sheet::text(sheet::kLabels[sheet::kRowBrelan]), QStringLiteral(" BRELAN"));
-    QCOMPARE(sheet::text(sheet::kLabels[sheet::kRowTotaux]), QStringLiteral("TOTAUX"));
+    QCOMPARE(sheet::label(sheet::kRowBrelan), QStringLiteral(" BRELAN"));
+    QCOMPARE(sheet::label(sheet::kRowTotaux), QStringLiteral("TOTAUX"));
 }
 
 void TestApp::totalsArePaddedToThreeCharacters_data()
