@@ -22,7 +22,7 @@ rm -f "$WORK/yams.lock"
 mkfifo "$WORK/yams.lock"
 (cd "$WORK" && exec "$YAMS_BIN" --data-dir "$WORK" >"$WORK/yams-2.log" 2>&1) &
 YAMS_PID=$!
-wait_box || fail "no word about the odd lock"
+wait_box || { cat "$WORK/yams-2.log" >&2; fail "no word about the odd lock"; }
 answer_box
 for _ in $(seq 50); do
     WIN="$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -1 || true)"

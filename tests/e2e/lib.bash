@@ -50,7 +50,8 @@ trap cleanup EXIT
 start_xvfb() {
     local numfile
     numfile="$(mktemp)"
-    Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp 3>"$numfile" >/dev/null 2>&1 &
+    # -noreset: a game that quits must not reset the server under the next one starting.
+    Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp -noreset 3>"$numfile" >/dev/null 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 100); do
         if [ -s "$numfile" ]; then
