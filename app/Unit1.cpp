@@ -19,6 +19,7 @@
 #include "app/Conductor.h"
 #include "art/Art.h"
 #include "dice/FacePictures.h"
+#include "game/DataFolder.h"
 #include "dice/PlayerThrow.h"
 #include "history/History.h"
 #include "opponent/Opponent.h"
@@ -93,8 +94,8 @@ void TForm1::createSubsystems()
     Conseil->setCheckable(true);
     m_coach = new advisor::Coach(
         this, *m_tray, *m_sheet, Conseil, m_state,
-        {QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(QStringLiteral("yams.conf")),
-         QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath(QStringLiteral("conseil.bin"))},
+        {QDir(game::userFolder(QStandardPaths::AppConfigLocation)).filePath(QStringLiteral("yams.conf")),
+         QDir(game::userFolder(QStandardPaths::CacheLocation)).filePath(QStringLiteral("conseil.bin"))},
         this);
 
     Timer1 = m_throw->dieTimer(1);

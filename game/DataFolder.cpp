@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QSysInfo>
+#include <QTemporaryFile>
 #include <cstdlib>
 
 namespace game {
@@ -29,12 +31,77 @@ bool namesNoGame(QLockFile &lock, const QString &path)
     return std::abs(age) > 10;
 }
 
+// Whether a new file can be made in folder: what the game needs to save its history there.
+bool takesNewFiles(const QString &folder)
+{
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".yams-XXXXXX")));
+    return probe.open();
+}
+
+// A second game on the folder would overwrite the first one's saves with its own panel. False:
+// another game holds the folder. True: locked, or playable without a lock (said in data).
+bool lockFolder(DataFolder &data, TakeOver takeOver)
+{
+    const QString lockPath = QDir(data.path).filePath(QStringLiteral("yams.lock"));
+    if (const QFileInfo existing(lockPath); (existing.exists() || existing.isSymLink()) && !existing.isFile()) {
+        // Never opened: reading a FIFO would hold the start for good.
+        data.oddLock = true;
+        data.readOnly = !takesNewFiles(data.path);
+        return true;
+    }
+    auto lock = std::make_unique<QLockFile>(lockPath);
+    lock->setStaleLockTime(0);      // a long game is no stale lock; an ended one's is taken over
+    bool locked = lock->tryLock(0);
+    if (!locked && lock->error() == QLockFile::LockFailedError) {
+        qint64 pid = 0;
+        QString host, application;
+        const bool named = lock->getLockInfo(&pid, &host, &application);
+        const bool elsewhere = named && !host.isEmpty() && host != QSysInfo::machineHostName();
+        if ((!named && namesNoGame(*lock, lockPath)) || (elsewhere && takeOver == TakeOver::OtherComputer)) {
+            lock->removeStaleLockFile();
+            locked = lock->tryLock(0);
+        }
+        if (!locked && lock->error() == QLockFile::LockFailedError) {
+            // Where no file can be made, no game can save either, and no lock could be taken over.
+            if (!takesNewFiles(data.path)) {
+                data.readOnly = true;
+                return true;
+            }
+            if (elsewhere)
+                data.otherComputer = host;
+            return false;
+        }
+    }
+    if (locked)
+        data.lock = std::move(lock);
+    else
+        // The folder refused the lock file (read-only, full): playable without it.
+        data.readOnly = !takesNewFiles(data.path);
+    return true;
+}
+
 } // namespace
+
+QString userFolder(QStandardPaths::StandardLocation kind)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    struct Xdg { QStandardPaths::StandardLocation kind; const char *variable; const char *usual; };
+    for (const Xdg &xdg : {Xdg{QStandardPaths::AppDataLocation, "XDG_DATA_HOME", ".local/share"},
+                           Xdg{QStandardPaths::AppConfigLocation, "XDG_CONFIG_HOME", ".config"},
+                           Xdg{QStandardPaths::CacheLocation, "XDG_CACHE_HOME", ".cache"}}) {
+        const QString set = qEnvironmentVariable(xdg.variable);
+        if (xdg.kind == kind && !set.isEmpty() && QDir::isRelativePath(set))
+            return QDir::cleanPath(QDir::homePath() + u'/' + QLatin1String(xdg.usual) + u'/'
+                                   + QCoreApplication::applicationName());
+    }
+#endif
+    // The application is named "yams" and has no organisation: the location is exactly this.
+    return QStandardPaths::writableLocation(kind);
+}
 
 QString defaultDataFolder()
 {
-    // The application is named "yams" and has no organisation: the location is exactly this.
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return userFolder(QStandardPaths::AppDataLocation);
 }
 
 QString shippedDataFolder()
@@ -48,7 +115,7 @@ QString shippedDataFolder()
     return QString();
 }
 
-DataFolder openDataFolder(const QString &folder, const QString &shipped)
+DataFolder openDataFolder(const QString &folder, const QString &shipped, TakeOver takeOver)
 {
     DataFolder result;
     result.path = QDir(folder).absolutePath();
@@ -56,27 +123,10 @@ DataFolder openDataFolder(const QString &folder, const QString &shipped)
     if (!QDir().mkpath(result.path) || !QFileInfo(result.path).isDir())
         return result;
 
-    // A second game on the folder would overwrite the first one's saves with its own panel.
-    const QString lockPath = QDir(result.path).filePath(QStringLiteral("yams.lock"));
-    if (const QFileInfo existing(lockPath); (existing.exists() || existing.isSymLink()) && !existing.isFile()) {
-        // Never opened: reading a FIFO would hold the start for good.
-        result.oddLock = true;
-    } else {
-        auto lock = std::make_unique<QLockFile>(lockPath);
-        lock->setStaleLockTime(0);      // a long game is no stale lock; a crashed one's is taken over
-        bool locked = lock->tryLock(0);
-        if (!locked && lock->error() == QLockFile::LockFailedError && namesNoGame(*lock, lockPath)) {
-            lock->removeStaleLockFile();
-            locked = lock->tryLock(0);
-        }
-        if (locked) {
-            result.lock = std::move(lock);
-        } else if (lock->error() == QLockFile::LockFailedError) {
-            result.status = DataFolder::Status::InUse;
-            return result;
-        }
+    if (!lockFolder(result, takeOver)) {
+        result.status = DataFolder::Status::InUse;
+        return result;
     }
-    // Any other failure (a read-only or full folder) leaves the game playable, without the lock.
 
     for (const QString &name : kShippedFiles) {
         const QFileInfo source(QDir(shipped).filePath(name));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QLockFile>
+#include <QStandardPaths>
 #include <QString>
 #include <memory>
 
@@ -10,6 +11,11 @@ namespace game {
 
 // The player's data folder: $XDG_DATA_HOME/yams (~/.local/share/yams).
 QString defaultDataFolder();
+
+// The game's own folder of that kind (data, settings, cache). A relative XDG_DATA_HOME,
+// XDG_CONFIG_HOME or XDG_CACHE_HOME is no location at all (the XDG rules say to ignore it), so the
+// usual one under the home folder is taken instead of one under wherever the game was started.
+QString userFolder(QStandardPaths::StandardLocation kind);
 
 // The die faces and help page that came with the game, found from the binary's own place: the
 // build's data folder beside a built binary, share/games/yams beside an installed one.
@@ -24,13 +30,23 @@ struct DataFolder
     // "yams.lock" is no regular file (a FIFO, a folder...): it was left alone, and the game plays
     // without a lock until the player removes it.
     bool oddLock = false;
+    // The folder takes no new file (read-only, or a system folder): nothing can be saved in it.
+    bool readOnly = false;
+    // InUse by a game on another computer sharing the folder: that computer's name. Nobody here
+    // can tell whether that game still runs; only the player can.
+    QString otherComputer;
 };
+
+// Whose lock openDataFolder may take over besides those of games that have ended on this computer.
+enum class TakeOver { Nobody, OtherComputer };
 
 // Makes folder ready to play in: created when missing (then with a history holding its header
 // line), its die faces and help page copied from shipped when missing or older, and locked.
 // InUse: another game holds the folder; nothing in it was touched. A lock that names no game (empty
-// or unreadable, and not being written this moment) is taken over. Only regular files are read:
-// a die face or help page that is anything else is replaced by the shipped one.
-DataFolder openDataFolder(const QString &folder, const QString &shipped);
+// or unreadable, and not being written this moment), or a game of this computer that has ended, is
+// taken over; so is another computer's when takeOver says so. In a folder that takes no new file a
+// lock protects nothing (no game can save there): the game plays without one. Only regular files
+// are read: a die face or help page that is anything else is replaced by the shipped one.
+DataFolder openDataFolder(const QString &folder, const QString &shipped, TakeOver takeOver = TakeOver::Nobody);
 
 } // namespace game

@@ -59,14 +59,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Une partie de Yams est déjà ouverte sur ce dossier :
-%1
-
-Une seule partie à la fois peut y enregistrer ses scores.</source>
-        <extracomment>At start, when another game holds the data folder; %1 is the folder.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Le dossier de jeu ne peut pas être ouvert :
 %1</source>
         <extracomment>%1 is the data folder.</extracomment>
@@ -78,6 +70,59 @@ Une seule partie à la fois peut y enregistrer ses scores.</source>
 
 La partie se joue sans lui : ne lancez pas une seconde partie sur ce dossier. Supprimez « yams.lock » pour que le jeu protège à nouveau vos scores.</source>
         <extracomment>At start: the lock that keeps a second game off the data folder is no regular file; %1 is the folder. &quot;yams.lock&quot; is a file name: keep it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;option « %1 » attend une valeur.</source>
+        <extracomment>An option given last on the command line without its value; %1 is the option.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Argument inattendu : « %1 ».</source>
+        <extracomment>A word on the command line that is no option; %1 is that word.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;option --data-dir attend un dossier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas écrit dans le codage du système : le jeu ne peut pas s&apos;en servir.</source>
+        <extracomment>An argument whose bytes are no text in the system&apos;s encoding; %1 shows it as best it can.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yams : %1</source>
+        <extracomment>A mistake on the command line, told in the terminal; %1 says what is wrong.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>« yams --help » donne les options.</source>
+        <extracomment>After a mistake on the command line: where to find the options.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une partie de Yams ouverte sur l&apos;ordinateur « %1 » tient ce dossier de jeu (verrou « yams.lock ») :
+%2
+
+Si aucune partie n&apos;y est ouverte, le jeu peut reprendre le verrou. Le reprendre et jouer ?</source>
+        <extracomment>At start, when the data folder is shared and a game on another computer holds it; %1 is that computer&apos;s name, %2 the folder. &quot;yams.lock&quot; is a file name: keep it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une partie de Yams est déjà ouverte sur ce dossier :
+%1
+
+Une seule partie à la fois peut y enregistrer ses scores (verrou « yams.lock »).</source>
+        <extracomment>At start, when another game holds the data folder; %1 is the folder. &quot;yams.lock&quot; is a file name: keep it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le dossier de jeu ne peut pas être écrit :
+%1
+
+Vous pouvez jouer, mais les scores de vos parties ne seront pas enregistrés.</source>
+        <extracomment>At start: no file can be made in the data folder (read-only...); %1 is the folder.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "app/Application.h"
+#include "app/CommandLine.h"
+#include "app/StartUp.h"
 #include "tests/testsupport.h"
 
 class TestApplication : public QObject
@@ -55,6 +57,128 @@ private slots:
                         QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Oui"));
         QCOMPARE(box.button(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("Non"));
+    }
+
+    // Read before any display: every mistake is said in French (exit code 2) whatever follows;
+    // Qt's own options go to Qt and spoil nothing.
+    void theCommandLineIsReadBeforeAnyDisplay_data()
+    {
+        using Action = app::CommandLine::Action;
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("said");      // the mistake, or the folder to play in
+        QTest::addColumn<QStringList>("qt");
+        const QStringList none;
+        QTest::newRow("nothing") << QStringList{} << int(Action::Play) << QString() << none;
+        QTest::newRow("a folder") << QStringList{"--data-dir", "/tmp/x"} << int(Action::Play) << "/tmp/x" << none;
+        QTest::newRow("a folder after =") << QStringList{"--data-dir=/tmp/x"} << int(Action::Play) << "/tmp/x" << none;
+        QTest::newRow("end of options alone") << QStringList{"--"} << int(Action::Play) << QString() << none;
+        QTest::newRow("Qt's platform") << QStringList{"-platform", "offscreen", "--data-dir", "d"} << int(Action::Play)
+                                       << "d" << QStringList{"-platform", "offscreen"};
+        QTest::newRow("Qt's options, = and two dashes")
+            << QStringList{"--style=fusion", "-reverse", "--display", ":3"} << int(Action::Play) << QString()
+            << QStringList{"--style=fusion", "-reverse", "--display", ":3"};
+        QTest::newRow("help, one dash") << QStringList{"-help"} << int(Action::Help) << QString() << none;
+        QTest::newRow("version behind Qt's option")
+            << QStringList{"-platform", "offscreen", "-v"} << int(Action::Version) << QString()
+            << QStringList{"-platform", "offscreen"};
+        QTest::newRow("an empty folder") << QStringList{"--data-dir="} << int(Action::Mistake)
+                                         << "L'option --data-dir attend un dossier." << none;
+        QTest::newRow("a folder missing") << QStringList{"--data-dir"} << int(Action::Mistake)
+                                          << "Valeur manquante après \"--data-dir\"." << none;
+        QTest::newRow("a dash alone") << QStringList{"-"} << int(Action::Mistake) << "Argument inattendu : « - »."
+                                      << none;
+        QTest::newRow("a word after the end of options")
+            << QStringList{"--", "-platform"} << int(Action::Mistake) << "Argument inattendu : « -platform »." << none;
+        QTest::newRow("a word") << QStringList{"partie"} << int(Action::Mistake) << "Argument inattendu : « partie »."
+                                << none;
+        QTest::newRow("an unknown option, one dash") << QStringList{"-xyz"} << int(Action::Mistake)
+                                                     << "Option inconnue \"xyz\"." << none;
+        QTest::newRow("Qt's option without its value") << QStringList{"--data-dir", "d", "-platform"}
+                                                       << int(Action::Mistake)
+                                                       << "L'option « -platform » attend une valeur." << none;
+    }
+    void theCommandLineIsReadBeforeAnyDisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, action);
+        QFETCH(QString, said);
+        QFETCH(QStringList, qt);
+        const app::Arguments split = app::splitQtOptions(QStringList{"yams"} + arguments);
+        QCOMPARE(split.qt, qt);
+        const app::CommandLine line(split);
+        QCOMPARE(int(line.action()), action);
+        if (line.action() == app::CommandLine::Action::Mistake)
+            QCOMPARE(line.mistake(), said);
+        else
+            QCOMPARE(line.dataFolder(), said);
+    }
+
+    // A byte the system's encoding cannot read would name another folder once decoded.
+    void aFolderNameTheSystemCannotReadIsRefused()
+    {
+        QByteArray name = "/tmp/caf\xe9", program = "yams", option = "--data-dir";
+        char *argv[] = {program.data(), option.data(), name.data()};
+        const app::Arguments arguments = app::readArguments(3, argv);
+        QCOMPARE(arguments.unreadable.size(), 1);
+        const app::CommandLine line(arguments);
+        QCOMPARE(line.action(), app::CommandLine::Action::Mistake);
+        QVERIFY2(line.mistake().contains(QStringLiteral("codage du système")), qPrintable(line.mistake()));
+
+        QByteArray readable = "/tmp/caf\xc3\xa9";
+        char *argv2[] = {program.data(), option.data(), readable.data()};
+        QCOMPARE(app::CommandLine(app::readArguments(3, argv2)).dataFolder(), QStringLiteral("/tmp/café"));
+    }
+
+    // A shared folder held by a game on another computer: the player decides, and is asked once.
+    void anotherComputersLockIsTakenOverOnlyWhenThePlayerSays()
+    {
+        QTemporaryDir tmp;
+        const QString folder = tmp.filePath(QStringLiteral("yams"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString lock = QDir(folder).filePath(QStringLiteral("yams.lock"));
+        const QByteArray foreign = "4242\nyams\nune-autre-machine\n";
+        QFile file(lock);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(foreign) == foreign.size());
+        file.close();
+        const QString before = QDir::currentPath();
+        {
+            BoxAnswerer answers({QMessageBox::No});
+            QVERIFY(!app::openForPlay(folder, QString()));
+            QCOMPARE(answers.texts.size(), 1);
+            QVERIFY(answers.texts.first().contains(QStringLiteral("« une-autre-machine »")));
+            QVERIFY(answers.texts.first().contains(QStringLiteral("yams.lock")));
+        }
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), foreign);
+        file.close();
+        {
+            BoxAnswerer answers({QMessageBox::Yes});
+            const std::optional<game::DataFolder> data = app::openForPlay(folder, QString());
+            QVERIFY(data && data->lock && data->lock->isLocked());
+            QCOMPARE(answers.texts.size(), 1);
+            QCOMPARE(QDir::currentPath(), QDir(folder).canonicalPath());
+        }
+        QDir::setCurrent(before);
+    }
+
+    // A folder where nothing can be made: the player hears at start, once, that nothing will be
+    // saved, and plays.
+    void aFolderThatTakesNoFileIsSaidAtStart()
+    {
+        // Even root cannot make a file in the process folder of the system.
+        const QString folder = QStringLiteral("/proc/self");
+        if (!QFileInfo(folder).isDir())
+            QSKIP("no /proc here");
+        const QString before = QDir::currentPath();
+        BoxAnswerer answers({QMessageBox::Ok, QMessageBox::Ok});
+        const std::optional<game::DataFolder> data = app::openForPlay(folder, QString());
+        QDir::setCurrent(before);
+        QVERIFY(data);
+        QVERIFY(data->readOnly);
+        QCOMPARE(answers.texts.size(), 1);
+        QVERIFY2(answers.texts.first().contains(QStringLiteral("ne seront pas enregistrés")),
+                 qPrintable(answers.texts.first()));
     }
 };
 

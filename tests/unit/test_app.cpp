@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 #include <QTemporaryDir>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "game/DataFolder.h"
 #include "tests/fifo.h"
@@ -28,6 +30,11 @@ private slots:
     void aLockThatNamesNoGameIsTakenOver();
     void aLockThatIsNoFileIsNeverOpenedAndTheGamePlaysWithoutIt();
     void aFaceThatIsNoFileIsReplacedWithoutBeingOpened();
+    void aLockOfAnotherComputerIsTakenOverOnlyWhenAsked();
+    void aFolderThatTakesNoFileIsPlayedWithoutALock_data();
+    void aFolderThatTakesNoFileIsPlayedWithoutALock();
+    void aRelativeXdgFolderIsIgnored_data();
+    void aRelativeXdgFolderIsIgnored();
 
 public:
     // A shipped data folder: the six faces and the help page, written at the given time.
@@ -301,6 +308,122 @@ void TestApp::aFaceThatIsNoFileIsReplacedWithoutBeingOpened()
     QVERIFY(!openedFifo(face, [&] { QCOMPARE(openDataFolder(folder, shipped).status, DataFolder::Status::Ready); }));
     QVERIFY(QFileInfo(face).isFile());
     QCOMPARE(read(face), QByteArray("shipped 6.BMP"));
+}
+
+// Another computer sharing the folder (a network home) holds it: nobody here can tell whether its
+// game still runs, so the lock stays unless the player says that game is closed.
+void TestApp::aLockOfAnotherComputerIsTakenOverOnlyWhenAsked()
+{
+    const Played played;
+    const QString &shipped = played.shipped, &folder = played.folder;
+    QVERIFY(QDir().mkpath(folder));
+    const QString lock = QDir(folder).filePath(QStringLiteral("yams.lock"));
+    QVERIFY(writeAt(lock, "4242\nyams\nune-autre-machine\n", QDateTime::currentDateTime().addDays(-3)));
+
+    const DataFolder asked = openDataFolder(folder, shipped);
+    QCOMPARE(asked.status, DataFolder::Status::InUse);
+    QCOMPARE(asked.otherComputer, QStringLiteral("une-autre-machine"));
+    QVERIFY(!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("1.BMP"))));   // nothing touched
+
+    const DataFolder taken = openDataFolder(folder, shipped, TakeOver::OtherComputer);
+    QCOMPARE(taken.status, DataFolder::Status::Ready);
+    QVERIFY(taken.lock && taken.lock->isLocked());
+    QVERIFY(taken.otherComputer.isEmpty());
+    QVERIFY(QFileInfo(QDir(folder).filePath(QStringLiteral("1.BMP"))).isFile());
+}
+
+namespace {
+// Runs what where a folder's rights hold: root writes everywhere, so as root it runs in a child
+// process with the rights of "nobody". Returns what's result, or -1 when it could not run.
+template <class What> int withoutRootRights(What what)
+{
+    if (::geteuid() != 0)
+        return what();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(255);
+        ::_exit(what());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == 255)
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+// What openDataFolder made of a folder, in a few bits that cross a process's exit status.
+enum Seen { ReadySeen = 1, LockedSeen = 2, ReadOnlySeen = 4, InUseSeen = 8 };
+int seen(const DataFolder &data)
+{
+    return (data.status == DataFolder::Status::Ready ? ReadySeen : 0) | (data.lock ? LockedSeen : 0)
+           | (data.readOnly ? ReadOnlySeen : 0) | (data.status == DataFolder::Status::InUse ? InUseSeen : 0);
+}
+} // namespace
+
+// No game can save in a folder that takes no new file, so a lock there protects nothing: a lock
+// left in it, even one of a game that has ended and cannot be removed, must not lock the player
+// out. The player is told that nothing will be saved.
+void TestApp::aFolderThatTakesNoFileIsPlayedWithoutALock_data()
+{
+    QTest::addColumn<QByteArray>("lockContent");    // null: no lock in the folder
+    QTest::addColumn<int>("expected");
+    QTest::newRow("read-only, no lock") << QByteArray() << (ReadySeen | ReadOnlySeen);
+    QTest::newRow("read-only, the lock of an ended game")
+        << ("2147483646\nyams\n" + QSysInfo::machineHostName().toUtf8() + "\n") << (ReadySeen | ReadOnlySeen);
+    QTest::newRow("read-only, an empty lock") << QByteArray("") << (ReadySeen | ReadOnlySeen);
+}
+
+void TestApp::aFolderThatTakesNoFileIsPlayedWithoutALock()
+{
+    QFETCH(QByteArray, lockContent);
+    QFETCH(int, expected);
+    const Played played;
+    const QString &shipped = played.shipped, &folder = played.folder;
+    QVERIFY(openDataFolder(folder, shipped).status == DataFolder::Status::Ready);   // faces in place
+    const QString lock = QDir(folder).filePath(QStringLiteral("yams.lock"));
+    if (!lockContent.isNull())
+        QVERIFY(writeAt(lock, lockContent, QDateTime::currentDateTime().addDays(-1)));
+    const auto readable = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                          | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(played.tmp.path(), readable | QFileDevice::WriteOwner));
+    QVERIFY(QFile::setPermissions(folder, readable));
+    const int result = withoutRootRights([&] { return seen(openDataFolder(folder, shipped)); });
+    QFile::setPermissions(folder, readable | QFileDevice::WriteOwner);
+    QCOMPARE(result, expected);
+    QCOMPARE(QFileInfo::exists(lock), !lockContent.isNull());   // left as it was
+
+    // The same folder writable again: played with a lock, and nothing said.
+    QCOMPARE(seen(openDataFolder(folder, shipped)), ReadySeen | LockedSeen);
+}
+
+void TestApp::aRelativeXdgFolderIsIgnored_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QString>("usual");
+    QTest::newRow("data") << int(QStandardPaths::AppDataLocation) << QByteArray("XDG_DATA_HOME")
+                          << QStringLiteral(".local/share/yams");
+    QTest::newRow("settings") << int(QStandardPaths::AppConfigLocation) << QByteArray("XDG_CONFIG_HOME")
+                              << QStringLiteral(".config/yams");
+    QTest::newRow("cache") << int(QStandardPaths::CacheLocation) << QByteArray("XDG_CACHE_HOME")
+                           << QStringLiteral(".cache/yams");
+}
+
+void TestApp::aRelativeXdgFolderIsIgnored()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, variable);
+    QFETCH(QString, usual);
+    const auto location = QStandardPaths::StandardLocation(kind);
+    const QByteArray before = qgetenv(variable.constData());
+    QCoreApplication::setApplicationName(QStringLiteral("yams"));
+    qputenv(variable.constData(), "relatif/ailleurs");
+    const QString relative = userFolder(location);
+    qputenv(variable.constData(), "/absolu/ailleurs");
+    const QString absolute = userFolder(location);
+    qputenv(variable.constData(), before);
+    QCOMPARE(relative, QDir(QDir::homePath()).filePath(usual));
+    QCOMPARE(absolute, QStringLiteral("/absolu/ailleurs/yams"));
 }
 
 QTEST_GUILESS_MAIN(TestApp)

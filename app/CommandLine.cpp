@@ -1,0 +1,148 @@
+// The command line, read without a display: Qt's own options set apart, the game's checked.
+#include "app/CommandLine.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+#include "game/DataFolder.h"
+
+namespace app {
+
+namespace {
+
+// QGuiApplication's and QApplication's own options: those followed by a value, then the others.
+// Qt reads them with one dash or two, and the value after "=" or as the next argument.
+const QStringList kQtWithValue = {
+    QStringLiteral("platform"), QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+    QStringLiteral("plugin"), QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+    QStringLiteral("qwindowtitle"), QStringLiteral("display"), QStringLiteral("geometry"),
+    QStringLiteral("session"), QStringLiteral("style"), QStringLiteral("stylesheet"),
+    QStringLiteral("qmljsdebugger")};
+const QStringList kQtFlags = {QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
+                              QStringLiteral("dograb")};
+
+} // namespace
+
+Arguments splitQtOptions(const QStringList &arguments)
+{
+    Arguments split;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &arg = arguments.at(i);
+        if (i == 0) {
+            split.game << arg;
+            continue;
+        }
+        if (arg == QLatin1String("--")) {
+            split.game << arguments.mid(i);   // what follows is no option of anybody's
+            break;
+        }
+        QString name = arg;
+        if (name.startsWith(QLatin1String("--")))
+            name.remove(0, 2);
+        else if (name.startsWith(u'-'))
+            name.remove(0, 1);
+        else {
+            split.game << arg;
+            continue;
+        }
+        const QString bare = name.section(u'=', 0, 0);
+        if (kQtFlags.contains(bare) && !name.contains(u'=')) {
+            split.qt << arg;
+        } else if (kQtWithValue.contains(bare) && (name.contains(u'=') || i + 1 < arguments.size())) {
+            split.qt << arg;
+            if (!name.contains(u'='))
+                split.qt << arguments.at(++i);
+        } else if (kQtWithValue.contains(bare)) {
+            split.missingValue = arg;
+        } else {
+            split.game << arg;
+        }
+    }
+    return split;
+}
+
+Arguments readArguments(int argc, char **argv)
+{
+    QStringList arguments;
+    QStringList unreadable;
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray raw(argv[i]);
+        const QString decoded = QFile::decodeName(raw);
+        if (QFile::encodeName(decoded) != raw)
+            unreadable << decoded;
+        arguments << decoded;
+    }
+    Arguments split = splitQtOptions(arguments);
+    split.unreadable = unreadable;
+    return split;
+}
+
+CommandLine::CommandLine(const Arguments &arguments)
+    : m_help({QStringLiteral("h"), QStringLiteral("help")},
+             QCoreApplication::translate("Application", "Affiche cette aide.")),
+      m_version({QStringLiteral("v"), QStringLiteral("version")},
+                QCoreApplication::translate("Application", "Affiche la version du jeu.")),
+      //: --data-dir in --help: "DOSSIER" is the value's name, as given just after; %1 the usual folder.
+      m_dataDir(QStringLiteral("data-dir"),
+                QCoreApplication::translate("Application", "Joue dans DOSSIER (dés, aide et Scores.txt) au lieu de %1.")
+                    .arg(QDir::toNativeSeparators(game::defaultDataFolder())),
+                //: The value of --data-dir in --help: a folder.
+                QCoreApplication::translate("Application", "DOSSIER"))
+{
+    m_parser.setApplicationDescription(QCoreApplication::translate(
+        "Application", "Le jeu de Yams : cinq dés, trois lancers par tour, contre l'ordinateur."));
+    // "-help" is --help, and "-xyz" one unknown option, not the letters x, y and z.
+    m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    m_parser.addOptions({m_help, m_version, m_dataDir});
+    if (!arguments.missingValue.isEmpty()) {
+        //: An option given last on the command line without its value; %1 is the option.
+        m_mistake = QCoreApplication::translate("Application", "L'option « %1 » attend une valeur.")
+                        .arg(arguments.missingValue);
+    } else if (!m_parser.parse(arguments.game)) {
+        m_mistake = m_parser.errorText();
+    } else if (m_parser.isSet(m_help)) {
+        m_action = Action::Help;
+    } else if (m_parser.isSet(m_version)) {
+        m_action = Action::Version;
+    } else if (!m_parser.positionalArguments().isEmpty()) {
+        //: A word on the command line that is no option; %1 is that word.
+        m_mistake = QCoreApplication::translate("Application", "Argument inattendu : « %1 ».")
+                        .arg(m_parser.positionalArguments().constFirst());
+    } else if (m_parser.isSet(m_dataDir) && m_parser.value(m_dataDir).isEmpty()) {
+        m_mistake = QCoreApplication::translate("Application", "L'option --data-dir attend un dossier.");
+    } else if (!arguments.unreadable.isEmpty()) {
+        //: An argument whose bytes are no text in the system's encoding; %1 shows it as best it can.
+        m_mistake = QCoreApplication::translate("Application", "« %1 » n'est pas écrit dans le codage du système : "
+                                                               "le jeu ne peut pas s'en servir.")
+                        .arg(arguments.unreadable.constFirst());
+    } else {
+        m_action = Action::Play;
+        m_dataFolder = m_parser.value(m_dataDir);
+    }
+}
+
+int CommandLine::answer() const
+{
+    switch (m_action) {
+    case Action::Help:
+        QTextStream(stdout) << m_parser.helpText();
+        return 0;
+    case Action::Version:
+        QTextStream(stdout) << "yams " << QCoreApplication::applicationVersion() << "\n";
+        return 0;
+    case Action::Mistake:
+        //: A mistake on the command line, told in the terminal; %1 says what is wrong.
+        QTextStream(stderr) << QCoreApplication::translate("Application", "yams : %1").arg(m_mistake) << "\n"
+                            //: After a mistake on the command line: where to find the options.
+                            << QCoreApplication::translate("Application", "« yams --help » donne les options.")
+                            << "\n";
+        return 2;
+    case Action::Play:
+        break;
+    }
+    return 0;
+}
+
+} // namespace app

@@ -1,0 +1,73 @@
+// Opening the data folder at start, and telling the player what it means for the game.
+#include "app/StartUp.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include "widgets/controls.h"
+
+namespace app {
+
+std::optional<game::DataFolder> openForPlay(const QString &folder, const QString &shipped)
+{
+    game::DataFolder data = game::openDataFolder(folder, shipped);
+    if (data.status == game::DataFolder::Status::InUse && !data.otherComputer.isEmpty()) {
+        // Only the player can tell whether the game on the other computer is still open.
+        //: At start, when the data folder is shared and a game on another computer holds it; %1 is
+        //: that computer's name, %2 the folder. "yams.lock" is a file name: keep it.
+        const QString text = QCoreApplication::translate(
+            "Application", "Une partie de Yams ouverte sur l'ordinateur « %1 » tient ce dossier de jeu "
+                           "(verrou « yams.lock ») :\n%2\n\nSi aucune partie n'y est ouverte, le jeu peut "
+                           "reprendre le verrou. Le reprendre et jouer ?");
+        if (MsgDlg(nullptr, text.arg(data.otherComputer, QDir::toNativeSeparators(data.path)), QMessageBox::Question,
+                   QMessageBox::Yes | QMessageBox::No)
+            != QMessageBox::Yes)
+            return std::nullopt;
+        data = game::openDataFolder(folder, shipped, game::TakeOver::OtherComputer);
+    }
+    if (data.status == game::DataFolder::Status::InUse) {
+        //: At start, when another game holds the data folder; %1 is the folder. "yams.lock" is a
+        //: file name: keep it.
+        MsgDlg(nullptr,
+               QCoreApplication::translate("Application", "Une partie de Yams est déjà ouverte sur ce dossier :\n%1\n\n"
+                                                          "Une seule partie à la fois peut y enregistrer ses scores "
+                                                          "(verrou « yams.lock »).")
+                   .arg(QDir::toNativeSeparators(data.path)),
+               QMessageBox::Warning, QMessageBox::Ok);
+        return std::nullopt;
+    }
+    if (data.status == game::DataFolder::Status::Unusable || !QDir::setCurrent(data.path)) {
+        //: %1 is the data folder.
+        MsgDlg(nullptr,
+               QCoreApplication::translate("Application", "Le dossier de jeu ne peut pas être ouvert :\n%1")
+                   .arg(QDir::toNativeSeparators(data.path)),
+               QMessageBox::Warning, QMessageBox::Ok);
+        return std::nullopt;
+    }
+
+    if (data.oddLock && !data.readOnly) {
+        //: At start: the lock that keeps a second game off the data folder is no regular file; %1 is
+        //: the folder. "yams.lock" is a file name: keep it.
+        MsgDlg(nullptr,
+               QCoreApplication::translate("Application",
+                                           "Le verrou « yams.lock » du dossier de jeu n'est pas un fichier ordinaire :\n%1\n\n"
+                                           "La partie se joue sans lui : ne lancez pas une seconde partie sur ce dossier. "
+                                           "Supprimez « yams.lock » pour que le jeu protège à nouveau vos scores.")
+                   .arg(QDir::toNativeSeparators(data.path)),
+               QMessageBox::Warning, QMessageBox::Ok);
+    }
+
+    if (data.readOnly) {
+        //: At start: no file can be made in the data folder (read-only...); %1 is the folder.
+        MsgDlg(nullptr,
+               QCoreApplication::translate("Application", "Le dossier de jeu ne peut pas être écrit :\n%1\n\n"
+                                                          "Vous pouvez jouer, mais les scores de vos parties ne "
+                                                          "seront pas enregistrés.")
+                   .arg(QDir::toNativeSeparators(data.path)),
+               QMessageBox::Warning, QMessageBox::Ok);
+    }
+
+    return data;
+}
+
+} // namespace app

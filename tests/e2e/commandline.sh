@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Every bad command line is told in French with exit code 2 and no window, alike with a display
+# and without one; the folder given is never created or filled.
+source "$(dirname "$0")/lib.bash"
+need_tools
+WORK="$(mktemp -d)"
+cd "$WORK"
+
+# "arguments|words the message must hold"
+cases=(
+    "--data-dir=|attend un dossier"
+    "--data-dir|--data-dir"
+    "-|Argument inattendu"
+    "-platform|attend une valeur"
+    "-xyz|Option inconnue"
+    "partie|Argument inattendu"
+    "--data-dir|LATIN1|codage du système"
+)
+
+check() {
+    local where="$1" line="$2"
+    local words="${line##*|}" args="${line%|*}"
+    local -a argv
+    IFS='|' read -r -a argv <<<"$args"
+    # A folder name with a Latin-1 byte, which a UTF-8 system cannot read as text.
+    [ "${argv[1]:-}" = LATIN1 ] && argv[1]="$(printf 'caf\xe9')"
+    local rc=0
+    timeout 20 "$YAMS_BIN" "${argv[@]}" >"$WORK/out" 2>"$WORK/err" </dev/null || rc=$?
+    [ "$rc" = 2 ] || { cat "$WORK/err" >&2; fail "$where: 'yams ${argv[*]}' exited $rc, not 2"; }
+    grep -qF -- "$words" "$WORK/err" || { cat "$WORK/err" >&2; fail "$where: 'yams ${argv[*]}' did not say '$words'"; }
+    grep -qF "yams --help" "$WORK/err" || fail "$where: 'yams ${argv[*]}' did not point to --help"
+}
+
+for line in "${cases[@]}"; do ( unset DISPLAY WAYLAND_DISPLAY; check "without a display" "$line" ); done
+start_xvfb
+for line in "${cases[@]}"; do check "with a display" "$line"; done
+# Nothing was made where the game was started.
+[ -z "$(ls -A "$WORK" | grep -v -e '^out$' -e '^err$')" ] || fail "files left behind: $(ls -A "$WORK")"
+
+# Qt's own options still reach Qt, and the game answers what is asked beside them.
+out="$(env -u DISPLAY "$YAMS_BIN" -platform offscreen --version)" || fail "-platform offscreen --version failed"
+[[ "$out" =~ ^yams\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "version beside Qt's option: $out"
+echo "1 passed, 0 failed"

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# A lock left behind never locks the player out of the real game: an empty one (a game killed
+# while making it), one of a game that has ended, one of another computer once the player says so.
+source "$(dirname "$0")/lib.bash"
+need_tools
+start_xvfb
+
+# Starts the game on a folder holding the given lock, aged a day; sets WORK.
+with_lock() {
+    WORK="$(mktemp -d)"
+    cp "$YAMS_DATA"/* "$WORK"/
+    printf '000000\r\n' > "$WORK/Scores.txt"
+    printf '%b' "$1" > "$WORK/yams.lock"
+    touch -d '1 day ago' "$WORK/yams.lock"
+}
+stop_game() {
+    kill "$YAMS_PID" 2>/dev/null || true
+    wait "$YAMS_PID" 2>/dev/null || true
+    YAMS_PID=""
+    rm -rf "$WORK"
+    WORK=""
+}
+
+with_lock ''
+launch_in "$WORK" "$WORK/yams.log" --data-dir "$WORK"
+wait_box none 5 && fail "a box came up for an empty lock"
+grep -q "^$YAMS_PID\$" <(head -1 "$WORK/yams.lock") || fail "the empty lock was not taken over"
+stop_game
+
+with_lock "2147483646\nyams\n$(hostname)\n"
+launch_in "$WORK" "$WORK/yams.log" --data-dir "$WORK"
+wait_box none 5 && fail "a box came up for the lock of a game that has ended"
+stop_game
+
+# Another computer's: the player is asked (its name in the box), and Oui takes it over.
+with_lock "4242\nyams\nune-autre-machine\n"
+(cd "$WORK" && exec "$YAMS_BIN" --data-dir "$WORK" >"$WORK/yams.log" 2>&1) &
+YAMS_PID=$!
+wait_box || { cat "$WORK/yams.log" >&2; fail "no question about another computer's lock"; }
+answer_box
+for _ in $(seq 50); do
+    WIN="$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -1 || true)"
+    [ -n "$WIN" ] && break
+    sleep 0.1
+done
+[ -n "$WIN" ] || fail "no game window after taking over another computer's lock"
+grep -q "^$YAMS_PID\$" <(head -1 "$WORK/yams.lock") || fail "another computer's lock was not taken over"
+echo "1 passed, 0 failed"
