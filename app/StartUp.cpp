@@ -4,11 +4,12 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "app/FrontDoor.h"
 #include "widgets/controls.h"
 
 namespace app {
 
-std::optional<game::DataFolder> openForPlay(const QString &folder, const QString &shipped)
+Opened openForPlay(const QString &folder, const QString &shipped)
 {
     game::DataFolder data = game::openDataFolder(folder, shipped);
     if (data.status == game::DataFolder::Status::InUse && !data.otherComputer.isEmpty()) {
@@ -22,19 +23,22 @@ std::optional<game::DataFolder> openForPlay(const QString &folder, const QString
         if (MsgDlg(nullptr, text.arg(data.otherComputer, QDir::toNativeSeparators(data.path)), QMessageBox::Question,
                    QMessageBox::Yes | QMessageBox::No)
             != QMessageBox::Yes)
-            return std::nullopt;
+            return {};
         data = game::openDataFolder(folder, shipped, game::TakeOver::OtherComputer);
     }
     if (data.status == game::DataFolder::Status::InUse) {
-        //: At start, when another game holds the data folder; %1 is the folder. "yams.lock" is a
-        //: file name: keep it.
+        // The player wants the game that is already open: it comes to the front.
+        if (bringToFront(data.path))
+            return {std::nullopt, 0};
+        //: At start, when a game already open on the same data folder could not be brought to
+        //: the front.
         MsgDlg(nullptr,
-               QCoreApplication::translate("Application", "Une partie de Yams est déjà ouverte sur ce dossier :\n%1\n\n"
-                                                          "Une seule partie à la fois peut y enregistrer ses scores "
-                                                          "(verrou « yams.lock »).")
-                   .arg(QDir::toNativeSeparators(data.path)),
+               QCoreApplication::translate("Application", "Une partie de Yams est déjà ouverte : une seule partie à la "
+                                                          "fois peut enregistrer vos scores.\n\n"
+                                                          "Revenez à cette partie, ou fermez-la avant d'en lancer "
+                                                          "une autre."),
                QMessageBox::Warning, QMessageBox::Ok);
-        return std::nullopt;
+        return {};
     }
     if (data.status == game::DataFolder::Status::Unusable || !QDir::setCurrent(data.path)) {
         //: %1 is the data folder.
@@ -42,7 +46,7 @@ std::optional<game::DataFolder> openForPlay(const QString &folder, const QString
                QCoreApplication::translate("Application", "Le dossier de jeu ne peut pas être ouvert :\n%1")
                    .arg(QDir::toNativeSeparators(data.path)),
                QMessageBox::Warning, QMessageBox::Ok);
-        return std::nullopt;
+        return {};
     }
 
     if (data.oddLock && !data.readOnly) {
@@ -67,7 +71,7 @@ std::optional<game::DataFolder> openForPlay(const QString &folder, const QString
                QMessageBox::Warning, QMessageBox::Ok);
     }
 
-    return data;
+    return {std::move(data), 0};
 }
 
 } // namespace app

@@ -9,9 +9,15 @@
 
 namespace app {
 
-// The folder ready to play in, or nothing when the game must not start (another game holds it,
-// or it cannot be opened); the player has been told why. The working folder becomes the data
-// folder.
-std::optional<game::DataFolder> openForPlay(const QString &folder, const QString &shipped);
+struct Opened
+{
+    // The folder ready to play in (the working folder is now this one), or nothing when this
+    // start must end: another game holds the folder, or it cannot be opened.
+    std::optional<game::DataFolder> data;
+    // Without data: 0 when the game already open came to the front, 1 when the player was told
+    // why nothing starts.
+    int exitCode = 1;
+};
+Opened openForPlay(const QString &folder, const QString &shipped);
 
 } // namespace app

@@ -9,6 +9,7 @@
 #include "app/Application.h"
 #include "app/BuildInfo.h"
 #include "app/CommandLine.h"
+#include "app/FrontDoor.h"
 #include "app/StartUp.h"
 #include "game/DataFolder.h"
 #include "app/Unit1.h"
@@ -55,14 +56,18 @@ int main(int argc, char **argv)
     const QString given = app::CommandLine(arguments).dataFolder();
     const QString folder = given.isEmpty() ? game::defaultDataFolder() : given;
     // Held until the game ends: it keeps a second game off the folder.
-    const std::optional<game::DataFolder> data = app::openForPlay(folder, game::shippedDataFolder());
-    if (!data)
-        return 1;
+    const app::Opened opened = app::openForPlay(folder, game::shippedDataFolder());
+    if (!opened.data)
+        return opened.exitCode;
 
     try {
         TForm1 Form1;
         Form1.show();
         Form1.activateWindow();
+        // A second start on the folder brings this window to the front instead; the window
+        // owns the door.
+        if (opened.data->lock)
+            new app::FrontDoor(opened.data->path, &Form1);
         return app.exec();
     } catch (const std::exception &e) {
         TApplication::ShowException(QString::fromLocal8Bit(e.what()));

@@ -110,19 +110,18 @@ Si aucune partie n&apos;y est ouverte, le jeu peut reprendre le verrou. Le repre
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Une partie de Yams est déjà ouverte sur ce dossier :
-%1
-
-Une seule partie à la fois peut y enregistrer ses scores (verrou « yams.lock »).</source>
-        <extracomment>At start, when another game holds the data folder; %1 is the folder. &quot;yams.lock&quot; is a file name: keep it.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Le dossier de jeu ne peut pas être écrit :
 %1
 
 Vous pouvez jouer, mais les scores de vos parties ne seront pas enregistrés.</source>
         <extracomment>At start: no file can be made in the data folder (read-only...); %1 is the folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une partie de Yams est déjà ouverte : une seule partie à la fois peut enregistrer vos scores.
+
+Revenez à cette partie, ou fermez-la avant d&apos;en lancer une autre.</source>
+        <extracomment>At start, when a game already open on the same data folder could not be brought to the front.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -45,4 +45,29 @@ for _ in $(seq 50); do
 done
 [ -n "$WIN" ] || fail "no game window after taking over another computer's lock"
 grep -q "^$YAMS_PID\$" <(head -1 "$WORK/yams.lock") || fail "another computer's lock was not taken over"
+
+# Started again on the same folder: the open game comes to the front, the second start leaves
+# at once (exit 0) without a box.
+xmessage -name autre "une autre fenêtre" >/dev/null 2>&1 &
+OTHER_PID=$!
+trap 'kill $OTHER_PID 2>/dev/null || true; cleanup' EXIT
+for _ in $(seq 50); do
+    OTHER="$(xdotool search --onlyvisible --classname '^autre$' 2>/dev/null | head -1 || true)"
+    [ -n "$OTHER" ] && break
+    sleep 0.1
+done
+[ -n "$OTHER" ] || fail "no other window to take the focus"
+xdotool windowfocus "$OTHER"
+sleep 0.3
+[ "$(xdotool getwindowfocus getwindowname)" != Form1 ] || fail "the game kept the focus"
+rc=0
+(cd "$WORK" && timeout 20 "$YAMS_BIN" --data-dir "$WORK" >"$WORK/yams-2.log" 2>&1) || rc=$?
+[ "$rc" = 0 ] || { cat "$WORK/yams-2.log" >&2; fail "the second start exited $rc"; }
+wait_box none 3 && fail "a box came up for the second start"
+for _ in $(seq 20); do
+    [ "$(xdotool getwindowfocus getwindowname)" = Form1 ] && break
+    sleep 0.1
+done
+[ "$(xdotool getwindowfocus getwindowname)" = Form1 ] || fail "the open game did not come to the front"
+kill -0 "$YAMS_PID" || fail "the open game ended"
 echo "1 passed, 0 failed"

@@ -1,9 +1,12 @@
 // Errors that escape an event handler: shown in a box with their own text, and the game goes on.
 #include <QtTest>
+#include <atomic>
 #include <stdexcept>
+#include <thread>
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/FrontDoor.h"
 #include "app/StartUp.h"
 #include "tests/testsupport.h"
 
@@ -144,7 +147,9 @@ private slots:
         const QString before = QDir::currentPath();
         {
             BoxAnswerer answers({QMessageBox::No});
-            QVERIFY(!app::openForPlay(folder, QString()));
+            const app::Opened refused = app::openForPlay(folder, QString());
+            QVERIFY(!refused.data);
+            QCOMPARE(refused.exitCode, 1);
             QCOMPARE(answers.texts.size(), 1);
             QVERIFY(answers.texts.first().contains(QStringLiteral("« une-autre-machine »")));
             QVERIFY(answers.texts.first().contains(QStringLiteral("yams.lock")));
@@ -154,12 +159,57 @@ private slots:
         file.close();
         {
             BoxAnswerer answers({QMessageBox::Yes});
-            const std::optional<game::DataFolder> data = app::openForPlay(folder, QString());
+            const app::Opened opened = app::openForPlay(folder, QString());
+            const std::optional<game::DataFolder> &data = opened.data;
             QVERIFY(data && data->lock && data->lock->isLocked());
             QCOMPARE(answers.texts.size(), 1);
             QCOMPARE(QDir::currentPath(), QDir(folder).canonicalPath());
         }
         QDir::setCurrent(before);
+    }
+
+    // Started again on the same folder, by any of its names, the game already open comes to the
+    // front and the second start leaves without a word.
+    void aSecondStartBringsTheOpenGameToTheFront()
+    {
+        QTemporaryDir tmp;
+        const QString folder = tmp.filePath(QStringLiteral("yams"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::link(folder, tmp.filePath(QStringLiteral("lien"))));
+        QWidget window;
+        window.show();
+        app::FrontDoor door(folder, &window);
+        QVERIFY(door.listening());
+        QSignalSpy knocked(&door, &app::FrontDoor::knocked);
+        for (const QString &name : {folder, tmp.filePath(QStringLiteral("lien"))}) {
+            // The second start waits for its answer: it cannot share the game's thread here.
+            std::atomic<int> answered{-1};
+            std::thread second([&] { answered = app::bringToFront(name) ? 1 : 0; });
+            QTRY_VERIFY(answered != -1);
+            second.join();
+            QCOMPARE(answered.load(), 1);
+        }
+        QCOMPARE(knocked.count(), 2);
+        // No game on another folder: nobody answers there.
+        QTemporaryDir elsewhere;
+        QVERIFY(!app::bringToFront(elsewhere.path(), 300));
+    }
+
+    // When the open game cannot be reached, the second start says so in plain words and leaves.
+    void aGameThatCannotComeToTheFrontIsSaidInPlainWords()
+    {
+        QTemporaryDir tmp;
+        const game::DataFolder first = game::openDataFolder(tmp.path(), QString());
+        QVERIFY(first.lock);
+        const QString before = QDir::currentPath();
+        BoxAnswerer answers({QMessageBox::Ok});
+        const app::Opened second = app::openForPlay(tmp.path(), QString());
+        QDir::setCurrent(before);
+        QVERIFY(!second.data);
+        QCOMPARE(second.exitCode, 1);
+        QCOMPARE(answers.texts.size(), 1);
+        QVERIFY(answers.texts.first().startsWith(QStringLiteral("Une partie de Yams est déjà ouverte")));
+        QVERIFY2(!answers.texts.first().contains(tmp.path()), "no path in the box");
     }
 
     // A folder where nothing can be made: the player hears at start, once, that nothing will be
@@ -172,7 +222,7 @@ private slots:
             QSKIP("no /proc here");
         const QString before = QDir::currentPath();
         BoxAnswerer answers({QMessageBox::Ok, QMessageBox::Ok});
-        const std::optional<game::DataFolder> data = app::openForPlay(folder, QString());
+        const std::optional<game::DataFolder> data = app::openForPlay(folder, QString()).data;
         QDir::setCurrent(before);
         QVERIFY(data);
         QVERIFY(data->readOnly);
