@@ -43,7 +43,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setWindowIcon(art::appIcon());
+    // X11 carries a window's icons in one property of at most 256 KiB: with the 256 px one
+    // (exactly 256 KiB of pixels) it is refused whole and task bars show no icon at all.
+    setWindowIcon(art::appIcon(128));
     m_hooks.OpenUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     app::installAccessibility();
     createControls();

@@ -407,10 +407,12 @@ QImage readRaw(const QString &path)
 }
 } // namespace
 
-QIcon appIcon()
+QIcon appIcon(int largest)
 {
     QIcon icon;
     for (int size : kIconSizes) {
+        if (size > largest)
+            continue;
         QImage img = readRaw(kCompiledIn + QStringLiteral("icon-%1.pic").arg(size));
         if (img.isNull())
             img = iconImage(size).convertToFormat(QImage::Format_ARGB32);

@@ -24,7 +24,7 @@ QImage closeGlyph();        // BB3: white cross on red, on PanQ's pink
 QImage statsGlyph(const QColor &under);     // the statistics buttons: 20 x 20 bar chart
 QImage adviceGlyph();       // the "Conseil" switch: 18 x 18 light bulb
 QImage downArrow();         // Image2, Image3: 16 x 16 grey arrow, 16-colour
-QIcon appIcon();            // 256, 128, 64, 48, 32 and 16 px, 32-bit; compiled in when the build made them
+QIcon appIcon(int largest = 256);  // 256, 128, 64, 48, 32 and 16 px up to largest, 32-bit; compiled in when the build made them
 
 // The window's pictures by name. The game shows them as the build drew them into its resources,
 // so that a start draws nothing; each exists at 1x and at 2x for high-density screens.
