@@ -42,6 +42,11 @@ lintian "$DEB" >"$T/lintian.log" 2>&1 || true
 cat "$T/lintian.log"
 ! grep -q '^E:' "$T/lintian.log" || fail "lintian reports errors"
 dpkg-deb -x "$DEB" "$T/root"
+# The man pages give the data folder where the package puts it.
+for page in man6/yams.6.gz fr/man6/yams.6.gz; do
+    zgrep -q '^\.I /usr/share/games/yams/$' "$T/root/usr/share/man/$page" || fail "$page does not name /usr/share/games/yams/"
+done
+dpkg-deb -f "$DEB" Recommends | grep -qw xdg-utils || fail "xdg-utils is not recommended: $(dpkg-deb -f "$DEB" Recommends)"
 
 # A new player: a fresh home, started from elsewhere.
 export HOME="$T/home"
@@ -63,12 +68,10 @@ n="$(count_landed_dice "$SHOTS/installed-start.png" "$SHOTS/installed-throw.png"
 [ "$n" = 5 ] || fail "after the first throw $n dice lie on the tray"
 ! wait_box none 15 || fail "a die face could not be read"
 
-# A second game on the same folder says so and leaves.
-(cd "$T/elsewhere" && exec "$YAMS_BIN" >"$T/second.log" 2>&1) &
-SECOND=$!
-wait_box || fail "no box for a second game on the same folder"
-answer_box
-for _ in $(seq 50); do kill -0 "$SECOND" 2>/dev/null || break; sleep 0.1; done
-! kill -0 "$SECOND" 2>/dev/null || fail "the second game did not leave"
+# A second start on the same folder brings the open game to the front and leaves, without a box.
+rc=0
+(cd "$T/elsewhere" && timeout 20 "$YAMS_BIN" >"$T/second.log" 2>&1) || rc=$?
+[ "$rc" = 0 ] || { cat "$T/second.log"; fail "the second start exited $rc"; }
+! wait_box none 5 || fail "a box came up for a second start"
 kill -0 "$YAMS_PID" || fail "the first game ended"
 echo "1 passed, 0 failed"
