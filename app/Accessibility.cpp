@@ -109,6 +109,9 @@ const Spoken kSpoken[] = {
     {"BB3", QT_TRANSLATE_NOOP("Window", "Fermer le jeu"), QT_TRANSLATE_NOOP("Window", "Ferme le jeu sans rien enregistrer.")},
     {"StatsButton", QT_TRANSLATE_NOOP("Window", "Statistiques"),
      QT_TRANSLATE_NOOP("Window", "Ouvre les statistiques de vos parties (touche T).")},
+    {"NewGameButton", QT_TRANSLATE_NOOP("Window", "Nouvelle partie"),
+     QT_TRANSLATE_NOOP("Window", "Commence une nouvelle partie (touche N) ; une partie en cours est abandonnée "
+                                 "sans être enregistrée.")},
     {"PanelStatsButton", QT_TRANSLATE_NOOP("Window", "Statistiques"),
      QT_TRANSLATE_NOOP("Window", "Ouvre les statistiques de vos parties (touche T).")},
     {"Conseil", QT_TRANSLATE_NOOP("Window", "Conseil"),

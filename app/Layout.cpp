@@ -106,6 +106,9 @@ const Control kLayout[] = {
      comic(13), qRgb(255, 255, 255), Picture::Advice, kGlyphLeft, 0},
     // Added to the top strip, where nothing lay: the statistics.
     {"StatsButton", &TForm1::StatsButton, nullptr, {620, 0, 45, 25}, "", QT_TRANSLATE_NOOP("Window", "Statistiques"), {}, 0, Picture::StatsOnWindow, 0, 0},
+    // Added to the top strip, between the message line and the statistics: a new game at will.
+    {"NewGameButton", &TForm1::NewGameButton, nullptr, {578, 0, 40, 25}, "",
+     QT_TRANSLATE_NOOP("Window", "Nouvelle partie (touche N)"), {}, 0, Picture::NewGame, 0, 0},
     {"LanceD", &TForm1::LanceD, nullptr, {542, 486, 109, 74}, QT_TRANSLATE_NOOP("Window", "Lancer les Dés"), "", comic(15), qRgb(255, 255, 255),
      Picture::DiceHeap, 0, 0},
     {"BitBtn1", &TForm1::BitBtn1, nullptr, {8, 531, 249, 31}, QT_TRANSLATE_NOOP("Window", "Voir le tableau des Scores"), "", comic(13),

@@ -162,6 +162,9 @@ void TForm1::keyPressEvent(QKeyEvent *e)
     case Qt::Key_C:
         m_coach->toggle();
         break;
+    case Qt::Key_N:
+        NewGameClick(NewGameButton);
+        break;
     case Qt::Key_Q:
         if (modifiers == Qt::ControlModifier)
             BB3Click(BB3);
@@ -224,6 +227,7 @@ void TForm1::connectSubsystems()
 
     // The statistics: two buttons (and the key T); while open, they follow the history. Opening
     // them reads the history afresh, so a closed window reads nothing.
+    connect(NewGameButton, &QAbstractButton::clicked, this, [this] { NewGameClick(NewGameButton); });
     connect(StatsButton, &QAbstractButton::clicked, this, &TForm1::showStatistics);
     connect(PanelStatsButton, &QAbstractButton::clicked, this, &TForm1::showStatistics);
     connect(m_history, &history::History::changed, this, [this] {
@@ -317,6 +321,37 @@ void TForm1::finishGame(opponent::EndChoice choice)
     // The new game is saved without asking, and the history shows it at its bottom.
     BitBtn1Click(this);
     startGame();
+}
+
+bool TForm1::gameUnderWay() const
+{
+    if (m_state.CpuTurnsPlayed >= opponent::kTurns)
+        return false;   // finished: the sheet only waits to be cleared
+    if (m_state.ThrowNo > 0)
+        return true;
+    for (game::Category category : game::kCategories)
+        if (m_sheet->isTaken(Side::Player, category))
+            return true;
+    return false;
+}
+
+void TForm1::NewGameClick(QObject *)
+{
+    for (const QTimer *t : {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7})
+        if (t->isActive())
+            return;
+    if (gameUnderWay()
+        && MsgDlg(this,
+                  //: Asked before a new game replaces the one being played (button or key N).
+                  QCoreApplication::translate("Window", "Abandonner la partie en cours ?\n"
+                                                        "Elle ne sera pas enregistrée."),
+                  QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes)
+        return;
+    // What "Oui" at the end of a game starts, without the save.
+    startGame();
+    NewTurn(this);
+    m_conductor->gameStarts();
 }
 
 void TForm1::NewTurn(QObject *)

@@ -82,6 +82,7 @@ public:
     // Additions to the layout, where nothing lay: they open the statistics.
     TSpeedButton *StatsButton;          // in the top strip
     TSpeedButton *PanelStatsButton;     // in the history panel, beside "TOI"
+    TSpeedButton *NewGameButton;        // in the top strip: a new game at will (key N)
     // Under the tray, where nothing lay: the "Conseil" switch of the advisor.
     TSpeedButton *Conseil;
     // Timers, owned by the subsystem that ticks them.
@@ -143,6 +144,12 @@ public:
     // ---- Statistics (an addition: the history as figures and pictures)
     void showStatistics();                          // opens them, reading the history; also the key T
     stats::StatisticsWindow *statistics() const { return m_statistics; }   // null until first opened
+
+    // ---- A new game at will (an addition: the button in the top strip, the key N). Asked first
+    // while a game is under way, nothing saved; on a fresh or finished sheet it starts at once.
+    // While dice or the computer are moving it does nothing: the move ends first.
+    void NewGameClick(QObject * = nullptr);
+    bool gameUnderWay() const;
 
     // ---- "Conseil" (an addition: the best play, marked; also the key C)
     advisor::Coach *coach() const { return m_coach; }

@@ -450,6 +450,7 @@ QString pictureName(Picture picture)
     case Picture::StatsOnPanel: return QStringLiteral("stats-panel");
     case Picture::DownArrow: return QStringLiteral("down-arrow");
     case Picture::Advice: return QStringLiteral("advice");
+    case Picture::NewGame: return QStringLiteral("new-game");
     }
     return QString();
 }
@@ -473,6 +474,7 @@ QImage draw(Picture picture, int scale)
     case Picture::StatsOnPanel: return statsGlyph(kPanelButtonFace);
     case Picture::DownArrow: return downArrow();
     case Picture::Advice: return adviceGlyph();
+    case Picture::NewGame: return newGameGlyph();
     }
     return QImage();
 }

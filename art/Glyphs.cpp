@@ -264,6 +264,29 @@ QImage statsGlyph(const QColor &under)
     return keyed(img, under);
 }
 
+QImage newGameGlyph()
+{
+    QImage img = canvas(20, 20);
+    QPainter p(&img);
+    prepare(p);
+    // A blank score sheet, and the green plus of a game to begin.
+    p.setPen(QPen(QColor(40, 40, 50), 1));
+    p.setBrush(QColor(250, 250, 245));
+    p.drawRect(QRectF(2.5, 1.5, 11, 15));
+    p.setPen(QPen(QColor(150, 160, 175), 1));
+    for (qreal y : {5.5, 8.5, 11.5})
+        p.drawLine(QPointF(4.5, y), QPointF(11.5, y));
+    p.drawLine(QPointF(8, 2), QPointF(8, 16));
+    p.setPen(QPen(QColor(20, 90, 30), 1));
+    p.setBrush(QColor(60, 180, 70));
+    p.drawEllipse(QPointF(14, 14), 5, 5);
+    p.setPen(QPen(QColor(255, 255, 255), 1.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(14, 11.2), QPointF(14, 16.8));
+    p.drawLine(QPointF(11.2, 14), QPointF(16.8, 14));
+    p.end();
+    return keyed(img, kWindowColor);
+}
+
 QImage closeGlyph()
 {
     // A red key the width of the button, inside a one-pixel margin of the frame's colour.

@@ -897,5 +897,23 @@ case de votre choix</source>
         <source>Impossible d&apos;ouvrir la page « À propos » du jeu.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nouvelle partie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commence une nouvelle partie (touche N) ; une partie en cours est abandonnée sans être enregistrée.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nouvelle partie (touche N)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abandonner la partie en cours ?
+Elle ne sera pas enregistrée.</source>
+        <extracomment>Asked before a new game replaces the one being played (button or key N).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
