@@ -27,7 +27,7 @@ struct DataFolder
 };
 
 // Makes folder ready to play in: created when missing (then with a history holding its header
-// line), its die faces and help page copied from shipped when missing or older, and locked.
+// line), its die faces and help pages copied from shipped as copyShippedFiles says, and locked.
 // InUse: another game holds the folder; nothing in it was touched. A lock that names no game (empty
 // or unreadable, and not being written this moment) is taken over. Only regular files are read:
 // a die face or help page that is anything else is replaced by the shipped one.

@@ -62,6 +62,8 @@ private slots:
     void refusedClicksOnTheSheetChangeNothing();
     void throwDuringTheComputersTurnIsHeldUntilItCloses();
     void missingFaceIsReportedOnceAndTheDieStillLands();
+    void aFaceCutShortIsDrawnByTheGameAndSaid_data();
+    void aFaceCutShortIsDrawnByTheGameAndSaid();
     void wholePlayerGameThroughTheHandlers();
 
 private:
@@ -576,6 +578,44 @@ void TestPlayerTurn::missingFaceIsReportedOnceAndTheDieStillLands()
     }
     for (const char *file : {"3.BMP", "2.BMP", "5.BMP"})
         QCOMPARE(answerer.texts.filter(QStringLiteral("« %1 »").arg(QLatin1String(file))).size(), 1);
+}
+
+// Qt loads a bitmap cut short without an error and draws grey rows for what is missing.
+void TestPlayerTurn::aFaceCutShortIsDrawnByTheGameAndSaid_data()
+{
+    QTest::addColumn<bool>("sizeFieldRewritten");
+    QTest::newRow("its size field telling the whole length") << false;
+    QTest::newRow("its size field rewritten to the cut") << true;
+}
+
+void TestPlayerTurn::aFaceCutShortIsDrawnByTheGameAndSaid()
+{
+    QFETCH(bool, sizeFieldRewritten);
+    QByteArray bytes = f.dir().readFile(QStringLiteral("4.BMP"));
+    QVERIFY(bytes.startsWith("BM"));
+    bytes.chop(bytes.size() / 2);
+    if (sizeFieldRewritten) {
+        const quint32 size = quint32(bytes.size());
+        for (int k = 0; k < 4; ++k)
+            bytes[2 + k] = char(size >> (8 * k) & 0xff);
+    }
+    QVERIFY(f.dir().writeFile(QStringLiteral("4.BMP"), bytes));
+    QFile cut(f.dir().file(QStringLiteral("4.BMP")));
+    // Newer than any shipped face: nothing but its content can tell it is broken.
+    QVERIFY(cut.open(QIODevice::ReadWrite) && cut.setFileTime(QDateTime::currentDateTime().addDays(1), QFileDevice::FileModificationTime));
+    cut.close();
+
+    BoxAnswerer answerer({QMessageBox::Ok, QMessageBox::Ok});
+    f->LanceDClick();
+    setThrowFaces(1, QStringLiteral("41464"));
+    landAll();
+    for (int i : {1, 3, 5})
+        QCOMPARE(f->die(i)->picture(), art::dieFace(4));
+    QVERIFY(showsFace(2, QStringLiteral("1")));
+    QTRY_COMPARE(answerer.texts.size(), 1);
+    deliverPosted();
+    QCOMPARE(answerer.texts.size(), 1);
+    QVERIFY2(answerer.texts.first().contains(QStringLiteral("« 4.BMP »")), qPrintable(answerer.texts.first()));
 }
 
 void TestPlayerTurn::wholePlayerGameThroughTheHandlers()
