@@ -85,7 +85,8 @@ void TForm1::createSubsystems()
                                              std::array<TLabel *, 6>{nullptr, Lab1, Lab2, Lab3, Lab4, Lab5}, Mem);
     m_sheet = std::make_unique<widgets::ScoreSheet>(SG);
     m_conductor = new app::Conductor(Label5, LanceD, Valider, SG, m_state, this);
-    m_faces = new dice::FacePictures(this);
+    // The game plays in its folder: the faces are read there whatever happens to the working directory.
+    m_faces = new dice::FacePictures(QDir::currentPath(), this);
     m_opponent = new opponent::Opponent(this, *m_tray, Bank, *m_sheet, m_state, m_state, m_rng, m_hooks, *m_faces, this);
     // The computer's dice roll on the same five pictures: a throw pressed meanwhile waits for them.
     const QTimer *cpuTimer = m_opponent->turnTimer();

@@ -1,8 +1,10 @@
-// Face files on the dice, and the one report per unreadable file.
+// Face files on the dice, and one report per throw of the files that failed.
 #include "dice/FacePictures.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <utility>
 
 #include "widgets/controls.h"
 #include "art/Art.h"
@@ -10,14 +12,17 @@
 
 namespace dice {
 
+FacePictures::FacePictures(const QString &folder, QObject *parent) : QObject(parent), m_folder(folder) {}
+
 bool FacePictures::show(TImage *die, const QString &face)
 {
+    const QDir folder(m_folder);
     const QString file = face + QStringLiteral(".BMP");
     const int f = face.toInt();
     // A high-density screen takes the face's 2x file when there is one beside it.
     const int scale = art::scaleFor(die->devicePixelRatioF());
-    const bool loaded = (scale == 2 && die->loadFromFile(face + QStringLiteral("@2x.BMP"), 2))
-                        || die->loadFromFile(file);
+    const bool loaded = (scale == 2 && die->loadFromFile(folder.filePath(face + QStringLiteral("@2x.BMP")), 2))
+                        || die->loadFromFile(folder.filePath(file));
     // The game draws the same faces it writes into those files: the die still shows its face.
     if (!loaded && f >= 1 && f <= 6) {
         if (m_drawn[f].isNull() || m_drawn[f].devicePixelRatio() != scale) {
@@ -30,15 +35,42 @@ bool FacePictures::show(TImage *die, const QString &face)
     announceChange(die);
     if (loaded)
         return true;
-    if (!m_reported.contains(file)) {
-        m_reported.insert(file);
-        //: %1 is a die face's file name (such as 4.BMP), %2 the game's folder.
-        emit unreadable(QCoreApplication::translate("Throw",
-                                                    "Impossible de lire l'image du dé « %1 » dans le dossier du jeu :\n%2\n\n"
-                                                    "Le jeu dessine cette face lui-même ; la partie continue.")
-                            .arg(file, QDir::toNativeSeparators(QDir::currentPath())));
-    }
+    if (!m_reported.contains(file) && !m_failed.contains(file))
+        m_failed << file;
     return false;
+}
+
+void FacePictures::reportFailures()
+{
+    if (m_failed.isEmpty())
+        return;
+    const QString folder = QDir::toNativeSeparators(m_folder);
+    QString message;
+    if (!QFileInfo(m_folder).isDir()) {
+        // Every face is gone with it: the folder is what the player needs to hear about, once.
+        if (!std::exchange(m_folderReported, true)) {
+            //: %1 is the game's folder.
+            message = QCoreApplication::translate("Throw", "Le dossier du jeu a disparu :\n%1\n\n"
+                                                           "Le jeu dessine lui-même les faces des dés ; la partie continue.")
+                          .arg(folder);
+        }
+    } else if (m_failed.size() == 1) {
+        //: %1 is a die face's file name (such as 4.BMP), %2 the game's folder.
+        message = QCoreApplication::translate("Throw",
+                                              "Impossible de lire l'image du dé « %1 » dans le dossier du jeu :\n%2\n\n"
+                                              "Le jeu dessine cette face lui-même ; la partie continue.")
+                      .arg(m_failed.first(), folder);
+    } else {
+        //: %1 is the game's folder, %2 the die faces' file names, such as "2.BMP, 5.BMP".
+        message = QCoreApplication::translate("Throw", "Impossible de lire ces images de dés dans le dossier du jeu :\n%1\n\n%2\n\n"
+                                                       "Le jeu dessine ces faces lui-même ; la partie continue.")
+                      .arg(folder, m_failed.join(QStringLiteral(", ")));
+    }
+    for (const QString &file : std::as_const(m_failed))
+        m_reported.insert(file);
+    m_failed.clear();
+    if (!message.isEmpty())
+        emit unreadable(message);
 }
 
 } // namespace dice

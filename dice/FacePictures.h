@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <array>
 
 class TImage;
@@ -16,18 +17,26 @@ class FacePictures : public QObject
 {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    // folder: the game's folder, where the face files are.
+    FacePictures(const QString &folder, QObject *parent);
 
-    // Shows the file of face ("1".."6") on die; false when the file is missing or unreadable, and
-    // the die then shows the face as the game draws it.
+    // Shows the file of face ("1".."6") on die; false when the file is missing, unreadable or not
+    // whole, and the die then shows the face as the game draws it.
     bool show(TImage *die, const QString &face);
+    // Says in one message the face files the dice could not show since the last report, or that
+    // the folder is gone; nothing when all were shown or already said. Called once a throw's dice
+    // have all landed, so that a throw brings one box at most.
+    void reportFailures();
 
 signals:
-    // A face file could not be read: said once per file, whatever the number of dice showing it.
+    // Face files could not be read: each said once, whatever the number of dice showing it.
     void unreadable(const QString &message);
 
 private:
-    QSet<QString> m_reported;
+    QString m_folder;
+    QStringList m_failed;               // not said yet, in the order the dice landed
+    QSet<QString> m_reported;           // said, or gone with the folder
+    bool m_folderReported = false;
     std::array<QImage, 7> m_drawn;      // faces 1..6, drawn once when a file fails
 };
 

@@ -99,16 +99,28 @@ void PlayerThrow::tick(int i)
     if (!hasEntry(s, b)) {
         // The turn was closed under a sliding die (a score placed before it landed): nothing to show.
         m_timers[i]->stop();
+        reportFacesOnceLanded();
         return;
     }
     if (m_tray.slideTowards(i, s.Cleft[b].toInt(), s.Ctop[b].toInt())) {
         m_faces.show(m_tray.die(i), s.Tir3[b]);
         m_timers[i]->stop();
+        reportFacesOnceLanded();
         emit diceChanged();
     } else {
         m_tray.showFrame(i, *m_bank->GraphicCell(m_dice.DieFrame[i]));
     }
     m_dice.DieFrame[i] = nextFrame(m_dice.DieFrame[i]);
+}
+
+void PlayerThrow::reportFacesOnceLanded()
+{
+    // Faces that failed are said together once the throw is still: a box per die would stack
+    // up to five, and a box's own loop would keep the other dice rolling under it.
+    for (int i = 1; i <= 5; ++i)
+        if (m_timers[i]->isActive())
+            return;
+    m_faces.reportFailures();
 }
 
 void PlayerThrow::toggleKeep(int i)

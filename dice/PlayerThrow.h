@@ -56,6 +56,7 @@ signals:
 
 private:
     void throwNow(bool clearMessage);
+    void reportFacesOnceLanded();
 
     widgets::Tray &m_tray;
     TBankImg *m_bank;

@@ -1,5 +1,6 @@
 // The player's data folder: where it is, what the game copies into it, and its lock.
 #include "game/DataFolder.h"
+#include "game/ShippedFiles.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -128,17 +129,7 @@ DataFolder openDataFolder(const QString &folder, const QString &shipped, TakeOve
         return result;
     }
 
-    for (const QString &name : kShippedFiles) {
-        const QFileInfo source(QDir(shipped).filePath(name));
-        const QFileInfo target(QDir(result.path).filePath(name));
-        if (!source.isFile() || (target.isFile() && target.lastModified() >= source.lastModified()))
-            continue;
-        if (target.isDir())
-            continue;   // nothing of ours can go there
-        // Anything else that is no regular file (a FIFO, a dangling link) is no face of the player's.
-        QFile::remove(target.filePath());
-        QFile::copy(source.filePath(), target.filePath());
-    }
+    copyShippedFiles(result.path, shipped, kShippedFiles);
     // A new player starts with the header line, as the game always shipped its history.
     if (created) {
         QSaveFile scores(QDir(result.path).filePath(QStringLiteral("Scores.txt")));

@@ -41,7 +41,7 @@ struct DataFolder
 enum class TakeOver { Nobody, OtherComputer };
 
 // Makes folder ready to play in: created when missing (then with a history holding its header
-// line), its die faces and help page copied from shipped when missing or older, and locked.
+// line), its die faces and help pages copied from shipped as copyShippedFiles says, and locked.
 // InUse: another game holds the folder; nothing in it was touched. A lock that names no game (empty
 // or unreadable, and not being written this moment), or a game of this computer that has ended, is
 // taken over; so is another computer's when takeOver says so. In a folder that takes no new file a

@@ -714,6 +714,24 @@ Le jeu dessine cette face lui-même ; la partie continue.</source>
         <extracomment>%1 is a die face&apos;s file name (such as 4.BMP), %2 the game&apos;s folder.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Le dossier du jeu a disparu :
+%1
+
+Le jeu dessine lui-même les faces des dés ; la partie continue.</source>
+        <extracomment>%1 is the game&apos;s folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossible de lire ces images de dés dans le dossier du jeu :
+%1
+
+%2
+
+Le jeu dessine ces faces lui-même ; la partie continue.</source>
+        <extracomment>%1 is the game&apos;s folder, %2 the die faces&apos; file names, such as &quot;2.BMP, 5.BMP&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -4,6 +4,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 #include "dice/FacePictures.h"
 #include "dice/Throw.h"
@@ -60,9 +61,11 @@ void Opponent::tick()
             m_dice.DieFrame[i] = dice::nextFrame(m_dice.DieFrame[i]);
             continue;
         }
-        // A missing face file is reported once; the die has landed all the same.
+        // A missing face file is said once all five are down, in one box; the die has landed all the same.
         m_faces.show(m_tray.die(i), QString(QLatin1Char(faceOf(entry, i))));
         s.CpuDieArrived[i] = 1;
+        if (std::count(s.CpuDieArrived + 1, s.CpuDieArrived + 6, 1) == 5)
+            m_faces.reportFailures();
         return;   // a landing ends the tick: the dice after it wait for the next one
     }
     for (int i = 1; i <= 5; ++i)

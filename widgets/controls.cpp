@@ -2,8 +2,10 @@
 #include "widgets/controls.h"
 
 #include "art/Palette.h"
+#include "game/Bitmap.h"
 
 #include <QAccessible>
+#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -96,8 +98,17 @@ bool TImage::loadFromFile(const QString &fileName, qreal devicePixelRatio)
     // Opening a FIFO or a device would hold the window until something writes to it.
     if (!QFileInfo(fileName).isFile())
         return false;
-    QImage img;
-    if (!img.load(fileName) || img.isNull())
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // Read once, so that what is checked is what is drawn.
+    const QByteArray bytes = file.readAll();
+    // Qt draws a bitmap cut short with grey rows where its pixels are missing, and calls it loaded.
+    const bool bitmap = fileName.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive) || bytes.startsWith("BM");
+    if (file.error() != QFileDevice::NoError || (bitmap && !game::isSoundBitmap(bytes)))
+        return false;
+    QImage img = QImage::fromData(bytes, bitmap ? "BMP" : nullptr);
+    if (img.isNull())
         return false;
     img.setDevicePixelRatio(devicePixelRatio);
     setPicture(img);

@@ -27,7 +27,8 @@ public:
     // Copies the picture (the caller may reuse its own at once).
     void setPicture(const QImage &picture);
     // Loads a picture file by its name, made for that device pixel ratio; false (picture
-    // unchanged) when it cannot be read or is no regular file.
+    // unchanged) when it cannot be read, is no regular file, or is a bitmap (named *.BMP or
+    // starting "BM") that is not whole.
     bool loadFromFile(const QString &fileName, qreal devicePixelRatio = 1);
     const QImage &picture() const { return m_picture; }   // as assigned
     int Left() const { return x(); }

@@ -15,6 +15,7 @@ private slots:
     void picturesCarryTwiceThePixelsAndKeepTheirPlace_data();
     void picturesCarryTwiceThePixelsAndKeepTheirPlace();
     void rollingAndLandedDiceAreDrawnForTheScreen();
+    void aFaceWithoutItsTwiceFileFallsBackToTheFile_data();
     void aFaceWithoutItsTwiceFileFallsBackToTheFile();
 
 private:
@@ -82,10 +83,24 @@ void TestHiDpi::rollingAndLandedDiceAreDrawnForTheScreen()
     }
 }
 
+void TestHiDpi::aFaceWithoutItsTwiceFileFallsBackToTheFile_data()
+{
+    QTest::addColumn<bool>("cutShort");
+    QTest::newRow("missing") << false;
+    // Qt would load it without an error, its missing rows grey.
+    QTest::newRow("cut short") << true;
+}
+
 void TestHiDpi::aFaceWithoutItsTwiceFileFallsBackToTheFile()
 {
-    for (int face = 1; face <= 6; ++face)
-        QVERIFY(QFile::remove(f.dir().file(QString::number(face) + QStringLiteral("@2x.BMP"))));
+    QFETCH(bool, cutShort);
+    for (int face = 1; face <= 6; ++face) {
+        const QString name = QString::number(face) + QStringLiteral("@2x.BMP");
+        if (cutShort)
+            QVERIFY(f.dir().writeFile(name, f.dir().readFile(name).chopped(1000)));
+        else
+            QVERIFY(QFile::remove(f.dir().file(name)));
+    }
     BoxAnswerer boxes({});
     f->LanceDClick();
     landDice(*f);

@@ -62,6 +62,9 @@ private slots:
     void refusedClicksOnTheSheetChangeNothing();
     void throwDuringTheComputersTurnIsHeldUntilItCloses();
     void missingFaceIsReportedOnceAndTheDieStillLands();
+    void aFaceCutShortIsDrawnByTheGameAndSaid_data();
+    void aFaceCutShortIsDrawnByTheGameAndSaid();
+    void aDeletedFolderIsSaidOnceByItsNameAndTheDiceStillLand();
     void wholePlayerGameThroughTheHandlers();
 
 private:
@@ -556,6 +559,7 @@ void TestPlayerTurn::missingFaceIsReportedOnceAndTheDieStillLands()
     broken.write("not a picture");
     broken.close();
 
+    // Enough answers for a box per failed file, so that too many boxes fail the test rather than hold it.
     BoxAnswerer answerer({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok});
     for (int turn = 1; turn <= 2; ++turn) {
         f->NewTurn();
@@ -569,13 +573,83 @@ void TestPlayerTurn::missingFaceIsReportedOnceAndTheDieStillLands()
         for (const auto &[die, face] : {std::pair{1, 3}, {2, 2}, {3, 5}, {5, 5}})
             QCOMPARE(f->die(die)->picture(), art::dieFace(face));
         // No box inside a tick (it would have been answered already): it comes once the ticks have returned.
-        QCOMPARE(answerer.texts.size(), turn == 1 ? 0 : 3);
-        QTRY_COMPARE(answerer.texts.size(), 3);
+        QCOMPARE(answerer.texts.size(), turn == 1 ? 0 : 1);
+        QTRY_COMPARE(answerer.texts.size(), 1);
         deliverPosted();
-        QCOMPARE(answerer.texts.size(), 3);
+        QCOMPARE(answerer.texts.size(), 1);
     }
+    // One throw, one box: it names every file that failed, and where they were looked for.
+    const QString said = answerer.texts.value(0);
     for (const char *file : {"3.BMP", "2.BMP", "5.BMP"})
-        QCOMPARE(answerer.texts.filter(QStringLiteral("« %1 »").arg(QLatin1String(file))).size(), 1);
+        QVERIFY2(said.contains(QLatin1String(file)), qPrintable(said));
+    QVERIFY2(said.contains(QDir::toNativeSeparators(QDir::currentPath())), qPrintable(said));
+}
+
+// Qt loads a bitmap cut short without an error and draws grey rows for what is missing.
+void TestPlayerTurn::aFaceCutShortIsDrawnByTheGameAndSaid_data()
+{
+    QTest::addColumn<bool>("sizeFieldRewritten");
+    QTest::newRow("its size field telling the whole length") << false;
+    QTest::newRow("its size field rewritten to the cut") << true;
+}
+
+void TestPlayerTurn::aFaceCutShortIsDrawnByTheGameAndSaid()
+{
+    QFETCH(bool, sizeFieldRewritten);
+    QByteArray bytes = f.dir().readFile(QStringLiteral("4.BMP"));
+    QVERIFY(bytes.startsWith("BM"));
+    bytes.chop(bytes.size() / 2);
+    if (sizeFieldRewritten) {
+        const quint32 size = quint32(bytes.size());
+        for (int k = 0; k < 4; ++k)
+            bytes[2 + k] = char(size >> (8 * k) & 0xff);
+    }
+    QVERIFY(f.dir().writeFile(QStringLiteral("4.BMP"), bytes));
+    QFile cut(f.dir().file(QStringLiteral("4.BMP")));
+    // Newer than any shipped face: nothing but its content can tell it is broken.
+    QVERIFY(cut.open(QIODevice::ReadWrite) && cut.setFileTime(QDateTime::currentDateTime().addDays(1), QFileDevice::FileModificationTime));
+    cut.close();
+
+    BoxAnswerer answerer({QMessageBox::Ok, QMessageBox::Ok});
+    f->LanceDClick();
+    setThrowFaces(1, QStringLiteral("41464"));
+    landAll();
+    for (int i : {1, 3, 5})
+        QCOMPARE(f->die(i)->picture(), art::dieFace(4));
+    QVERIFY(showsFace(2, QStringLiteral("1")));
+    QTRY_COMPARE(answerer.texts.size(), 1);
+    deliverPosted();
+    QCOMPARE(answerer.texts.size(), 1);
+    QVERIFY2(answerer.texts.first().contains(QStringLiteral("« 4.BMP »")), qPrintable(answerer.texts.first()));
+}
+
+// The data folder removed under a running game: every face is gone with it.
+void TestPlayerTurn::aDeletedFolderIsSaidOnceByItsNameAndTheDiceStillLand()
+{
+    const QString folder = QDir::currentPath();
+    QVERIFY(QDir(folder).removeRecursively());
+    // A box per face would need five answers: too many fail the test rather than hold it.
+    BoxAnswerer answerer(QList<QMessageBox::StandardButton>(6, QMessageBox::Ok));
+    f->LanceDClick();
+    setThrowFaces(1, QStringLiteral("12345"));
+    landAll();
+    for (int i = 1; i <= 5; ++i)
+        QCOMPARE(f->die(i)->picture(), art::dieFace(i));
+    QTRY_COMPARE(answerer.texts.size(), 1);
+    deliverPosted();
+    QCOMPARE(answerer.texts.size(), 1);
+    const QString said = answerer.texts.first();
+    QVERIFY2(said.contains(QStringLiteral("\n%1\n").arg(QDir::toNativeSeparators(folder))), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("dossier du jeu")), qPrintable(said));
+
+    // Faces already said, and faces not seen yet: all drawn, no more boxes.
+    setThrowFaces(2, QStringLiteral("66655"));
+    f->LanceDClick();
+    landAll();
+    deliverPosted();
+    for (int i = 1; i <= 5; ++i)
+        QCOMPARE(f->die(i)->picture(), art::dieFace(QStringLiteral("66655").mid(i - 1, 1).toInt()));
+    QCOMPARE(answerer.texts.size(), 1);
 }
 
 void TestPlayerTurn::wholePlayerGameThroughTheHandlers()

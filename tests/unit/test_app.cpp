@@ -7,12 +7,59 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "game/Bitmap.h"
 #include "game/DataFolder.h"
+#include "game/ShippedFiles.h"
 #include "tests/fifo.h"
 #include "game/GameState.h"
 #include "game/Sheet.h"
 
 using namespace game;
+
+namespace {
+void putU32(QByteArray &b, int at, quint32 v)
+{
+    for (int k = 0; k < 4; ++k)
+        b[at + k] = char(v >> (8 * k) & 0xff);
+}
+
+// A whole bitmap file as painting programs write them: the file and info headers, a palette
+// below 16 bits, rows bottom-up (top-down for a negative height) padded to 4 bytes, every pixel
+// byte fill.
+QByteArray bitmap(int width, int height, int bits, char fill = '\x5a')
+{
+    const int palette = bits <= 8 ? (1 << bits) * 4 : 0;
+    const int rows = (width * bits + 31) / 32 * 4 * std::abs(height);
+    const int offset = 14 + 40 + palette;
+    QByteArray b("BM");
+    b.resize(offset);
+    putU32(b, 2, quint32(offset + rows));
+    putU32(b, 6, 0);
+    putU32(b, 10, quint32(offset));
+    putU32(b, 14, 40);
+    putU32(b, 18, quint32(width));
+    putU32(b, 22, quint32(height));
+    putU32(b, 26, 1 | quint32(bits) << 16);    // one plane, then the depth
+    putU32(b, 30, 0);                           // uncompressed
+    putU32(b, 34, quint32(rows));
+    for (int at = 38; at < offset; at += 4)
+        putU32(b, at, 0);
+    return b + QByteArray(rows, fill);
+}
+
+// bytes with the 32-bit field at `at` set to v.
+QByteArray patched(QByteArray bytes, int at, quint32 v)
+{
+    putU32(bytes, at, v);
+    return bytes;
+}
+
+// bytes with their size field telling their own length.
+QByteArray sized(const QByteArray &bytes)
+{
+    return patched(bytes, 2, quint32(bytes.size()));
+}
+} // namespace
 
 class TestApp : public QObject
 {
@@ -23,8 +70,12 @@ private slots:
     void totalsArePaddedToThreeCharacters();
     void newTurnClearsTheTurnAndKeepsTheRest();
     void newGameResetsScoresAndTheComputersTurns();
+    void aBitmapIsSoundWhenItsSizeAgreesWithItsHeaders_data();
+    void aBitmapIsSoundWhenItsSizeAgreesWithItsHeaders();
     void aNewFolderGetsTheShippedFilesAndAHistoryHeader();
-    void anExistingFolderKeepsItsHistoryAndNewerFiles();
+    void anExistingFolderKeepsItsHistoryAndThePlayersFaces();
+    void aNewVersionReplacesOnlyWhatTheGameCopied_data();
+    void aNewVersionReplacesOnlyWhatTheGameCopied();
     void oneGameAtATimePerFolderAndACrashedOnesLockIsTakenOver();
     void aLockThatNamesNoGameIsTakenOver_data();
     void aLockThatNamesNoGameIsTakenOver();
@@ -35,6 +86,7 @@ private slots:
     void aFolderThatTakesNoFileIsPlayedWithoutALock();
     void aRelativeXdgFolderIsIgnored_data();
     void aRelativeXdgFolderIsIgnored();
+    void aRecordOfCopiesThatIsNoFileIsNeverOpened();
 
 public:
     // A shipped data folder: the six faces and the help page, written at the given time.
@@ -167,6 +219,59 @@ void TestApp::newGameResetsScoresAndTheComputersTurns()
     QCOMPARE(s.Tir3.size(), 1);
 }
 
+// Qt shows a bitmap cut short with grey rows and no error: only its headers against its length
+// tell. The rows that read "whole" are what painting programs write.
+void TestApp::aBitmapIsSoundWhenItsSizeAgreesWithItsHeaders_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("sound");
+    const QByteArray face = bitmap(58, 62, 24);
+    QTest::newRow("whole, a face as the game ships it") << face << true;
+    QTest::newRow("whole, rows padded to 4 bytes") << bitmap(3, 2, 24) << true;
+    QTest::newRow("whole, top-down at 32 bits") << bitmap(5, -4, 32) << true;
+    QTest::newRow("whole, 1 bit with its palette") << bitmap(9, 3, 1) << true;
+    QTest::newRow("whole, with trailing bytes its size field counts") << sized(face + "xx") << true;
+    QByteArray core("BM");
+    core.resize(26);
+    putU32(core, 2, 26 + 48);
+    putU32(core, 6, 0);
+    putU32(core, 10, 26);
+    putU32(core, 14, 12);
+    putU32(core, 18, 8 | 2 << 16);    // 8 x 2
+    putU32(core, 22, 1 | 24 << 16);   // one plane, 24 bits
+    QTest::newRow("whole, an OS/2 header") << core + QByteArray(48, '\x11') << true;
+    const QByteArray rle = patched(bitmap(4, 2, 8), 30, 1);
+    QTest::newRow("whole, run-length coded") << rle << true;
+
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("no bitmap at all") << QByteArray("not a picture") << false;
+    QTest::newRow("headers cut short") << face.left(20) << false;
+    QTest::newRow("pixel rows cut off") << face.chopped(500) << false;
+    QTest::newRow("pixel rows cut off, the size field rewritten to match") << sized(face.chopped(500)) << false;
+    // 58 pixels of 3 bytes fill 174 bytes of a 176-byte row.
+    QTest::newRow("the last row's padding cut off") << sized(face.chopped(2)) << false;
+    QTest::newRow("a size field larger than the file") << patched(face, 2, quint32(face.size() + 1)) << false;
+    QTest::newRow("trailing bytes its size field does not count") << face + "xx" << false;
+    QTest::newRow("pixels said to start past the end") << patched(face, 10, quint32(face.size() + 1)) << false;
+    QTest::newRow("no width") << bitmap(0, 4, 24) << false;
+    QTest::newRow("no height") << bitmap(4, 0, 24) << false;
+    QTest::newRow("a width whose rows overflow") << patched(face, 18, 0x7fffffff) << false;
+    QTest::newRow("a height whose rows overflow") << patched(face, 22, 0x7fffffff) << false;
+    QTest::newRow("the tallest top-down height") << patched(face, 22, 0x80000000) << false;
+    QTest::newRow("7 bits a pixel") << patched(face, 26, 1 | 7 << 16) << false;
+    QTest::newRow("run-length coded past the end") << patched(rle, 34, quint32(rle.size())) << false;
+    QTest::newRow("a PNG inside") << patched(face, 30, 5) << false;
+}
+
+void TestApp::aBitmapIsSoundWhenItsSizeAgreesWithItsHeaders()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, sound);
+    QCOMPARE(isSoundBitmap(bytes), sound);
+    // Told from the headers and the file's length alone, as the data folder reads it.
+    QCOMPARE(isSoundBitmap(bytes.left(kBitmapHeadBytes), bytes.size()), sound);
+}
+
 void TestApp::aNewFolderGetsTheShippedFilesAndAHistoryHeader()
 {
     QTemporaryDir tmp;
@@ -182,7 +287,7 @@ void TestApp::aNewFolderGetsTheShippedFilesAndAHistoryHeader()
     QCOMPARE(read(QDir(folder).filePath(QStringLiteral("Talvane.html"))), QByteArray("shipped Talvane.html"));
 }
 
-void TestApp::anExistingFolderKeepsItsHistoryAndNewerFiles()
+void TestApp::anExistingFolderKeepsItsHistoryAndThePlayersFaces()
 {
     QTemporaryDir tmp;
     const QString shipped = tmp.filePath(QStringLiteral("shipped"));
@@ -194,12 +299,12 @@ void TestApp::anExistingFolderKeepsItsHistoryAndNewerFiles()
         return writeAt(QDir(folder).filePath(QString::fromLatin1(name)), bytes, when);
     };
     QVERIFY(leave("Scores.txt", "000000\r\n112087\r\n", now.addDays(-30)));
-    QVERIFY(leave("1.BMP", "the player's own 1", now));            // newer than the shipped one: kept
-    QVERIFY(leave("2.BMP", "an old 2", now.addDays(-30)));          // older: replaced
+    QVERIFY(leave("1.BMP", bitmap(58, 62, 24, '\x77'), now));       // the player's own: kept
+    QVERIFY(leave("2.BMP", "an old 2", now.addDays(-30)));          // no picture: replaced
     const DataFolder data = openDataFolder(folder, shipped);
     QCOMPARE(data.status, DataFolder::Status::Ready);
     QCOMPARE(read(QDir(folder).filePath(QStringLiteral("Scores.txt"))), QByteArray("000000\r\n112087\r\n"));
-    QCOMPARE(read(QDir(folder).filePath(QStringLiteral("1.BMP"))), QByteArray("the player's own 1"));
+    QCOMPARE(read(QDir(folder).filePath(QStringLiteral("1.BMP"))), bitmap(58, 62, 24, '\x77'));
     QCOMPARE(read(QDir(folder).filePath(QStringLiteral("2.BMP"))), QByteArray("shipped 2.BMP"));
     QCOMPARE(read(QDir(folder).filePath(QStringLiteral("3.BMP"))), QByteArray("shipped 3.BMP"));
 
@@ -208,6 +313,108 @@ void TestApp::anExistingFolderKeepsItsHistoryAndNewerFiles()
     QVERIFY(QDir().mkpath(bare));
     QCOMPARE(openDataFolder(bare, shipped).status, DataFolder::Status::Ready);
     QVERIFY(!QFileInfo::exists(QDir(bare).filePath(QStringLiteral("Scores.txt"))));
+}
+
+namespace {
+// What version `release` of the game ships as name: each version's faces and help page differ.
+QByteArray release(const QString &name, int version)
+{
+    if (name.endsWith(QStringLiteral(".BMP")))
+        return bitmap(58, 62, 24, char(version * 16 + name.front().digitValue()));
+    return "<p>Aide, version " + QByteArray::number(version) + "</p>";
+}
+
+// What a player may have left in the folder, by the rows' words.
+QByteArray playersOwn(const QString &name, const QString &what)
+{
+    const bool face = name.endsWith(QStringLiteral(".BMP"));
+    const QByteArray own = face ? bitmap(58, 62, 24, '\x77') : QByteArray("<p>Mes notes</p>");
+    if (what == QLatin1String("the player's, cut short"))
+        return own.left(own.size() / 2);
+    if (what == QLatin1String("no picture"))
+        return "not a picture";
+    return own;
+}
+} // namespace
+
+// A copy is dated when it is made, so dates never said which file is ours: a new version's
+// files were never taken, and shipped files dated ahead replaced the player's own at every start.
+void TestApp::aNewVersionReplacesOnlyWhatTheGameCopied_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("before");        // the folder's file when the new version comes
+    QTest::addColumn<bool>("recorded");         // a game of ours copied the last version there
+    QTest::addColumn<int>("beforeAgeDays");
+    QTest::addColumn<int>("shippedAgeDays");    // the new version's files
+    QTest::addColumn<bool>("kept");
+    const QString face = QStringLiteral("3.BMP"), help = QStringLiteral("Talvane.html");
+    QTest::newRow("our copy of a face, the new version built before the copy was made")
+        << face << "ours" << true << 0 << -1 << false;
+    QTest::newRow("our copy of the help page, the new version built before the copy was made")
+        << help << "ours" << true << 0 << -1 << false;
+    QTest::newRow("our copy, the new version built after it") << face << "ours" << true << -30 << -1 << false;
+    QTest::newRow("the player's face, the new version dated ahead") << face << "the player's" << true << 0 << 365
+                                                                     << true;
+    QTest::newRow("the player's face, older than the new version")
+        << face << "the player's" << true << -30 << -1 << true;
+    QTest::newRow("the player's face, newer than the new version") << face << "the player's" << true << 0 << -1
+                                                                    << true;
+    QTest::newRow("the player's help page, the new version dated ahead")
+        << help << "the player's" << true << 0 << 365 << true;
+    // It could not be shown: the game would draw the face itself.
+    QTest::newRow("the player's face cut short, newer than the new version")
+        << face << "the player's, cut short" << true << 0 << -1 << false;
+    QTest::newRow("no picture, newer than the new version") << face << "no picture" << true << 0 << -1 << false;
+    QTest::newRow("missing") << face << "missing" << true << 0 << -1 << false;
+    QTest::newRow("already the new version") << face << "the new version" << true << 365 << -1 << false;
+    // No record says whose it is: never risk the player's own.
+    QTest::newRow("a copy left by a game that kept no record") << face << "ours" << false << -30 << -1 << true;
+}
+
+void TestApp::aNewVersionReplacesOnlyWhatTheGameCopied()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, before);
+    QFETCH(bool, recorded);
+    QFETCH(int, beforeAgeDays);
+    QFETCH(int, shippedAgeDays);
+    QFETCH(bool, kept);
+    QTemporaryDir tmp;
+    const QString shipped = tmp.filePath(QStringLiteral("shipped"));
+    const QString folder = tmp.filePath(QStringLiteral("yams"));
+    const QDateTime now = QDateTime::currentDateTime();
+    auto shipRelease = [&](int version, const QDateTime &when) {
+        QVERIFY(QDir().mkpath(shipped));
+        for (const QString &file : {QStringLiteral("1.BMP"), QStringLiteral("2.BMP"), QStringLiteral("3.BMP"),
+                                    QStringLiteral("4.BMP"), QStringLiteral("5.BMP"), QStringLiteral("6.BMP"), QStringLiteral("Talvane.html")})
+            QVERIFY(writeAt(QDir(shipped).filePath(file), release(file, version), when));
+    };
+    auto start = [&] { QCOMPARE(openDataFolder(folder, shipped).status, DataFolder::Status::Ready); };
+
+    shipRelease(1, now.addDays(-60));
+    if (recorded)
+        start();
+    else
+        QVERIFY(QDir().mkpath(folder));
+    const QString file = QDir(folder).filePath(name);
+    QByteArray theirs;
+    if (before == QLatin1String("ours"))
+        theirs = release(name, 1);
+    else if (before == QLatin1String("the new version"))
+        theirs = release(name, 2);
+    else if (before != QLatin1String("missing"))
+        theirs = playersOwn(name, before);
+    QFile::remove(file);
+    if (before != QLatin1String("missing"))
+        QVERIFY(writeAt(file, theirs, now.addDays(beforeAgeDays)));
+
+    shipRelease(2, now.addDays(shippedAgeDays));
+    start();
+    QCOMPARE(read(file), kept ? theirs : release(name, 2));
+    // And again with the next version: what the player keeps is never taken for ours.
+    shipRelease(3, now.addDays(shippedAgeDays + 1));
+    start();
+    QCOMPARE(read(file), kept ? theirs : release(name, 3));
 }
 
 void TestApp::oneGameAtATimePerFolderAndACrashedOnesLockIsTakenOver()
@@ -424,6 +631,19 @@ void TestApp::aRelativeXdgFolderIsIgnored()
     qputenv(variable.constData(), before);
     QCOMPARE(relative, QDir(QDir::homePath()).filePath(usual));
     QCOMPARE(absolute, QStringLiteral("/absolu/ailleurs/yams"));
+}
+
+// The record is ours, but anything can lie under its name.
+void TestApp::aRecordOfCopiesThatIsNoFileIsNeverOpened()
+{
+    const Played played;
+    const QString &shipped = played.shipped, &folder = played.folder;
+    QVERIFY(QDir().mkpath(folder));
+    const QString record = QDir(folder).filePath(QString::fromLatin1(kCopiedRecord));
+    QVERIFY(makeFifo(record));
+    QVERIFY(!openedFifo(record, [&] { QCOMPARE(openDataFolder(folder, shipped).status, DataFolder::Status::Ready); }));
+    QCOMPARE(read(QDir(folder).filePath(QStringLiteral("1.BMP"))), QByteArray("shipped 1.BMP"));
+    QVERIFY(QFileInfo(record).isFile());    // a record of ours took its place
 }
 
 QTEST_GUILESS_MAIN(TestApp)

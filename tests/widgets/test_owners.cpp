@@ -30,6 +30,8 @@ private slots:
     void totalsGoToTheirRowsAndArePadded();
     void aDieIsKeptWhileItsMarkLiesOnTheWindow();
     void aPictureFileThatIsNoFileIsNeverOpened();
+    void aBitmapCutShortIsNeverShown_data();
+    void aBitmapCutShortIsNeverShown();
 
 private:
     std::unique_ptr<QWidget> m_window;
@@ -191,6 +193,54 @@ void TestOwners::aPictureFileThatIsNoFileIsNeverOpened()
     TImage die(m_window.get());
     QVERIFY(!openedFifo(face, [&] { QVERIFY(!die.loadFromFile(face)); }));
     QVERIFY(die.picture().isNull());
+}
+
+// Qt loads a bitmap cut short without an error, drawing grey rows where its pixels are missing.
+void TestOwners::aBitmapCutShortIsNeverShown_data()
+{
+    QImage face(58, 62, QImage::Format_RGB32);
+    face.fill(qRgb(30, 120, 60));
+    QByteArray bmp, png;
+    QBuffer bmpBuffer(&bmp), pngBuffer(&png);
+    QVERIFY(face.save(&bmpBuffer, "BMP") && face.save(&pngBuffer, "PNG"));
+    QByteArray rewritten = bmp.chopped(1000);
+    const quint32 size = quint32(rewritten.size());
+    for (int k = 0; k < 4; ++k)
+        rewritten[2 + k] = char(size >> (8 * k) & 0xff);
+
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("whole") << "6.BMP" << bmp << true;
+    QTest::newRow("cut short") << "6.BMP" << bmp.chopped(1000) << false;
+    QTest::newRow("cut short, its size field rewritten to the cut") << "6.BMP" << rewritten << false;
+    QTest::newRow("cut short under another name") << "six" << bmp.chopped(1000) << false;
+    QTest::newRow("a PNG picture") << "6.png" << png << true;
+    // A name that says bitmap is held to a bitmap's rules.
+    QTest::newRow("a PNG picture named as a bitmap") << "6.BMP" << png << false;
+}
+
+void TestOwners::aBitmapCutShortIsNeverShown()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, shown);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    TImage die(m_window.get());
+    QImage before(4, 4, QImage::Format_RGB32);
+    before.fill(Qt::red);
+    die.setPicture(before);
+    QCOMPARE(die.loadFromFile(path), shown);
+    if (shown) {
+        QCOMPARE(die.picture().size(), QSize(58, 62));
+        QCOMPARE(die.picture().pixel(57, 61), qRgb(30, 120, 60));
+    } else {
+        QCOMPARE(die.picture(), before);
+    }
 }
 
 QTEST_MAIN(TestOwners)

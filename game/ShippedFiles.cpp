@@ -1,0 +1,114 @@
+// The shipped files against the folder's, by checksum, and the record of what the game copied.
+#include "game/ShippedFiles.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+
+#include "game/Bitmap.h"
+
+namespace game {
+
+namespace {
+// A record of ours holds a line per shipped file; anything much longer is none of ours.
+constexpr qint64 kRecordMaxBytes = 64 * 1024;
+constexpr int kDigestChars = 64;
+
+using Record = QHash<QString, QByteArray>;     // file name -> hex SHA-256
+
+struct Content
+{
+    QByteArray digest;          // empty when the file could not be read
+    bool soundBitmap = false;
+};
+
+Content contentOf(const QString &path)
+{
+    Content c;
+    if (!QFileInfo(path).isFile())
+        return c;   // a FIFO or a device would hold the start for good
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return c;
+    c.soundBitmap = isSoundBitmap(file.peek(kBitmapHeadBytes), file.size());
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (hash.addData(&file))
+        c.digest = hash.result().toHex();
+    return c;
+}
+
+Record readRecord(const QString &path)
+{
+    Record record;
+    if (!QFileInfo(path).isFile())
+        return record;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return record;
+    for (const QByteArray &line : file.read(kRecordMaxBytes).split('\n')) {
+        if (line.size() > kDigestChars + 2 && line.indexOf("  ") == kDigestChars)
+            record.insert(QString::fromUtf8(line.mid(kDigestChars + 2)), line.left(kDigestChars));
+    }
+    return record;
+}
+
+bool writeRecord(const QString &path, const Record &record, const QStringList &names)
+{
+    QByteArray bytes;
+    for (const QString &name : names)
+        if (record.contains(name))
+            bytes += record.value(name) + "  " + name.toUtf8() + '\n';
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() && file.flush()
+        && file.commit())
+        return true;
+    file.cancelWriting();
+    return false;
+}
+
+bool isFace(const QString &name)
+{
+    return name.endsWith(QStringLiteral(".BMP"), Qt::CaseInsensitive);
+}
+} // namespace
+
+void copyShippedFiles(const QString &folder, const QString &shipped, const QStringList &names)
+{
+    const QDir target(folder);
+    const QString recordPath = target.filePath(QString::fromLatin1(kCopiedRecord));
+    const Record copied = readRecord(recordPath);
+    Record record = copied;
+    for (const QString &name : names) {
+        const QString from = QDir(shipped).filePath(name);
+        const QString to = target.filePath(name);
+        const Content ours = contentOf(from);
+        if (ours.digest.isEmpty())
+            continue;   // nothing shipped under that name
+        const QFileInfo there(to);
+        if (there.isDir())
+            continue;   // nothing of ours can go there
+        if (there.isFile()) {
+            const Content theirs = contentOf(to);
+            if (theirs.digest == ours.digest) {
+                record.insert(name, ours.digest);
+                continue;
+            }
+            const bool ourLastCopy = !theirs.digest.isEmpty() && theirs.digest == copied.value(name);
+            // A face that cannot be shown whole is no use to the player: it would be drawn by the game.
+            const bool unshowable = isFace(name) && !theirs.soundBitmap;
+            if (!ourLastCopy && !unshowable)
+                continue;   // the player's own
+        }
+        // Anything else that is no regular file (a FIFO, a dangling link) is no file of the player's.
+        QFile::remove(to);
+        if (QFile::copy(from, to))
+            record.insert(name, ours.digest);
+    }
+    if (record != copied)
+        writeRecord(recordPath, record, names);
+}
+
+} // namespace game
