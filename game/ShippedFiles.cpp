@@ -22,8 +22,15 @@ using Record = QHash<QString, QByteArray>;     // file name -> hex SHA-256
 struct Content
 {
     QByteArray digest;          // empty when the file could not be read
-    bool soundBitmap = false;
+    // No face to show: a bitmap cut short (Qt would draw it with grey rows), or no picture at all.
+    // Another kind of picture under a face's name (a PNG the player put there) is the player's.
+    bool unshowable = false;
 };
+
+bool startsAsAnotherPicture(const QByteArray &head)
+{
+    return head.startsWith("\x89PNG") || head.startsWith("\xFF\xD8\xFF") || head.startsWith("GIF8");
+}
 
 Content contentOf(const QString &path)
 {
@@ -33,7 +40,8 @@ Content contentOf(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return c;
-    c.soundBitmap = isSoundBitmap(file.peek(kBitmapHeadBytes), file.size());
+    const QByteArray head = file.peek(kBitmapHeadBytes);
+    c.unshowable = head.startsWith("BM") ? !isSoundBitmap(head, file.size()) : !startsAsAnotherPicture(head);
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (hash.addData(&file))
         c.digest = hash.result().toHex();
@@ -98,7 +106,7 @@ void copyShippedFiles(const QString &folder, const QString &shipped, const QStri
             }
             const bool ourLastCopy = !theirs.digest.isEmpty() && theirs.digest == copied.value(name);
             // A face that cannot be shown whole is no use to the player: it would be drawn by the game.
-            const bool unshowable = isFace(name) && !theirs.soundBitmap;
+            const bool unshowable = isFace(name) && theirs.unshowable;
             if (!ourLastCopy && !unshowable)
                 continue;   // the player's own
         }

@@ -104,7 +104,8 @@ bool TImage::loadFromFile(const QString &fileName, qreal devicePixelRatio)
     // Read once, so that what is checked is what is drawn.
     const QByteArray bytes = file.readAll();
     // Qt draws a bitmap cut short with grey rows where its pixels are missing, and calls it loaded.
-    const bool bitmap = fileName.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive) || bytes.startsWith("BM");
+    // Any other picture under the name (a PNG a player put there) is read for what it is.
+    const bool bitmap = bytes.startsWith("BM");
     if (file.error() != QFileDevice::NoError || (bitmap && !game::isSoundBitmap(bytes)))
         return false;
     QImage img = QImage::fromData(bytes, bitmap ? "BMP" : nullptr);

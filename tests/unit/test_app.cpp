@@ -333,6 +333,8 @@ QByteArray playersOwn(const QString &name, const QString &what)
         return own.left(own.size() / 2);
     if (what == QLatin1String("no picture"))
         return "not a picture";
+    if (what == QLatin1String("the player's PNG"))
+        return QByteArray("\x89PNG\r\n\x1a\n") + QByteArray(200, '\x33');
     return own;
 }
 } // namespace
@@ -365,6 +367,8 @@ void TestApp::aNewVersionReplacesOnlyWhatTheGameCopied_data()
     QTest::newRow("the player's face cut short, newer than the new version")
         << face << "the player's, cut short" << true << 0 << -1 << false;
     QTest::newRow("no picture, newer than the new version") << face << "no picture" << true << 0 << -1 << false;
+    // Another kind of picture: the game shows it for what it is.
+    QTest::newRow("the player's PNG under a face's name") << face << "the player's PNG" << true << 0 << -1 << true;
     QTest::newRow("missing") << face << "missing" << true << 0 << -1 << false;
     QTest::newRow("already the new version") << face << "the new version" << true << 365 << -1 << false;
     // No record says whose it is: never risk the player's own.

@@ -216,8 +216,8 @@ void TestOwners::aBitmapCutShortIsNeverShown_data()
     QTest::newRow("cut short, its size field rewritten to the cut") << "6.BMP" << rewritten << false;
     QTest::newRow("cut short under another name") << "six" << bmp.chopped(1000) << false;
     QTest::newRow("a PNG picture") << "6.png" << png << true;
-    // A name that says bitmap is held to a bitmap's rules.
-    QTest::newRow("a PNG picture named as a bitmap") << "6.BMP" << png << false;
+    // A player's own picture under a face's name is shown for what it is.
+    QTest::newRow("a PNG picture named as a bitmap") << "6.BMP" << png << true;
 }
 
 void TestOwners::aBitmapCutShortIsNeverShown()
