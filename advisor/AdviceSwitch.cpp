@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
-#include <QSettings>
 
+#include "game/Settings.h"
 #include "widgets/controls.h"
 
 namespace advisor {
@@ -33,8 +33,7 @@ AdviceSwitch::~AdviceSwitch()
 
 void AdviceSwitch::restore()
 {
-    const QSettings settings(m_files.settings, QSettings::IniFormat);
-    if (settings.value(kSwitchKey, false).toBool())
+    if (game::Settings(m_files.settings).value(kSwitchKey, false).toBool())
         setOn(true);
     else
         showProgress(-1);
@@ -44,8 +43,8 @@ void AdviceSwitch::setOn(bool on)
 {
     if (on != m_on) {
         m_on = on;
-        QSettings settings(m_files.settings, QSettings::IniFormat);
-        settings.setValue(kSwitchKey, on);
+        // Not remembered when it cannot be saved: the switch works all the same.
+        game::Settings(m_files.settings).setValue(kSwitchKey, on);
     }
     m_button->setChecked(on);
     if (on && !m_strategy)

@@ -20,6 +20,7 @@
 #include "art/Art.h"
 #include "dice/FacePictures.h"
 #include "dice/PlayerThrow.h"
+#include "game/Settings.h"
 #include "history/History.h"
 #include "opponent/Opponent.h"
 #include "scoring/PlayerScoring.h"
@@ -93,7 +94,7 @@ void TForm1::createSubsystems()
     Conseil->setCheckable(true);
     m_coach = new advisor::Coach(
         this, *m_tray, *m_sheet, Conseil, m_state,
-        {QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(QStringLiteral("yams.conf")),
+        {game::settingsFile(),
          QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).filePath(QStringLiteral("conseil.bin"))},
         this);
 
