@@ -18,6 +18,8 @@ const QString kSwitchKey = QStringLiteral("conseil/actif");
 AdviceSwitch::AdviceSwitch(TSpeedButton *Conseil, Files files, QObject *parent)
     : QObject(parent), m_button(Conseil), m_files(std::move(files))
 {
+    // A save of the cache that was cut short (the game stopped mid-write) would stay for good.
+    Strategy::removeLeftovers(m_files.cache);
     m_solver = [cache = m_files.cache](const std::function<void(int)> &progress, const std::atomic<bool> *cancel) {
         QDir().mkpath(QFileInfo(cache).absolutePath());   // a first run has no cache folder yet
         return Strategy::loadOrSolve(cache, progress, cancel);

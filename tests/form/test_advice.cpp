@@ -84,6 +84,7 @@ private slots:
     void switchIsRememberedAndFollowsTheKey();
     void oddSettingsFilesNeverHoldTheWindow_data();
     void oddSettingsFilesNeverHoldTheWindow();
+    void aCacheCutShortIsClearedAwayAtStart();
     void theSwitchShowsHowFarTheTableHasGot();
     void obviousPositionsAreMarked_data();
     void obviousPositionsAreMarked();
@@ -205,6 +206,27 @@ void TestAdvice::oddSettingsFilesNeverHoldTheWindow()
     const QString settings = config.filePath(QStringLiteral("yams.conf"));
     if (saved)
         QCOMPARE(QSettings(settings, QSettings::IniFormat).value(QStringLiteral("conseil/actif")).toBool(), true);
+}
+
+// A game stopped while writing the table's cache leaves its temporary file, 2.9 MB, for good.
+void TestAdvice::aCacheCutShortIsClearedAwayAtStart()
+{
+    const QDir cache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    QVERIFY(cache.path().startsWith(f.dir().path()));
+    QVERIFY(cache.mkpath(QStringLiteral(".")));
+    const QDateTime anHourAgo = QDateTime::currentDateTime().addSecs(-3600);
+    auto writeAt = [&](const QString &name, const QByteArray &bytes) {
+        QFile file(cache.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush()
+               && file.setFileTime(anHourAgo, QFileDevice::FileModificationTime);
+    };
+    QVERIFY(writeAt(QStringLiteral("conseil.bin.kQzTwe"), QByteArray("YamsAdv\n\1\0\0\0", 12) + QByteArray(4000, 'x')));
+    // Named as ours could be, but not the game's: the player's.
+    QVERIFY(writeAt(QStringLiteral("conseil.bin.Copies"), "mes copies"));
+
+    TForm1 again;
+    QVERIFY(!QFileInfo::exists(cache.filePath(QStringLiteral("conseil.bin.kQzTwe"))));
+    QVERIFY(QFileInfo::exists(cache.filePath(QStringLiteral("conseil.bin.Copies"))));
 }
 
 void TestAdvice::theSwitchShowsHowFarTheTableHasGot()
