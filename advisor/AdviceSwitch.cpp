@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
-#include <QSettings>
 
+#include "game/Settings.h"
 #include "widgets/controls.h"
 
 namespace advisor {
@@ -18,6 +18,8 @@ const QString kSwitchKey = QStringLiteral("conseil/actif");
 AdviceSwitch::AdviceSwitch(TSpeedButton *Conseil, Files files, QObject *parent)
     : QObject(parent), m_button(Conseil), m_files(std::move(files))
 {
+    // A save of the cache that was cut short (the game stopped mid-write) would stay for good.
+    Strategy::removeLeftovers(m_files.cache);
     m_solver = [cache = m_files.cache](const std::function<void(int)> &progress, const std::atomic<bool> *cancel) {
         QDir().mkpath(QFileInfo(cache).absolutePath());   // a first run has no cache folder yet
         return Strategy::loadOrSolve(cache, progress, cancel);
@@ -33,8 +35,7 @@ AdviceSwitch::~AdviceSwitch()
 
 void AdviceSwitch::restore()
 {
-    const QSettings settings(m_files.settings, QSettings::IniFormat);
-    if (settings.value(kSwitchKey, false).toBool())
+    if (game::Settings(m_files.settings).value(kSwitchKey, false).toBool())
         setOn(true);
     else
         showProgress(-1);
@@ -44,8 +45,8 @@ void AdviceSwitch::setOn(bool on)
 {
     if (on != m_on) {
         m_on = on;
-        QSettings settings(m_files.settings, QSettings::IniFormat);
-        settings.setValue(kSwitchKey, on);
+        // Not remembered when it cannot be saved: the switch works all the same.
+        game::Settings(m_files.settings).setValue(kSwitchKey, on);
     }
     m_button->setChecked(on);
     if (on && !m_strategy)

@@ -1,6 +1,8 @@
 // The solved table of our rules, its cache file and the questions the advice asks of it.
 #include "advisor/Advisor.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -195,6 +197,31 @@ std::optional<Strategy> Strategy::load(const QString &path)
         padRow(s.m_values, key);
     }
     return s;
+}
+
+void Strategy::removeLeftovers(const QString &path)
+{
+    const QFileInfo cache(path);
+    const QString prefix = cache.fileName() + QLatin1Char('.');
+    const QDateTime settled = QDateTime::currentDateTime().addSecs(-60);
+    const QFileInfoList entries =
+        cache.absoluteDir().entryInfoList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo &entry : entries) {
+        const QString name = entry.fileName();
+        const QStringView tail = QStringView(name).mid(prefix.size());
+        const bool saveFileName = name.startsWith(prefix) && tail.size() == 6
+                                  && std::all_of(tail.begin(), tail.end(), [](QChar c) {
+                                         return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+                                     });
+        // Only a regular file is opened: a FIFO would hold the start.
+        if (!saveFileName || entry.isSymLink() || !entry.isFile() || entry.lastModified() > settled)
+            continue;
+        QFile file(entry.filePath());
+        if (!file.open(QIODevice::ReadOnly) || file.read(sizeof kMagic) != QByteArray(kMagic, sizeof kMagic))
+            continue;
+        file.close();
+        file.remove();
+    }
 }
 
 std::optional<Strategy> Strategy::loadOrSolve(const QString &path, const std::function<void(int)> &progress,

@@ -42,6 +42,11 @@ public:
     // A file that fails any of them is refused, so the caller solves again.
     bool save(const QString &path) const;
     static std::optional<Strategy> load(const QString &path);
+    // Removes what saves to path left behind when cut short (the game stopped mid-write): QSaveFile's
+    // temporary files, path's name followed by a dot and six letters, that begin like our cache and
+    // were not written this last minute (another game may be saving). Nothing else is touched, not
+    // even a file so named that does not show it is ours (an empty one), a link or a FIFO.
+    static void removeLeftovers(const QString &path);
     // The cache if it is sound and covers a whole game, else a fresh solve written back to it.
     static std::optional<Strategy> loadOrSolve(const QString &path, const std::function<void(int percent)> &progress = {},
                                                const std::atomic<bool> *cancel = nullptr);

@@ -21,6 +21,7 @@
 #include "dice/FacePictures.h"
 #include "game/DataFolder.h"
 #include "dice/PlayerThrow.h"
+#include "game/Settings.h"
 #include "history/History.h"
 #include "opponent/Opponent.h"
 #include "scoring/PlayerScoring.h"
@@ -97,7 +98,7 @@ void TForm1::createSubsystems()
     Conseil->setCheckable(true);
     m_coach = new advisor::Coach(
         this, *m_tray, *m_sheet, Conseil, m_state,
-        {QDir(game::userFolder(QStandardPaths::AppConfigLocation)).filePath(QStringLiteral("yams.conf")),
+        {game::settingsFile(),
          QDir(game::userFolder(QStandardPaths::CacheLocation)).filePath(QStringLiteral("conseil.bin"))},
         this);
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # What is no regular file cannot hold the real game: with the advice on and its cache a FIFO, the
-# game still ends when closed (and leaves the FIFO alone); a FIFO as the lock lets the game start.
+# game still ends when closed (and leaves the FIFO alone); with the settings' lock a folder or a
+# FIFO, the key C still switches the advice on at once and is remembered; a FIFO as the lock lets
+# the game start.
 source "$(dirname "$0")/lib.bash"
 need_tools
 start_xvfb
@@ -16,6 +18,24 @@ for _ in $(seq 100); do kill -0 "$YAMS_PID" 2>/dev/null || break; sleep 0.1; don
 kill -0 "$YAMS_PID" 2>/dev/null && fail "the game did not end after Ctrl+Q with a FIFO as its advice cache"
 YAMS_PID=""
 [ -p "$XDG_CACHE_HOME/yams/conseil.bin" ] || fail "the FIFO cache was replaced"
+
+# Qt's settings lock, left odd: saving the switch must not wait for it on the window's thread.
+CONF="$XDG_CONFIG_HOME/yams/yams.conf"
+for kind in folder FIFO; do
+    rm -f "$CONF"
+    if [ "$kind" = folder ]; then mkdir "$CONF.lock"; else mkfifo "$CONF.lock"; fi
+    start_game_in "$WORK" "$WORK/yams-lock-$kind.log"
+    xdotool windowfocus "$WIN" 2>/dev/null || true
+    xdotool key c
+    sleep 0.5
+    xdotool key ctrl+q
+    for _ in $(seq 100); do kill -0 "$YAMS_PID" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$YAMS_PID" 2>/dev/null && fail "the window froze on a $kind as the settings' lock"
+    YAMS_PID=""
+    grep -q '^actif=true' "$CONF" 2>/dev/null || fail "the switch was not remembered beside a $kind lock: $(cat "$CONF" 2>/dev/null)"
+    if [ "$kind" = folder ]; then [ -d "$CONF.lock" ]; else [ -p "$CONF.lock" ]; fi || fail "the $kind lock was touched"
+    rm -rf "$CONF.lock"
+done
 
 # A FIFO as the lock: the start says so in a box, then the game plays.
 rm -f "$WORK/yams.lock"

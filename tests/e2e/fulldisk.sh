@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # A full disk under the real window: erasing the history fails with the game's warning, and
-# Scores.txt keeps every byte; no temporary file is left. Needs root, to mount a small tmpfs.
+# Scores.txt keeps every byte; no temporary file is left. Then the advice's cache on that disk, with
+# less room than the cache takes: nothing of it is kept, the advice works all the same, and the
+# room is there again for the history. Needs root, to mount a small tmpfs.
 source "$(dirname "$0")/lib.bash"
 need_tools
 [ "$(id -u)" = 0 ] || { echo "SKIP: mounting a small tmpfs needs root"; exit 77; }
@@ -42,4 +44,45 @@ answer_box
 leftovers="$(find "$FULL" -name 'Scores.txt.*')"
 [ -z "$leftovers" ] || fail "left behind: $leftovers"
 kill -0 "$YAMS_PID" || fail "the game ended"
+kill "$YAMS_PID"
+wait "$YAMS_PID" 2>/dev/null || true
+YAMS_PID=""
+
+# Some room again, far less than the 2.9 MB of a whole game's cache.
+rm -f "$FULL/filler" "$FULL/filler2"
+export XDG_CACHE_HOME="$FULL/cache"
+mkdir -p "$XDG_CONFIG_HOME/yams"
+printf '[conseil]\nactif=true\n' > "$XDG_CONFIG_HOME/yams/yams.conf"
+room="$(df --output=avail "$FULL" | tail -1 | tr -d ' ')"
+[ "$room" -gt 64 ] && [ "$room" -lt 2048 ] || fail "the tmpfs has $room KB free"
+start_game_in "$FULL" "$LOG"
+window_geometry
+# A hand validated: the best cell is marked once the table is there (a sanitizer build solves for
+# about a minute and a half).
+xdotool key space
+sleep 1.5
+xdotool key Return
+gold=0
+for _ in $(seq 480); do
+    gold="$(import -window root -crop "40x460+$((WX + 735))+$((WY + 29))" -depth 8 txt:- 2>/dev/null | grep -ci '#FFD65A' || true)"
+    [ "$gold" -gt 0 ] && break
+    sleep 0.5
+done
+[ "$gold" -gt 0 ] || fail "no advice after 240 s with a disk too small for its cache"
+kill -0 "$YAMS_PID" || fail "the game ended"
+leftovers="$(find "$FULL" -name 'conseil.bin*')"
+[ -z "$leftovers" ] || fail "a cache that could not be written whole was kept: $(ls -l $leftovers)"
+after="$(df --output=avail "$FULL" | tail -1 | tr -d ' ')"
+[ "$after" -ge $((room - 8)) ] || fail "the disk stays full: $after KB free of $room"
+
+# The history can still be saved: erasing it works, without a warning.
+click_at 132 546                  # "Voir le tableau des Scores"
+sleep 0.5
+click_at 310 390                  # "Efface les scores"
+wait_box || fail "the erase did not ask"
+QUESTION="$BOX"
+answer_box                        # Oui
+! wait_box "$QUESTION" 25 || fail "the erase failed beside the advice's cache"
+[ "$(od -An -c "$FULL/Scores.txt")" = "$(printf '000000\r\n' | od -An -c)" ] \
+    || fail "Scores.txt was not erased: $(od -c "$FULL/Scores.txt")"
 echo "1 passed, 0 failed"

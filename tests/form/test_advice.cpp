@@ -10,6 +10,7 @@
 #include "advisor/Coach.h"
 #include "app/Unit1.h"
 #include "stats/StatisticsWindow.h"
+#include "tests/fifo.h"
 #include "tests/testsupport.h"
 
 using advisor::Coach;
@@ -81,6 +82,9 @@ private slots:
     void cleanup();
     void offShowsNothingAndLoadsNothing();
     void switchIsRememberedAndFollowsTheKey();
+    void oddSettingsFilesNeverHoldTheWindow_data();
+    void oddSettingsFilesNeverHoldTheWindow();
+    void aCacheCutShortIsClearedAwayAtStart();
     void theSwitchShowsHowFarTheTableHasGot();
     void obviousPositionsAreMarked_data();
     void obviousPositionsAreMarked();
@@ -152,6 +156,77 @@ void TestAdvice::switchIsRememberedAndFollowsTheKey()
     f->Conseil->click();
     QVERIFY(!f->coach()->isOn());
     QCOMPARE(QSettings(settings, QSettings::IniFormat).value(QStringLiteral("conseil/actif")).toBool(), false);
+}
+
+void TestAdvice::oddSettingsFilesNeverHoldTheWindow_data()
+{
+    QTest::addColumn<QString>("name");      // in the settings folder
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("saved");
+    // Qt's own settings lock waits for good on a folder or a FIFO, and 32 s on an empty file.
+    QTest::newRow("lock is a folder") << "yams.conf.lock" << "folder" << true;
+    QTest::newRow("lock is a FIFO") << "yams.conf.lock" << "FIFO" << true;
+    QTest::newRow("lock is an empty file") << "yams.conf.lock" << "empty file" << true;
+    // Reading a FIFO waits for a writer that never comes.
+    QTest::newRow("settings are a FIFO") << "yams.conf" << "FIFO" << false;
+    QTest::newRow("settings are a folder") << "yams.conf" << "folder" << false;
+}
+
+void TestAdvice::oddSettingsFilesNeverHoldTheWindow()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(bool, saved);
+    const QDir config(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    QVERIFY(config.path().startsWith(f.dir().path()));
+    QVERIFY(config.mkpath(QStringLiteral(".")));
+    const QString odd = config.filePath(name);
+    if (kind == QLatin1String("folder"))
+        QVERIFY(config.mkdir(name));
+    else if (kind == QLatin1String("FIFO"))
+        QVERIFY(makeFifo(odd));
+    else
+        QVERIFY(QFile(odd).open(QIODevice::WriteOnly));
+
+    TForm1 again;
+    again.coach()->setSolver([](const std::function<void(int)> &, const std::atomic<bool> *) {
+        return std::optional<Strategy>();
+    });
+    QVERIFY2(!heldUpBy(odd, [&] { again.FormActivate(); }), "the start waited on the settings");
+    QVERIFY(!again.coach()->isOn());
+    QVERIFY2(!heldUpBy(odd, [&] { QTest::keyClick(&again, Qt::Key_C); }), "the switch waited on the settings");
+    // The switch works all the same, whether it could be remembered or not.
+    QVERIFY(again.coach()->isOn());
+    QVERIFY(again.Conseil->isChecked());
+    const QFileInfo left(odd);
+    QCOMPARE(left.isDir(), kind == QLatin1String("folder"));
+    QCOMPARE(isFifo(odd), kind == QLatin1String("FIFO"));
+    if (kind == QLatin1String("empty file"))
+        QVERIFY(left.isFile() && left.size() == 0);
+    const QString settings = config.filePath(QStringLiteral("yams.conf"));
+    if (saved)
+        QCOMPARE(QSettings(settings, QSettings::IniFormat).value(QStringLiteral("conseil/actif")).toBool(), true);
+}
+
+// A game stopped while writing the table's cache leaves its temporary file, 2.9 MB, for good.
+void TestAdvice::aCacheCutShortIsClearedAwayAtStart()
+{
+    const QDir cache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+    QVERIFY(cache.path().startsWith(f.dir().path()));
+    QVERIFY(cache.mkpath(QStringLiteral(".")));
+    const QDateTime anHourAgo = QDateTime::currentDateTime().addSecs(-3600);
+    auto writeAt = [&](const QString &name, const QByteArray &bytes) {
+        QFile file(cache.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush()
+               && file.setFileTime(anHourAgo, QFileDevice::FileModificationTime);
+    };
+    QVERIFY(writeAt(QStringLiteral("conseil.bin.kQzTwe"), QByteArray("YamsAdv\n\1\0\0\0", 12) + QByteArray(4000, 'x')));
+    // Named as ours could be, but not the game's: the player's.
+    QVERIFY(writeAt(QStringLiteral("conseil.bin.Copies"), "mes copies"));
+
+    TForm1 again;
+    QVERIFY(!QFileInfo::exists(cache.filePath(QStringLiteral("conseil.bin.kQzTwe"))));
+    QVERIFY(QFileInfo::exists(cache.filePath(QStringLiteral("conseil.bin.Copies"))));
 }
 
 void TestAdvice::theSwitchShowsHowFarTheTableHasGot()

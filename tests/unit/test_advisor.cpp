@@ -4,9 +4,11 @@
 #include <QtEndian>
 #include <QtTest>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <algorithm>
 #include <map>
+#include <sys/resource.h>
 #include <tuple>
 
 #include "advisor/Advisor.h"
@@ -196,6 +198,37 @@ QByteArray withField(QByteArray bytes, int offset, quint32 value)
     return bytes;
 }
 
+// Files in this process cannot grow past `bytes` for its lifetime: a disk that takes no more. A write
+// beyond fails with EFBIG instead of the signal that would end the test.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_old.rlim_max};
+        m_set = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    bool set() const { return m_set; }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_set = false;
+};
+
+// Everything in dir, links and FIFOs included.
+QStringList entries(const QTemporaryDir &dir)
+{
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
 } // namespace
 
 class TestAdvisor : public QObject
@@ -216,7 +249,12 @@ private slots:
     void cacheRoundTrip();
     void damagedCacheIsRefused_data();
     void damagedCacheIsRefused();
+    void aCacheThatIsNoFileIsNeitherReadNorReplaced_data();
     void aCacheThatIsNoFileIsNeitherReadNorReplaced();
+    void aCacheThatCannotBeWrittenWholeIsNotKept_data();
+    void aCacheThatCannotBeWrittenWholeIsNotKept();
+    void onlyOurOwnLeftoversAreRemoved_data();
+    void onlyOurOwnLeftoversAreRemoved();
 };
 
 void TestAdvisor::standardRulesReachThePublishedOptimum()
@@ -458,15 +496,141 @@ void TestAdvisor::damagedCacheIsRefused()
 #endif
 }
 
+void TestAdvisor::aCacheThatIsNoFileIsNeitherReadNorReplaced_data()
+{
+    QTest::addColumn<bool>("linked");   // the cache a link to the FIFO
+    QTest::newRow("FIFO") << false;
+    // A save follows links: through one to a device it would write to, or replace, the device.
+    QTest::newRow("link to a FIFO") << true;
+}
+
 // A cache that is a FIFO would hold the loading thread, and the game's close that joins it.
 void TestAdvisor::aCacheThatIsNoFileIsNeitherReadNorReplaced()
 {
+    QFETCH(bool, linked);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("conseil.bin"));
-    QVERIFY(makeFifo(path));
-    QVERIFY(!openedFifo(path, [&] { QVERIFY(!Strategy::load(path)); }));
-    QVERIFY(!openedFifo(path, [&] { QVERIFY(!Strategy::solveFrom({takenAllBut({2, 11}), 0, 0}).save(path)); }));
-    QVERIFY(isFifo(path));
+    const QString fifo = linked ? dir.filePath(QStringLiteral("device")) : path;
+    QVERIFY(makeFifo(fifo));
+    if (linked)
+        QVERIFY(QFile::link(fifo, path));
+    QVERIFY(!openedFifo(fifo, [&] { QVERIFY(!Strategy::load(path)); }));
+    QVERIFY(!openedFifo(fifo, [&] { QVERIFY(!Strategy::solveFrom({takenAllBut({2, 11}), 0, 0}).save(path)); }));
+    QVERIFY(isFifo(fifo));
+    QCOMPARE(QFileInfo(path).isSymLink(), linked);
+    QCOMPARE(QFileInfo(path).symLinkTarget(), linked ? fifo : QString());
+    QCOMPARE(entries(dir).size(), linked ? 2 : 1);
+}
+
+void TestAdvisor::aCacheThatCannotBeWrittenWholeIsNotKept_data()
+{
+    QTest::addColumn<bool>("before");   // a cache of an older version already there
+    QTest::newRow("no cache yet") << false;
+    QTest::newRow("an older cache") << true;
+}
+
+// A cut cache put in place would be refused at every start, solved and written again, and keep
+// the disk full for the player's history.
+void TestAdvisor::aCacheThatCannotBeWrittenWholeIsNotKept()
+{
+    QFETCH(bool, before);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("conseil.bin"));
+    const Strategy strategy = Strategy::solveFrom({takenAllBut({1, 12, 14}), 10, 0});
+    const qint64 size = 28 + strategy.states() * 4 + 4;
+    QByteArray older;
+    if (before) {
+        QVERIFY(strategy.save(path));
+        older = withField(readAll(path), 8, 0);
+        writeAll(path, older);
+    }
+    {
+        const FileSizeLimit full(rlim_t(size / 2));
+        QVERIFY(full.set());
+        QVERIFY(!strategy.save(path));
+    }
+    QCOMPARE(entries(dir), before ? QStringList{QStringLiteral("conseil.bin")} : QStringList());
+    QCOMPARE(readAll(path), older);
+
+    // With room again, the same table is kept whole.
+    QVERIFY(strategy.save(path));
+    QCOMPARE(readAll(path).size(), size);
+    QVERIFY(Strategy::load(path));
+
+#ifdef YAMS_OPTIMISED_BUILD
+    // The game goes on: the table is solved and given though it could not be kept.
+    QVERIFY(QFile::remove(path));
+    const FileSizeLimit full(1024 * 1024);
+    QVERIFY(full.set());
+    const std::optional<Strategy> solved = Strategy::loadOrSolve(path);
+    QVERIFY(solved && solved->coversWholeGame());
+    QCOMPARE(entries(dir), QStringList());
+#endif
+}
+
+void TestAdvisor::onlyOurOwnLeftoversAreRemoved_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("ageSeconds");
+    QTest::addColumn<bool>("removed");
+    const QString ours = QStringLiteral("conseil.bin.kQzTwe");
+    QTest::newRow("a save cut short") << ours << "cut" << 3600 << true;
+    QTest::newRow("a whole save never put in place") << QStringLiteral("conseil.bin.AbCdEf") << "whole" << 3600 << true;
+    QTest::newRow("another game's save under way") << ours << "cut" << 0 << false;
+    QTest::newRow("the player's file, so named") << QStringLiteral("conseil.bin.Copies") << "player's" << 3600 << false;
+    // Nothing in it says whose it is.
+    QTest::newRow("empty") << ours << "empty" << 3600 << false;
+    QTest::newRow("digits: no name of QSaveFile's") << QStringLiteral("conseil.bin.kQz7we") << "cut" << 3600 << false;
+    QTest::newRow("seven letters") << QStringLiteral("conseil.bin.kQzTweX") << "cut" << 3600 << false;
+    QTest::newRow("beside another file") << QStringLiteral("Scores.txt.kQzTwe") << "cut" << 3600 << false;
+    QTest::newRow("a link to a leftover") << ours << "link" << 3600 << false;
+    QTest::newRow("a FIFO") << ours << "FIFO" << 3600 << false;
+    QTest::newRow("a folder") << ours << "folder" << 3600 << false;
+}
+
+// A save cut short (the game stopped mid-write) leaves QSaveFile's temporary file for good: 2.9 MB
+// of a whole game's cache.
+void TestAdvisor::onlyOurOwnLeftoversAreRemoved()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(int, ageSeconds);
+    QFETCH(bool, removed);
+    QTemporaryDir dir;
+    const QString cache = dir.filePath(QStringLiteral("conseil.bin"));
+    QVERIFY(Strategy::solveFrom({takenAllBut({2, 11}), 0, 0}).save(cache));
+    const QByteArray sound = readAll(cache);
+    const QString path = dir.filePath(name);
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
+    const QString written = kind == QLatin1String("link") ? elsewhere : path;
+
+    QByteArray bytes = sound;
+    if (kind == QLatin1String("cut"))
+        bytes.truncate(bytes.size() / 3);
+    else if (kind == QLatin1String("player's"))
+        bytes = "mes copies";
+    else if (kind == QLatin1String("empty"))
+        bytes.clear();
+    if (kind == QLatin1String("FIFO")) {
+        QVERIFY(makeFifo(path));
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        writeAll(written, bytes);
+        QFile file(written);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+    }
+    if (written != path)
+        QVERIFY(QFile::link(written, path));
+
+    QVERIFY(!openedFifo(path, [&] { Strategy::removeLeftovers(cache); }));
+    QCOMPARE(QFileInfo::exists(path) || QFileInfo(path).isSymLink(), !removed);
+    QCOMPARE(readAll(cache), sound);
+    if (!removed && kind != QLatin1String("FIFO") && kind != QLatin1String("folder"))
+        QCOMPARE(readAll(written), bytes);
+    QCOMPARE(isFifo(path), kind == QLatin1String("FIFO"));
 }
 
 QTEST_GUILESS_MAIN(TestAdvisor)

@@ -1,8 +1,11 @@
-// The window's pure pieces, without a window: the score sheet's rows and padding, and the game
-// state's resets for a new turn, a new game and the end of a game.
+// The window's pure pieces, without a window: the score sheet's rows and padding, the game
+// state's resets for a new turn, a new game and the end of a game, the data folder and the
+// settings file.
 #include <QtTest>
 
 #include <QDateTime>
+#include <QLockFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +13,7 @@
 #include "game/Bitmap.h"
 #include "game/DataFolder.h"
 #include "game/ShippedFiles.h"
+#include "game/Settings.h"
 #include "tests/fifo.h"
 #include "game/GameState.h"
 #include "game/Sheet.h"
@@ -87,6 +91,12 @@ private slots:
     void aRelativeXdgFolderIsIgnored_data();
     void aRelativeXdgFolderIsIgnored();
     void aRecordOfCopiesThatIsNoFileIsNeverOpened();
+    void settingsAreWrittenAsQSettingsWritesThem_data();
+    void settingsAreWrittenAsQSettingsWritesThem();
+    void settingsThatAreNoSettingsFileAreNeitherReadNorReplaced_data();
+    void settingsThatAreNoSettingsFileAreNeitherReadNorReplaced();
+    void aSettingsLockNeverHoldsASave_data();
+    void aSettingsLockNeverHoldsASave();
 
 public:
     // A shipped data folder: the six faces and the help page, written at the given time.
@@ -648,6 +658,118 @@ void TestApp::aRecordOfCopiesThatIsNoFileIsNeverOpened()
     QVERIFY(!openedFifo(record, [&] { QCOMPARE(openDataFolder(folder, shipped).status, DataFolder::Status::Ready); }));
     QCOMPARE(read(QDir(folder).filePath(QStringLiteral("1.BMP"))), QByteArray("shipped 1.BMP"));
     QVERIFY(QFileInfo(record).isFile());    // a record of ours took its place
+}
+
+void TestApp::settingsAreWrittenAsQSettingsWritesThem_data()
+{
+    QTest::addColumn<QStringList>("before");   // "group/key=value", written by QSettings; none: no file
+    QTest::addColumn<bool>("linked");          // the settings file a link to the real one
+    QTest::newRow("first save: no folder, no file") << QStringList() << false;
+    QTest::newRow("other keys beside") << QStringList{"adversaire/niveau=2", "fenetre/x=120", "General/langue=fr"} << false;
+    QTest::newRow("the key already there") << QStringList{"conseil/actif=false", "adversaire/niveau=3"} << false;
+    // Kept as a link, as a player who keeps their settings elsewhere made it.
+    QTest::newRow("a link to the settings") << QStringList{"adversaire/niveau=1"} << true;
+}
+
+void TestApp::settingsAreWrittenAsQSettingsWritesThem()
+{
+    QFETCH(QStringList, before);
+    QFETCH(bool, linked);
+    QTemporaryDir dir;
+    const QString real = dir.filePath(linked ? QStringLiteral("dotfiles/yams.conf") : QStringLiteral("config/yams/yams.conf"));
+    const QString reference = dir.filePath(QStringLiteral("reference.conf"));
+    for (const QString &path : {real, reference}) {
+        if (before.isEmpty())
+            continue;
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QSettings written(path, QSettings::IniFormat);
+        for (const QString &entry : before)
+            written.setValue(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+    }
+    QString path = real;
+    if (linked) {
+        path = dir.filePath(QStringLiteral("config/yams/yams.conf"));
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QVERIFY(QFile::link(real, path));
+    }
+
+    Settings settings(path);
+    QCOMPARE(settings.value(QStringLiteral("conseil/actif"), QStringLiteral("none")).toString(),
+             before.contains(QStringLiteral("conseil/actif=false")) ? QStringLiteral("false") : QStringLiteral("none"));
+    QVERIFY(settings.setValue(QStringLiteral("conseil/actif"), true));
+    QSettings(reference, QSettings::IniFormat).setValue(QStringLiteral("conseil/actif"), true);
+    // Byte for byte what QSettings writes, so that any QSettings reads it as before.
+    QCOMPARE(read(real), read(reference));
+    QCOMPARE(settings.value(QStringLiteral("conseil/actif")).toBool(), true);
+    for (const QString &entry : before)
+        if (!entry.startsWith(QStringLiteral("conseil/")))
+            QCOMPARE(settings.value(entry.section(QLatin1Char('='), 0, 0)).toString(), entry.section(QLatin1Char('='), 1));
+    QCOMPARE(QFileInfo(path).isSymLink(), linked);
+    // Nothing else is left beside it, Qt's lock included.
+    QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("yams.conf")});
+}
+
+void TestApp::settingsThatAreNoSettingsFileAreNeitherReadNorReplaced_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"FIFO", "link to a FIFO", "folder", "too big to be ours"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+void TestApp::settingsThatAreNoSettingsFileAreNeitherReadNorReplaced()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("yams.conf"));
+    const QString fifo = kind == QLatin1String("link to a FIFO") ? dir.filePath(QStringLiteral("fifo")) : path;
+    const QByteArray big = "[conseil]\nactif=true\n" + QByteArray(1024 * 1024, '#');
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(path));
+    else if (kind == QLatin1String("too big to be ours"))
+        QVERIFY(writeAt(path, big, QDateTime::currentDateTime()));
+    else
+        QVERIFY(makeFifo(fifo));
+    if (fifo != path)
+        QVERIFY(QFile::link(fifo, path));
+
+    Settings settings(path);
+    QVERIFY(!openedFifo(fifo, [&] {
+        QCOMPARE(settings.value(QStringLiteral("conseil/actif"), QStringLiteral("none")).toString(), QStringLiteral("none"));
+        QVERIFY(!settings.setValue(QStringLiteral("conseil/actif"), false));
+    }));
+    QCOMPARE(QFileInfo(path).isDir(), kind == QLatin1String("folder"));
+    QCOMPARE(QFileInfo(path).isSymLink(), fifo != path);
+    QCOMPARE(isFifo(fifo), kind.contains(QLatin1String("FIFO")));
+    if (kind == QLatin1String("too big to be ours"))
+        QCOMPARE(read(path), big);
+}
+
+void TestApp::aSettingsLockNeverHoldsASave_data()
+{
+    QTest::addColumn<QString>("kind");
+    // QSettings waits for the lock for as long as the game holding it runs.
+    QTest::newRow("held by a running game") << "held";
+    QTest::newRow("a folder") << "folder";
+}
+
+void TestApp::aSettingsLockNeverHoldsASave()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("yams.conf"));
+    const QString lockPath = path + QStringLiteral(".lock");
+    QLockFile held(lockPath);
+    if (kind == QLatin1String("held"))
+        QVERIFY(held.tryLock(0));
+    else
+        QVERIFY(QDir().mkpath(lockPath));
+
+    Settings settings(path);
+    QVERIFY(!heldUpBy(lockPath, [&] { QVERIFY(settings.setValue(QStringLiteral("conseil/actif"), true)); }));
+    QCOMPARE(settings.value(QStringLiteral("conseil/actif")).toBool(), true);
+    QCOMPARE(QFileInfo(lockPath).isDir(), kind == QLatin1String("folder"));
+    QCOMPARE(held.isLocked(), kind == QLatin1String("held"));
 }
 
 QTEST_GUILESS_MAIN(TestApp)
