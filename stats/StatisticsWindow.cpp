@@ -186,9 +186,10 @@ void StatisticsWindow::setVisible(bool visible)
 
 void StatisticsWindow::fitScreen()
 {
-    // The screen it opens on: its parent's, as a dialog opens over its parent.
+    // The screen it opens on: its parent's at first, as a dialog opens over its parent; then the
+    // one the player left it on.
     const QWidget *over = parentWidget() ? parentWidget()->window() : nullptr;
-    QScreen *screen = over ? over->screen() : this->screen();
+    QScreen *screen = over && !m_shownBefore ? over->screen() : this->screen();
     if (!screen)
         return;
     setScreen(screen);

@@ -88,6 +88,7 @@ private slots:
     void chartsReadAsTheirData();
     void fitsTheScreenWithTheAdvisorsChart_data();
     void fitsTheScreenWithTheAdvisorsChart();
+    void reopensWhereItWasLeftInsideTheScreen();
     void eachTitleSitsWithItsOwnChart();
     void noGameShowsADashForEveryFigure_data();
     void noGameShowsADashForEveryFigure();
@@ -242,6 +243,29 @@ void TestStatistics::fitsTheScreenWithTheAdvisorsChart()
         QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
         QCOMPARE(scroll->verticalScrollBar()->maximum() + scroll->viewport()->height(), scroll->widget()->height());
     }
+}
+
+// Closed after the player moved it half off the screen, it opens again there, moved just back in.
+void TestStatistics::reopensWhereItWasLeftInsideTheScreen()
+{
+    QScreen *laptop = screenNamed(QStringLiteral("laptop"));
+    TempWorkDir dir(gamesFile(1000));
+    TForm1 f;
+    f.setScreen(laptop);
+    f.show();
+    stats::StatisticsWindow w(&f);
+    showWithTheAdvisorsChart(w);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QSize size = w.size();
+    const QRect available = laptop->availableGeometry();
+    w.move(40, available.bottom() + 1 - w.frameGeometry().height() + 100);   // 100 pixels below the bottom
+    w.close();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.screen(), laptop);
+    QCOMPARE(w.size(), size);
+    QCOMPARE(w.frameGeometry().left(), 40);
+    QCOMPARE(w.frameGeometry().bottom(), available.bottom());
 }
 
 // A title reads as its chart's: it sits nearer to it than to whatever is above it.
