@@ -689,18 +689,28 @@ Heads the computer&apos;s column, as on the score sheet.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Gagnées : %1    Perdues : %2    Nulles : %3    Taux de victoire : %4 %</source>
-        <extracomment>%1, %2, %3 are the numbers of games won, lost and drawn; %4 the share won, a number already formatted, before the percent sign.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Victoires d&apos;affilée : %1 en cours, %2 au plus</source>
         <extracomment>%1 is the number of games won in a row up to the last one, %2 the longest such run.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>–</source>
-        <extracomment>Stands in the table for a value there is none of: no game has been played yet.</extracomment>
+        <extracomment>Stands for a figure there is none of (an average, a best total, the share of games won): no game has been played yet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moyenne ± écart type</source>
+        <extracomment>The chart&apos;s legend: each side&apos;s dashed line is its average total, its shaded band one standard deviation either side.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>The share of games won as a percentage: %1 is the number, already formatted.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gagnées : %1    Perdues : %2    Nulles : %3    Taux de victoire : %4</source>
+        <extracomment>%1, %2, %3 are the numbers of games won, lost and drawn; %4 the share won, already formatted with its percent sign, or a dash before any game.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

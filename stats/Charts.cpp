@@ -4,12 +4,14 @@
 #include "art/Palette.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 namespace stats {
 
@@ -19,10 +21,18 @@ const QColor kAxis(150, 170, 180);
 const QColor kMoi(255, 90, 90);                 // red, as "MOI" over the history
 const QColor kCpu(0, 255, 255);                 // aqua, as the history's numbers
 constexpr int kLeft = 42, kRight = 12, kTop = 14, kBottom = 26;
+// The plot's legend has a row of its own above the games, so that it never hides one.
+constexpr int kLegendTop = 5, kLegendHeight = 16, kLegendGap = 16, kSampleWidth = 18;
+constexpr int kBandAlpha = 40;
 
 QFont chartFont(int px, bool bold = false)
 {
     return art::comicFont(px, bold);
+}
+
+QFont legendFont()
+{
+    return chartFont(12, true);
 }
 
 // Between two games when a chart is read aloud; French puts a space before the semicolon.
@@ -45,7 +55,9 @@ int stepFor(int span)
 TotalsPlot::TotalsPlot(QWidget *parent) : QWidget(parent), m_scroll(new QScrollBar(Qt::Horizontal, this))
 {
     setAccessibleName(QCoreApplication::translate("Statistics", "Totaux des dernières parties"));
-    setMinimumHeight(200);
+    // Never narrower than its legend: the legend is never cut.
+    const QList<LegendEntry> entries = legend();
+    setMinimumSize(int(entries.constLast().rect.right()) + kRight, 190);
     connect(m_scroll, &QScrollBar::valueChanged, this, [this] {
         describe();
         update();
@@ -67,6 +79,38 @@ void TotalsPlot::setFigures(const Figures *figures)
 int TotalsPlot::firstInView() const
 {
     return m_scroll->value();
+}
+
+QSize TotalsPlot::sizeHint() const
+{
+    return {480, 240};
+}
+
+QRectF TotalsPlot::plotArea() const
+{
+    const int top = kLegendTop + kLegendHeight + kTop / 2;
+    const int scrollH = m_scroll->isHidden() ? 0 : m_scroll->height();
+    return QRectF(kLeft, top, width() - kLeft - kRight, height() - top - kBottom - scrollH);
+}
+
+QList<TotalsPlot::LegendEntry> TotalsPlot::legend() const
+{
+    const QFontMetricsF metrics(legendFont());
+    //: The chart's legend: the player's line, headed as the player's column on the sheet.
+    const std::pair<Key, QString> keys[] = {{Key::MoiLine, QCoreApplication::translate("Statistics", "MOI")},
+                                            //: The chart's legend: the computer's line.
+                                            {Key::CpuLine, QCoreApplication::translate("Statistics", "CPU")},
+                                            //: The chart's legend: each side's dashed line is its average
+                                            //: total, its shaded band one standard deviation either side.
+                                            {Key::Band, QCoreApplication::translate("Statistics", "moyenne ± écart type")}};
+    QList<LegendEntry> entries;
+    qreal x = kLeft + 6;
+    for (const auto &[key, text] : keys) {
+        const qreal w = kSampleWidth + 4 + std::ceil(metrics.horizontalAdvance(text));
+        entries.append({key, text, QRectF(x, kLegendTop, w, kLegendHeight)});
+        x += w + kLegendGap;
+    }
+    return entries;
 }
 
 void TotalsPlot::resizeEvent(QResizeEvent *)
@@ -102,8 +146,7 @@ void TotalsPlot::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), kChartBackground);
-    const int scrollH = m_scroll->isVisible() ? m_scroll->height() : 0;
-    const QRectF area(kLeft, kTop, width() - kLeft - kRight, height() - kTop - kBottom - scrollH);
+    const QRectF area = plotArea();
     p.setFont(chartFont(11));
     if (!m_figures || m_figures->games.empty()) {
         p.setPen(kAxis);
@@ -142,7 +185,7 @@ void TotalsPlot::paintEvent(QPaintEvent *)
     for (const auto &[colour, average, deviation, ofMoi] :
          {std::tuple{kCpu, f.cpuAverage, f.cpuDeviation, false}, std::tuple{kMoi, f.moiAverage, f.moiDeviation, true}}) {
         QColor band = colour;
-        band.setAlpha(40);
+        band.setAlpha(kBandAlpha);
         const double lo = std::max(0.0, average - deviation), hi = std::min(double(top), average + deviation);
         p.fillRect(QRectF(QPointF(area.left(), y(hi)), QPointF(area.right(), y(lo))), band);
         p.setPen(QPen(colour, 1, Qt::DashLine));
@@ -167,31 +210,42 @@ void TotalsPlot::paintEvent(QPaintEvent *)
         }
     }
 
-    // The legend.
-    p.setFont(chartFont(12, true));
-    int lx = kLeft + 6;
-    //: The chart's legend: the player's line, headed as the player's column on the sheet.
-    const std::pair<QColor, const char *> legend[] = {{kMoi, QT_TRANSLATE_NOOP("Statistics", "MOI")},
-                                                      //: The chart's legend: the computer's line.
-                                                      {kCpu, QT_TRANSLATE_NOOP("Statistics", "CPU")}};
-    for (const auto &[colour, text] : legend) {
-        p.setPen(QPen(colour, 2));
-        p.drawLine(QPointF(lx, 8), QPointF(lx + 14, 8));
-        p.drawText(QRectF(lx + 18, 0, 40, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                   QCoreApplication::translate("Statistics", text));
-        lx += 64;
+    // The legend: each line, then what the dashed lines and their bands are.
+    p.setFont(legendFont());
+    for (const LegendEntry &entry : legend()) {
+        const QRectF sample(entry.rect.left(), entry.rect.top() + 1, kSampleWidth, entry.rect.height() - 2);
+        const QColor colour = entry.key == Key::MoiLine ? kMoi : entry.key == Key::CpuLine ? kCpu : kAxis;
+        if (entry.key == Key::Band) {
+            // Half of each side's band, as the chart shades them, the dashed average across both.
+            QColor moiBand = kMoi, cpuBand = kCpu;
+            moiBand.setAlpha(kBandAlpha);
+            cpuBand.setAlpha(kBandAlpha);
+            p.fillRect(QRectF(sample.topLeft(), QSizeF(sample.width() / 2, sample.height())), moiBand);
+            p.fillRect(QRectF(QPointF(sample.center().x(), sample.top()), sample.bottomRight()), cpuBand);
+            p.setPen(QPen(Qt::white, 1, Qt::DashLine));
+        } else {
+            p.setPen(QPen(colour, 2));
+        }
+        p.drawLine(QPointF(sample.left(), sample.center().y()), QPointF(sample.right(), sample.center().y()));
+        p.setPen(colour);
+        p.drawText(entry.rect.adjusted(kSampleWidth + 4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, entry.text);
     }
 }
 
 TotalsHistogram::TotalsHistogram(QWidget *parent) : QWidget(parent)
 {
     setAccessibleName(QCoreApplication::translate("Statistics", "Répartition de vos totaux"));
-    setMinimumHeight(130);
+    setMinimumSize(260, 130);
+}
+
+QSize TotalsHistogram::sizeHint() const
+{
+    return {420, 170};
 }
 
 void TotalsHistogram::setFigures(const Figures *figures)
 {
-    m_bins = figures ? histogram(*figures, kBinWidth) : Histogram{};
+    m_bins = figures ? histogram(*figures, kBinWidth, kLeastBands) : Histogram{};
     QStringList rows;
     for (size_t b = 0; b < m_bins.counts.size(); ++b) {
         const int n = m_bins.counts[b];
@@ -230,9 +284,13 @@ void TotalsHistogram::paintEvent(QPaintEvent *)
     const int most = *std::max_element(bins.begin(), bins.end());
     const double barWidth = area.width() / double(bins.size());
     p.drawLine(area.bottomLeft(), area.bottomRight());
+    p.setPen(QColor(kAxis.red(), kAxis.green(), kAxis.blue(), 50));
+    p.drawLine(area.topLeft(), area.topRight());
+    p.setPen(kAxis);
     p.drawText(QRectF(0, area.top() - 6, kLeft - 6, 14), Qt::AlignRight | Qt::AlignVCenter, QString::number(most));
     p.drawText(QRectF(0, area.bottom() - 8, kLeft - 6, 14), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
-    const int labelEvery = std::max<int>(1, int(bins.size()) / 8);
+    // The bands' edges are read on the axis, as far apart as their numbers need.
+    const int labelEvery = std::max(1, int(std::ceil(36 / barWidth)));
     for (size_t b = 0; b < bins.size(); ++b) {
         const double h = bins[b] * area.height() / most;
         const QRectF bar(area.left() + b * barWidth + 1.5, area.bottom() - h, barWidth - 3, h);
@@ -241,19 +299,27 @@ void TotalsHistogram::paintEvent(QPaintEvent *)
         g.setColorAt(1, kMoi.darker(160));
         p.setPen(Qt::NoPen);
         p.setBrush(g);
-        p.drawRoundedRect(bar, 2, 2);
-        if (b % size_t(labelEvery) == 0) {
-            p.setPen(kAxis);
-            p.drawText(QRectF(area.left() + b * barWidth - 10, area.bottom() + 3, 40, 16), Qt::AlignLeft | Qt::AlignTop,
-                       QString::number(m_bins.from + int(b) * kBinWidth));
-        }
+        if (h > 0)
+            p.drawRoundedRect(bar, 2, 2);
+    }
+    p.setPen(kAxis);
+    for (size_t b = 0; b <= bins.size(); b += size_t(labelEvery)) {
+        const double x = area.left() + b * barWidth;
+        p.drawLine(QPointF(x, area.bottom()), QPointF(x, area.bottom() + 3));
+        p.drawText(QRectF(x - 20, area.bottom() + 4, 40, 16), Qt::AlignHCenter | Qt::AlignTop,
+                   QString::number(m_bins.from + int(b) * kBinWidth));
     }
 }
 
 LostPlot::LostPlot(QWidget *parent) : QWidget(parent)
 {
     setAccessibleName(QCoreApplication::translate("Statistics", "Points d'espérance perdus par tour"));
-    setMinimumHeight(90);
+    setMinimumSize(14 * 26 + kLeft + kRight, 100);     // room for each turn's "12,3"
+}
+
+QSize LostPlot::sizeHint() const
+{
+    return {440, 120};
 }
 
 void LostPlot::setLosses(const std::array<double, 15> &perTurn)

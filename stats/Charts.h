@@ -2,6 +2,8 @@
 // player's totals as a histogram. What a chart shows is also its accessible text.
 #pragma once
 
+#include <QList>
+#include <QRectF>
 #include <QWidget>
 #include <array>
 
@@ -19,10 +21,22 @@ class TotalsPlot : public QWidget
 public:
     static constexpr int kGamesInView = 40;
 
+    // What the legend above the chart explains, and where it says it.
+    enum class Key { MoiLine, CpuLine, Band };
+    struct LegendEntry
+    {
+        Key key;
+        QString text;
+        QRectF rect;    // sample and text
+    };
+
     explicit TotalsPlot(QWidget *parent = nullptr);
     void setFigures(const Figures *figures);    // kept, not copied: the window owns them
     QScrollBar *scrollBar() const { return m_scroll; }
     int firstInView() const;
+    QList<LegendEntry> legend() const;          // in a row from the left, the chart never narrower
+    QRectF plotArea() const;                    // where the games are drawn
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -41,9 +55,11 @@ class TotalsHistogram : public QWidget
     Q_OBJECT
 public:
     static constexpr int kBinWidth = 25;
+    static constexpr int kLeastBands = 8;       // a game or two still read against a scale
 
     explicit TotalsHistogram(QWidget *parent = nullptr);
     void setFigures(const Figures *figures);
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -59,6 +75,7 @@ class LostPlot : public QWidget
 public:
     explicit LostPlot(QWidget *parent = nullptr);
     void setLosses(const std::array<double, 15> &perTurn);     // turns 1..14
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *) override;

@@ -66,15 +66,24 @@ Figures figuresOf(const QStringList &lines)
     return f;
 }
 
-Histogram histogram(const Figures &figures, int width)
+Histogram histogram(const Figures &figures, int width, int leastBands)
 {
     Histogram h;
     if (figures.games.empty() || width <= 0)
         return h;
-    const int first = figures.moiWorst / width;
+    int first = figures.moiWorst / width;
+    int last = figures.moiBest / width;
+    if (const int missing = leastBands - (last - first + 1); missing > 0) {
+        first -= missing / 2;
+        last += missing - missing / 2;
+        if (first < 0) {
+            last -= first;
+            first = 0;
+        }
+    }
     h.from = first * width;
     h.width = width;
-    h.counts.assign(size_t(figures.moiBest / width - first + 1), 0);
+    h.counts.assign(size_t(last - first + 1), 0);
     for (const Game &g : figures.games)
         ++h.counts[size_t(g.moi / width - first)];
     return h;

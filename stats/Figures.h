@@ -33,13 +33,14 @@ struct Figures
 Figures figuresOf(const QStringList &lines);
 
 // How many of the player's games fall in each band of `width` points, from the band of the worst
-// total (it starts at `from`) to the band of the best.
+// total (it starts at `from`) to the band of the best. Fewer than `leastBands` bands are widened
+// evenly on both sides, never below 0 points, so that a game or two read against a scale.
 struct Histogram
 {
     int from = 0;
     int width = 0;
     std::vector<int> counts;
 };
-Histogram histogram(const Figures &figures, int width);
+Histogram histogram(const Figures &figures, int width, int leastBands = 1);
 
 } // namespace stats

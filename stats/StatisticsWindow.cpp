@@ -7,7 +7,10 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "art/Palette.h"
 #include "history/HistoryFile.h"
@@ -17,6 +20,9 @@ namespace stats {
 
 namespace {
 constexpr const char *kLabelStyle = "color: rgb(0,255,255);";
+constexpr int kMargin = 16;
+// Between a chart and the title of the next: wider than between a title and its own chart.
+constexpr int kSectionGap = 18, kTitleGap = 4;
 
 QLabel *label(const QString &text, QWidget *parent, int px = 13, const char *style = kLabelStyle)
 {
@@ -30,6 +36,40 @@ QString decimal(double v)
 {
     return QLocale(QLocale::French).toString(v, 'f', 1);
 }
+
+QString none()
+{
+    //: Stands for a figure there is none of (an average, a best total, the share of games won):
+    //: no game has been played yet.
+    return QCoreApplication::translate("Statistics", "–");
+}
+
+// A chart under its title, with what follows it.
+QWidget *section(const QString &title, QWidget *chart, int chartStretch, QLabel *after = nullptr)
+{
+    auto *box = new QWidget;
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(kTitleGap);
+    layout->addWidget(label(title, box, 13, "color: yellow;"));
+    layout->addWidget(chart, chartStretch);
+    if (after)
+        layout->addWidget(after);
+    return box;
+}
+
+// Asks for the whole of what it shows: the window, not the scroll area, decides how much of it
+// the screen has room for.
+class WholeScrollArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        const int frame = 2 * frameWidth();
+        return widget() ? widget()->sizeHint() + QSize(frame, frame) : QScrollArea::sizeHint();
+    }
+};
 } // namespace
 
 StatisticsWindow::StatisticsWindow(QWidget *parent) : QDialog(parent)
@@ -41,25 +81,34 @@ StatisticsWindow::StatisticsWindow(QWidget *parent) : QDialog(parent)
     pal.setColor(QPalette::Window, art::kWindowColor);
     setPalette(pal);
     setAutoFillBackground(true);
-    resize(640, 560);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 12, 16, 12);
-    layout->setSpacing(8);
-    layout->addWidget(label(QCoreApplication::translate("Statistics", "Statistiques"), this, 18, "color: yellow;"));
-    m_played = label(QString(), this);
-    m_outcomes = label(QString(), this);
-    m_streaks = label(QString(), this);
-    layout->addWidget(m_played);
-    layout->addWidget(m_outcomes);
+    // The figures beside the histogram of the player's totals, the totals game by game below them,
+    // beside what "Conseil" measured: wide rather than tall, as screens are.
+    auto *content = new QWidget;
+    m_grid = new QGridLayout(content);
+    m_grid->setContentsMargins(kMargin, 12, kMargin, 0);
+    m_grid->setHorizontalSpacing(24);
+    m_grid->setVerticalSpacing(kSectionGap);
+    m_grid->addWidget(label(QCoreApplication::translate("Statistics", "Statistiques"), content, 18, "color: yellow;"),
+                      0, 0, 1, 2);
+
+    auto *figures = new QWidget;
+    auto *column = new QVBoxLayout(figures);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    m_played = label(QString(), figures);
+    m_outcomes = label(QString(), figures);
+    m_streaks = label(QString(), figures);
+    column->addWidget(m_played);
+    column->addWidget(m_outcomes);
 
     // Average, best and worst totals, MOI beside CPU: a small table, read row by row.
     auto *table = new QGridLayout;
     table->setHorizontalSpacing(24);
     //: Heads the player's column, as on the score sheet.
-    table->addWidget(label(QCoreApplication::translate("Statistics", "MOI"), this, 14, "color: rgb(255,90,90);"), 0, 1);
+    table->addWidget(label(QCoreApplication::translate("Statistics", "MOI"), figures, 14, "color: rgb(255,90,90);"), 0, 1);
     //: Heads the computer's column, as on the score sheet.
-    table->addWidget(label(QCoreApplication::translate("Statistics", "CPU"), this, 14, "color: rgb(0,255,255);"), 0, 2);
+    table->addWidget(label(QCoreApplication::translate("Statistics", "CPU"), figures, 14, "color: rgb(0,255,255);"), 0, 2);
     //: A row of the table of totals: the average game total.
     static const char *const rows[3] = {QT_TRANSLATE_NOOP("Statistics", "Moyenne"),
                                         //: A row of the table of totals: the highest game total.
@@ -67,41 +116,115 @@ StatisticsWindow::StatisticsWindow(QWidget *parent) : QDialog(parent)
                                         //: A row of the table of totals: the lowest game total.
                                         QT_TRANSLATE_NOOP("Statistics", "Pire total")};
     for (int r = 0; r < 3; ++r) {
-        table->addWidget(label(QCoreApplication::translate("Statistics", rows[r]), this), r + 1, 0);
+        table->addWidget(label(QCoreApplication::translate("Statistics", rows[r]), figures), r + 1, 0);
         for (int c = 0; c < 2; ++c) {
-            m_table[r][c] = label(QString(), this, 13, "color: white;");
+            m_table[r][c] = label(QString(), figures, 13, "color: white;");
             table->addWidget(m_table[r][c], r + 1, c + 1);
         }
     }
     table->setColumnStretch(3, 1);
-    layout->addLayout(table);
-    layout->addWidget(m_streaks);
+    column->addLayout(table);
+    column->addWidget(m_streaks);
+    column->addStretch(1);
+    m_grid->addWidget(figures, 1, 0);
 
-    //: "Conseil" is the name of the advice switch on the table.
-    m_lostTitle = label(QCoreApplication::translate("Statistics", "Points d'espérance perdus (Conseil)"), this, 13,
-                        "color: yellow;");
-    m_lostPlot = new LostPlot(this);
-    m_lost = label(QString(), this, 12, "color: white;");
+    m_histogram = new TotalsHistogram;
+    m_grid->addWidget(section(QCoreApplication::translate("Statistics", "Répartition de vos totaux"), m_histogram, 1), 1, 1);
+
+    m_plot = new TotalsPlot;
+    m_totalsSection =
+        section(QCoreApplication::translate("Statistics", "Vos totaux et ceux du CPU, partie après partie"), m_plot, 1);
+
+    m_lostPlot = new LostPlot;
+    m_lost = label(QString(), nullptr, 12, "color: white;");
     m_lost->setWordWrap(true);
-    layout->addWidget(m_lostTitle);
-    layout->addWidget(m_lostPlot, 1);
-    layout->addWidget(m_lost);
+    //: "Conseil" is the name of the advice switch on the table.
+    m_lostSection = section(QCoreApplication::translate("Statistics", "Points d'espérance perdus (Conseil)"), m_lostPlot,
+                            1, m_lost);
+    m_grid->addWidget(m_lostSection, 2, 1);
+    m_grid->setRowStretch(1, 2);
+    m_grid->setRowStretch(2, 3);
+    m_grid->setColumnStretch(0, 1);
+    m_grid->setColumnStretch(1, 1);
     hideLostExpectation();
 
-    layout->addWidget(label(QCoreApplication::translate("Statistics", "Vos totaux et ceux du CPU, partie après partie"),
-                            this, 13, "color: yellow;"));
-    m_plot = new TotalsPlot(this);
-    layout->addWidget(m_plot, 3);
-    layout->addWidget(label(QCoreApplication::translate("Statistics", "Répartition de vos totaux"), this, 13,
-                            "color: yellow;"));
-    m_histogram = new TotalsHistogram(this);
-    layout->addWidget(m_histogram, 2);
+    m_scroll = new WholeScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setWidget(content);
 
     auto *close = new QPushButton(QCoreApplication::translate("Statistics", "Fermer"), this);
     close->setFont(art::comicFont(13));
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
-    layout->addWidget(close, 0, Qt::AlignRight);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 12);
+    layout->setSpacing(12);
+    layout->addWidget(m_scroll, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(kMargin, 0, kMargin, 0);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+}
+
+void StatisticsWindow::placeTotals(bool besideLosses)
+{
+    m_grid->removeWidget(m_totalsSection);
+    m_grid->addWidget(m_totalsSection, 2, 0, 1, besideLosses ? 1 : 2);
+}
+
+void StatisticsWindow::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        fitScreen();
+    QDialog::setVisible(visible);
+    if (visible)
+        m_shownBefore = true;
+}
+
+void StatisticsWindow::fitScreen()
+{
+    // The screen it opens on: its parent's at first, as a dialog opens over its parent; then the
+    // one the player left it on.
+    const QWidget *over = parentWidget() ? parentWidget()->window() : nullptr;
+    QScreen *screen = over && !m_shownBefore ? over->screen() : this->screen();
+    if (!screen)
+        return;
+    setScreen(screen);
+    // What it asks for with its texts and sections as they are now: before the window is shown
+    // nothing has laid it out yet, so each layout is brought up to date, the innermost first.
+    ensurePolished();
+    const QList<QWidget *> inside = findChildren<QWidget *>();
+    for (auto w = inside.rbegin(); w != inside.rend(); ++w)
+        if ((*w)->layout())
+            (*w)->layout()->activate();
+    m_scroll->updateGeometry();
+    layout()->activate();
+
+    // The window manager's frame, as it was around this window; before that, a usual title bar
+    // and border.
+    const QRect available = screen->availableGeometry();
+    QSize frame = frameGeometry().size() - size();
+    if (frame.isEmpty())
+        frame = QSize(2 * 8, 40 + 8);
+    // Once shown, it keeps the size the player gave it, while that fits.
+    QSize wanted = sizeHint();
+    if (m_shownBefore)
+        wanted = wanted.expandedTo(size());
+    resize(wanted.boundedTo(available.size() - frame).expandedTo(minimumSizeHint()));
+
+    // Over the game's window at first, then where the player left it; its whole frame on the
+    // screen either way (a dialog placed by Qt may leave its bottom border off the screen).
+    QRect outer(QPoint(), size() + frame);
+    if (m_shownBefore)
+        outer.moveTopLeft(pos());
+    else
+        outer.moveCenter(over ? over->frameGeometry().center() : available.center());
+    outer.moveLeft(std::clamp(outer.left(), available.left(), std::max(available.left(), available.right() + 1 - outer.width())));
+    outer.moveTop(std::clamp(outer.top(), available.top(), std::max(available.top(), available.bottom() + 1 - outer.height())));
+    move(outer.topLeft());
 }
 
 void StatisticsWindow::refresh()
@@ -120,23 +243,21 @@ void StatisticsWindow::showLostExpectation(const std::array<double, 15> &perTurn
     for (int t = 1; t <= 14; ++t)
         total += perTurn[t];
     m_lostPlot->setLosses(perTurn);
+    placeTotals(true);
     //: %1 is the expected points lost over the whole game, %2 the average total of a perfect
     //: player; both already formatted. "Conseil" is the advice switch.
     m_lost->setText(QCoreApplication::translate("Statistics",
                                                 "En tout : %1 points d'espérance perdus sur la dernière partie jouée "
                                                 "avec le Conseil. Un joueur parfait marque en moyenne %2 points.")
                         .arg(decimal(total), decimal(perfectAverage)));
-    m_lostTitle->show();
-    m_lostPlot->show();
-    m_lost->show();
+    m_lostSection->show();
 }
 
 void StatisticsWindow::hideLostExpectation()
 {
-    m_lostTitle->hide();
-    m_lostPlot->hide();
-    m_lost->hide();
+    m_lostSection->hide();
     m_lost->clear();
+    placeTotals(false);
 }
 
 QString StatisticsWindow::lostExpectationText() const
@@ -156,22 +277,23 @@ void StatisticsWindow::display(const Figures &figures)
     else
         //: %1 is the number of games in the history.
         m_played->setText(QCoreApplication::translate("Statistics", "Parties jouées : %1").arg(f.played()));
-    //: %1, %2, %3 are the numbers of games won, lost and drawn; %4 the share won, a number
-    //: already formatted, before the percent sign.
+    const bool any = f.played() > 0;
+    //: The share of games won as a percentage: %1 is the number, already formatted.
+    const QString share = any ? QCoreApplication::translate("Statistics", "%1 %").arg(decimal(100 * f.winRate)) : none();
+    //: %1, %2, %3 are the numbers of games won, lost and drawn; %4 the share won, already
+    //: formatted with its percent sign, or a dash before any game.
     m_outcomes->setText(QCoreApplication::translate("Statistics",
-                                                    "Gagnées : %1    Perdues : %2    Nulles : %3    Taux de victoire : %4 %")
-                            .arg(f.won).arg(f.lost).arg(f.drawn).arg(decimal(100 * f.winRate)));
+                                                    "Gagnées : %1    Perdues : %2    Nulles : %3    Taux de victoire : %4")
+                            .arg(f.won).arg(f.lost).arg(f.drawn).arg(share));
     //: %1 is the number of games won in a row up to the last one, %2 the longest such run.
     m_streaks->setText(QCoreApplication::translate("Statistics", "Victoires d'affilée : %1 en cours, %2 au plus")
                            .arg(f.currentStreak).arg(f.longestStreak));
-    const bool any = f.played() > 0;
     const QString values[3][2] = {{decimal(f.moiAverage), decimal(f.cpuAverage)},
                                   {QString::number(f.moiBest), QString::number(f.cpuBest)},
                                   {QString::number(f.moiWorst), QString::number(f.cpuWorst)}};
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 2; ++c)
-            //: Stands in the table for a value there is none of: no game has been played yet.
-            m_table[r][c]->setText(any ? values[r][c] : QCoreApplication::translate("Statistics", "–"));
+            m_table[r][c]->setText(any ? values[r][c] : none());
     m_plot->setFigures(&m_figures);
     m_histogram->setFigures(&m_figures);
 }

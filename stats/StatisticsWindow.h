@@ -9,6 +9,7 @@
 
 class QGridLayout;
 class QLabel;
+class QScrollArea;
 
 namespace stats {
 
@@ -32,14 +33,24 @@ public:
     QString lostExpectationText() const;
     const Figures &figures() const { return m_figures; }
 
+    // Opens at the size its figures and charts ask for, as far as the screen allows; what does
+    // not fit scrolls, the button to close it stays in view.
+    void setVisible(bool visible) override;
+
 private:
     void display(const Figures &figures);
+    void placeTotals(bool besideLosses);
+    void fitScreen();
 
     Figures m_figures;
+    QScrollArea *m_scroll;
+    QGridLayout *m_grid;
+    QWidget *m_totalsSection;
+    QWidget *m_lostSection;
+    bool m_shownBefore = false;
     QLabel *m_played;
     QLabel *m_outcomes;
     QLabel *m_streaks;
-    QLabel *m_lostTitle;
     QLabel *m_lost;
     LostPlot *m_lostPlot;
     QLabel *m_table[3][2];          // average, best, worst x MOI, CPU

@@ -1,6 +1,13 @@
 // The statistics window on a real form: how it opens, what it shows, how it follows the history,
-// and what a screen reader reads of its charts.
+// what a screen reader reads of its charts, and how it fits a laptop's screen.
 #include <QAccessible>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -22,6 +29,51 @@ QString descriptionOf(QWidget *w)
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
     return iface ? iface->text(QAccessible::Description) : QString();
 }
+
+// The screens the game was played on: a 1366 x 768 laptop at scales 1, 1.5 and 2 (as X11 gives
+// them, through the screen's dots per inch), the same under a 48-pixel panel, and a screen twice
+// as big at scale 2. The offscreen platform makes them from this; main() hands it over.
+QJsonObject screens()
+{
+    QJsonArray list;
+    int x = 0;
+    const auto add = [&](const char *name, int width, int height, int dpi) {
+        list.append(QJsonObject{{"name", QLatin1String(name)}, {"x", x}, {"y", 0}, {"width", width},
+                                {"height", height}, {"logicalDpi", dpi}, {"logicalBaseDpi", 96}});
+        x += width;
+    };
+    add("laptop", 1366, 768, 96);
+    add("laptop under a panel", 1366, 720, 96);
+    add("laptop at 1.5", 1366, 768, 144);
+    add("laptop at 2", 1366, 768, 192);
+    add("large screen at 2", 2732, 1536, 192);
+    return QJsonObject{{"screens", list}};
+}
+
+QScreen *screenNamed(const QString &name)
+{
+    for (QScreen *s : QGuiApplication::screens())
+        if (s->name() == name)
+            return s;
+    return nullptr;
+}
+
+// The tallest the window gets: a long history, and what "Conseil" measured of a whole game.
+void showWithTheAdvisorsChart(stats::StatisticsWindow &w)
+{
+    std::array<double, 15> lost{};
+    for (int t = 1; t <= 14; ++t)
+        lost[t] = t % 4 * 3.5;
+    w.refresh();
+    w.showLostExpectation(lost, 254.6);
+    w.show();
+}
+
+// Where a widget of the window lies, in the window's coordinates.
+QRect placeOf(const QWidget *w, const QWidget *window)
+{
+    return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+}
 } // namespace
 
 class TestStatistics : public QObject
@@ -34,6 +86,14 @@ private slots:
     void followsSavesAndTheErase();
     void aLongHistoryScrollsToItsLatestGames();
     void chartsReadAsTheirData();
+    void fitsTheScreenWithTheAdvisorsChart_data();
+    void fitsTheScreenWithTheAdvisorsChart();
+    void reopensWhereItWasLeftInsideTheScreen();
+    void eachTitleSitsWithItsOwnChart();
+    void noGameShowsADashForEveryFigure_data();
+    void noGameShowsADashForEveryFigure();
+    void aSingleGameIsOneBandOfAScale();
+    void theLegendExplainsTheBandsClearOfTheGames();
 };
 
 void TestStatistics::opensFromItsButtonsAndTheKeyT_data()
@@ -130,5 +190,208 @@ void TestStatistics::chartsReadAsTheirData()
     QCOMPARE(descriptionOf(histogram), QStringLiteral("75 à 99 points : 1 partie ; 100 à 124 points : 1 partie"));
 }
 
-QTEST_MAIN(TestStatistics)
+void TestStatistics::fitsTheScreenWithTheAdvisorsChart_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("allInView");    // nothing to scroll to
+    QTest::newRow("laptop") << "laptop" << true;
+    QTest::newRow("laptop under a panel") << "laptop under a panel" << true;
+    QTest::newRow("large screen at 2") << "large screen at 2" << true;
+    // Too small for it all at once: it scrolls, its button stays in view.
+    QTest::newRow("laptop at 1.5") << "laptop at 1.5" << false;
+    QTest::newRow("laptop at 2") << "laptop at 2" << false;
+}
+
+void TestStatistics::fitsTheScreenWithTheAdvisorsChart()
+{
+    QFETCH(QString, screen);
+    QFETCH(bool, allInView);
+    QScreen *s = screenNamed(screen);
+    QVERIFY2(s, "the offscreen platform made no such screen");
+    TempWorkDir dir(gamesFile(1000));
+    TForm1 f;
+    f.setScreen(s);
+    f.move(s->geometry().topLeft());
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QCOMPARE(f.screen(), s);
+    stats::StatisticsWindow w(&f);     // as the game opens it
+    showWithTheAdvisorsChart(w);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.screen(), s);
+    const QRect available = s->availableGeometry();
+    QVERIFY2(available.contains(w.frameGeometry()),
+             qPrintable(QStringLiteral("%1 x %2 at %3, %4 on a screen of %5 x %6")
+                            .arg(w.frameGeometry().width()).arg(w.frameGeometry().height())
+                            .arg(w.frameGeometry().x()).arg(w.frameGeometry().y())
+                            .arg(available.width()).arg(available.height())));
+    QPushButton *close = nullptr;
+    for (QPushButton *b : w.findChildren<QPushButton *>())
+        if (b->text() == QLatin1String("Fermer"))
+            close = b;
+    QVERIFY(close);
+    QVERIFY(close->isVisible());
+    QVERIFY(w.rect().contains(placeOf(close, &w)));
+    auto *scroll = w.findChild<QScrollArea *>();
+    QVERIFY(scroll);
+    QVERIFY(!scroll->isAncestorOf(close));
+    if (allInView) {
+        QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+    } else {
+        // What is out of view can be scrolled to.
+        QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(scroll->verticalScrollBar()->maximum() + scroll->viewport()->height(), scroll->widget()->height());
+    }
+}
+
+// Closed after the player moved it half off the screen, it opens again there, moved just back in.
+void TestStatistics::reopensWhereItWasLeftInsideTheScreen()
+{
+    QScreen *laptop = screenNamed(QStringLiteral("laptop"));
+    TempWorkDir dir(gamesFile(1000));
+    TForm1 f;
+    f.setScreen(laptop);
+    f.show();
+    stats::StatisticsWindow w(&f);
+    showWithTheAdvisorsChart(w);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QSize size = w.size();
+    const QRect available = laptop->availableGeometry();
+    w.move(40, available.bottom() + 1 - w.frameGeometry().height() + 100);   // 100 pixels below the bottom
+    w.close();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.screen(), laptop);
+    QCOMPARE(w.size(), size);
+    QCOMPARE(w.frameGeometry().left(), 40);
+    QCOMPARE(w.frameGeometry().bottom(), available.bottom());
+}
+
+// A title reads as its chart's: it sits nearer to it than to whatever is above it.
+void TestStatistics::eachTitleSitsWithItsOwnChart()
+{
+    TempWorkDir dir(gamesFile(1000));
+    TForm1 f;
+    f.setScreen(screenNamed(QStringLiteral("laptop")));
+    f.show();
+    stats::StatisticsWindow w(&f);
+    showWithTheAdvisorsChart(w);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QList<QWidget *> charts{w.findChild<stats::TotalsPlot *>(), w.findChild<stats::TotalsHistogram *>(),
+                                  w.findChild<stats::LostPlot *>()};
+    QList<QWidget *> shown;
+    for (QWidget *c : w.findChildren<QWidget *>())
+        if (c->isVisible() && (qobject_cast<QLabel *>(c) || charts.contains(c)))
+            shown << c;
+    // The nearest of `among` above `below`, in the same column.
+    const auto nearestAbove = [&](const QRect &below, const QList<QWidget *> &among) {
+        QWidget *nearest = nullptr;
+        for (QWidget *c : among) {
+            const QRect r = placeOf(c, &w);
+            if (r.bottom() < below.top() && r.left() < below.right() && below.left() < r.right()
+                && (!nearest || r.bottom() > placeOf(nearest, &w).bottom()))
+                nearest = c;
+        }
+        return nearest;
+    };
+    for (QWidget *chart : charts) {
+        QVERIFY(chart && chart->isVisible());
+        const QRect c = placeOf(chart, &w);
+        auto *title = qobject_cast<QLabel *>(nearestAbove(c, shown));
+        QVERIFY2(title, qPrintable(chart->accessibleName()));
+        const QRect t = placeOf(title, &w);
+        QWidget *above = nearestAbove(t, shown);
+        if (!above)
+            continue;
+        QVERIFY2(t.top() - placeOf(above, &w).bottom() > c.top() - t.bottom(), qPrintable(title->text()));
+    }
+}
+
+void TestStatistics::noGameShowsADashForEveryFigure_data()
+{
+    QTest::addColumn<QByteArray>("scores");     // "none": no history file
+    QTest::addColumn<QString>("winRate");
+    QTest::addColumn<int>("dashes");            // figures of the table shown as a dash
+    QTest::newRow("no history") << QByteArray("none") << "–" << 6;
+    QTest::newRow("header only") << kHeaderOnly << "–" << 6;
+    QTest::newRow("two games") << QByteArray("000000\r\n112087\r\n095140\r\n") << "50,0 %" << 0;
+    QTest::newRow("a draw") << QByteArray("000000\r\n150150\r\n") << "0,0 %" << 0;
+}
+
+void TestStatistics::noGameShowsADashForEveryFigure()
+{
+    QFETCH(QByteArray, scores);
+    QFETCH(QString, winRate);
+    QFETCH(int, dashes);
+    TempWorkDir dir(scores == "none" ? std::nullopt : std::optional<QByteArray>(scores));
+    TForm1 f;
+    f.showStatistics();
+    QString outcomes;
+    int dashCount = 0;
+    for (QLabel *l : f.statistics()->findChildren<QLabel *>()) {
+        if (l->text().startsWith(QStringLiteral("Gagnées")))
+            outcomes = l->text();
+        dashCount += l->text() == QStringLiteral("–");
+    }
+    QVERIFY2(outcomes.endsWith(QStringLiteral("Taux de victoire : ") + winRate), qPrintable(outcomes));
+    QCOMPARE(dashCount, dashes);
+}
+
+// One game is a bar in its band of 25 points, on a scale of several: not a bar across the chart.
+void TestStatistics::aSingleGameIsOneBandOfAScale()
+{
+    TempWorkDir dir("000000\r\n225187\r\n");
+    TForm1 f;
+    f.show();
+    f.showStatistics();
+    auto *histogram = f.statistics()->findChild<stats::TotalsHistogram *>();
+    QVERIFY(histogram);
+    QCOMPARE(descriptionOf(histogram), QStringLiteral("225 à 249 points : 1 partie"));
+    const QImage picture = histogram->grab().toImage();
+    // The bar runs the chart's height: a row across its middle crosses it.
+    const int y = picture.height() / 2;
+    int bar = 0;
+    for (int x = 0; x < picture.width(); ++x) {
+        const QColor c = picture.pixelColor(x, y);
+        bar += c.red() > 120 && c.red() > 2 * c.green() && c.red() > 2 * c.blue();
+    }
+    QVERIFY2(bar > 0, "no bar");
+    QVERIFY2(bar <= picture.width() / stats::TotalsHistogram::kLeastBands,
+             qPrintable(QStringLiteral("a bar %1 pixels wide of %2").arg(bar).arg(picture.width())));
+}
+
+// Each side's dashed average and shaded band are named above the chart, where no game is drawn,
+// at the least width the chart is given.
+void TestStatistics::theLegendExplainsTheBandsClearOfTheGames()
+{
+    stats::TotalsPlot plot;
+    plot.resize(plot.minimumSize());
+    const QList<stats::TotalsPlot::LegendEntry> legend = plot.legend();
+    QStringList bands;
+    for (const auto &entry : legend) {
+        QVERIFY2(QRectF(plot.rect()).contains(entry.rect), qPrintable(entry.text));
+        QVERIFY2(entry.rect.bottom() <= plot.plotArea().top(), qPrintable(entry.text));
+        for (const auto &other : legend)
+            QVERIFY(&entry == &other || !entry.rect.intersects(other.rect));
+        if (entry.key == stats::TotalsPlot::Key::Band)
+            bands << entry.text;
+    }
+    QCOMPARE(bands, QStringList{QStringLiteral("moyenne ± écart type")});
+}
+
+int main(int argc, char **argv)
+{
+    // Before the application exists: the offscreen platform reads its screens from a file.
+    QTemporaryDir configDir;
+    const QString config = configDir.filePath(QStringLiteral("screens.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(screens()).toJson()) <= 0 || !file.flush())
+        qFatal("cannot write the screens for the offscreen platform");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    QApplication app(argc, argv);
+    TestStatistics test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_statistics.moc"

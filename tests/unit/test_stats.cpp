@@ -31,6 +31,8 @@ private slots:
     void figuresOfAHistory();
     void averagesExtremesAndStreaks();
     void histogramOfThePlayersTotals();
+    void aFewGamesAreSpreadOverTheLeastBands_data();
+    void aFewGamesAreSpreadOverTheLeastBands();
 };
 
 void TestStats::figuresOfAHistory_data()
@@ -94,6 +96,34 @@ void TestStats::histogramOfThePlayersTotals()
     QCOMPARE(later.from, 125);
     QCOMPARE(later.counts, (std::vector<int>{2, 0, 1}));
     QVERIFY(histogram(figuresOf({"000000"}), 25).counts.empty());
+}
+
+void TestStats::aFewGamesAreSpreadOverTheLeastBands_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<std::vector<int>>("counts");      // bands of 25 points, at least 8 of them
+
+    // A single game is one band among others, not the whole chart.
+    QTest::newRow("one game") << QStringList{"000000", "225187"} << 150 << std::vector<int>{0, 0, 0, 1, 0, 0, 0, 0};
+    // Widened evenly; what would fall below 0 goes to the top instead.
+    QTest::newRow("one low game") << QStringList{"000000", "010187"} << 0 << std::vector<int>{1, 0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("two bands")
+        << QStringList{"000000", "100187", "149187"} << 25 << std::vector<int>{0, 0, 0, 1, 1, 0, 0, 0};
+    // Enough bands already: the worst total's band to the best's.
+    QTest::newRow("nine bands")
+        << QStringList{"000000", "100187", "300187"} << 100 << std::vector<int>{1, 0, 0, 0, 0, 0, 0, 0, 1};
+    QTest::newRow("no game") << QStringList{"000000"} << 0 << std::vector<int>{};
+}
+
+void TestStats::aFewGamesAreSpreadOverTheLeastBands()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(int, from);
+    QFETCH(std::vector<int>, counts);
+    const Histogram h = histogram(figuresOf(lines), 25, 8);
+    QCOMPARE(h.counts, counts);
+    QCOMPARE(h.from, from);
 }
 
 QTEST_GUILESS_MAIN(TestStats)
