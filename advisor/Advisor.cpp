@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
@@ -13,6 +12,7 @@
 #include <memory>
 
 #include "advisor/Engine.h"
+#include "game/SafeFile.h"
 
 namespace advisor {
 
@@ -136,18 +136,9 @@ bool Strategy::save(const QString &path) const
             }
     put32(crc32(bytes.constData(), size_t(bytes.size())));
 
-    // Only a regular file of ours is replaced: a FIFO, a device or a link to one stays as it is.
-    if (const QFileInfo existing(path); (existing.exists() || existing.isSymLink()) && !existing.isFile())
-        return false;
-    // Unbuffered, every write checked: a full disk must not commit a cut cache.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // Only a regular file of ours is replaced: a FIFO, a device or a link to one stays as it is;
+    // a full disk does not commit a cut cache.
+    return game::replaceWholeFile(path, bytes);
 }
 
 std::optional<Strategy> Strategy::load(const QString &path)

@@ -4,12 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "game/DataFolder.h"
+#include "game/SafeFile.h"
 
 namespace game {
 
@@ -95,16 +95,8 @@ bool Settings::setValue(const QString &key, const QVariant &value)
     if (readWhole(copy.path(), bytes) != Found::Read)
         return false;
 
-    // Unbuffered and every write checked, so that a full disk cannot commit a cut file.
     QDir().mkpath(QFileInfo(m_path).absolutePath());   // a first run has no settings folder yet
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return replaceWholeFile(m_path, bytes);
 }
 
 } // namespace game

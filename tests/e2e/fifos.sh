@@ -44,11 +44,7 @@ mkfifo "$WORK/yams.lock"
 YAMS_PID=$!
 wait_box || { cat "$WORK/yams-2.log" >&2; fail "no word about the odd lock"; }
 answer_box
-for _ in $(seq 50); do
-    WIN="$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -1 || true)"
-    [ -n "$WIN" ] && break
-    sleep 0.1
-done
+WIN="$(find_window --name '^Form1$')"
 [ -n "$WIN" ] || fail "no game window after the odd lock"
 [ -p "$WORK/yams.lock" ] || fail "the odd lock was touched"
 echo "1 passed, 0 failed"

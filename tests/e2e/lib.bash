@@ -101,6 +101,18 @@ start_game_in() {
     launch_in "$1" "$2" --data-dir "$1"
 }
 
+# Waits up to five seconds for a visible window matched by the xdotool search arguments given;
+# prints its id, or nothing.
+find_window() {
+    local found=""
+    for _ in $(seq 50); do
+        found="$(xdotool search --onlyvisible "$@" 2>/dev/null | head -1 || true)"
+        [ -n "$found" ] && break
+        sleep 0.1
+    done
+    echo "$found"
+}
+
 # Starts YAMS_BIN with the arguments given after FOLDER and LOG, from FOLDER, logging to LOG;
 # waits for its window and sets WIN and YAMS_PID.
 launch_in() {

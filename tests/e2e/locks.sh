@@ -38,11 +38,7 @@ with_lock "4242\nyams\nune-autre-machine\n"
 YAMS_PID=$!
 wait_box || { cat "$WORK/yams.log" >&2; fail "no question about another computer's lock"; }
 answer_box
-for _ in $(seq 50); do
-    WIN="$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -1 || true)"
-    [ -n "$WIN" ] && break
-    sleep 0.1
-done
+WIN="$(find_window --name '^Form1$')"
 [ -n "$WIN" ] || fail "no game window after taking over another computer's lock"
 grep -q "^$YAMS_PID\$" <(head -1 "$WORK/yams.lock") || fail "another computer's lock was not taken over"
 
@@ -51,11 +47,7 @@ grep -q "^$YAMS_PID\$" <(head -1 "$WORK/yams.lock") || fail "another computer's 
 xmessage -name autre "une autre fenêtre" >/dev/null 2>&1 &
 OTHER_PID=$!
 trap 'kill $OTHER_PID 2>/dev/null || true; cleanup' EXIT
-for _ in $(seq 50); do
-    OTHER="$(xdotool search --onlyvisible --classname '^autre$' 2>/dev/null | head -1 || true)"
-    [ -n "$OTHER" ] && break
-    sleep 0.1
-done
+OTHER="$(find_window --classname '^autre$')"
 [ -n "$OTHER" ] || fail "no other window to take the focus"
 xdotool windowfocus "$OTHER"
 sleep 0.3
