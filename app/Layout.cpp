@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFrame>
-#include <QListWidget>
 #include <QTimer>
 #include <type_traits>
 #include <variant>
@@ -53,7 +52,7 @@ enum Flag : unsigned {
 
 // Which member a row fills; the member's type is the control's kind.
 using Slot = std::variant<TImage *TForm1::*, TBankImg *TForm1::*, TLabel *TForm1::*, TSpeedButton *TForm1::*,
-                          TBitBtn *TForm1::*, QFrame *TForm1::*, QListWidget *TForm1::*, TStringGrid *TForm1::*>;
+                          TBitBtn *TForm1::*, QFrame *TForm1::*, TListBox *TForm1::*, TStringGrid *TForm1::*>;
 
 struct Control
 {
@@ -242,16 +241,15 @@ void dress(QFrame &panel, const Control &c)
 }
 
 // The history lists: one row per game, no selection, no keyboard focus.
-void dress(QListWidget &list, const Control &c)
+void dress(TListBox &list, const Control &c)
 {
     list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list.setFocusPolicy(Qt::NoFocus);
     list.setSelectionMode(QAbstractItemView::NoSelection);
-    list.setUniformItemSizes(true);
-    list.setStyleSheet(QStringLiteral("QListWidget { color: %1; background: %2; border: 1px solid rgb(128,128,128); }"
-                                      " QListWidget::item { height: 23px; padding-left: 6px; }")
+    list.setStyleSheet(QStringLiteral("TListBox { color: %1; background: %2; border: 1px solid rgb(128,128,128); }"
+                                      " TListBox::item { height: 23px; padding-left: 6px; }")
                            .arg(colourCss(QColor::fromRgb(c.color)), colourCss(kDesktopColor)));
-    list.addItem(shown(c.text));
+    list.setRows(1, [first = shown(c.text)](int) { return first; });
 }
 
 void dress(TStringGrid &grid, const Control &)

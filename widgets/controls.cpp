@@ -1,8 +1,9 @@
-// The platform layer: TImage, TLabel, TSpeedButton, TBitBtn and TStringGrid.
+// The platform layer: TImage, TLabel, TSpeedButton, TBitBtn, TStringGrid and TListBox.
 #include "widgets/controls.h"
 
 #include "art/Palette.h"
 
+#include <QAbstractListModel>
 #include <QAccessible>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -456,4 +457,67 @@ void TStringGrid::mouseReleaseEvent(QMouseEvent *e)
     e->accept();
     const QPoint p = viewport()->mapTo(this, e->position().toPoint());
     emit mouseUp(e->button(), e->modifiers(), p.x(), p.y());
+}
+
+// TListBox's rows: a count and a function, asked one row at a time.
+class TListBox::Rows : public QAbstractListModel
+{
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : m_count; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!m_text || !checkIndex(index, CheckIndexOption::IndexIsValid))
+            return QVariant();
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return m_text(index.row());
+        return QVariant();
+    }
+    void set(int count, RowText text)
+    {
+        beginResetModel();
+        m_count = std::max(count, 0);
+        m_text = std::move(text);
+        endResetModel();
+    }
+    void add(int count)
+    {
+        if (count <= 0)
+            return;
+        beginInsertRows(QModelIndex(), m_count, m_count + count - 1);
+        m_count += count;
+        endInsertRows();
+    }
+
+private:
+    int m_count = 0;
+    RowText m_text;
+};
+
+TListBox::TListBox(QWidget *parent) : QListView(parent), m_rows(new Rows(this))
+{
+    setModel(m_rows);
+    // Otherwise the view measures every row to lay them out, asking for every text.
+    setUniformItemSizes(true);
+}
+
+void TListBox::setRows(int count, RowText text)
+{
+    m_rows->set(count, std::move(text));
+}
+
+void TListBox::addRows(int count)
+{
+    m_rows->add(count);
+}
+
+int TListBox::count() const
+{
+    return m_rows->rowCount();
+}
+
+QString TListBox::text(int row) const
+{
+    return m_rows->data(m_rows->index(row), Qt::DisplayRole).toString();
 }

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QImage>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -157,6 +158,28 @@ private:
     int m_cursorRow = -1;
     int m_adviceCol = -1;
     int m_adviceRow = -1;
+};
+
+// List box whose rows are asked for when they are shown (a virtual list box): it knows how many
+// rows there are and where their texts come from, never holds the texts, so a list of a million
+// rows costs what its source does. Its rows are all of one height.
+class TListBox : public QListView
+{
+    Q_OBJECT
+public:
+    using RowText = std::function<QString(int row)>;
+
+    explicit TListBox(QWidget *parent = nullptr);
+    // count rows, row i showing text(i); the list starts again from its top.
+    void setRows(int count, RowText text);
+    // count more rows at the end, from the same texts; the rows in view stay in view.
+    void addRows(int count);
+    int count() const;
+    QString text(int row) const;    // as the list shows it
+
+private:
+    class Rows;
+    Rows *m_rows;
 };
 
 // Tells assistive technology that what it reads of w has changed.
