@@ -115,7 +115,7 @@ const Control kLayout[] = {
      0, 0},
     // The history panel and what it holds.
     {"Scores", &TForm1::Scores, nullptr, {194, 16, 233, 400}, "", "", {}, 0, Picture::None, kHidden | kBevel,
-     qRgb(0, 0, 0)},
+     art::kPanelColor.rgb()},
     {"Label1", &TForm1::Label1, &TForm1::Scores, {148, 8, 33, 23},
      //: Heads the computer's list of past totals in the history panel: the game's own word for it,
      //: "you" as the computer sees the player; keep it short (33 pixels).
@@ -249,6 +249,9 @@ void dress(TListBox &list, const Control &c)
     list.setStyleSheet(QStringLiteral("TListBox { color: %1; background: %2; border: 1px solid rgb(128,128,128); }"
                                       " TListBox::item { height: 23px; padding-left: 6px; }")
                            .arg(colourCss(QColor::fromRgb(c.color)), colourCss(kDesktopColor)));
+    // Dark like the panel, the thumb and arrows in the numbers' colour: a thousand games leave a
+    // small thumb, which must still catch the eye.
+    list.setScrollBarColors(art::kPanelColor, QColor::fromRgb(c.color), kDesktopColor);
     list.setRows(1, [first = shown(c.text)](int) { return first; });
 }
 

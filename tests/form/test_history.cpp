@@ -1,5 +1,8 @@
 // The history panel on a real form: loading at show, saving a game, erasing, failing writes.
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QtTest>
+#include <cmath>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -100,6 +103,36 @@ bool folderRefusesWrites(const QString &dir)
     return false;
 }
 
+// Relative luminance and contrast ratio as the web's accessibility guidelines define them.
+double luminance(const QColor &c)
+{
+    const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Where the style lays out a scroll bar's parts, from the bar's own state.
+QRect scrollBarPart(const QScrollBar *bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.orientation = bar->orientation();
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    opt.upsideDown = bar->invertedAppearance();
+    opt.subControls = QStyle::SC_All;
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
+}
+
 } // namespace
 
 class TestHistoryPanel : public QObject
@@ -121,6 +154,7 @@ private slots:
     void historyInAHostileFolderIsNeverLost();
     void filesBesideTheHistoryAreNeverDeleted();
     void panelOpensAndCloses();
+    void longHistoryScrollsOnADarkBarWithAClearThumb();
 };
 
 void TestHistoryPanel::unreadableHistoryIsReportedOnceAndLeavesThePanelEmpty_data()
@@ -549,6 +583,34 @@ void TestHistoryPanel::panelOpensAndCloses()
     QVERIFY(!f.Scores->isHidden());
     f.SpeedButton1Click(f.SpeedButton1);
     QVERIFY(f.Scores->isHidden());
+}
+
+// On the black panel the scroll bars are dark too, and their thumb stands out: a thousand games
+// leave a small thumb, which the light default bar all but hid.
+void TestHistoryPanel::longHistoryScrollsOnADarkBarWithAClearThumb()
+{
+    QByteArray history = "000000\r\n";
+    for (int game = 0; game < 1000; ++game)
+        history += "150150\r\n";
+    TempWorkDir dir(history);
+    TForm1 f;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.BitBtn1Click(f.BitBtn1);
+    for (TListBox *list : {f.Lmoi, f.Lcpu}) {
+        QScrollBar *bar = list->verticalScrollBar();
+        QTRY_VERIFY(bar->isVisible());
+        QCOMPARE(bar->value(), bar->maximum());   // the latest game in view: the thumb at the bottom
+        const QImage image = bar->grab().toImage();
+        const QRect thumb = scrollBarPart(bar, QStyle::SC_ScrollBarSlider);
+        const QRect groove = scrollBarPart(bar, QStyle::SC_ScrollBarGroove);
+        QVERIFY(groove.top() + 2 < thumb.top());
+        const QColor track = image.pixelColor(groove.center().x(), groove.top() + 2);
+        const QColor knob = image.pixelColor(thumb.center());
+        QVERIFY2(luminance(track) < 0.1, qPrintable(track.name()));
+        // What the guidelines ask of the parts of a control: 3 to 1 at least.
+        QVERIFY2(contrast(knob, track) >= 3, qPrintable(knob.name() + " on " + track.name()));
+    }
 }
 
 QTEST_MAIN(TestHistoryPanel)
