@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFrame>
-#include <QListWidget>
 #include <QTimer>
 #include <type_traits>
 #include <variant>
@@ -53,7 +52,7 @@ enum Flag : unsigned {
 
 // Which member a row fills; the member's type is the control's kind.
 using Slot = std::variant<TImage *TForm1::*, TBankImg *TForm1::*, TLabel *TForm1::*, TSpeedButton *TForm1::*,
-                          TBitBtn *TForm1::*, QFrame *TForm1::*, QListWidget *TForm1::*, TStringGrid *TForm1::*>;
+                          TBitBtn *TForm1::*, QFrame *TForm1::*, TListBox *TForm1::*, TStringGrid *TForm1::*>;
 
 struct Control
 {
@@ -119,7 +118,7 @@ const Control kLayout[] = {
      0, 0},
     // The history panel and what it holds.
     {"Scores", &TForm1::Scores, nullptr, {194, 16, 233, 400}, "", "", {}, 0, Picture::None, kHidden | kBevel,
-     qRgb(0, 0, 0)},
+     art::kPanelColor.rgb()},
     {"Label1", &TForm1::Label1, &TForm1::Scores, {148, 8, 33, 23},
      //: Heads the computer's list of past totals in the history panel: the game's own word for it,
      //: "you" as the computer sees the player; keep it short (33 pixels).
@@ -245,16 +244,18 @@ void dress(QFrame &panel, const Control &c)
 }
 
 // The history lists: one row per game, no selection, no keyboard focus.
-void dress(QListWidget &list, const Control &c)
+void dress(TListBox &list, const Control &c)
 {
     list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list.setFocusPolicy(Qt::NoFocus);
     list.setSelectionMode(QAbstractItemView::NoSelection);
-    list.setUniformItemSizes(true);
-    list.setStyleSheet(QStringLiteral("QListWidget { color: %1; background: %2; border: 1px solid rgb(128,128,128); }"
-                                      " QListWidget::item { height: 23px; padding-left: 6px; }")
+    list.setStyleSheet(QStringLiteral("TListBox { color: %1; background: %2; border: 1px solid rgb(128,128,128); }"
+                                      " TListBox::item { height: 23px; padding-left: 6px; }")
                            .arg(colourCss(QColor::fromRgb(c.color)), colourCss(kDesktopColor)));
-    list.addItem(shown(c.text));
+    // Dark like the panel, the thumb and arrows in the numbers' colour: a thousand games leave a
+    // small thumb, which must still catch the eye.
+    list.setScrollBarColors(art::kPanelColor, QColor::fromRgb(c.color), kDesktopColor);
+    list.setRows(1, [first = shown(c.text)](int) { return first; });
 }
 
 void dress(TStringGrid &grid, const Control &)

@@ -12,12 +12,12 @@
 #include "game/Hooks.h"
 
 class QFrame;
-class QListWidget;
 class QTimer;
 class TBankImg;
 class TBitBtn;
 class TImage;
 class TLabel;
+class TListBox;
 class TSpeedButton;
 class TStringGrid;
 namespace advisor {
@@ -75,7 +75,7 @@ public:
     TLabel *Label1, *Label2;    // "TOI", "MOI" over the history lists
     TSpeedButton *SpeedButton1; // "Fermer le Tableau"
     TSpeedButton *SpeedButton2; // "Efface les scores"
-    QListWidget *Lcpu, *Lmoi;   // the computer's and the player's past totals
+    TListBox *Lcpu, *Lmoi;      // the computer's and the player's past totals
     TStringGrid *SG;            // the score sheet, also the storage of the scores
     QFrame *PanQ;               // frame of the close button
     TSpeedButton *BB3;          // close

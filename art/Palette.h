@@ -14,6 +14,7 @@ inline constexpr QColor kAdviceGold(255, 214, 90);          // "Conseil": not th
 inline constexpr QColor kAqua(0, 255, 255);                 // "GARDER", the history's numbers
 inline constexpr QColor kFeltColor(34, 112, 62);            // the felt where the dice land
 inline constexpr QColor kButtonFace(239, 239, 239);         // push buttons of the window's style
+inline constexpr QColor kPanelColor(0, 0, 0);               // the history panel, and its lists' scroll tracks
 inline constexpr QColor kPanelButtonFace(212, 208, 200);    // the history panel's buttons
 inline constexpr QColor kCloseFrame(255, 128, 128);         // around the close button
 

@@ -7,6 +7,7 @@
 
 #include "game/Category.h"
 #include "game/Offers.h"
+#include "history/HistoryFile.h"
 
 namespace game {
 
@@ -55,7 +56,7 @@ struct CpuState
 
 struct GameState : TurnState, DiceState, PlayerState, CpuState
 {
-    QStringList Listx;          // the history file's lines while it is read or written
+    history::HistoryLines Listx;    // the history file's lines as read and saved: the panel shows them
     QString StartDir;           // the working directory when the game started: the help page is there
 
     // What a new game resets: the player's scores, the computer's turns, counters and totals.

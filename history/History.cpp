@@ -2,13 +2,10 @@
 #include "history/History.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
-#include <QListWidget>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QScrollBar>
 
@@ -20,16 +17,6 @@ namespace history {
 
 namespace {
 
-HistoryRows panelRows(const QListWidget *moi, const QListWidget *cpu)
-{
-    HistoryRows rows;
-    for (int i = 0; i < moi->count(); ++i)
-        rows.moi << moi->item(i)->text();
-    for (int i = 0; i < cpu->count(); ++i)
-        rows.cpu << cpu->item(i)->text();
-    return rows;
-}
-
 // Why nothing was written where a device, a pipe or a folder has the history's name.
 QString notARegularFile()
 {
@@ -38,17 +25,17 @@ QString notARegularFile()
     return QCoreApplication::translate("History", "ce n'est pas un fichier ordinaire");
 }
 
-void showRows(QListWidget *moi, QListWidget *cpu, const HistoryRows &rows)
+// The history lives in the working directory, the game's data folder: deleted while the game
+// runs, that folder has no path any more.
+bool folderGone()
 {
-    moi->clear();
-    cpu->clear();
-    moi->addItems(rows.moi);
-    cpu->addItems(rows.cpu);
+    const QString here = QDir::currentPath();
+    return here.isEmpty() || !QFileInfo(here).isDir();
 }
 
 } // namespace
 
-History::History(const HistoryControls &controls, QStringList &Listx, QObject *parent)
+History::History(const HistoryControls &controls, HistoryLines &Listx, QObject *parent)
     : QObject(parent), m_c(controls), m_listx(Listx)
 {
     // A long history scrolls: the two columns move together so each row stays one game.
@@ -60,9 +47,8 @@ History::History(const HistoryControls &controls, QStringList &Listx, QObject *p
 
 void History::load()
 {
-    m_c.Lcpu->clear();
-    m_c.Lmoi->clear();
     m_listx.clear();
+    showLines();
     const QFileInfo info(kHistoryFile);
     // A missing file is said once; the lists stay empty and the first save creates it.
     if (!info.exists()) {
@@ -70,14 +56,28 @@ void History::load()
                QMessageBox::NoIcon, QMessageBox::Ok);
         return;
     }
-    // A pipe or a device is never opened: the open or the read could wait for ever.
+    // A pipe or a device is never opened: the open or the read could wait for ever. Nothing past
+    // the limit is read, even from a file that grows meanwhile.
     QFile file(kHistoryFile);
     QByteArray bytes;
-    if (info.isFile() && file.open(QIODevice::ReadOnly)) {
-        bytes = file.readAll();
+    bool tooBig = info.isFile() && info.size() > kMaxHistoryBytes;
+    if (info.isFile() && !tooBig && file.open(QIODevice::ReadOnly)) {
+        bytes = file.read(kMaxHistoryBytes + 1);
         m_unreadable = file.error() != QFileDevice::NoError;
+        tooBig = bytes.size() > kMaxHistoryBytes;
     } else {
         m_unreadable = true;
+    }
+    if (tooBig) {
+        m_unreadable = true;   // so that it is never replaced: a save adds its line at the end
+        MsgDlg(m_c.window,
+               //: %1 is the largest history read, in megabytes (16).
+               QCoreApplication::translate("History", "Le fichier Scores.txt est bien trop grand pour un historique des "
+                                                      "scores (plus de %1 Mo) : il n'est pas lu et reste tel quel ; "
+                                                      "l'historique des scores est vide.")
+                   .arg(kMaxHistoryBytes / (1024 * 1024)),
+               QMessageBox::Warning, QMessageBox::Ok);
+        return;
     }
     if (m_unreadable) {
         MsgDlg(m_c.window,
@@ -86,31 +86,23 @@ void History::load()
                QMessageBox::Warning, QMessageBox::Ok);
         return;
     }
-    m_listx = splitLines(bytes);
-    showRows(m_c.Lmoi, m_c.Lcpu, parseHistory(m_listx));
-    m_listx.clear();
+    m_listx = HistoryLines::fromFile(bytes);
+    showLines();
     emit changed();
 }
 
 void History::saveGameResult(const QString &playerTotal, const QString &cpuTotal)
 {
-    const QString player = game::sheet::padTotal(playerTotal);
-    const QString cpu = game::sheet::padTotal(cpuTotal);
+    const QByteArray line = (game::sheet::padTotal(playerTotal) + game::sheet::padTotal(cpuTotal)).toLatin1();
     //: Opens the message telling that the history file could not be written.
     const QString whatFailed = QCoreApplication::translate("History", "Le résultat de la partie n'a pas été enregistré.");
-    bool saved = false;
-    if (m_unreadable) {
-        saved = append(player + cpu, whatFailed);
-    } else {
-        m_listx = historyLines(panelRows(m_c.Lmoi, m_c.Lcpu));
-        m_listx << player + cpu;
-        saved = write(m_listx, whatFailed);
-        m_listx.clear();
-    }
+    // The file is rewritten from the lines as read, every byte of them, not from the panel.
+    const bool saved = m_unreadable ? append(line, whatFailed) : write(m_listx.toFile() + line + "\r\n", whatFailed);
     // The panel shows the new game only once the file holds it.
     if (saved) {
-        m_c.Lmoi->addItem(player);
-        m_c.Lcpu->addItem(cpu);
+        m_listx.append(line);
+        m_c.Lmoi->addRows(1);
+        m_c.Lcpu->addRows(1);
         emit changed();
     }
 }
@@ -121,14 +113,15 @@ void History::erase()
                QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    m_listx << kHeaderLine;
+    HistoryLines erased;
+    erased.append(kHeaderLine);
     //: Opens the message telling that the history file could not be written.
-    if (write(m_listx, QCoreApplication::translate("History", "Les scores n'ont pas été effacés."))) {
-        showRows(m_c.Lmoi, m_c.Lcpu, parseHistory(m_listx));
+    if (write(erased.toFile(), QCoreApplication::translate("History", "Les scores n'ont pas été effacés."))) {
+        m_listx = erased;
+        showLines();
         m_unreadable = false;   // the file holds what the panel shows again
         emit changed();
     }
-    m_listx.clear();
 }
 
 void History::showPanel()
@@ -144,11 +137,19 @@ void History::hidePanel()
     m_c.Scores->hide();
 }
 
+// Both lists ask Listx for the rows they show: no row is held twice.
+void History::showLines()
+{
+    const int rows = int(m_listx.size());
+    m_c.Lmoi->setRows(rows, [this](int row) { return m_listx.moi(row); });
+    m_c.Lcpu->setRows(rows, [this](int row) { return m_listx.cpu(row); });
+}
+
 // Replaces the whole file through a temporary one, so a failed write leaves the old file as it
 // was. Unbuffered, so that a full disk fails the write itself, before the commit: a buffered
 // write failing inside commit() would still put the short file in place. Tells the player when it
 // fails; the caller then leaves the panel as it was too.
-bool History::write(const QStringList &lines, const QString &whatFailed)
+bool History::write(const QByteArray &bytes, const QString &whatFailed)
 {
     const QFileInfo info(kHistoryFile);
     if (info.exists() && !info.isFile()) {
@@ -157,37 +158,39 @@ bool History::write(const QStringList &lines, const QString &whatFailed)
         return false;
     }
     QSaveFile file(kHistoryFile);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        const QByteArray bytes = formatHistory(lines);
-        if (file.write(bytes) == bytes.size() && file.flush() && file.commit())
-            return true;
-    }
-    const QString reason = file.errorString();
+    const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (opened && file.write(bytes) == bytes.size() && file.flush() && file.commit())
+        return true;
+    const QFileDevice::FileError error = file.error();
     file.cancelWriting();
-    reportWriteFailure(whatFailed, reason);
+    reportWriteFailure(whatFailed, writeFailureReason(folderGone(), opened, error));
     return false;
 }
 
 // Adds one line at the end of a history this run could not read, leaving the rest of it alone.
 // A write that fails half-way is cut back off.
-bool History::append(const QString &line, const QString &whatFailed)
+bool History::append(const QByteArray &line, const QString &whatFailed)
 {
+    if (folderGone()) {
+        reportWriteFailure(whatFailed, writeFailureReason(true, false, QFileDevice::NoError));
+        return false;
+    }
     if (!QFileInfo(kHistoryFile).isFile()) {
         reportWriteFailure(whatFailed, notARegularFile());
         return false;
     }
     QFile file(kHistoryFile);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-        const qint64 before = file.size();
-        const QByteArray bytes = formatHistory({line});
-        if (file.write(bytes) == bytes.size() && file.flush())
-            return true;
-        const QString reason = file.errorString();
-        file.resize(before);
-        reportWriteFailure(whatFailed, reason);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        reportWriteFailure(whatFailed, writeFailureReason(false, false, file.error()));
         return false;
     }
-    reportWriteFailure(whatFailed, file.errorString());
+    const qint64 before = file.size();
+    const QByteArray bytes = line + "\r\n";
+    if (file.write(bytes) == bytes.size() && file.flush())
+        return true;
+    const QFileDevice::FileError error = file.error();
+    file.resize(before);
+    reportWriteFailure(whatFailed, writeFailureReason(false, true, error));
     return false;
 }
 
@@ -202,7 +205,7 @@ void History::reportWriteFailure(const QString &whatFailed, const QString &reaso
                    .arg(whatFailed);
     else
         //: %1 is a whole sentence saying what was not saved (the game's result, or the erasing);
-        //: %2 is the system's reason, as the system words it.
+        //: %2 is the reason, in a few words.
         text = QCoreApplication::translate("History", "%1\nLe fichier Scores.txt n'a pas pu être écrit ; "
                                                       "l'historique reste tel qu'il était.\n(%2)")
                    .arg(whatFailed, reason);

@@ -3,11 +3,12 @@
 #pragma once
 
 #include <QObject>
-#include <QStringList>
+
+#include "history/HistoryFile.h"
 
 class QFrame;
-class QListWidget;
 class QWidget;
+class TListBox;
 
 namespace history {
 
@@ -16,19 +17,20 @@ struct HistoryControls
 {
     QWidget *window = nullptr;
     QFrame *Scores = nullptr;           // the black panel
-    QListWidget *Lmoi = nullptr;        // the player's past totals
-    QListWidget *Lcpu = nullptr;        // the computer's, row for row
+    TListBox *Lmoi = nullptr;           // the player's past totals
+    TListBox *Lcpu = nullptr;           // the computer's, row for row
 };
 
 class History : public QObject
 {
     Q_OBJECT
 public:
-    // Listx is the game's list of the file's lines while it is read or written.
-    History(const HistoryControls &controls, QStringList &Listx, QObject *parent);
+    // Listx is the game's list of the history's lines: the panel shows them, a save writes them.
+    History(const HistoryControls &controls, HistoryLines &Listx, QObject *parent);
 
     // Reads the file into the panel; a missing or unreadable file is said, the panel left empty.
-    // Only a regular file (or a link to one) is read, saved or erased.
+    // Only a regular file (or a link to one) is read, saved or erased, and none bigger than a
+    // history can grow: that one is said too, and left as it is like an unreadable one.
     void load();
     // Appends the finished game's two grand totals to file and panel, the file first. A history
     // that could not be read is never rebuilt from the panel: the game's line is appended to it.
@@ -44,12 +46,13 @@ signals:
     void changed();
 
 private:
-    bool write(const QStringList &lines, const QString &whatFailed);
-    bool append(const QString &line, const QString &whatFailed);
+    void showLines();
+    bool write(const QByteArray &bytes, const QString &whatFailed);
+    bool append(const QByteArray &line, const QString &whatFailed);
     void reportWriteFailure(const QString &whatFailed, const QString &reason);
 
     HistoryControls m_c;
-    QStringList &m_listx;
+    HistoryLines &m_listx;
     // The file exists but could not be read this run: what it holds is not in the panel.
     bool m_unreadable = false;
 };

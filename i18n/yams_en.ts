@@ -372,7 +372,27 @@ Le fichier Scores.txt n&apos;a pas pu être écrit ; l&apos;historique reste tel
         <source>%1
 Le fichier Scores.txt n&apos;a pas pu être écrit ; l&apos;historique reste tel qu&apos;il était.
 (%2)</source>
-        <extracomment>%1 is a whole sentence saying what was not saved (the game&apos;s result, or the erasing); %2 is the system&apos;s reason, as the system words it.</extracomment>
+        <extracomment>%1 is a whole sentence saying what was not saved (the game&apos;s result, or the erasing); %2 is the reason, in a few words.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le dossier n&apos;existe plus</source>
+        <extracomment>Why the history could not be written, shown in brackets under the message: the game&apos;s data folder was deleted while the game ran.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>accès refusé</source>
+        <extracomment>Why the history could not be written, shown in brackets under the message.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>disque plein ou écriture impossible</source>
+        <extracomment>Why the history could not be written, shown in brackets under the message: what was written did not all reach the disk.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier Scores.txt est bien trop grand pour un historique des scores (plus de %1 Mo) : il n&apos;est pas lu et reste tel quel ; l&apos;historique des scores est vide.</source>
+        <extracomment>%1 is the largest history read, in megabytes (16).</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -156,11 +155,13 @@ inline void deliverPosted()
     QCoreApplication::processEvents();
 }
 
-inline QStringList itemsOf(const QListWidget *list)
+// The rows a list shows, read from the model the view draws.
+inline QStringList itemsOf(const QAbstractItemView *list)
 {
     QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
+    const QAbstractItemModel *rows = list->model();
+    for (int i = 0; i < rows->rowCount(); ++i)
+        out << rows->index(i, 0).data().toString();
     return out;
 }
 

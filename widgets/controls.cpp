@@ -1,9 +1,10 @@
-// The platform layer: TImage, TLabel, TSpeedButton, TBitBtn and TStringGrid.
+// The platform layer: TImage, TLabel, TSpeedButton, TBitBtn, TStringGrid and TListBox.
 #include "widgets/controls.h"
 
 #include "art/Palette.h"
 #include "game/Bitmap.h"
 
+#include <QAbstractListModel>
 #include <QAccessible>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
 
 QImage withTransparentBottomLeft(const QImage &picture)
@@ -468,4 +470,123 @@ void TStringGrid::mouseReleaseEvent(QMouseEvent *e)
     e->accept();
     const QPoint p = viewport()->mapTo(this, e->position().toPoint());
     emit mouseUp(e->button(), e->modifiers(), p.x(), p.y());
+}
+
+// TListBox's rows: a count and a function, asked one row at a time.
+class TListBox::Rows : public QAbstractListModel
+{
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : m_count; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!m_text || !checkIndex(index, CheckIndexOption::IndexIsValid))
+            return QVariant();
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return m_text(index.row());
+        return QVariant();
+    }
+    void set(int count, RowText text)
+    {
+        beginResetModel();
+        m_count = std::max(count, 0);
+        m_text = std::move(text);
+        endResetModel();
+    }
+    void add(int count)
+    {
+        if (count <= 0)
+            return;
+        beginInsertRows(QModelIndex(), m_count, m_count + count - 1);
+        m_count += count;
+        endInsertRows();
+    }
+
+private:
+    int m_count = 0;
+    RowText m_text;
+};
+
+TListBox::TListBox(QWidget *parent) : QListView(parent), m_rows(new Rows(this))
+{
+    setModel(m_rows);
+    setVerticalScrollBar(new TScrollBar(Qt::Vertical, this));
+    // Otherwise the view measures every row to lay them out, asking for every text.
+    setUniformItemSizes(true);
+}
+
+void TListBox::setRows(int count, RowText text)
+{
+    m_rows->set(count, std::move(text));
+}
+
+void TListBox::addRows(int count)
+{
+    m_rows->add(count);
+}
+
+int TListBox::count() const
+{
+    return m_rows->rowCount();
+}
+
+void TListBox::setScrollBarColors(const QColor &track, const QColor &thumb, const QColor &button)
+{
+    auto *bar = static_cast<TScrollBar *>(verticalScrollBar());
+    bar->TrackColor = track;
+    bar->ThumbColor = thumb;
+    bar->ButtonColor = button;
+    bar->update();
+}
+
+QString TListBox::text(int row) const
+{
+    return m_rows->data(m_rows->index(row), Qt::DisplayRole).toString();
+}
+
+TScrollBar::TScrollBar(Qt::Orientation orientation, QWidget *parent) : QScrollBar(orientation, parent) {}
+
+void TScrollBar::paintEvent(QPaintEvent *)
+{
+    QStyleOptionSlider opt;
+    initStyleOption(&opt);
+    const auto part = [&](QStyle::SubControl sc) {
+        return QRectF(style()->subControlRect(QStyle::CC_ScrollBar, &opt, sc, this));
+    };
+    const auto pressed = [&](QStyle::SubControl sc) {
+        return (opt.state & QStyle::State_Sunken) && (opt.activeSubControls & sc);
+    };
+    // Pressed, a part lights up: half way to white.
+    const auto lit = [](const QColor &c) {
+        return QColor((c.red() + 255) / 2, (c.green() + 255) / 2, (c.blue() + 255) / 2);
+    };
+    QPainter p(this);
+    p.fillRect(rect(), TrackColor);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+
+    // Each arrow points to the end its button scrolls to.
+    const bool vertical = orientation() == Qt::Vertical;
+    p.setBrush(ThumbColor);
+    for (const QStyle::SubControl sc : {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine}) {
+        const QRectF button = part(sc);
+        if (button.isEmpty())
+            continue;
+        p.fillRect(button.adjusted(1, 1, -1, -1), pressed(sc) ? lit(ButtonColor) : ButtonColor);
+        const qreal half = std::min(button.width(), button.height()) / 4;
+        const qreal towards = sc == QStyle::SC_ScrollBarSubLine ? -half : half;
+        const QPointF c = button.center();
+        const QPointF along = vertical ? QPointF(0, 1) : QPointF(1, 0);
+        const QPointF across = vertical ? QPointF(1, 0) : QPointF(0, 1);
+        const QPointF base = c - along * towards / 2;
+        p.drawPolygon(QPolygonF{base - across * half, base + across * half, c + along * towards});
+    }
+
+    const QRectF thumb = part(QStyle::SC_ScrollBarSlider);
+    if (!thumb.isEmpty() && isEnabled() && maximum() > minimum()) {
+        p.setBrush(pressed(QStyle::SC_ScrollBarSlider) ? lit(ThumbColor) : ThumbColor);
+        const QRectF inset = vertical ? thumb.adjusted(3, 1, -3, -1) : thumb.adjusted(1, 3, -1, -3);
+        p.drawRoundedRect(inset, 3, 3);
+    }
 }

@@ -4,8 +4,10 @@
 #include <QAbstractButton>
 #include <QImage>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <functional>
 
@@ -158,6 +160,46 @@ private:
     int m_cursorRow = -1;
     int m_adviceCol = -1;
     int m_adviceRow = -1;
+};
+
+// Scroll bar drawn flat in colours of its own, for a dark panel: the track, a thumb that stands out
+// from it and the arrow buttons. Its sizes and behaviour stay the style's: only the colours change.
+class TScrollBar : public QScrollBar
+{
+    Q_OBJECT
+public:
+    explicit TScrollBar(Qt::Orientation orientation, QWidget *parent = nullptr);
+
+    QColor TrackColor = Qt::black;
+    QColor ThumbColor = Qt::white;      // the arrows too
+    QColor ButtonColor = Qt::darkGray;  // behind the arrows
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+};
+
+// List box whose rows are asked for when they are shown (a virtual list box): it knows how many
+// rows there are and where their texts come from, never holds the texts, so a list of a million
+// rows costs what its source does. Its rows are all of one height.
+class TListBox : public QListView
+{
+    Q_OBJECT
+public:
+    using RowText = std::function<QString(int row)>;
+
+    explicit TListBox(QWidget *parent = nullptr);
+    // count rows, row i showing text(i); the list starts again from its top.
+    void setRows(int count, RowText text);
+    // count more rows at the end, from the same texts; the rows in view stay in view.
+    void addRows(int count);
+    int count() const;
+    QString text(int row) const;    // as the list shows it
+    // The vertical scroll bar in those colours (see TScrollBar).
+    void setScrollBarColors(const QColor &track, const QColor &thumb, const QColor &button);
+
+private:
+    class Rows;
+    Rows *m_rows;
 };
 
 // Tells assistive technology that what it reads of w has changed.

@@ -74,10 +74,10 @@ void TestEndOfGame::yesSavesOpensThePanelAndStartsAFreshGame()
     QCOMPARE(g.dir.readFile(QStringLiteral("Scores.txt")), history + "087245\r\n");
     QVERIFY(f.Scores->isVisible());
     QCOMPARE(f.Lmoi->count(), 22);
-    QCOMPARE(f.Lmoi->item(21)->text(), QStringLiteral("087"));
-    QCOMPARE(f.Lcpu->item(21)->text(), QStringLiteral("245"));
-    for (QListWidget *list : {f.Lmoi, f.Lcpu})
-        QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(21))));
+    QCOMPARE(f.Lmoi->text(21), QStringLiteral("087"));
+    QCOMPARE(f.Lcpu->text(21), QStringLiteral("245"));
+    for (TListBox *list : {f.Lmoi, f.Lcpu})
+        QVERIFY(list->viewport()->rect().contains(list->visualRect(list->model()->index(21, 0))));
     // Scrolling one column scrolls the other: a row stays one game.
     f.Lmoi->verticalScrollBar()->setValue(0);
     QCOMPARE(f.Lcpu->verticalScrollBar()->value(), 0);

@@ -1,5 +1,8 @@
 // The history panel on a real form: loading at show, saving a game, erasing, failing writes.
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QtTest>
+#include <cmath>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -28,6 +31,9 @@ QByteArray onDisk(const QString &path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
+
+// How a save or an erase finds itself unable to write the history.
+enum class Failure { DirectoryInstead, ReadOnlyFolder, FolderDeleted, NoRoom };
 
 // The hostile folders a history may find itself in.
 enum class Folder { HeaderOnly, ByteOrderMark, Missing, Directory, Fifo, LinkToFifo, WriteOnly, SizeLimit };
@@ -97,6 +103,36 @@ bool folderRefusesWrites(const QString &dir)
     return false;
 }
 
+// Relative luminance and contrast ratio as the web's accessibility guidelines define them.
+double luminance(const QColor &c)
+{
+    const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Where the style lays out a scroll bar's parts, from the bar's own state.
+QRect scrollBarPart(const QScrollBar *bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.orientation = bar->orientation();
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    opt.upsideDown = bar->invertedAppearance();
+    opt.subControls = QStyle::SC_All;
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
+}
+
 } // namespace
 
 class TestHistoryPanel : public QObject
@@ -109,12 +145,16 @@ private slots:
     void savingAppendsTheGameToFileAndPanel();
     void eraseAsksAndOnlyYesResetsFileAndPanel_data();
     void eraseAsksAndOnlyYesResetsFileAndPanel();
+    void savingKeepsLinesTheGameDoesNotReadByteForByte();
+    void historyTooBigToBeOneIsLeftAsItIs_data();
+    void historyTooBigToBeOneIsLeftAsItIs();
     void failedWriteLeavesFileAndPanelUnchanged_data();
     void failedWriteLeavesFileAndPanelUnchanged();
     void historyInAHostileFolderIsNeverLost_data();
     void historyInAHostileFolderIsNeverLost();
     void filesBesideTheHistoryAreNeverDeleted();
     void panelOpensAndCloses();
+    void longHistoryScrollsOnADarkBarWithAClearThumb();
 };
 
 void TestHistoryPanel::unreadableHistoryIsReportedOnceAndLeavesThePanelEmpty_data()
@@ -163,7 +203,8 @@ void TestHistoryPanel::firstSaveAfterAMissingFileCreatesIt()
     QCOMPARE(dir.readFile(QStringLiteral("Scores.txt")), QByteArray("112087\r\n"));
     QCOMPARE(itemsOf(f.Lmoi), QStringList{"112"});
     QCOMPARE(itemsOf(f.Lcpu), QStringList{"087"});
-    QVERIFY(f.state().Listx.isEmpty());
+    // The game's lines are the file's, which the panel shows.
+    QCOMPARE(f.state().Listx.toFile(), QByteArray("112087\r\n"));
 
     // That file, read at the next start, shows its one game rather than a header row.
     TForm1 next;
@@ -186,7 +227,7 @@ void TestHistoryPanel::savingAppendsTheGameToFileAndPanel()
     QCOMPARE(dir.readFile(QStringLiteral("Scores.txt")), QByteArray("000000\r\n112087\r\n095140\r\n"));
     QCOMPARE(itemsOf(f.Lmoi), (QStringList{"000", "112", "095"}));
     QCOMPARE(itemsOf(f.Lcpu), (QStringList{"000", "087", "140"}));
-    QVERIFY(f.state().Listx.isEmpty());
+    QCOMPARE(f.state().Listx.toFile(), dir.readFile(QStringLiteral("Scores.txt")));
     // The sheet keeps what it showed: only the history holds the padded texts.
     QCOMPARE(f.SG->Cells(1, 17), QStringLiteral("95"));
 }
@@ -220,34 +261,131 @@ void TestHistoryPanel::eraseAsksAndOnlyYesResetsFileAndPanel()
     QCOMPARE(dir.readFile(QStringLiteral("Scores.txt")), file);
     QCOMPARE(itemsOf(f.Lmoi), moi);
     QCOMPARE(itemsOf(f.Lcpu), cpu);
-    QVERIFY(f.state().Listx.isEmpty());
+    QCOMPARE(f.state().Listx.toFile(), file);
+}
+
+// A line the game does not read whole (a comment after the totals, bytes no game writes) shows
+// its first six characters in the panel and goes back to the file as it came, save after save.
+void TestHistoryPanel::savingKeepsLinesTheGameDoesNotReadByteForByte()
+{
+    const QByteArray history =
+        QByteArrayLiteral("000000\r\n123456 commentaire\r\n1\xE9" "2\xC3\xA9" "45\t\x00\xFF\r\n112087\r\n");
+    TempWorkDir dir(history);
+    TForm1 f;
+    f.FormShow();
+    QCOMPARE(itemsOf(f.Lmoi), (QStringList{"000", "123", QString::fromLatin1("1\xE9" "2"), "112"}));
+    QCOMPARE(itemsOf(f.Lcpu), (QStringList{"000", "456", QString::fromLatin1("\xC3\xA9" "4"), "087"}));
+
+    f.SG->setCells(1, 17, QStringLiteral("95"));
+    f.SG->setCells(2, 17, QStringLiteral("140"));
+    f.SaveGameResult(&f);
+    QCOMPARE(dir.readFile(QStringLiteral("Scores.txt")), history + "095140\r\n");
+    f.SaveGameResult(&f);
+    QCOMPARE(dir.readFile(QStringLiteral("Scores.txt")), history + "095140\r\n095140\r\n");
+    QCOMPARE(itemsOf(f.Lmoi).mid(3), (QStringList{"112", "095", "095"}));
+}
+
+void TestHistoryPanel::historyTooBigToBeOneIsLeftAsItIs_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("at the limit") << history::kMaxHistoryBytes << true;
+    QTest::newRow("one byte over") << history::kMaxHistoryBytes + 1 << false;
+}
+
+// A file far bigger than any history (a sparse gigabyte once took the window 18 s and 3 GB) is not
+// read: the player is told, and a save adds its game at the end of what is there.
+void TestHistoryPanel::historyTooBigToBeOneIsLeftAsItIs()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, read);
+    TempWorkDir dir("000000\r\n112087\r\n");
+    QVERIFY(QFile::resize(dir.scores(), size));   // zeros after the two lines, sparse where the disk allows
+    const QByteArray before = dir.readFile(QStringLiteral("Scores.txt"));
+    TForm1 f;
+    f.SG->setCells(1, 17, QStringLiteral("203"));
+    f.SG->setCells(2, 17, QStringLiteral("198"));
+    BoxAnswerer answers(read ? QList{QMessageBox::Yes} : QList{QMessageBox::Ok, QMessageBox::Yes});
+    f.FormShow();
+    const QString tooBig = QStringLiteral("Le fichier Scores.txt est bien trop grand pour un historique des scores "
+                                          "(plus de 16 Mo) : il n'est pas lu et reste tel quel ; "
+                                          "l'historique des scores est vide.");
+    QCOMPARE(answers.texts, read ? QStringList() : QStringList{tooBig});
+    const QString zeros(3, QChar(0));
+    QCOMPARE(itemsOf(f.Lmoi), (read ? QStringList{"000", "112", zeros} : QStringList()));
+
+    f.SaveGameResult(&f);
+    // Read, the file is written again with the game; too big, the game is added at its end.
+    QCOMPARE(dir.readFile(QStringLiteral("Scores.txt")), before + (read ? "\r\n203198\r\n" : "203198\r\n"));
+    QCOMPARE(itemsOf(f.Lmoi), (read ? QStringList{"000", "112", zeros, "203"} : QStringList{"203"}));
+    QCOMPARE(answers.texts.size(), int(!read));   // the save had nothing to say
+
+    // Erasing is the player's own choice: the history starts again from its header.
+    f.SpeedButton2Click(f.SpeedButton2);
+    QCOMPARE(dir.readFile(QStringLiteral("Scores.txt")), kHeaderOnly);
+    QCOMPARE(itemsOf(f.Lmoi), QStringList{"000"});
 }
 
 void TestHistoryPanel::failedWriteLeavesFileAndPanelUnchanged_data()
 {
-    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::addColumn<int>("failure");
     QTest::addColumn<bool>("erase");
-    for (bool readOnly : {false, true})
+    QTest::addColumn<bool>("tooBig");       // the history was too big to be read: a save appends to it
+    QTest::addColumn<QString>("reason");    // in the brackets of the one box that tells
+    const struct
+    {
+        Failure failure;
+        const char *name;
+        const char *reason;
+        bool alsoAppending;
+    } failures[] = {
+        {Failure::DirectoryInstead, "directory named Scores.txt", "ce n'est pas un fichier ordinaire", true},
+        {Failure::ReadOnlyFolder, "read-only folder", "accès refusé", false},
+        {Failure::FolderDeleted, "data folder deleted", "le dossier n'existe plus", true},
+        {Failure::NoRoom, "no room to write", "disque plein ou écriture impossible", true},
+    };
+    for (const auto &f : failures) {
         for (bool erase : {false, true})
-            QTest::addRow("%s, %s", readOnly ? "read-only folder" : "directory named Scores.txt",
-                          erase ? "erase" : "save")
-                << readOnly << erase;
+            QTest::addRow("%s, %s", f.name, erase ? "erase" : "save")
+                << int(f.failure) << erase << false << QString::fromUtf8(f.reason);
+        if (f.alsoAppending)
+            QTest::addRow("%s, save after a history too big to read", f.name)
+                << int(f.failure) << false << true << QString::fromUtf8(f.reason);
+    }
 }
 
+// The player is told once, in French, why; the file, the panel and the game's lines stay as they were.
 void TestHistoryPanel::failedWriteLeavesFileAndPanelUnchanged()
 {
-    QFETCH(bool, readOnlyFolder);
+    QFETCH(int, failure);
     QFETCH(bool, erase);
-    const QByteArray before = "000000\r\n112087\r\n";
-    TempWorkDir dir(before);
+    QFETCH(bool, tooBig);
+    QFETCH(QString, reason);
+    TempWorkDir dir("000000\r\n112087\r\n");
     const QString scores = dir.scores();
+    if (tooBig)
+        QVERIFY(QFile::resize(scores, history::kMaxHistoryBytes + 1));
+    const QByteArray before = dir.readFile(QStringLiteral("Scores.txt"));
     TForm1 f;
+    f.SG->setCells(1, 17, QStringLiteral("203"));
+    f.SG->setCells(2, 17, QStringLiteral("198"));
+    QList<QMessageBox::StandardButton> buttons;
+    if (tooBig)
+        buttons << QMessageBox::Ok;
+    if (erase)
+        buttons << QMessageBox::Yes;
+    buttons << QMessageBox::Ok;
+    BoxAnswerer answers(buttons);
     f.FormShow();
+    const int loadBoxes = answers.texts.size();
+    QCOMPARE(loadBoxes, int(tooBig));
     const QStringList moi = itemsOf(f.Lmoi), cpu = itemsOf(f.Lcpu);
+    const QByteArray lines = f.state().Listx.toFile();
 
     // The history was loaded; now the file cannot be replaced any more.
     const QFile::Permissions rights = QFile::permissions(dir.path());
-    if (readOnlyFolder) {
+    switch (Failure(failure)) {
+    case Failure::ReadOnlyFolder: {
         // Root writes into read-only folders: the folder becomes an unprivileged user's.
         if (geteuid() == 0)
             QCOMPARE(chown(QFile::encodeName(dir.path()).constData(), AsUnprivileged::kNobody, AsUnprivileged::kNobody), 0);
@@ -257,38 +395,47 @@ void TestHistoryPanel::failedWriteLeavesFileAndPanelUnchanged()
             QFile::setPermissions(dir.path(), rights);
             QSKIP("this user writes into read-only folders");
         }
-    } else {
+        break;
+    }
+    case Failure::DirectoryInstead:
         QVERIFY(QFile::remove(scores));
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Scores.txt")));
+        break;
+    case Failure::FolderDeleted: QVERIFY(QDir(dir.path()).removeRecursively()); break;
+    case Failure::NoRoom: break;
     }
 
-    f.SG->setCells(1, 17, QStringLiteral("203"));
-    f.SG->setCells(2, 17, QStringLiteral("198"));
-    BoxAnswerer answers({QMessageBox::Yes, QMessageBox::Ok});
     {
-        const AsUnprivileged as(readOnlyFolder);
+        const AsUnprivileged as(Failure(failure) == Failure::ReadOnlyFolder);
+        const FileSizeLimit limit(Failure(failure) == Failure::NoRoom, 4);
         if (erase)
             f.SpeedButton2Click(f.SpeedButton2);
         else
             f.SaveGameResult(&f);
     }
-    if (readOnlyFolder)
+    if (Failure(failure) == Failure::ReadOnlyFolder)
         QFile::setPermissions(dir.path(), rights);
 
-    const int reportAt = erase ? 1 : 0;   // the erase asks its question first
+    const int reportAt = loadBoxes + int(erase);   // the erase asks its question first
     QCOMPARE(answers.texts.size(), reportAt + 1);
     QCOMPARE(answers.icons.value(reportAt), QMessageBox::Warning);
-    QVERIFY2(answers.texts.value(reportAt).contains(QStringLiteral("Scores.txt")), qPrintable(answers.texts.value(reportAt)));
+    const QString whatFailed = erase ? QStringLiteral("Les scores n'ont pas été effacés.")
+                                     : QStringLiteral("Le résultat de la partie n'a pas été enregistré.");
+    QCOMPARE(answers.texts.value(reportAt),
+             whatFailed + "\nLe fichier Scores.txt n'a pas pu être écrit ; l'historique reste tel qu'il était.\n(" + reason + ")");
     QCOMPARE(itemsOf(f.Lmoi), moi);
     QCOMPARE(itemsOf(f.Lcpu), cpu);
-    QVERIFY(f.state().Listx.isEmpty());
-    if (readOnlyFolder)
-        QCOMPARE(dir.readFile(QStringLiteral("Scores.txt")), before);
-    else
-        QVERIFY(QFileInfo(scores).isDir());
+    QCOMPARE(f.state().Listx.toFile(), lines);
+    switch (Failure(failure)) {
+    case Failure::ReadOnlyFolder:
+    case Failure::NoRoom: QCOMPARE(dir.readFile(QStringLiteral("Scores.txt")), before); break;
+    case Failure::DirectoryInstead: QVERIFY(QFileInfo(scores).isDir()); break;
+    case Failure::FolderDeleted: QVERIFY(!QFileInfo::exists(dir.path())); break;   // nothing made it again
+    }
     // No temporary file was left behind.
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).filter(QStringLiteral("Scores")),
-             readOnlyFolder ? QStringList{"Scores.txt"} : QStringList());
+    const bool fileStays = Failure(failure) == Failure::ReadOnlyFolder || Failure(failure) == Failure::NoRoom;
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("Scores")),
+             fileStays ? QStringList{"Scores.txt"} : QStringList());
 }
 
 void TestHistoryPanel::historyInAHostileFolderIsNeverLost_data()
@@ -436,6 +583,34 @@ void TestHistoryPanel::panelOpensAndCloses()
     QVERIFY(!f.Scores->isHidden());
     f.SpeedButton1Click(f.SpeedButton1);
     QVERIFY(f.Scores->isHidden());
+}
+
+// On the black panel the scroll bars are dark too, and their thumb stands out: a thousand games
+// leave a small thumb, which the light default bar all but hid.
+void TestHistoryPanel::longHistoryScrollsOnADarkBarWithAClearThumb()
+{
+    QByteArray history = "000000\r\n";
+    for (int game = 0; game < 1000; ++game)
+        history += "150150\r\n";
+    TempWorkDir dir(history);
+    TForm1 f;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.BitBtn1Click(f.BitBtn1);
+    for (TListBox *list : {f.Lmoi, f.Lcpu}) {
+        QScrollBar *bar = list->verticalScrollBar();
+        QTRY_VERIFY(bar->isVisible());
+        QCOMPARE(bar->value(), bar->maximum());   // the latest game in view: the thumb at the bottom
+        const QImage image = bar->grab().toImage();
+        const QRect thumb = scrollBarPart(bar, QStyle::SC_ScrollBarSlider);
+        const QRect groove = scrollBarPart(bar, QStyle::SC_ScrollBarGroove);
+        QVERIFY(groove.top() + 2 < thumb.top());
+        const QColor track = image.pixelColor(groove.center().x(), groove.top() + 2);
+        const QColor knob = image.pixelColor(thumb.center());
+        QVERIFY2(luminance(track) < 0.1, qPrintable(track.name()));
+        // What the guidelines ask of the parts of a control: 3 to 1 at least.
+        QVERIFY2(contrast(knob, track) >= 3, qPrintable(knob.name() + " on " + track.name()));
+    }
 }
 
 QTEST_MAIN(TestHistoryPanel)

@@ -113,7 +113,7 @@ void TestWindow::windowIsBorderlessAndSized()
     QCOMPARE(f->Bank->Rows(), 1);
     QCOMPARE(f->Bank->Cols(), 6);
     QCOMPARE(f->Lmoi->count(), 1);
-    QCOMPARE(f->Lmoi->item(0)->text(), QStringLiteral("000"));
+    QCOMPARE(f->Lmoi->text(0), QStringLiteral("000"));
 }
 
 void TestWindow::panelsAndGridLieAboveEveryOtherControl()
