@@ -167,8 +167,8 @@ bool History::write(const QByteArray &bytes, const QString &whatFailed)
     return false;
 }
 
-// Adds one line at the end of a history this run could not read, leaving the rest of it alone.
-// A write that fails half-way is cut back off.
+// Adds one line at the end of a history this run could not read, leaving the rest of it alone,
+// on a line of its own. A write that fails half-way is cut back off.
 bool History::append(const QByteArray &line, const QString &whatFailed)
 {
     if (folderGone()) {
@@ -185,7 +185,14 @@ bool History::append(const QByteArray &line, const QString &whatFailed)
         return false;
     }
     const qint64 before = file.size();
-    const QByteArray bytes = line + "\r\n";
+    // A last line left without its end would take the game's line onto it.
+    QByteArray bytes = line + "\r\n";
+    if (before > 0) {
+        QFile last(kHistoryFile);
+        char end = '\n';
+        if (last.open(QIODevice::ReadOnly) && last.seek(before - 1) && last.getChar(&end) && end != '\n' && end != '\r')
+            bytes.prepend("\r\n");
+    }
     if (file.write(bytes) == bytes.size() && file.flush())
         return true;
     const QFileDevice::FileError error = file.error();

@@ -229,11 +229,16 @@ void StatisticsWindow::fitScreen()
 
 void StatisticsWindow::refresh()
 {
-    // The file as the history panel reads it; one that cannot be read shows no game.
+    // The file as the history panel reads it; one that cannot be read, or is far too big to be a
+    // history, shows no game.
     QStringList lines;
     QFile file(history::kHistoryFile);
-    if (QFileInfo(history::kHistoryFile).isFile() && file.open(QIODevice::ReadOnly))
-        lines = history::splitLines(file.readAll());
+    const QFileInfo info(history::kHistoryFile);
+    if (info.isFile() && info.size() <= history::kMaxHistoryBytes && file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.read(history::kMaxHistoryBytes + 1);
+        if (bytes.size() <= history::kMaxHistoryBytes)
+            lines = history::splitLines(bytes);
+    }
     display(figuresOf(lines));
 }
 

@@ -315,8 +315,9 @@ void TestHistoryPanel::historyTooBigToBeOneIsLeftAsItIs()
     QCOMPARE(itemsOf(f.Lmoi), (read ? QStringList{"000", "112", zeros} : QStringList()));
 
     f.SaveGameResult(&f);
-    // Read, the file is written again with the game; too big, the game is added at its end.
-    QCOMPARE(dir.readFile(QStringLiteral("Scores.txt")), before + (read ? "\r\n203198\r\n" : "203198\r\n"));
+    // Read, the file is written again with the game; too big, the game is added at its end, on a
+    // line of its own although the file's last line has no end.
+    QCOMPARE(dir.readFile(QStringLiteral("Scores.txt")), before + "\r\n203198\r\n");
     QCOMPARE(itemsOf(f.Lmoi), (read ? QStringList{"000", "112", zeros, "203"} : QStringList{"203"}));
     QCOMPARE(answers.texts.size(), int(!read));   // the save had nothing to say
 

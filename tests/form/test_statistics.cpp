@@ -317,6 +317,8 @@ void TestStatistics::noGameShowsADashForEveryFigure_data()
     QTest::newRow("header only") << kHeaderOnly << "–" << 6;
     QTest::newRow("two games") << QByteArray("000000\r\n112087\r\n095140\r\n") << "50,0 %" << 0;
     QTest::newRow("a draw") << QByteArray("000000\r\n150150\r\n") << "0,0 %" << 0;
+    // A game, then zeros up to past what any history holds: not read, as the panel does not.
+    QTest::newRow("far too big to be a history") << QByteArray("too big") << "–" << 6;
 }
 
 void TestStatistics::noGameShowsADashForEveryFigure()
@@ -324,7 +326,11 @@ void TestStatistics::noGameShowsADashForEveryFigure()
     QFETCH(QByteArray, scores);
     QFETCH(QString, winRate);
     QFETCH(int, dashes);
-    TempWorkDir dir(scores == "none" ? std::nullopt : std::optional<QByteArray>(scores));
+    const bool tooBig = scores == "too big";
+    TempWorkDir dir(scores == "none" ? std::nullopt
+                                     : std::optional<QByteArray>(tooBig ? QByteArray("000000\r\n112087\r\n") : scores));
+    if (tooBig)
+        QVERIFY(QFile::resize(dir.scores(), history::kMaxHistoryBytes + 1));
     TForm1 f;
     f.showStatistics();
     QString outcomes;
