@@ -1,4 +1,4 @@
-// The advice's bars, cell mark and tips.
+// The advice's plates on the dice, cell mark and tips.
 #include "advisor/AdviceMarks.h"
 
 #include <QCoreApplication>
@@ -7,25 +7,41 @@
 
 #include "art/Palette.h"
 #include "game/Sheet.h"
+#include "game/TrayGeometry.h"
 #include "widgets/ScoreSheet.h"
 #include "widgets/Tray.h"
 #include "widgets/controls.h"
 
 namespace advisor {
 
-// A quiet mark under a die that perfect play keeps: a short gold bar on the felt.
-class KeepMark : public QWidget
+// The advice on a die's front, under its face: clear at a glance, yet it hides no pip, no
+// "GARDER" and no other die. Keep: a gold plate with a tick. Release: a red plate with a cross,
+// the die to throw again; told apart by shape as well as colour.
+class DieMark : public QWidget
 {
 public:
-    KeepMark(int die, QWidget *parent) : QWidget(parent)
+    DieMark(int die, QWidget *parent) : QWidget(parent), m_die(die)
     {
         setObjectName(QStringLiteral("Conseil%1").arg(die));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
-        //: The mark under a die the advice keeps, read aloud; %1 is the die, 1 to 5.
-        setAccessibleName(QCoreApplication::translate("Advisor", "Conseil : garder le dé %1").arg(die));
-        resize(34, 6);
+        resize(game::kAdvicePlate.width, game::kAdvicePlate.height);
         hide();
+    }
+
+    DieAdvice advice() const { return isHidden() ? DieAdvice::None : m_advice; }
+
+    void setAdvice(DieAdvice advice)
+    {
+        m_advice = advice;
+        if (advice == DieAdvice::Release)
+            //: The mark on a kept die that the advice would throw again, read aloud; %1 is the die, 1 to 5.
+            setAccessibleName(QCoreApplication::translate("Advisor", "Conseil : relancer le dé %1").arg(m_die));
+        else
+            //: The mark on a die the advice keeps, read aloud; %1 is the die, 1 to 5.
+            setAccessibleName(QCoreApplication::translate("Advisor", "Conseil : garder le dé %1").arg(m_die));
+        setVisible(advice != DieAdvice::None);
+        update();
     }
 
 protected:
@@ -33,25 +49,41 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(60, 40, 0, 150), 1));
-        p.setBrush(art::kAdviceGold);
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        const bool release = m_advice == DieAdvice::Release;
+        const QRectF plate = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.setPen(QPen(release ? art::kAdviceRelease.darker(200) : art::kAdviceInk, 1));
+        p.setBrush(release ? art::kAdviceRelease : art::kAdviceGold);
+        p.drawRoundedRect(plate, 3, 3);
+        const QPointF c = plate.center();
+        p.setPen(QPen(release ? QColor(Qt::white) : art::kAdviceInk, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        if (release) {
+            p.drawLine(c + QPointF(-2.6, -2.6), c + QPointF(2.6, 2.6));
+            p.drawLine(c + QPointF(-2.6, 2.6), c + QPointF(2.6, -2.6));
+        } else {
+            const QPointF tick[] = {c + QPointF(-3.8, 0), c + QPointF(-1.2, 2.6), c + QPointF(3.8, -2.6)};
+            p.drawPolyline(tick, 3);
+        }
     }
+
+private:
+    int m_die;
+    DieAdvice m_advice = DieAdvice::None;
 };
 
 AdviceMarks::AdviceMarks(QWidget *window, const widgets::Tray &tray, widgets::ScoreSheet &sheet)
-    : m_window(window), m_tray(tray), m_sheet(sheet)
+    : m_tray(tray), m_sheet(sheet)
 {
-    for (int i = 1; i <= 5; ++i)
-        m_bars[i] = new KeepMark(i, window);
+    for (int i = 1; i <= 5; ++i) {
+        m_plates[i] = new DieMark(i, window);
+        // Over the dice, under every "GARDER" and whatever lies above them (the history panel).
+        m_plates[i]->stackUnder(tray.mark(1));
+    }
 }
 
 void AdviceMarks::clear()
 {
-    for (int i = 1; i <= 5; ++i) {
-        m_bars[i]->hide();
-        setAdvised(i, false);
-    }
+    for (int i = 1; i <= 5; ++i)
+        show(i, DieAdvice::None);
     m_sheet.setAdvice(std::nullopt);
     m_sheet.clearTips();
     m_marked.reset();
@@ -59,16 +91,8 @@ void AdviceMarks::clear()
 
 void AdviceMarks::showKeep(const std::array<bool, 5> &keep)
 {
-    for (int i = 1; i <= 5; ++i) {
-        if (!keep[i - 1])
-            continue;
-        const TImage *die = m_tray.die(i);
-        // Under the die, inside its own picture: dice on neighbouring spots touch their pictures.
-        m_bars[i]->move(die->x() + (die->width() - m_bars[i]->width()) / 2, die->y() + die->height() - 6);
-        m_bars[i]->show();
-        m_bars[i]->raise();
-        setAdvised(i, true);
-    }
+    for (int i = 1; i <= 5; ++i)
+        show(i, keep[i - 1] ? DieAdvice::Keep : m_tray.isKept(i) ? DieAdvice::Release : DieAdvice::None);
 }
 
 void AdviceMarks::showCells(const std::vector<CellAdvice> &cells)
@@ -97,22 +121,26 @@ void AdviceMarks::showCells(const std::vector<CellAdvice> &cells)
     m_sheet.setAdvice(m_marked);
 }
 
-// A screen reader says the advice with the die.
-void AdviceMarks::setAdvised(int i, bool advised)
+// Where the die lies now; a screen reader says the advice with the die.
+void AdviceMarks::show(int i, DieAdvice advice)
 {
     TImage *die = m_tray.die(i);
-    if (die->property("advised").toBool() == advised)
+    if (advice != DieAdvice::None)
+        m_plates[i]->move(die->x() + game::kAdvicePlate.left, die->y() + game::kAdvicePlate.top);
+    m_plates[i]->setAdvice(advice);
+    // Read by the die's accessible name (app/Accessibility.cpp).
+    const QString said = advice == DieAdvice::Keep ? QStringLiteral("keep")
+                         : advice == DieAdvice::Release ? QStringLiteral("release")
+                                                        : QString();
+    if (die->property("advice").toString() == said)
         return;
-    die->setProperty("advised", advised);
+    die->setProperty("advice", said);
     announceChange(die);
 }
 
-std::array<bool, 6> AdviceMarks::markedDice() const
+DieAdvice AdviceMarks::shown(int i) const
 {
-    std::array<bool, 6> marked{};
-    for (int i = 1; i <= 5; ++i)
-        marked[i] = m_bars[i]->isVisibleTo(m_window);
-    return marked;
+    return m_plates[i]->advice();
 }
 
 } // namespace advisor

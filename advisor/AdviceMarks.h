@@ -1,6 +1,7 @@
-// What the advice shows on the table: a gold bar under each die that perfect play keeps, a quiet
-// mark on the best cell, and on each open cell of the player's column its points now and the
-// final total to expect. Screen readers hear the advice with each die.
+// What the advice shows on the table: on the front of each die, a gold plate with a tick where
+// perfect play keeps the die, a red one with a cross where it would throw again a die the player
+// kept; a quiet mark on the best cell, and on each open cell of the player's column its points
+// now and the final total to expect. Screen readers hear the advice with each die.
 #pragma once
 
 #include <array>
@@ -19,31 +20,34 @@ class Tray;
 
 namespace advisor {
 
-class KeepMark;
+class DieMark;
+
+// What the advice says of one die.
+enum class DieAdvice { None, Keep, Release };
 
 class AdviceMarks
 {
 public:
-    // The bars are children of window, over the tray's dice.
+    // The plates are children of window, over the tray's dice.
     AdviceMarks(QWidget *window, const widgets::Tray &tray, widgets::ScoreSheet &sheet);
 
     void clear();
-    // Bars under the dice to keep (0..4 for dice 1..5).
+    // The dice to keep (0..4 for dice 1..5): a keep plate on each, a release plate on each die
+    // the player kept that is not among them.
     void showKeep(const std::array<bool, 5> &keep);
     // The final hand's open cells, best first: tips on each, the mark on the first.
     void showCells(const std::vector<CellAdvice> &cells);
 
-    // Dice 1..5 with a bar shown; element 0 unused.
-    std::array<bool, 6> markedDice() const;
+    // What the plate on die i (1..5) says.
+    DieAdvice shown(int i) const;
     std::optional<game::Category> markedCategory() const { return m_marked; }
 
 private:
-    void setAdvised(int die, bool advised);
+    void show(int die, DieAdvice advice);
 
-    QWidget *m_window;
     const widgets::Tray &m_tray;
     widgets::ScoreSheet &m_sheet;
-    std::array<KeepMark *, 6> m_bars{};
+    std::array<DieMark *, 6> m_plates{};
     std::optional<game::Category> m_marked;
 };
 

@@ -264,6 +264,24 @@ KeepAdvice bestKeep(const Strategy &strategy, const Position &position, const sc
     return advice;
 }
 
+std::array<bool, 5> onKeptDice(const scoring::Hand &dice, const std::array<bool, 5> &keep,
+                               const std::array<bool, 5> &kept)
+{
+    std::array<int, 7> wanted{};   // dice of each face to keep
+    for (size_t i = 0; i < 5; ++i)
+        if (keep[i] && dice[i] >= 1 && dice[i] <= 6)
+            ++wanted[size_t(dice[i])];
+    std::array<bool, 5> out{};
+    // The kept dice first, then the others, each face up to its count.
+    for (const bool firstKept : {true, false})
+        for (size_t i = 0; i < 5; ++i)
+            if (kept[i] == firstKept && dice[i] >= 1 && dice[i] <= 6 && wanted[size_t(dice[i])] > 0) {
+                --wanted[size_t(dice[i])];
+                out[i] = true;
+            }
+    return out;
+}
+
 double keepExpectedTotal(const Strategy &strategy, const Position &position, const scoring::Hand &dice,
                          const std::array<bool, 5> &keep, int throwsLeft)
 {

@@ -80,6 +80,10 @@ struct KeepAdvice
 // The best dice to keep with `throwsLeft` (1 or 2) throws still allowed. Keeping all five is
 // stopping there.
 KeepAdvice bestKeep(const Strategy &strategy, const Position &position, const scoring::Hand &dice, int throwsLeft);
+// The same keep, carried by the dice already kept wherever faces are alike: keeping this 3 or
+// that 3 is one play, and the advice never asks to swap one for the other.
+std::array<bool, 5> onKeptDice(const scoring::Hand &dice, const std::array<bool, 5> &keep,
+                               const std::array<bool, 5> &kept);
 // The expected final total of keeping `keep` of `dice`.
 double keepExpectedTotal(const Strategy &strategy, const Position &position, const scoring::Hand &dice,
                          const std::array<bool, 5> &keep, int throwsLeft);

@@ -89,7 +89,7 @@ void Coach::refresh()
     for (int f : hand)
         if (f < 1 || f > 6)
             return;
-    m_marks->showKeep(bestKeep(*strategy, pos, hand, 3 - throwNo).keep);
+    m_marks->showKeep(onKeptDice(hand, bestKeep(*strategy, pos, hand, 3 - throwNo).keep, keptDice()));
 }
 
 void Coach::addLoss(double loss)
@@ -140,7 +140,18 @@ void Coach::newGame()
 
 std::array<bool, 6> Coach::markedDice() const
 {
-    return m_marks->markedDice();
+    std::array<bool, 6> marked{};
+    for (int i = 1; i <= 5; ++i)
+        marked[i] = m_marks->shown(i) == DieAdvice::Keep;
+    return marked;
+}
+
+std::array<bool, 6> Coach::diceToThrowAgain() const
+{
+    std::array<bool, 6> marked{};
+    for (int i = 1; i <= 5; ++i)
+        marked[i] = m_marks->shown(i) == DieAdvice::Release;
+    return marked;
 }
 
 int Coach::markedRow() const

@@ -1,8 +1,9 @@
-// "Conseil": the advisor at the table. Switched on, it marks the dice that perfect play keeps,
-// the cell it fills, and tells on each open "MOI" cell what it scores now and the final total
-// to expect from there; it weighs each of the player's decisions against the best one. It reads
-// the game and never changes it. Three parts do the work: the switch and its table
-// (AdviceSwitch), what is shown (AdviceMarks), the expected points lost (LossLedger).
+// "Conseil": the advisor at the table. Switched on, it marks the dice that perfect play keeps and
+// the kept dice it would throw again, the cell it fills, and tells on each open "MOI" cell what it
+// scores now and the final total to expect from there; it weighs each of the player's decisions
+// against the best one. It reads the game and never changes it. Three parts do the work: the
+// switch and its table (AdviceSwitch), what is shown (AdviceMarks), the expected points lost
+// (LossLedger).
 #pragma once
 
 #include <QObject>
@@ -63,9 +64,11 @@ public:
     const std::array<double, 15> &lostPerTurn() const { return m_ledger.lostPerTurn(); }
     bool hasLosses() const { return m_ledger.hasLosses(); }
 
-    // What the marks show, for the tests and the screen reader: the dice to keep (1..5) and the
-    // best row on the sheet (0 when none is marked).
+    // What the marks show, for the tests and the screen reader: the dice to keep (1..5), the kept
+    // dice that perfect play would throw again (1..5), and the best row on the sheet (0 when none
+    // is marked).
     std::array<bool, 6> markedDice() const;
+    std::array<bool, 6> diceToThrowAgain() const;
     int markedRow() const;
 
 signals:

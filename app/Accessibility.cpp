@@ -21,7 +21,7 @@ int dieNumber(const QObject *object, const char *prefix)
 }
 
 // "Dé 3 : 5", "Dé 3 : 5, gardé", "Dé 3 : pas encore lancé", as the die stands now, with the
-// advice's ", conseil : à garder" while "Conseil" marks it.
+// advice's ", conseil : à garder" or ", conseil : à relancer" while "Conseil" marks it.
 class DieAccessible : public QAccessibleWidget
 {
 public:
@@ -40,13 +40,26 @@ public:
         const auto *mark = die->parentWidget()->findChild<const TLabel *>(QStringLiteral("Lab%1").arg(m_number),
                                                                           Qt::FindDirectChildrenOnly);
         const bool kept = mark && !widgets::Tray::isParkedMark(mark);
-        // What the "Conseil" mark under the die shows, said too.
-        const bool advised = die->property("advised").toBool();
-        //: A die as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.
-        const char *name = kept && advised ? QT_TRANSLATE_NOOP("Window", "Dé %1 : %2, gardé, conseil : à garder")
-                           : kept          ? QT_TRANSLATE_NOOP("Window", "Dé %1 : %2, gardé")
-                           : advised       ? QT_TRANSLATE_NOOP("Window", "Dé %1 : %2, conseil : à garder")
-                                           : QT_TRANSLATE_NOOP("Window", "Dé %1 : %2");
+        // What the "Conseil" plate on the die shows, said too (set by advisor::AdviceMarks).
+        const QString advice = die->property("advice").toString();
+        const bool keep = advice == QLatin1String("keep"), again = advice == QLatin1String("release");
+        const char *name = nullptr;
+        if (kept && keep)
+            //: A kept die the advice keeps, as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.
+            name = QT_TRANSLATE_NOOP("Window", "Dé %1 : %2, gardé, conseil : à garder");
+        else if (kept && again)
+            //: A kept die the advice would throw again, as a screen reader names it: %1 its number (1 to 5), %2
+            //: the face it shows.
+            name = QT_TRANSLATE_NOOP("Window", "Dé %1 : %2, gardé, conseil : à relancer");
+        else if (kept)
+            //: A kept die as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.
+            name = QT_TRANSLATE_NOOP("Window", "Dé %1 : %2, gardé");
+        else if (keep)
+            //: A die the advice keeps, as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.
+            name = QT_TRANSLATE_NOOP("Window", "Dé %1 : %2, conseil : à garder");
+        else
+            //: A die as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.
+            name = QT_TRANSLATE_NOOP("Window", "Dé %1 : %2");
         return QCoreApplication::translate("Window", name).arg(m_number).arg(die->Shows);
     }
 

@@ -122,11 +122,15 @@ void TForm1::keyPressEvent(QKeyEvent *e)
     }
     const int key = e->key();
     switch (key) {
+    // The dice played by keys: from then on each die shows its key. The other keys leave the
+    // tray as a mouse player knows it (C, S, T... are shortcuts of buttons).
     case Qt::Key_Space:
+        m_throw->showKeys();
         if (LanceD->isEnabled())
             LanceDClick(LanceD);
         break;
     case Qt::Key_1: case Qt::Key_2: case Qt::Key_3: case Qt::Key_4: case Qt::Key_5:
+        m_throw->showKeys();
         if (m_tray->isOnWindow(key - Qt::Key_0))
             m_throw->toggleKeep(key - Qt::Key_0);   // what ImgNClick does
         break;

@@ -11,7 +11,10 @@ namespace art {
 inline constexpr QColor kWindowColor(82, 104, 118);         // the window's background, #526876
 inline constexpr QColor kDesktopColor(0, 62, 80);           // behind the history lists and the charts
 inline constexpr QColor kAdviceGold(255, 214, 90);          // "Conseil": not the cyan "GARDER", not the cursor's yellow
+inline constexpr QColor kAdviceInk(60, 40, 0);              // the advice's outlines and its mark on gold
+inline constexpr QColor kAdviceRelease(214, 64, 44);        // "Conseil" would throw a kept die again: not gold, not "GARDER"
 inline constexpr QColor kAqua(0, 255, 255);                 // "GARDER", the history's numbers
+inline constexpr QColor kKeyCapFace(30, 40, 48);            // a die's key: a dark key cap, readable on ivory and on felt
 inline constexpr QColor kFeltColor(34, 112, 62);            // the felt where the dice land
 inline constexpr QColor kButtonFace(239, 239, 239);         // push buttons of the window's style
 inline constexpr QColor kPanelColor(0, 0, 0);               // the history panel, and its lists' scroll tracks

@@ -105,6 +105,7 @@ void PlayerThrow::tick(int i)
     if (m_tray.slideTowards(i, s.Cleft[b].toInt(), s.Ctop[b].toInt())) {
         m_faces.show(m_tray.die(i), s.Tir3[b]);
         m_timers[i]->stop();
+        showKeyIfAtRest(i);
         reportFacesOnceLanded();
         emit diceChanged();
     } else {
@@ -121,6 +122,21 @@ void PlayerThrow::reportFacesOnceLanded()
         if (m_timers[i]->isActive())
             return;
     m_faces.reportFailures();
+}
+
+void PlayerThrow::showKeys()
+{
+    m_keysShown = true;
+    for (int i = 1; i <= 5; ++i)
+        showKeyIfAtRest(i);
+}
+
+// Only on the player's own dice, where the key acts: between a placement and the next first
+// throw the pictures show the computer's dice.
+void PlayerThrow::showKeyIfAtRest(int i)
+{
+    if (m_keysShown && hasEntry(m_turn, m_turn.ThrowBase + i - 1) && !m_timers[i]->isActive() && m_tray.isOnWindow(i))
+        m_tray.showKey(i);
 }
 
 void PlayerThrow::toggleKeep(int i)

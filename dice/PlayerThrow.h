@@ -40,6 +40,9 @@ public:
     void toggleKeep(int i);
     // The computer's dice have landed: a throw pressed meanwhile is made now.
     void throwHeldThrow();
+    // The player has thrown or kept by the keyboard: from now on each of the player's dice at rest
+    // shows the key that keeps or releases it. A player who only clicks never sees them.
+    void showKeys();
 
 signals:
     // A throw is about to be made, the kept dice as the player left them.
@@ -57,6 +60,7 @@ signals:
 private:
     void throwNow(bool clearMessage);
     void reportFacesOnceLanded();
+    void showKeyIfAtRest(int i);
 
     widgets::Tray &m_tray;
     TBankImg *m_bank;
@@ -66,6 +70,7 @@ private:
     FacePictures &m_faces;
     std::function<bool()> m_computerRolling;
     std::array<QTimer *, 6> m_timers{};
+    bool m_keysShown = false;
 };
 
 } // namespace dice

@@ -13,6 +13,23 @@ inline constexpr int kMarkParkedLeft = -60;     // a keep mark outside the windo
 inline constexpr int kMarkAbove = 10;           // the keep mark straddles the die's top edge
 inline constexpr int kStep = 58;                // pixels a sliding die moves per tick: one die width
 
+// A place on a die's 58 x 62 picture, from its top-left corner.
+struct DiePart
+{
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// Where the game's own marks go on a die at rest. Dice land edge to edge, so only the die's own
+// picture is free, and not all of it: its "GARDER" writes across its top 4 pixels, and the
+// "GARDER" of a die landed right under it across its bottom 5.
+// The key that keeps it: on its right side, under its own "GARDER", clear of the face's pips.
+inline constexpr DiePart kKeyCap = {45, 9, 13, 13};
+// The advice: across the die's front, under the face.
+inline constexpr DiePart kAdvicePlate = {5, 46, 41, 10};
+
 struct Spot
 {
     int left;

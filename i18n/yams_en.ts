@@ -5,7 +5,7 @@
     <name>Advisor</name>
     <message>
         <source>Conseil : garder le dé %1</source>
-        <extracomment>The mark under a die the advice keeps, read aloud; %1 is the die, 1 to 5.</extracomment>
+        <extracomment>The mark on a die the advice keeps, read aloud; %1 is the die, 1 to 5.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -26,6 +26,11 @@
     <message>
         <source>Conseil</source>
         <extracomment>The advice switch: its name, shown on the button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conseil : relancer le dé %1</source>
+        <extracomment>The mark on a kept die that the advice would throw again, read aloud; %1 is the die, 1 to 5.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -776,19 +781,22 @@ Le jeu dessine ces faces lui-même ; la partie continue.</source>
     </message>
     <message>
         <source>Dé %1 : %2, gardé, conseil : à garder</source>
-        <extracomment>A die as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.</extracomment>
+        <extracomment>A kept die the advice keeps, as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dé %1 : %2, gardé</source>
+        <extracomment>A kept die as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dé %1 : %2, conseil : à garder</source>
+        <extracomment>A die the advice keeps, as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Dé %1 : %2</source>
+        <extracomment>A die as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -961,6 +969,16 @@ case de votre choix</source>
         <source>Abandonner la partie en cours ?
 Elle ne sera pas enregistrée.</source>
         <extracomment>Asked before a new game replaces the one being played (button or key N).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Touche %1 : garder ou relâcher le dé %1</source>
+        <extracomment>The key shown on a die, read aloud; %1 is the key and the die, 1 to 5.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dé %1 : %2, gardé, conseil : à relancer</source>
+        <extracomment>A kept die the advice would throw again, as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -103,7 +103,11 @@ void PlayerScoring::moveCursor(int step)
     if (!m_sheet.grid()->isEnabled())
         return;
     m_cursorMoved = true;
-    if (const std::optional<Category> next = m_sheet.nextOpen(Side::Player, m_sheet.cursor(), step))
+    // Past the last open cell it comes round to the first, and back: every cell is a few presses away.
+    std::optional<Category> next = m_sheet.nextOpen(Side::Player, m_sheet.cursor(), step);
+    if (!next)
+        next = m_sheet.nextOpen(Side::Player, std::nullopt, step);
+    if (next)
         m_sheet.setCursor(next);
 }
 

@@ -39,7 +39,7 @@ public:
     void place(game::Category category);
 
     // The keyboard's cursor over the open "MOI" cells, shown while the sheet takes a choice.
-    // Moves to the next open cell up (step -1) or down (+1).
+    // Moves to the next open cell up (step -1) or down (+1), round from the last to the first.
     void moveCursor(int step);
     // An arrow key has been pressed since the sheet opened: Return then places at the cursor.
     bool cursorMoved() const { return m_cursorMoved; }

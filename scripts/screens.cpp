@@ -1,6 +1,7 @@
-// Plays one whole game in the real window with fixed seeds, by the keyboard, and saves what the
-// window shows at each step (the verdict box and the statistics too), so that two builds can be
-// compared pixel by pixel: scripts/compare-screens.sh.
+// Plays one whole game in the real window with fixed seeds and saves what the window shows at
+// each step (the verdict box and the statistics too), so that two builds can be compared pixel by
+// pixel: scripts/compare-screens.sh. The dice are thrown and kept as a mouse player does, through
+// the clicks' handlers (a die key would show the keys on the dice); the rest goes by keys.
 // Usage: yams-screens GAME_FOLDER PICTURE_FOLDER
 #include <QApplication>
 #include <QDir>
@@ -77,18 +78,18 @@ int main(int argc, char **argv)
         return true;
     };
     for (int turn = 0; turn < 14; ++turn) {
-        QTest::keyClick(&f, Qt::Key_Space);
+        f.LanceDClick(f.LanceD);
         waitFor(still);
         shot(&f, QStringLiteral("t%1-throw1").arg(turn));
-        QTest::keyClick(&f, Qt::Key_1);
-        QTest::keyClick(&f, Qt::Key_3);
+        f.Img1Click(f.Img1);
+        f.Img3Click(f.Img3);
         shot(&f, QStringLiteral("t%1-kept").arg(turn));
-        QTest::keyClick(&f, Qt::Key_Space);
+        f.LanceDClick(f.LanceD);
         waitFor(still);
         if (turn % 3 == 0) {
             QTest::keyClick(&f, Qt::Key_Return);   // "Valider" early
         } else {
-            QTest::keyClick(&f, Qt::Key_Space);
+            f.LanceDClick(f.LanceD);
             waitFor(still);
         }
         waitFor([&] { return f.state().Res.size() == 5; });

@@ -90,7 +90,8 @@ std::optional<Category> ScoreSheet::categoryAt(int x, int y, Side *side) const
 
 std::optional<Category> ScoreSheet::nextOpen(Side side, std::optional<Category> from, int step) const
 {
-    for (int n = (from ? game::number(*from) : 0) + step; game::isValidCategory(n); n += step)
+    const int before = step > 0 ? 0 : game::kCategoryCount + 1;
+    for (int n = (from ? game::number(*from) : before) + step; game::isValidCategory(n); n += step)
         if (!isTaken(side, game::categoryNumbered(n)))
             return game::categoryNumbered(n);
     return std::nullopt;

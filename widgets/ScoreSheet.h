@@ -41,8 +41,9 @@ public:
     // The category and side under a button released at (x, y); none off the categories.
     std::optional<game::Category> categoryAt(int x, int y, game::Side *side) const;
 
-    // The open category of the player's column after `from` (none: from the top) going by step
-    // (+1 down, -1 up); none when there is no more.
+    // The open category of the side's column after `from` going by step (+1 down, -1 up); from
+    // none, the first one from the top going down, from the bottom going up. None when there is
+    // no more.
     std::optional<game::Category> nextOpen(game::Side side, std::optional<game::Category> from, int step) const;
 
     // The keyboard's frame over a player's cell; none: no frame.

@@ -1,14 +1,60 @@
 // The tray's dice, marks and throw index, read and written by name.
 #include "widgets/Tray.h"
 
+#include <QCoreApplication>
+#include <QPainter>
+
+#include "art/Palette.h"
 #include "game/TrayGeometry.h"
 #include "widgets/controls.h"
 
 namespace widgets {
 
+// A die's key, drawn as a small dark key cap with its digit. Clicks go through to the die.
+class KeyCap : public QWidget
+{
+public:
+    KeyCap(int die, QWidget *parent) : QWidget(parent), m_die(die)
+    {
+        setObjectName(QStringLiteral("Touche%1").arg(die));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        //: The key shown on a die, read aloud; %1 is the key and the die, 1 to 5.
+        setAccessibleName(QCoreApplication::translate("Window", "Touche %1 : garder ou relâcher le dé %1").arg(die));
+        resize(game::kKeyCap.width, game::kKeyCap.height);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF cap = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        // The key's skirt, then its top a pixel higher: it reads as a key to press.
+        p.setPen(QPen(QColor(0, 0, 0, 150), 1));
+        p.setBrush(art::kKeyCapFace.darker(170));
+        p.drawRoundedRect(cap, 3, 3);
+        p.setPen(Qt::NoPen);
+        p.setBrush(art::kKeyCapFace);
+        p.drawRoundedRect(cap.adjusted(1, 0.5, -1, -2), 2.5, 2.5);
+        p.setPen(Qt::white);
+        p.setFont(art::comicFont(12));
+        p.drawText(QRectF(rect()).adjusted(0, -1, 0, -1), Qt::AlignCenter, QString::number(m_die));
+    }
+
+private:
+    int m_die;
+};
+
 Tray::Tray(const std::array<TImage *, 6> &dice, const std::array<TLabel *, 6> &marks, TLabel *Mem)
     : m_dice(dice), m_marks(marks), m_mem(Mem)
 {
+    for (int i = 1; i <= 5; ++i) {
+        m_keys[i] = new KeyCap(i, dice[i]->parentWidget());
+        // Over the dice, under every "GARDER" and whatever lies above them (the history panel).
+        m_keys[i]->stackUnder(marks[1]);
+    }
 }
 
 bool Tray::isParkedMark(const QWidget *mark)
@@ -69,6 +115,7 @@ QPoint Tray::position(int i) const
 
 bool Tray::slideTowards(int i, int left, int top)
 {
+    hideKey(i);
     TImage *die = m_dice[i];
     die->setTop(top);
     const game::SlideStep step = game::slideStep(die->Left(), left);
@@ -83,6 +130,7 @@ void Tray::showFrame(int i, const QImage &frame)
 
 void Tray::parkDie(int i)
 {
+    hideKey(i);
     m_dice[i]->setLeft(game::kParkedLeft);
 }
 
@@ -96,6 +144,23 @@ void Tray::parkMarks()
 {
     for (int i = 1; i <= 5; ++i)
         m_marks[i]->setLeft(game::kMarkParkedLeft);
+}
+
+void Tray::showKey(int i)
+{
+    const QPoint at = m_dice[i]->pos();
+    m_keys[i]->move(at.x() + game::kKeyCap.left, at.y() + game::kKeyCap.top);
+    m_keys[i]->show();
+}
+
+void Tray::hideKey(int i)
+{
+    m_keys[i]->hide();
+}
+
+bool Tray::isKeyShown(int i) const
+{
+    return !m_keys[i]->isHidden();
 }
 
 int Tray::throwIndex() const

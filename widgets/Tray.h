@@ -1,6 +1,7 @@
-// The tray: the five dice pictures, their "GARDER" marks and the hidden throw index. The widgets
-// hold the state (a die is kept while its mark lies on the window, the kept face is the die's
-// Tag, the throw's first entry is Mem's text); this is the one place that reads it from them.
+// The tray: the five dice pictures, their "GARDER" marks, the keys shown on them and the hidden
+// throw index. The widgets hold the state (a die is kept while its mark lies on the window, the
+// kept face is the die's Tag, the throw's first entry is Mem's text); this is the one place that
+// reads it from them.
 #pragma once
 
 #include <QPoint>
@@ -13,10 +14,12 @@ class TLabel;
 
 namespace widgets {
 
+class KeyCap;
+
 class Tray
 {
 public:
-    // Dice and marks count from 1 (element 0 unused).
+    // Dice and marks count from 1 (element 0 unused). The key caps are made here, beside the dice.
     Tray(const std::array<TImage *, 6> &dice, const std::array<TLabel *, 6> &marks, TLabel *Mem);
 
     TImage *die(int i) const { return m_dice[i]; }
@@ -50,13 +53,21 @@ public:
     void parkDice();
     void parkMarks();
 
+    // ---- The key that keeps or releases die i (1..5), as a key cap on the die's side. It goes
+    // with the die: a die that moves or leaves the tray drops it.
+    void showKey(int i);
+    bool isKeyShown(int i) const;
+
     // ---- The throw's first entry in the turn's lists (0, 5, 10), kept as Mem's text.
     int throwIndex() const;
     void setThrowIndex(int index);
 
 private:
+    void hideKey(int i);
+
     std::array<TImage *, 6> m_dice;
     std::array<TLabel *, 6> m_marks;
+    std::array<KeyCap *, 6> m_keys{};
     TLabel *m_mem;
 };
 

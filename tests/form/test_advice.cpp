@@ -1,6 +1,7 @@
 // "Conseil" on a real form: the switch, the marks on the dice and the sheet, the tips, the
 // expected points lost, and a game that plays the same with the advice on or off.
 #include <QAccessible>
+#include <QPainter>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
@@ -57,13 +58,50 @@ void firstThrowShowing(TForm1 &f, const QString &faces)
     landDice(f);
 }
 
-QString markedDice(const TForm1 &f)
+QString diceString(const std::array<bool, 6> &marked)
 {
     QString marks;
-    const std::array<bool, 6> marked = f.coach()->markedDice();
     for (int i = 1; i <= 5; ++i)
         marks += marked[i] ? QLatin1Char('1') : QLatin1Char('0');
     return marks;
+}
+
+QString markedDice(const TForm1 &f)
+{
+    return diceString(f.coach()->markedDice());
+}
+
+QString diceToThrowAgain(const TForm1 &f)
+{
+    return diceString(f.coach()->diceToThrowAgain());
+}
+
+QString spoken(QWidget *w)
+{
+    return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+}
+
+// A pip of a face picture: near-black ink, or the red of the one. Not the grey of the die's sides
+// nor the green of its shadow on the felt.
+bool isPip(QRgb c)
+{
+    const int r = qRed(c), g = qGreen(c), b = qBlue(c);
+    const bool ink = std::max({r, g, b}) < 100 && std::abs(g - r) < 20 && std::abs(b - r) < 25;
+    return ink || (r > 150 && g < 90 && b < 90);
+}
+
+// Where a widget draws, in window pixels: the bounds of what it paints, not of its rectangle.
+QRect paintedBounds(QWidget *w)
+{
+    QImage alone(w->size(), QImage::Format_ARGB32);
+    alone.fill(Qt::transparent);
+    w->render(&alone, QPoint(), QRegion(), QWidget::DrawChildren);
+    QRect bounds;
+    for (int y = 0; y < alone.height(); ++y)
+        for (int x = 0; x < alone.width(); ++x)
+            if (qAlpha(alone.pixel(x, y)) > 0)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds.translated(w->pos());
 }
 
 void gather(TForm1 &f)
@@ -88,6 +126,9 @@ private slots:
     void theSwitchShowsHowFarTheTableHasGot();
     void obviousPositionsAreMarked_data();
     void obviousPositionsAreMarked();
+    void aKeptDieThatPerfectPlayThrowsAgainIsMarkedUntilReleased_data();
+    void aKeptDieThatPerfectPlayThrowsAgainIsMarkedUntilReleased();
+    void theMarksHideNoPipNoKeepMarkAndNoOtherDie();
     void tipsSayPointsNowAndTheExpectedTotal();
     void aDecisionAgainstTheAdviceCostsExpectedPoints();
     void theSameClicksPlayTheSameGameWithTheAdviceOnOrOff();
@@ -290,12 +331,12 @@ void TestAdvice::obviousPositionsAreMarked()
     f->Img1Click(f->Img1);
     QCOMPARE(markedDice(*f), kept);
     f->Img1Click(f->Img1);
-    // The marks sit under their dice, inside the window.
+    // The marks lie on their own dice (theMarksHideNoPipNoKeepMarkAndNoOtherDie says where).
     for (int i = 1; i <= 5; ++i) {
         auto *mark = f->findChild<QWidget *>(QStringLiteral("Conseil%1").arg(i));
         QVERIFY(mark);
         if (kept[i - 1] == QLatin1Char('1'))
-            QVERIFY(f->die(i)->geometry().contains(mark->geometry()) && mark->geometry().top() >= f->die(i)->geometry().bottom() - 10);
+            QVERIFY(f->die(i)->geometry().contains(mark->geometry()));
     }
     gather(*f);
     QCOMPARE(markedDice(*f), QStringLiteral("00000"));
@@ -309,6 +350,139 @@ void TestAdvice::obviousPositionsAreMarked()
     f->SGMouseUp(f->SG, Qt::LeftButton, Qt::NoModifier, at.x(), at.y());
     QCOMPARE(f->SG->adviceRow(), -1);
     QCOMPARE(f->SG->cellTip(sheet::kPlayerColumn, open.last()), QString());
+}
+
+void TestAdvice::aKeptDieThatPerfectPlayThrowsAgainIsMarkedUntilReleased_data()
+{
+    QTest::addColumn<QList<int>>("open");
+    QTest::addColumn<QString>("faces");
+    QTest::addColumn<QString>("kept");          // by the player, die by die
+    QTest::addColumn<QString>("toKeep");        // the keep marks
+    QTest::addColumn<QString>("again");         // the release marks
+    QTest::newRow("a kept 1 against four sixes") << QList<int>{sheet::kRowYam} << "66616" << "00010" << "11101"
+                                                 << "00010";
+    QTest::newRow("a kept 1 and a kept six") << QList<int>{sheet::kRowYam} << "66616" << "10010" << "11101"
+                                             << "00010";
+    QTest::newRow("a kept six agrees with the advice") << QList<int>{sheet::kRowYam} << "66616" << "01000"
+                                                       << "11101" << "00000";
+    // Two 1s, one of them wanted: the one the player kept carries the advice, nothing to swap.
+    QTest::newRow("alike faces: the kept one is the one to keep")
+        << QList<int>{sheet::kRowPetiteSuite} << "11234" << "01000" << "01111" << "00000";
+    QTest::newRow("alike faces: one too many kept") << QList<int>{sheet::kRowPetiteSuite} << "11234" << "11000"
+                                                    << "10111" << "01000";
+}
+
+void TestAdvice::aKeptDieThatPerfectPlayThrowsAgainIsMarkedUntilReleased()
+{
+    QFETCH(QList<int>, open);
+    QFETCH(QString, faces);
+    QFETCH(QString, kept);
+    QFETCH(QString, toKeep);
+    QFETCH(QString, again);
+    leaveOpen(*f, open);
+    adviseFromHere(*f);
+    firstThrowShowing(*f, faces);
+    for (int i = 1; i <= 5; ++i)
+        if (kept[i - 1] == QLatin1Char('1'))
+            clickDie(*f, i);
+    QCOMPARE(markedDice(*f), toKeep);
+    QCOMPARE(diceToThrowAgain(*f), again);
+    // Said with each die, and by the mark itself.
+    for (int i = 1; i <= 5; ++i) {
+        const QString face = faces.mid(i - 1, 1);
+        const bool isKept = kept[i - 1] == QLatin1Char('1');
+        const QString expected = again[i - 1] == QLatin1Char('1') ? QStringLiteral("Dé %1 : %2, gardé, conseil : à relancer")
+                                 : toKeep[i - 1] == QLatin1Char('0') ? QStringLiteral("Dé %1 : %2")
+                                 : isKept ? QStringLiteral("Dé %1 : %2, gardé, conseil : à garder")
+                                          : QStringLiteral("Dé %1 : %2, conseil : à garder");
+        QCOMPARE(spoken(f->die(i)), expected.arg(i).arg(face));
+        if (again[i - 1] == QLatin1Char('1'))
+            QCOMPARE(f->findChild<QWidget *>(QStringLiteral("Conseil%1").arg(i))->accessibleName(),
+                     QStringLiteral("Conseil : relancer le dé %1").arg(i));
+    }
+    // Released, a die carries no mark and no advice any more; the dice to keep stay marked.
+    for (int i = 1; i <= 5; ++i)
+        if (again[i - 1] == QLatin1Char('1')) {
+            clickDie(*f, i);
+            QCOMPARE(spoken(f->die(i)), QStringLiteral("Dé %1 : %2").arg(i).arg(faces.mid(i - 1, 1)));
+        }
+    QCOMPARE(diceToThrowAgain(*f), QStringLiteral("00000"));
+    QCOMPARE(markedDice(*f), toKeep);
+}
+
+// Dice land edge to edge, and a "GARDER" reaches into the die above: the marks of the advice and
+// the keys must still hide nothing of the dice, the keep marks or each other.
+void TestAdvice::theMarksHideNoPipNoKeepMarkAndNoOtherDie()
+{
+    leaveOpen(*f, {sheet::kRowYam});
+    adviseFromHere(*f);
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    // Dice 1, 2 and 4 in a column, one under the other; 3 and 5 beside 1, ten pixels lower.
+    const QList<QPoint> spots = {{274, 43}, {274, 105}, {216, 53}, {274, 167}, {332, 53}};
+    QTest::keyClick(f.get(), Qt::Key_Space);
+    for (int i = 0; i < 5; ++i) {
+        f->state().Tir3[i] = QStringLiteral("66616").mid(i, 1);
+        f->state().Cleft[i] = QString::number(spots[i].x());
+        f->state().Ctop[i] = QString::number(spots[i].y());
+    }
+    landDice(*f);
+    // Kept by keys: 2 under 1, and the 1 (die 4) under 2, which the advice would throw again.
+    QTest::keyClick(f.get(), Qt::Key_2);
+    QTest::keyClick(f.get(), Qt::Key_4);
+    QCOMPARE(markedDice(*f), QStringLiteral("11101"));
+    QCOMPARE(diceToThrowAgain(*f), QStringLiteral("00010"));
+
+    QList<QWidget *> ours;      // the key caps and the advice's plates
+    for (int i = 1; i <= 5; ++i)
+        for (const QString &name : {QStringLiteral("Touche%1"), QStringLiteral("Conseil%1")}) {
+            QWidget *w = f->findChild<QWidget *>(name.arg(i));
+            QVERIFY2(w && w->isVisible(), qPrintable(name.arg(i)));
+            ours << w;
+            // On its die's own picture, so over no other die.
+            QVERIFY(f->die(i)->geometry().contains(w->geometry()));
+            for (int j = 1; j <= 5; ++j)
+                if (j != i)
+                    QVERIFY(!f->die(j)->geometry().intersects(w->geometry()));
+        }
+    for (QWidget *a : ours)
+        for (QWidget *b : ours)
+            QVERIFY2(a == b || !a->geometry().intersects(b->geometry()), qPrintable(a->objectName() + b->objectName()));
+    // Clear of the letters of every "GARDER" shown.
+    for (int i : {2, 4}) {
+        const QRect letters = paintedBounds(f->mark(i));
+        QVERIFY(!letters.isEmpty());
+        for (QWidget *w : ours)
+            QVERIFY2(!letters.intersects(w->geometry()), qPrintable(w->objectName()));
+    }
+    // Clear of the pips of every face, at both scales: the marks sit where no face has one.
+    for (int face = 1; face <= 6; ++face)
+        for (const QString &suffix : {QString(), QStringLiteral("@2x")}) {
+            const QImage picture(f.dir().file(QStringLiteral("%1%2.BMP").arg(face).arg(suffix)));
+            QVERIFY(!picture.isNull());
+            const int scale = picture.width() / f->die(1)->width();
+            int pips = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    pips += isPip(picture.pixel(x, y));
+            QVERIFY(pips > 0);
+            for (QWidget *w : ours.mid(0, 2)) {   // die 1's key and plate: every die has them at the same place
+                const QRect on = w->geometry().translated(-f->die(1)->pos());
+                const QRect px(on.topLeft() * scale, on.size() * scale);
+                for (int y = px.top(); y <= px.bottom(); ++y)
+                    for (int x = px.left(); x <= px.right(); ++x)
+                        QVERIFY2(!isPip(picture.pixel(x, y)), qPrintable(QStringLiteral("face %1%2 under %3 at %4,%5")
+                                                                            .arg(face).arg(suffix, w->objectName()).arg(x).arg(y)));
+            }
+        }
+    // The history panel, opened over the tray, hides them as it hides the dice: die 1's, under it.
+    f->BitBtn1Click();
+    for (QWidget *w : ours.mid(0, 2)) {
+        const QRect under = w->geometry();
+        QVERIFY(f->Scores->geometry().contains(under));
+        QCOMPARE(f->grab(under).toImage().convertToFormat(QImage::Format_RGB32),
+                 f->Scores->grab(under.translated(-f->Scores->pos())).toImage().convertToFormat(QImage::Format_RGB32));
+    }
 }
 
 void TestAdvice::tipsSayPointsNowAndTheExpectedTotal()

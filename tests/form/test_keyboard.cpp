@@ -1,5 +1,7 @@
 // The game played from the keyboard, on a real window offscreen: each key does what a click could
-// do at that moment and nothing when it could not, the sheet's cursor, and a whole game by keys.
+// do at that moment and nothing when it could not, the keys shown on the dice, the sheet's cursor,
+// and a whole game by keys.
+#include <QPainter>
 #include <QtTest>
 
 #include "game/Sheet.h"
@@ -18,6 +20,34 @@ int placedCells(const TForm1 &f)
         n += sheet::isCategoryRow(row) && !f.SG->Cells(sheet::kPlayerColumn, row).isEmpty();
     return n;
 }
+
+QWidget *keyCap(const TForm1 &f, int i)
+{
+    return f.findChild<QWidget *>(QStringLiteral("Touche%1").arg(i));
+}
+
+// The key caps shown, die by die ("10100": on dice 1 and 3).
+QString capsShown(const TForm1 &f)
+{
+    QString shown;
+    for (int i = 1; i <= 5; ++i)
+        shown += keyCap(f, i) && keyCap(f, i)->isVisible() ? QLatin1Char('1') : QLatin1Char('0');
+    return shown;
+}
+
+// What the window shows where die i lies, against the die alone painted on the bare tray.
+QImage windowOverDie(TForm1 &f, int i)
+{
+    return f.grab(f.die(i)->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+QImage dieOnBareTray(TForm1 &f, int i, const QImage &bareWindow)
+{
+    const QRect at = f.die(i)->geometry();
+    QImage out = bareWindow.copy(at).convertToFormat(QImage::Format_RGB32);
+    QPainter p(&out);
+    f.die(i)->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+    return out;
+}
 } // namespace
 
 class TestKeyboard : public QObject
@@ -28,7 +58,12 @@ private slots:
     void cleanup();
     void aKeyActsOnlyWhenAClickCould_data();
     void aKeyActsOnlyWhenAClickCould();
+    void theDiceShowTheirKeysOnceTheDiceArePlayedByKeys_data();
+    void theDiceShowTheirKeysOnceTheDiceArePlayedByKeys();
+    void theKeysGoWithThePlayersDiceAtRestOnly();
     void arrowsSkipTakenRowsAndReturnPlacesAtTheCursor();
+    void theCursorGoesRoundTheOpenCells_data();
+    void theCursorGoesRoundTheOpenCells();
     void aWholeGameByKeysAlone();
 
 private:
@@ -156,6 +191,79 @@ void TestKeyboard::aKeyActsOnlyWhenAClickCould()
     QCOMPARE(m_opened.size(), pagesOpened);
 }
 
+void TestKeyboard::theDiceShowTheirKeysOnceTheDiceArePlayedByKeys_data()
+{
+    QTest::addColumn<int>("key");       // pressed once the first throw, made by a click, has landed
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("clicks only") << 0 << false;
+    QTest::newRow("3 keeps a die") << int(Qt::Key_3) << true;
+    QTest::newRow("Space throws again") << int(Qt::Key_Space) << true;
+    // Shortcuts of buttons and of the sheet: a mouse player may use them, and the tray stays his.
+    QTest::newRow("Return validates") << int(Qt::Key_Return) << false;
+    QTest::newRow("an arrow") << int(Qt::Key_Down) << false;
+    QTest::newRow("F1 opens the help") << int(Qt::Key_F1) << false;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+}
+
+void TestKeyboard::theDiceShowTheirKeysOnceTheDiceArePlayedByKeys()
+{
+    QFETCH(int, key);
+    QFETCH(bool, shown);
+    const QImage bare = f->grab().toImage();
+    f->LanceDClick();
+    landDice(*f);
+    if (key)
+        press(key);
+    landDice(*f);
+    QCOMPARE(capsShown(*f), shown ? QStringLiteral("11111") : QStringLiteral("00000"));
+    for (int i = 1; i <= 5; ++i) {
+        const QImage seen = windowOverDie(*f, i);
+        if (!shown) {
+            // Pixel for pixel the die alone, as a mouse player has always seen it.
+            QCOMPARE(seen, dieOnBareTray(*f, i, bare));
+            continue;
+        }
+        // On die i: a click there still reaches the die, and the cap is drawn where it lies.
+        QWidget *cap = keyCap(*f, i);
+        QVERIFY(f->die(i)->geometry().contains(cap->geometry()));
+        QCOMPARE(f->childAt(cap->geometry().center()), f->die(i));
+        const QRect inDie = cap->geometry().translated(-f->die(i)->pos());
+        QVERIFY(seen.copy(inDie) != dieOnBareTray(*f, i, bare).copy(inDie));
+        QCOMPARE(cap->accessibleName(), QStringLiteral("Touche %1 : garder ou relâcher le dé %1").arg(i));
+    }
+}
+
+void TestKeyboard::theKeysGoWithThePlayersDiceAtRestOnly()
+{
+    press(Qt::Key_Space);
+    QCOMPARE(capsShown(*f), QStringLiteral("00000"));   // rolling
+    landDice(*f);
+    QCOMPARE(capsShown(*f), QStringLiteral("11111"));
+    press(Qt::Key_2);
+    press(Qt::Key_Space);
+    QCOMPARE(capsShown(*f), QStringLiteral("01000"));   // the kept die sits out the throw
+    landDice(*f);
+    QCOMPARE(capsShown(*f), QStringLiteral("11111"));
+    // Once the mouse is back, the keys stay: the keyboard may come back too.
+    f->Img4Click();
+    QCOMPARE(capsShown(*f), QStringLiteral("11111"));
+    press(Qt::Key_Return);
+    f->Timer6Timer();
+    const QPoint at = f->SG->CellRect(1, sheet::kRowPlus).center();
+    f->SGMouseUp(f->SG, Qt::LeftButton, Qt::NoModifier, at.x(), at.y());
+    // The computer's dice roll onto the same pictures: its dice take no key.
+    QCOMPARE(capsShown(*f), QStringLiteral("00000"));
+    for (int tick = 0; tick < 14; ++tick)
+        f->Timer7Timer();
+    QVERIFY(f->Img1->Left() > 0 && f->Img1->Shows > 0);
+    QCOMPARE(capsShown(*f), QStringLiteral("00000"));
+    f->Timer7->stop();
+    // The next throw, made by a click, shows them again.
+    f->LanceDClick();
+    landDice(*f);
+    QCOMPARE(capsShown(*f), QStringLiteral("11111"));
+}
+
 void TestKeyboard::arrowsSkipTakenRowsAndReturnPlacesAtTheCursor()
 {
     f->SG->setCells(1, 1, QStringLiteral("3"));
@@ -166,9 +274,9 @@ void TestKeyboard::arrowsSkipTakenRowsAndReturnPlacesAtTheCursor()
     // The cursor opens on the first open category, top down.
     QCOMPARE(f->SG->cursorCol(), 1);
     QCOMPARE(f->SG->cursorRow(), 3);
-    const QList<std::pair<int, int>> moves = {{Qt::Key_Up, 3},    {Qt::Key_Down, 4}, {Qt::Key_Right, 5},
-                                              {Qt::Key_Down, 6},  {Qt::Key_Down, sheet::kRowMoins},
-                                              {Qt::Key_Left, 6}, {Qt::Key_Down, sheet::kRowMoins}};
+    const QList<std::pair<int, int>> moves = {{Qt::Key_Down, 4}, {Qt::Key_Right, 5}, {Qt::Key_Down, 6},
+                                              {Qt::Key_Down, sheet::kRowMoins}, {Qt::Key_Left, 6},
+                                              {Qt::Key_Down, sheet::kRowMoins}};
     for (const auto &[key, row] : moves) {
         press(key);
         QCOMPARE(f->SG->cursorRow(), row);
@@ -183,6 +291,46 @@ void TestKeyboard::arrowsSkipTakenRowsAndReturnPlacesAtTheCursor()
     QCOMPARE(f->SG->cursorRow(), 3);
     press(Qt::Key_Return);
     QCOMPARE(placedCells(*f), 4);
+}
+
+void TestKeyboard::theCursorGoesRoundTheOpenCells_data()
+{
+    QTest::addColumn<QList<int>>("taken");      // "MOI" rows already holding a score
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QList<int>>("rows");       // where the cursor is after each key
+    const int up = Qt::Key_Up, down = Qt::Key_Down, left = Qt::Key_Left, right = Qt::Key_Right;
+    QTest::newRow("up from the first cell to YAM and back") << QList<int>{} << QList<int>{up, down, right}
+                                                            << QList<int>{sheet::kRowYam, 1, 2};
+    QTest::newRow("round past taken cells at both ends")
+        << QList<int>{1, 2, sheet::kRowYam} << QList<int>{left, right, up}
+        << QList<int>{sheet::kRowCarre, 3, sheet::kRowCarre};
+    QTest::newRow("down from the last open cell to the first")
+        << QList<int>{1, sheet::kRowCarre, sheet::kRowYam} << QList<int>{up, down, down}
+        << QList<int>{sheet::kRowFull, 2, 3};
+    QList<int> allButFull;
+    for (int row = 1; row <= sheet::kLastCategoryRow; ++row)
+        if (sheet::isCategoryRow(row) && row != sheet::kRowFull)
+            allButFull << row;
+    QTest::newRow("one open cell: the cursor stays") << allButFull << QList<int>{up, down} << QList<int>{sheet::kRowFull, sheet::kRowFull};
+}
+
+void TestKeyboard::theCursorGoesRoundTheOpenCells()
+{
+    QFETCH(QList<int>, taken);
+    QFETCH(QList<int>, keys);
+    QFETCH(QList<int>, rows);
+    for (int row : taken)
+        f->SG->setCells(sheet::kPlayerColumn, row, QStringLiteral("0"));
+    reach(Moment::Evaluated);
+    for (int k = 0; k < keys.size(); ++k) {
+        press(keys[k]);
+        QCOMPARE(f->SG->cursorRow(), rows[k]);
+    }
+    // Return places where the cursor came round to.
+    press(Qt::Key_Return);
+    QVERIFY(!f->SG->Cells(sheet::kPlayerColumn, rows.last()).isEmpty());
+    QCOMPARE(placedCells(*f), taken.size() + 1);
+    f->Timer7->stop();
 }
 
 void TestKeyboard::aWholeGameByKeysAlone()

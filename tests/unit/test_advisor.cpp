@@ -241,6 +241,8 @@ private slots:
 
     void plainKeeps_data();
     void plainKeeps();
+    void theAdvisedKeepFallsOnTheDiceAlreadyKept_data();
+    void theAdvisedKeepFallsOnTheDiceAlreadyKept();
     void cellsForTheFinalDice_data();
     void cellsForTheFinalDice();
 
@@ -353,6 +355,39 @@ void TestAdvisor::plainKeeps()
             k[size_t(i)] = other >> i & 1;
         QVERIFY(keepExpectedTotal(strategy, position, hand, k, throwsLeft) <= advice.expectedTotal);
     }
+}
+
+void TestAdvisor::theAdvisedKeepFallsOnTheDiceAlreadyKept_data()
+{
+    QTest::addColumn<QString>("dice");
+    QTest::addColumn<QString>("keep");      // the best keep as found, per die
+    QTest::addColumn<QString>("kept");      // by the player
+    QTest::addColumn<QString>("marked");    // the keep told on the dice
+    QTest::newRow("nothing kept: as found") << "11234" << "10111" << "00000" << "10111";
+    QTest::newRow("the other 1 kept: it takes the advice") << "11234" << "10111" << "01000" << "01111";
+    QTest::newRow("both 1s kept: the first stays") << "11234" << "10111" << "11000" << "10111";
+    QTest::newRow("two of three sixes wanted, the last two kept") << "66612" << "11000" << "01100" << "01100";
+    QTest::newRow("kept dice of a face not wanted stay unmarked") << "66612" << "11000" << "00011" << "11000";
+    QTest::newRow("faces apart: nothing moves") << "12345" << "01110" << "10001" << "01110";
+}
+
+void TestAdvisor::theAdvisedKeepFallsOnTheDiceAlreadyKept()
+{
+    QFETCH(QString, dice);
+    QFETCH(QString, keep);
+    QFETCH(QString, kept);
+    QFETCH(QString, marked);
+    auto bits = [](const QString &s) {
+        std::array<bool, 5> b{};
+        for (int i = 0; i < 5; ++i)
+            b[size_t(i)] = s[i] == QLatin1Char('1');
+        return b;
+    };
+    const std::array<bool, 5> out = onKeptDice(scoring::handFromText(dice), bits(keep), bits(kept));
+    QString got;
+    for (bool k : out)
+        got += k ? QLatin1Char('1') : QLatin1Char('0');
+    QCOMPARE(got, marked);
 }
 
 void TestAdvisor::cellsForTheFinalDice_data()

@@ -118,6 +118,10 @@ void TestOwners::theNextOpenCategorySkipsTakenOnesAndTheComputedRows()
     QCOMPARE(m_sheet->nextOpen(Side::Player, Category::Plus, -1), std::optional(Category::Six));
     QCOMPARE(m_sheet->nextOpen(Side::Player, Category::Deux, -1), std::nullopt);
     QCOMPARE(m_sheet->nextOpen(Side::Player, Category::Yam, 1), std::nullopt);
+    // From none going up: the bottom's first open cell, where the cursor comes round to.
+    QCOMPARE(m_sheet->nextOpen(Side::Player, std::nullopt, -1), std::optional(Category::Yam));
+    m_sheet->place(Side::Player, Category::Yam, 0);
+    QCOMPARE(m_sheet->nextOpen(Side::Player, std::nullopt, -1), std::optional(Category::Carre));
     // The other side's cells do not count.
     m_sheet->place(Side::Cpu, Category::Deux, 4);
     QCOMPARE(m_sheet->nextOpen(Side::Player, Category::Un, 1), std::optional(Category::Deux));
@@ -176,8 +180,18 @@ void TestOwners::aDieIsKeptWhileItsMarkLiesOnTheWindow()
     QCOMPARE(ticks, (274 - game::kParkedLeft) / game::kStep);
     QCOMPARE(tray.position(1), QPoint(274, 43));
     QVERIFY(tray.isOnWindow(1));
+    // A die's key lies on the die's side, and goes when the die moves or leaves the tray.
+    tray.showKey(1);
+    QVERIFY(tray.isKeyShown(1));
+    auto *key = m_window->findChild<QWidget *>(QStringLiteral("Touche1"));
+    QVERIFY(key);
+    QVERIFY(dice[1]->geometry().contains(key->geometry()));
+    tray.slideTowards(1, 274, 43);
+    QVERIFY(!tray.isKeyShown(1));
+    tray.showKey(1);
     tray.parkDice();
     QVERIFY(!tray.isOnWindow(1));
+    QVERIFY(!tray.isKeyShown(1));
 
     tray.setThrowIndex(10);
     QCOMPARE(mem->text(), QStringLiteral("10"));
