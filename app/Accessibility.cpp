@@ -128,7 +128,7 @@ const Spoken kSpoken[] = {
     {"PanelStatsButton", QT_TRANSLATE_NOOP("Window", "Statistiques"),
      QT_TRANSLATE_NOOP("Window", "Ouvre les statistiques de vos parties (touche T).")},
     {"Conseil", QT_TRANSLATE_NOOP("Window", "Conseil"),
-     QT_TRANSLATE_NOOP("Window", "Montre le meilleur coup : les dés à garder et la case à remplir (touche C).")},
+     QT_TRANSLATE_NOOP("Window", "Montre le meilleur coup : les dés à garder, ceux à relancer et la case à remplir (touche C).")},
     {"Scores", QT_TRANSLATE_NOOP("Window", "Tableau des scores"), ""},
     {"Lmoi", QT_TRANSLATE_NOOP("Window", "Vos totaux passés"), ""},
     {"Lcpu", QT_TRANSLATE_NOOP("Window", "Totaux passés du CPU"), ""},

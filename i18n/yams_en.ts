@@ -857,10 +857,6 @@ Le jeu dessine ces faces lui-même ; la partie continue.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Montre le meilleur coup : les dés à garder et la case à remplir (touche C).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Tableau des scores</source>
         <translation type="unfinished"></translation>
     </message>
@@ -979,6 +975,10 @@ Elle ne sera pas enregistrée.</source>
     <message>
         <source>Dé %1 : %2, gardé, conseil : à relancer</source>
         <extracomment>A kept die the advice would throw again, as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Montre le meilleur coup : les dés à garder, ceux à relancer et la case à remplir (touche C).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

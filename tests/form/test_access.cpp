@@ -49,7 +49,7 @@ void TestAccess::controlsHaveFrenchNames_data()
     QTest::newRow("author") << "BI0" << "À propos" << "Ouvre la page « À propos » du jeu : version, crédits, licence, emplacement des scores.";
     QTest::newRow("close") << "BB3" << "Fermer le jeu" << "Ferme le jeu sans rien enregistrer.";
     QTest::newRow("advice") << "Conseil" << "Conseil"
-                            << "Montre le meilleur coup : les dés à garder et la case à remplir (touche C).";
+                            << "Montre le meilleur coup : les dés à garder, ceux à relancer et la case à remplir (touche C).";
     // Pressing it does nothing: it is named for what it shows, and says how the window moves.
     QTest::newRow("move symbol") << "BDE1" << "Symbole de déplacement"
                                  << "Ce bouton ne fait rien : la fenêtre se déplace en faisant glisser son fond.";
