@@ -1,6 +1,7 @@
 // The expert computer without a window: its table counts the computer's bonus at 62, it keeps and
 // places as that table says on plays whose best choice is plain, it words its moves as the
 // original computer does, and its dice land on free spots.
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
 
@@ -77,6 +78,8 @@ private slots:
     void movesAreWordedAsTheComputersLists();
     void theListsOddWordingsAreNotCopied_data();
     void theListsOddWordingsAreNotCopied();
+    void eachColumnsCacheServesItsOwnRulesOnly_data();
+    void eachColumnsCacheServesItsOwnRulesOnly();
     void freeDiceLandOnSpotsNoDieHolds();
     void aTurnStopsOnceItKeepsAllFive();
     void wholeGamesAverageWhatTheTableExpects();
@@ -233,6 +236,40 @@ void TestExpert::theListsOddWordingsAreNotCopied()
     QVERIFY(move.has_value());
     QCOMPARE(opponent::moveText(*move), classic);
     QCOMPARE(opponent::moveText(opponent::movePlayed(move->category, move->value)), expert);
+}
+
+// The expert's table has a cache of its own beside the advice's, in the same format: read back
+// under the rules it was solved for, refused under the other column's, so each is solved again
+// rather than advising with the wrong bonus.
+void TestExpert::eachColumnsCacheServesItsOwnRulesOnly_data()
+{
+    QTest::addColumn<int>("saved");
+    QTest::addColumn<int>("read");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("computer's read as the computer's") << int(Rules::Computer) << int(Rules::Computer) << true;
+    QTest::newRow("computer's read as the player's") << int(Rules::Computer) << int(Rules::Player) << false;
+    QTest::newRow("player's read as the computer's") << int(Rules::Player) << int(Rules::Computer) << false;
+}
+
+void TestExpert::eachColumnsCacheServesItsOwnRulesOnly()
+{
+    QFETCH(int, saved);
+    QFETCH(int, read);
+    QFETCH(bool, accepted);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("expert.bin"));
+    // Two twos short of 62 with the twos and the Yam open: the two columns' values differ.
+    Position start;
+    start.taken = quint16(0x3FFF & ~(1u << 1) & ~(1u << 13));
+    start.upper = 58;
+    const Strategy table = Strategy::solveFrom(start, 1, Rules(saved));
+    QVERIFY(table.save(path));
+    const std::optional<Strategy> back = Strategy::load(path, Rules(read));
+    QCOMPARE(back.has_value(), accepted);
+    if (back) {
+        QCOMPARE(back->rules(), Rules(read));
+        QCOMPARE(back->expectedFuture(start.taken, start.upper), table.expectedFuture(start.taken, start.upper));
+    }
 }
 
 void TestExpert::freeDiceLandOnSpotsNoDieHolds()
