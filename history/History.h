@@ -1,11 +1,18 @@
 // The score history: "Scores.txt" read when the window is shown, the panel that shows it, a
-// finished game saved, the history erased.
+// finished game saved, the history erased. The games against the expert have their own file,
+// "ScoresExpert.txt": the panel shows, saves to and erases the file of the game's opponent, and
+// says which opponent it shows.
 #pragma once
 
+#include <QFont>
 #include <QObject>
+#include <QRect>
 #include <QStringList>
 
+#include "game/GameState.h"
+
 class QFrame;
+class QLabel;
 class QListWidget;
 class QWidget;
 
@@ -18,6 +25,7 @@ struct HistoryControls
     QFrame *Scores = nullptr;           // the black panel
     QListWidget *Lmoi = nullptr;        // the player's past totals
     QListWidget *Lcpu = nullptr;        // the computer's, row for row
+    QLabel *Label1 = nullptr;           // heads the computer's list
 };
 
 class History : public QObject
@@ -27,7 +35,13 @@ public:
     // Listx is the game's list of the file's lines while it is read or written.
     History(const HistoryControls &controls, QStringList &Listx, QObject *parent);
 
+    // The opponent whose games the panel shows from now on, and the file it reads and writes;
+    // nothing is read until load().
+    void setOpponent(game::Adversary opponent);
+    game::Adversary opponent() const { return m_opponent; }
+    QString file() const;
     // Reads the file into the panel; a missing or unreadable file is said, the panel left empty.
+    // A missing "ScoresExpert.txt" is made with its header line instead, silently.
     // Only a regular file (or a link to one) is read, saved or erased.
     void load();
     // Appends the finished game's two grand totals to file and panel, the file first. A history
@@ -45,11 +59,17 @@ signals:
 
 private:
     bool write(const QStringList &lines, const QString &whatFailed);
+    bool writeLines(const QStringList &lines, QString &reason);
     bool append(const QString &line, const QString &whatFailed);
     void reportWriteFailure(const QString &whatFailed, const QString &reason);
 
     HistoryControls m_c;
     QStringList &m_listx;
+    game::Adversary m_opponent = game::Adversary::Computer;
+    // How the computer's list is headed for the original computer: kept to put back.
+    QString m_cpuHeading;
+    QRect m_cpuHeadingGeometry;
+    QFont m_cpuHeadingFont;
     // The file exists but could not be read this run: what it holds is not in the panel.
     bool m_unreadable = false;
 };

@@ -1,14 +1,24 @@
 // The history file "Scores.txt" as plain values: its lines, the panel's two columns, its bytes.
+// The games against the expert are kept apart, in "ScoresExpert.txt", in the same format.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include "game/GameState.h"
+
 namespace history {
 
 inline const QString kHistoryFile = QStringLiteral("Scores.txt");
+inline const QString kExpertHistoryFile = QStringLiteral("ScoresExpert.txt");
 inline const QString kHeaderLine = QStringLiteral("000000");
+
+// The file of the games against that opponent, in the game's folder.
+inline QString historyFileOf(game::Adversary opponent)
+{
+    return opponent == game::Adversary::Expert ? kExpertHistoryFile : kHistoryFile;
+}
 
 // The panel's two columns, row for row: the player's totals and the computer's.
 struct HistoryRows
