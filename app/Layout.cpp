@@ -109,7 +109,7 @@ const Control kLayout[] = {
     {"Adversaire", &TForm1::Adversaire, nullptr, {124, 486, 266, 42}, QT_TRANSLATE_NOOP("Window", "Adversaire"),
      //: The opponent switch's tooltip: the original computer or the expert, from the next game on.
      QT_TRANSLATE_NOOP("Window", "Adversaire : Ordinateur ou Expert, dès la prochaine partie (touche A)"),
-     comic(13), qRgb(255, 255, 255), Picture::None, kGlyphLeft, 0},
+     comic(13), qRgb(255, 255, 255), Picture::Opponent, kGlyphLeft, 0},
     // Added to the top strip, where nothing lay: the statistics.
     {"StatsButton", &TForm1::StatsButton, nullptr, {620, 0, 45, 25}, "", QT_TRANSLATE_NOOP("Window", "Statistiques"), {}, 0, Picture::StatsOnWindow, 0, 0},
     // Added to the top strip, between the message line and the statistics: a new game at will.

@@ -168,7 +168,10 @@ void Opponent::expertTick()
             return;   // what it kept stays in view
         throwExpertDice();
     }
-    emit expertRolling(s.CpuThrowNo);
+    // Said while dice move: a tick that finds them all down (the end-of-game boxes deliver some)
+    // leaves the line to the move.
+    if (std::count(s.CpuDieArrived + 1, s.CpuDieArrived + 6, 1) < 5)
+        emit expertRolling(s.CpuThrowNo);
     for (int i = 1; i <= 5; ++i) {
         if (s.CpuDieArrived[i] != 0)
             continue;
