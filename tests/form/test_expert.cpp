@@ -74,6 +74,7 @@ class TestExpert : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void theSwitchAppliesFromTheNextGame_data();
@@ -102,6 +103,12 @@ private:
 
     FormFixture f;
 };
+
+void TestExpert::initTestCase()
+{
+    // Solved before any window asks for it: a sanitizer build takes a while over it.
+    QVERIFY(wholeTable().coversWholeGame());
+}
 
 void TestExpert::init()
 {
@@ -148,7 +155,7 @@ void TestExpert::theSwitchAppliesFromTheNextGame()
     QCOMPARE(f->state().Opponent, Adversary::Computer);
     QCOMPARE(f->opponentSwitch()->chosen(), Adversary(next));
     if (expertNext) {
-        QTRY_VERIFY(f->opponentSwitch()->tableReady());
+        QTRY_VERIFY_WITH_TIMEOUT(f->opponentSwitch()->tableReady(), 20000);
         QCOMPARE(f->Adversaire->text(), QStringLiteral("Adversaire : Ordinateur\nProchaine partie : Expert"));
         QCOMPARE(QAccessible::queryAccessibleInterface(f->Adversaire)->text(QAccessible::Name),
                  QStringLiteral("Adversaire : Ordinateur, Prochaine partie : Expert"));
@@ -187,7 +194,7 @@ void TestExpert::theChoiceIsRememberedForTheNextStart()
     QCOMPARE(again.state().Opponent, Adversary::Expert);
     QCOMPARE(again.Adversaire->text().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Adversaire : Expert"));
     // Its table loads at once for that game.
-    QTRY_VERIFY(again.opponentSwitch()->tableReady());
+    QTRY_VERIFY_WITH_TIMEOUT(again.opponentSwitch()->tableReady(), 20000);
     QCOMPARE(again.Adversaire->text(), QStringLiteral("Adversaire : Expert"));
 }
 
@@ -197,7 +204,7 @@ void TestExpert::theExpertThrowsKeepsAndScores()
 {
     f->opponentSwitch()->choose(Adversary::Expert);
     f->FormActivate();
-    QTRY_VERIFY(f->opponentSwitch()->tableReady());
+    QTRY_VERIFY_WITH_TIMEOUT(f->opponentSwitch()->tableReady(), 20000);
     int keptSeen = 0;   // dice kept through a throw, over the turns
     for (int turn = 0; turn < 3; ++turn) {
         playerPlaces(*f);
@@ -268,7 +275,7 @@ void TestExpert::aThrowPressedDuringTheExpertsTurnIsHeldUntilItCloses()
     f->hooks().PauseBetweenThrowsMs = 200;
     f->opponentSwitch()->choose(Adversary::Expert);
     f->FormActivate();
-    QTRY_VERIFY(f->opponentSwitch()->tableReady());
+    QTRY_VERIFY_WITH_TIMEOUT(f->opponentSwitch()->tableReady(), 20000);
     // Turns go by until one where the expert throws again: the press comes in its pause.
     for (int turn = 0; turn < 14; ++turn) {
         playerPlaces(*f);
@@ -324,7 +331,7 @@ void TestExpert::theExpertsFirstTurnWaitsForItsTable()
     for (int i = 1; i <= 5; ++i)
         QVERIFY(f->die(i)->Left() < 0);
     release = true;
-    QTRY_VERIFY(f->opponentSwitch()->tableReady());
+    QTRY_VERIFY_WITH_TIMEOUT(f->opponentSwitch()->tableReady(), 20000);
     QCOMPARE(f->Adversaire->text(), QStringLiteral("Adversaire : Expert"));
     tickExpert();
     QVERIFY(!f->Timer7->isActive());
@@ -366,7 +373,7 @@ void TestExpert::aWholeGameAgainstEachComputer()
     const QByteArray untouched = dir.readFile(leftAlone);
     QCOMPARE(untouched, leftAlone == QLatin1String("Scores.txt") ? kHeaderOnly : QByteArray("<missing>"));
     QCOMPARE(dir.readFile(savedIn), kHeaderOnly);
-    QTRY_VERIFY(Adversary(opponent) == Adversary::Computer || g.opponentSwitch()->tableReady());
+    QTRY_VERIFY_WITH_TIMEOUT(Adversary(opponent) == Adversary::Computer || g.opponentSwitch()->tableReady(), 20000);
     for (int turn = 0; turn < 14; ++turn) {
         playerPlaces(g);
         for (int tick = 0; tick < 2000 && g.Timer7->isActive(); ++tick)
