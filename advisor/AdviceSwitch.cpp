@@ -2,9 +2,6 @@
 #include "advisor/AdviceSwitch.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QPointer>
 
 #include "game/Settings.h"
 #include "widgets/controls.h"
@@ -16,21 +13,11 @@ const QString kSwitchKey = QStringLiteral("conseil/actif");
 } // namespace
 
 AdviceSwitch::AdviceSwitch(TSpeedButton *Conseil, Files files, QObject *parent)
-    : QObject(parent), m_button(Conseil), m_files(std::move(files))
+    : QObject(parent), m_button(Conseil), m_files(std::move(files)),
+      m_loader(new TableLoader(m_files.cache, Rules::Player, this))
 {
-    // A save of the cache that was cut short (the game stopped mid-write) would stay for good.
-    Strategy::removeLeftovers(m_files.cache);
-    m_solver = [cache = m_files.cache](const std::function<void(int)> &progress, const std::atomic<bool> *cancel) {
-        QDir().mkpath(QFileInfo(cache).absolutePath());   // a first run has no cache folder yet
-        return Strategy::loadOrSolve(cache, progress, cancel);
-    };
-}
-
-AdviceSwitch::~AdviceSwitch()
-{
-    m_cancel = true;
-    if (m_worker.joinable())
-        m_worker.join();
+    connect(m_loader, &TableLoader::progress, this, &AdviceSwitch::showProgress);
+    connect(m_loader, &TableLoader::loaded, this, &AdviceSwitch::adopt);
 }
 
 void AdviceSwitch::restore()
@@ -49,44 +36,14 @@ void AdviceSwitch::setOn(bool on)
         game::Settings(m_files.settings).setValue(kSwitchKey, on);
     }
     m_button->setChecked(on);
-    if (on && !m_strategy)
-        startLoading();
+    if (on)
+        m_loader->start();   // nothing once the table is there
     showProgress(-1);
     emit changed();
 }
 
-void AdviceSwitch::startLoading()
+void AdviceSwitch::adopt()
 {
-    if (m_loading)
-        return;
-    m_loading = true;
-    showProgress(0);
-    QPointer<AdviceSwitch> self(this);
-    // The worker only reports through queued calls; the destructor cancels and joins it.
-    m_worker = std::thread([this, self, solver = m_solver] {
-        auto report = [this, self](int percent) {
-            QMetaObject::invokeMethod(this, [self, percent] {
-                if (self)
-                    self->showProgress(percent);
-            }, Qt::QueuedConnection);
-        };
-        std::optional<Strategy> solved = solver(report, &m_cancel);
-        if (!solved || m_cancel)
-            return;
-        auto shared = std::make_shared<const Strategy>(std::move(*solved));
-        QMetaObject::invokeMethod(this, [self, shared] {
-            if (self)
-                self->adopt(shared);
-        }, Qt::QueuedConnection);
-    });
-}
-
-void AdviceSwitch::adopt(std::shared_ptr<const Strategy> strategy)
-{
-    if (m_worker.joinable())
-        m_worker.join();
-    m_loading = false;
-    m_strategy = std::move(strategy);
     showProgress(-1);
     emit becameReady();
     emit changed();
@@ -95,7 +52,7 @@ void AdviceSwitch::adopt(std::shared_ptr<const Strategy> strategy)
 // The switch's caption says how far the table has got; the message line is the game's own.
 void AdviceSwitch::showProgress(int percent)
 {
-    if (m_on && m_loading && percent >= 0)
+    if (m_on && m_loader->loading() && percent >= 0)
         //: The advice switch while its table loads: %1 is how much is done, in percent.
         m_button->setText(QCoreApplication::translate("Advisor", "Conseil %1 %").arg(percent));
     else

@@ -5,13 +5,9 @@
 
 #include <QObject>
 #include <QString>
-#include <atomic>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <thread>
 
 #include "advisor/Advisor.h"
+#include "advisor/TableLoader.h"
 
 class TSpeedButton;
 
@@ -27,21 +23,19 @@ public:
         QString settings;
         QString cache;
     };
-    using Solver = std::function<std::optional<Strategy>(const std::function<void(int)> &progress,
-                                                         const std::atomic<bool> *cancel)>;
+    using Solver = TableLoader::Solver;
 
     AdviceSwitch(TSpeedButton *Conseil, Files files, QObject *parent);
-    ~AdviceSwitch() override;
 
     // What gets the table: by default the cache, else a full solve written back to the cache.
-    void setSolver(Solver solver) { m_solver = std::move(solver); }
+    void setSolver(Solver solver) { m_loader->setSolver(std::move(solver)); }
 
     // Reads the remembered switch; on, the table is loaded in the background.
     void restore();
     bool isOn() const { return m_on; }
     void setOn(bool on);
-    bool ready() const { return m_strategy != nullptr; }
-    const Strategy *strategy() const { return m_strategy.get(); }
+    bool ready() const { return m_loader->ready(); }
+    const Strategy *strategy() const { return m_loader->strategy(); }
 
 signals:
     void becameReady();
@@ -49,18 +43,13 @@ signals:
     void changed();
 
 private:
-    void startLoading();
-    void adopt(std::shared_ptr<const Strategy> strategy);
+    void adopt();
     void showProgress(int percent);
 
     TSpeedButton *m_button;
     Files m_files;
-    Solver m_solver;
+    TableLoader *m_loader;
     bool m_on = false;
-    std::shared_ptr<const Strategy> m_strategy;
-    std::atomic<bool> m_cancel{false};
-    std::thread m_worker;
-    bool m_loading = false;
 };
 
 } // namespace advisor

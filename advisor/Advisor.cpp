@@ -26,6 +26,11 @@ constexpr quint32 kVersion = 1;
 constexpr float kMostPoints = 1000;
 constexpr qsizetype kHeaderSize = 8 + 5 * 4;   // magic, version, rules, start taken and upper, count
 
+const RuleSet &ruleSet(Rules rules)
+{
+    return rules == Rules::Computer ? cpuRules() : yamsRules();
+}
+
 const float *row(const std::vector<float> &values, quint32 key)
 {
     return values.data() + size_t(key) * kRowStride;
@@ -48,7 +53,7 @@ std::unique_ptr<Turn> turnFor(const Strategy &strategy, const Position &position
 {
     auto turn = std::make_unique<Turn>();
     const int upper = capped(position.upper);
-    turn->place(yamsRules(), strategy.values().data(), position.taken, upper - upper % kLanes);
+    turn->place(ruleSet(strategy.rules()), strategy.values().data(), position.taken, upper - upper % kLanes);
     for (int t = 0; t < throwsLeft; ++t) {
         if (t > 0)
             turn->handsTakeBest();
@@ -60,6 +65,13 @@ std::unique_ptr<Turn> turnFor(const Strategy &strategy, const Position &position
 bool sheetFull(const Position &position)
 {
     return (position.taken & yamsRules().allTaken()) == yamsRules().allTaken();
+}
+
+// The bonus a full sheet has earned, by the strategy's rules.
+int earnedBonus(const Strategy &strategy, const Position &position)
+{
+    const RuleSet &rules = ruleSet(strategy.rules());
+    return position.upper >= rules.bonusFrom ? rules.bonus : 0;
 }
 
 double keepTotal(const Turn &turn, const Position &position, const scoring::Hand &dice, unsigned kept)
@@ -90,23 +102,25 @@ double futureOf(const RuleSet &rules, const SolveResult &solved, quint32 key, in
 } // namespace
 
 std::optional<Strategy> Strategy::solve(const std::function<void(int)> &progress, const std::atomic<bool> *cancel,
-                                        int threads)
+                                        int threads, Rules rules)
 {
-    SolveResult solved = detail::solve(yamsRules(), 0, 0, threads, progress, cancel);
+    SolveResult solved = detail::solve(ruleSet(rules), 0, 0, threads, progress, cancel);
     if (solved.cancelled)
         return std::nullopt;
     Strategy s;
+    s.m_rules = rules;
     s.m_values = std::move(solved.table);
     s.m_states = solved.states;
     return s;
 }
 
-Strategy Strategy::solveFrom(const Position &start, int threads)
+Strategy Strategy::solveFrom(const Position &start, int threads, Rules rules)
 {
     Strategy s;
+    s.m_rules = rules;
     s.m_startTaken = quint16(start.taken & yamsRules().allTaken());
     s.m_startUpper = capped(start.upper);
-    SolveResult solved = detail::solve(yamsRules(), s.m_startTaken, s.m_startUpper, threads);
+    SolveResult solved = detail::solve(ruleSet(rules), s.m_startTaken, s.m_startUpper, threads);
     s.m_values = std::move(solved.table);
     s.m_states = solved.states;
     return s;
@@ -114,7 +128,7 @@ Strategy Strategy::solveFrom(const Position &start, int threads)
 
 bool Strategy::save(const QString &path) const
 {
-    const std::vector<quint64> reach = reachable(yamsRules(), m_startTaken, m_startUpper);
+    const std::vector<quint64> reach = reachable(ruleSet(m_rules), m_startTaken, m_startUpper);
     QByteArray bytes;
     bytes.reserve(kHeaderSize + m_states * 4 + 4);
     auto put32 = [&](quint32 v) {
@@ -123,7 +137,7 @@ bool Strategy::save(const QString &path) const
     };
     bytes.append(kMagic, sizeof kMagic);
     put32(kVersion);
-    put32(yamsRules().id());
+    put32(ruleSet(m_rules).id());
     put32(m_startTaken);
     put32(quint32(m_startUpper));
     put32(quint32(m_states));
@@ -141,8 +155,9 @@ bool Strategy::save(const QString &path) const
     return game::replaceWholeFile(path, bytes);
 }
 
-std::optional<Strategy> Strategy::load(const QString &path)
+std::optional<Strategy> Strategy::load(const QString &path, Rules rules)
 {
+    const RuleSet &ruleset = ruleSet(rules);
     // Opening a FIFO would block the loading thread, and the game's close with it.
     if (!QFileInfo(path).isFile())
         return std::nullopt;
@@ -154,12 +169,12 @@ std::optional<Strategy> Strategy::load(const QString &path)
     const qint64 size = bytes.size();
     auto get32 = [&](qsizetype at) { return qFromLittleEndian<quint32>(p + at); };
     if (size < kHeaderSize + 4 || std::memcmp(p, kMagic, sizeof kMagic) != 0 || get32(8) != kVersion
-        || get32(12) != yamsRules().id() || get32(16) > yamsRules().allTaken() || get32(20) > quint32(kUpperCap)
+        || get32(12) != ruleset.id() || get32(16) > ruleset.allTaken() || get32(20) > quint32(kUpperCap)
         || get32(size - 4) != crc32(p, size_t(size - 4)))
         return std::nullopt;
     const quint16 startTaken = quint16(get32(16));
     const int startUpper = int(get32(20));
-    const std::vector<quint64> reach = reachable(yamsRules(), startTaken, startUpper);
+    const std::vector<quint64> reach = reachable(ruleset, startTaken, startUpper);
     qint64 states = 0;
     for (quint64 r : reach)
         states += std::popcount(r);
@@ -167,10 +182,11 @@ std::optional<Strategy> Strategy::load(const QString &path)
         return std::nullopt;
 
     Strategy s;
+    s.m_rules = rules;
     s.m_states = states;
     s.m_startTaken = startTaken;
     s.m_startUpper = startUpper;
-    s.m_values.assign(size_t(yamsRules().keyCount()) * kRowStride, 0.0f);
+    s.m_values.assign(size_t(ruleset.keyCount()) * kRowStride, 0.0f);
     qsizetype at = kHeaderSize;
     for (quint32 key = 0; key < reach.size(); ++key) {
         if (!reach[key])
@@ -216,11 +232,11 @@ void Strategy::removeLeftovers(const QString &path)
 }
 
 std::optional<Strategy> Strategy::loadOrSolve(const QString &path, const std::function<void(int)> &progress,
-                                              const std::atomic<bool> *cancel)
+                                              const std::atomic<bool> *cancel, Rules rules)
 {
-    if (std::optional<Strategy> cached = load(path); cached && cached->coversWholeGame())
+    if (std::optional<Strategy> cached = load(path, rules); cached && cached->coversWholeGame())
         return cached;
-    std::optional<Strategy> solved = solve(progress, cancel);
+    std::optional<Strategy> solved = solve(progress, cancel, 0, rules);
     if (solved)
         solved->save(path);
     return solved;
@@ -229,7 +245,8 @@ std::optional<Strategy> Strategy::loadOrSolve(const QString &path, const std::fu
 double Strategy::expectedFuture(quint16 taken, int upper) const
 {
     const int u = capped(upper);
-    return row(m_values, taken)[u] - (u >= yamsRules().bonusFrom ? yamsRules().bonus : 0);
+    const RuleSet &rules = ruleSet(m_rules);
+    return row(m_values, taken)[u] - (u >= rules.bonusFrom ? rules.bonus : 0);
 }
 
 double Strategy::optimum() const
@@ -242,7 +259,7 @@ KeepAdvice bestKeep(const Strategy &strategy, const Position &position, const sc
     KeepAdvice advice;
     advice.keep.fill(true);
     if (sheetFull(position)) {
-        advice.expectedTotal = position.scored + (position.upper >= yamsRules().bonusFrom ? yamsRules().bonus : 0);
+        advice.expectedTotal = position.scored + earnedBonus(strategy, position);
         return advice;
     }
     const std::unique_ptr<Turn> turn = turnFor(strategy, position, std::clamp(throwsLeft, 1, 2));
@@ -286,14 +303,14 @@ double keepExpectedTotal(const Strategy &strategy, const Position &position, con
                          const std::array<bool, 5> &keep, int throwsLeft)
 {
     if (sheetFull(position))
-        return position.scored + (position.upper >= yamsRules().bonusFrom ? yamsRules().bonus : 0);
+        return position.scored + earnedBonus(strategy, position);
     const std::unique_ptr<Turn> turn = turnFor(strategy, position, std::clamp(throwsLeft, 1, 2));
     return keepTotal(*turn, position, dice, keptBits(keep));
 }
 
 std::vector<CellAdvice> cellAdvice(const Strategy &strategy, const Position &position, const scoring::Hand &dice)
 {
-    const RuleSet &rules = yamsRules();
+    const RuleSet &rules = ruleSet(strategy.rules());
     const int hand = diceTables().keepOfDice(dice.data(), 5) - kFirstHand;
     const int upper = capped(position.upper);
     std::vector<CellAdvice> cells;

@@ -25,6 +25,10 @@ struct Position
     int scored = 0;     // sum of the 14 categories, without the bonus
 };
 
+// Whose column a table is solved for: the player's (bonus at 63) or the computer's, which counts
+// the same points but earns its bonus at 62.
+enum class Rules { Player, Computer };
+
 // The solved table of our rules: for every reachable sheet, the expected points still to come.
 class Strategy
 {
@@ -32,16 +36,19 @@ public:
     // Solves every sheet of a game on all cores; nothing when `cancel` turned true meanwhile.
     // `progress` gets 0..100 from the calling thread.
     static std::optional<Strategy> solve(const std::function<void(int percent)> &progress = {},
-                                         const std::atomic<bool> *cancel = nullptr, int threads = 0);
+                                         const std::atomic<bool> *cancel = nullptr, int threads = 0,
+                                         Rules rules = Rules::Player);
     // Only the sheets reachable from `start`: enough to advise on that game from there on.
-    static Strategy solveFrom(const Position &start, int threads = 0);
+    static Strategy solveFrom(const Position &start, int threads = 0, Rules rules = Rules::Player);
     bool coversWholeGame() const { return m_startTaken == 0 && m_startUpper == 0; }
+    Rules rules() const { return m_rules; }
 
     // The cache: the reachable sheets' values as floats (about 2.9 MB for a whole game), behind
     // a magic, a version, the rules' id, the start sheet and the count, followed by a CRC-32.
-    // A file that fails any of them is refused, so the caller solves again.
+    // A file that fails any of them is refused, so the caller solves again; so is a table of the
+    // other column's rules, told by the rules' id.
     bool save(const QString &path) const;
-    static std::optional<Strategy> load(const QString &path);
+    static std::optional<Strategy> load(const QString &path, Rules rules = Rules::Player);
     // Removes what saves to path left behind when cut short (the game stopped mid-write): QSaveFile's
     // temporary files, path's name followed by a dot and six letters, that begin like our cache and
     // were not written this last minute (another game may be saving). Nothing else is touched, not
@@ -49,7 +56,7 @@ public:
     static void removeLeftovers(const QString &path);
     // The cache if it is sound and covers a whole game, else a fresh solve written back to it.
     static std::optional<Strategy> loadOrSolve(const QString &path, const std::function<void(int percent)> &progress = {},
-                                               const std::atomic<bool> *cancel = nullptr);
+                                               const std::atomic<bool> *cancel = nullptr, Rules rules = Rules::Player);
 
     // Expected points still to come from the start of a turn, the bonus included if it is yet
     // to be earned. `taken` and `upper` must come from a real sheet that the table covers.
@@ -63,6 +70,7 @@ public:
 
 private:
     Strategy() = default;
+    Rules m_rules = Rules::Player;
     std::vector<float> m_values;
     qint64 m_states = 0;
     quint16 m_startTaken = 0;

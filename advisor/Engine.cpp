@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "game/Category.h"
+#include "opponent/CpuRules.h"
 #include "scoring/Hand.h"
 
 namespace advisor::detail {
@@ -108,6 +109,14 @@ RuleSet buildYamsRules()
     r.bonusFrom = scoring::kBonusFrom;
     r.bonus = scoring::kBonus;
     r.finish();
+    return r;
+}
+
+RuleSet buildCpuRules()
+{
+    RuleSet r = yamsRules();
+    r.bonusFrom = opponent::kBonusThreshold;
+    r.bonus = opponent::kBonus;
     return r;
 }
 
@@ -247,6 +256,12 @@ void RuleSet::finish()
 const RuleSet &yamsRules()
 {
     static const RuleSet rules = buildYamsRules();
+    return rules;
+}
+
+const RuleSet &cpuRules()
+{
+    static const RuleSet rules = buildCpuRules();
     return rules;
 }
 

@@ -70,6 +70,9 @@ struct RuleSet
 
 // Our game: categories 0..13 are the sheet's 1..14, points from the game's own evaluation.
 const RuleSet &yamsRules();
+// The computer's column of our game: the same points, its bonus one point earlier (as its totals
+// count it), so that the expert opponent plays for its own sheet.
+const RuleSet &cpuRules();
 // Standard solitaire rules: Aces..Sixes, 3K, 4K, full house, small, large straight, Yahtzee, chance.
 const RuleSet &standardRules();
 

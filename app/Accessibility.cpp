@@ -129,6 +129,10 @@ const Spoken kSpoken[] = {
      QT_TRANSLATE_NOOP("Window", "Ouvre les statistiques de vos parties (touche T).")},
     {"Conseil", QT_TRANSLATE_NOOP("Window", "Conseil"),
      QT_TRANSLATE_NOOP("Window", "Montre le meilleur coup : les dés à garder, ceux à relancer et la case à remplir (touche C).")},
+    //: The opponent switch; its name then tells the opponent, as its caption does.
+    {"Adversaire", QT_TRANSLATE_NOOP("Window", "Adversaire"),
+     QT_TRANSLATE_NOOP("Window", "Choisit l'adversaire : l'Ordinateur ou l'Expert, qui joue parfaitement. Le choix vaut "
+                                 "à partir de la prochaine partie (touche A).")},
     {"Scores", QT_TRANSLATE_NOOP("Window", "Tableau des scores"), ""},
     {"Lmoi", QT_TRANSLATE_NOOP("Window", "Vos totaux passés"), ""},
     {"Lcpu", QT_TRANSLATE_NOOP("Window", "Totaux passés du CPU"), ""},

@@ -75,3 +75,37 @@ void Conductor::computerMoved(const opponent::Move &move)
 }
 
 } // namespace app
+
+namespace app {
+
+void Conductor::expertWaiting()
+{
+    //: Shown while the expert's first turn waits for its table to be ready (the switch shows how far).
+    m_line->setText(QCoreApplication::translate("Computer", "Le CPU prépare son jeu..."));
+}
+
+void Conductor::expertRolling(int throwNo)
+{
+    if (throwNo >= 3) {
+        computerRolling();   // its third throw is its last: the original computer's words fit
+        return;
+    }
+    //: Shown while the expert's dice roll: %1 is the throw, 1 or 2, of the three it may make.
+    m_line->setText(QCoreApplication::translate("Computer", "Le CPU lance les dés : lancer %1 sur 3").arg(throwNo));
+}
+
+void Conductor::expertKept(const QList<int> &faces)
+{
+    if (faces.isEmpty()) {
+        //: Between the expert's throws: it keeps no die and throws all five again.
+        m_line->setText(QCoreApplication::translate("Computer", "Le CPU relance tous les dés"));
+        return;
+    }
+    QStringList shown;
+    for (int face : faces)
+        shown << QString::number(face);
+    //: Between the expert's throws: %1 lists the faces of the dice it keeps, such as "6 6 6".
+    m_line->setText(QCoreApplication::translate("Computer", "Le CPU garde : %1").arg(shown.join(QLatin1Char(' '))));
+}
+
+} // namespace app

@@ -41,6 +41,10 @@ public:
     // ---- The computer
     void computerRolling();
     void computerMoved(const opponent::Move &move);
+    // ---- The expert
+    void expertWaiting();
+    void expertRolling(int throwNo);
+    void expertKept(const QList<int> &faces);
 
 private:
     TLabel *m_line;

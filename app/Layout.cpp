@@ -103,6 +103,12 @@ const Control kLayout[] = {
     // Added under the tray, where nothing lay: the "Conseil" switch of the advisor.
     {"Conseil", &TForm1::Conseil, nullptr, {8, 492, 112, 30}, QT_TRANSLATE_NOOP("Window", "Conseil"), QT_TRANSLATE_NOOP("Window", "Conseil : le meilleur coup (touche C)"),
      comic(13), qRgb(255, 255, 255), Picture::Advice, kGlyphLeft, 0},
+    // Added under the tray beside "Conseil", where nothing lay: the opponent switch. Its caption
+    // is the switch's own (the opponent, the next game's when it differs).
+    {"Adversaire", &TForm1::Adversaire, nullptr, {124, 486, 266, 42}, QT_TRANSLATE_NOOP("Window", "Adversaire"),
+     //: The opponent switch's tooltip: the original computer or the expert, from the next game on.
+     QT_TRANSLATE_NOOP("Window", "Adversaire : Ordinateur ou Expert, dès la prochaine partie (touche A)"),
+     comic(13), qRgb(255, 255, 255), Picture::Opponent, kGlyphLeft, 0},
     // Added to the top strip, where nothing lay: the statistics.
     {"StatsButton", &TForm1::StatsButton, nullptr, {620, 0, 45, 25}, "", QT_TRANSLATE_NOOP("Window", "Statistiques"), {}, 0, Picture::StatsOnWindow, 0, 0},
     // Added to the top strip, between the message line and the statistics: a new game at will.

@@ -24,6 +24,7 @@
 #include "game/Settings.h"
 #include "history/History.h"
 #include "opponent/Opponent.h"
+#include "opponent/OpponentSwitch.h"
 #include "scoring/PlayerScoring.h"
 #include "stats/StatisticsWindow.h"
 #include "widgets/BankImg.h"
@@ -89,12 +90,18 @@ void TForm1::createSubsystems()
     // The game plays in its folder: the faces are read there whatever happens to the working directory.
     m_faces = new dice::FacePictures(QDir::currentPath(), this);
     m_opponent = new opponent::Opponent(this, *m_tray, Bank, *m_sheet, m_state, m_state, m_rng, m_hooks, *m_faces, this);
+    // The expert's table beside the advice's, a file of its own.
+    m_opponentSwitch = new opponent::OpponentSwitch(
+        Adversaire,
+        {game::settingsFile(),
+         QDir(game::userFolder(QStandardPaths::CacheLocation)).filePath(QStringLiteral("expert.bin"))},
+        this);
     // The computer's dice roll on the same five pictures: a throw pressed meanwhile waits for them.
     const QTimer *cpuTimer = m_opponent->turnTimer();
     m_throw = new dice::PlayerThrow(*m_tray, Bank, m_state, m_state, m_rng, *m_faces,
                                     [cpuTimer] { return cpuTimer->isActive(); }, this);
     m_scoring = new scoring::PlayerScoring(*m_tray, *m_sheet, m_state, m_state, this);
-    m_history = new history::History({this, Scores, Lmoi, Lcpu}, m_state.Listx, this);
+    m_history = new history::History({this, Scores, Lmoi, Lcpu, Label1}, m_state.Listx, this);
     Conseil->setCheckable(true);
     m_coach = new advisor::Coach(
         this, *m_tray, *m_sheet, Conseil, m_state,
@@ -168,6 +175,9 @@ void TForm1::keyPressEvent(QKeyEvent *e)
     case Qt::Key_C:
         m_coach->toggle();
         break;
+    case Qt::Key_A:
+        m_opponentSwitch->toggle();
+        break;
     case Qt::Key_N:
         NewGameClick(NewGameButton);
         break;
@@ -216,7 +226,13 @@ void TForm1::connectSubsystems()
     connect(m_scoring, &PlayerScoring::placed, this, [this] { NewTurn(this); });
 
     // 4. The computer's dice roll in and its move is made; a throw pressed meanwhile goes now.
+    //    The expert throws up to three times and keeps dice between throws; its turn waits for
+    //    its table, which the opponent switch loads.
     connect(m_opponent, &Opponent::rolling, m_conductor, &Conductor::computerRolling);
+    connect(m_opponent, &Opponent::expertWaiting, m_conductor, &Conductor::expertWaiting);
+    connect(m_opponent, &Opponent::expertRolling, m_conductor, &Conductor::expertRolling);
+    connect(m_opponent, &Opponent::expertKept, m_conductor, &Conductor::expertKept);
+    connect(m_opponentSwitch, &opponent::OpponentSwitch::expertTableReady, m_opponent, &Opponent::setExpertTable);
     connect(m_opponent, &Opponent::moved, m_conductor, &Conductor::computerMoved);
     connect(m_opponent, &Opponent::turnPlayed, m_throw, &PlayerThrow::throwHeldThrow);
 
@@ -237,9 +253,14 @@ void TForm1::connectSubsystems()
     connect(StatsButton, &QAbstractButton::clicked, this, &TForm1::showStatistics);
     connect(PanelStatsButton, &QAbstractButton::clicked, this, &TForm1::showStatistics);
     connect(m_history, &history::History::changed, this, [this] {
-        if (m_statistics && m_statistics->isVisible())
+        if (m_statistics && m_statistics->isVisible()) {
+            m_statistics->setOpponent(m_history->opponent());
             m_statistics->refresh();
+        }
     });
+
+    // The opponent switch: the next game's opponent, remembered.
+    connect(Adversaire, &QAbstractButton::clicked, m_opponentSwitch, &opponent::OpponentSwitch::toggle);
 
     // "Conseil" follows the turn and weighs each decision before it is carried out; it never
     // changes what a click does.
@@ -289,6 +310,8 @@ void TForm1::FormShow(QObject *)
 {
     if (std::exchange(m_shown, true))
         return;
+    // The history of the first game's opponent.
+    m_history->setOpponent(m_opponentSwitch->chosen());
     m_history->load();
 }
 
@@ -303,13 +326,27 @@ void TForm1::FormActivate(QObject *)
     startGame();
     NewTurn(this);
     m_coach->restore();
+    m_opponentSwitch->restore();
 }
 
 void TForm1::startGame()
 {
     m_sheet->reset();
     m_state.newGame();
-    DrawCpuHands(this);
+    // Each game is played against the opponent chosen when it starts.
+    m_opponentSwitch->gameStarts();
+    m_state.Opponent = m_opponentSwitch->current();
+    if (m_state.Opponent == game::Adversary::Computer)
+        DrawCpuHands(this);   // the expert draws nothing ahead: it throws in its turn
+    // The history panel and the statistics show the games against this game's opponent.
+    if (m_history->opponent() != m_state.Opponent) {
+        m_history->setOpponent(m_state.Opponent);
+        m_history->load();
+        if (m_statistics && m_statistics->isVisible()) {
+            m_statistics->setOpponent(m_state.Opponent);
+            m_statistics->refresh();
+        }
+    }
     m_coach->newGame();
 }
 
@@ -379,6 +416,7 @@ void TForm1::showStatistics()
 {
     if (!m_statistics)
         m_statistics = new stats::StatisticsWindow(this);
+    m_statistics->setOpponent(m_history->opponent());
     m_statistics->refresh();
     showLostExpectation();
     m_statistics->show();

@@ -36,6 +36,7 @@ class History;
 namespace opponent {
 enum class EndChoice;
 class Opponent;
+class OpponentSwitch;
 }
 namespace scoring {
 class PlayerScoring;
@@ -83,8 +84,10 @@ public:
     TSpeedButton *StatsButton;          // in the top strip
     TSpeedButton *PanelStatsButton;     // in the history panel, beside "TOI"
     TSpeedButton *NewGameButton;        // in the top strip: a new game at will (key N)
-    // Under the tray, where nothing lay: the "Conseil" switch of the advisor.
+    // Under the tray, where nothing lay: the "Conseil" switch of the advisor, and beside it the
+    // opponent switch (key A): the original computer or the expert, from the next game on.
     TSpeedButton *Conseil;
+    TSpeedButton *Adversaire;
     // Timers, owned by the subsystem that ticks them.
     QTimer *Timer1, *Timer2, *Timer3, *Timer4, *Timer5;     // the player's dice, 10 ms
     QTimer *Timer6;             // gathering of the player's hand, 1 ms
@@ -154,6 +157,9 @@ public:
     // ---- "Conseil" (an addition: the best play, marked; also the key C)
     advisor::Coach *coach() const { return m_coach; }
 
+    // ---- The opponent (an addition: the original computer or the expert; also the key A)
+    opponent::OpponentSwitch *opponentSwitch() const { return m_opponentSwitch; }
+
     // ---- Help, author, close
     void BA00Click(QObject *Sender = nullptr);      // opens the help page, or says it cannot
     void BI0Click(QObject *Sender = nullptr);       // opens the game's "À propos" page
@@ -166,8 +172,8 @@ signals:
 protected:
     void showEvent(QShowEvent *e) override;
     void changeEvent(QEvent *e) override;
-    // The keyboard: Space, 1..5, Return, the arrows, S, Escape, T, C, F1, Ctrl+Q; each does what a click
-    // could do at that moment.
+    // The keyboard: Space, 1..5, Return, the arrows, S, Escape, T, C, A, N, F1, Ctrl+Q; each does what a
+    // click could do at that moment.
     void keyPressEvent(QKeyEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
@@ -192,6 +198,7 @@ private:
     dice::PlayerThrow *m_throw = nullptr;
     scoring::PlayerScoring *m_scoring = nullptr;
     opponent::Opponent *m_opponent = nullptr;
+    opponent::OpponentSwitch *m_opponentSwitch = nullptr;   // the expert's table loads only once chosen
     history::History *m_history = nullptr;
     stats::StatisticsWindow *m_statistics = nullptr;   // made when first opened: nothing of it at start
     advisor::Coach *m_coach = nullptr;                 // loads nothing until switched on

@@ -451,6 +451,7 @@ QString pictureName(Picture picture)
     case Picture::DownArrow: return QStringLiteral("down-arrow");
     case Picture::Advice: return QStringLiteral("advice");
     case Picture::NewGame: return QStringLiteral("new-game");
+    case Picture::Opponent: return QStringLiteral("opponent");
     }
     return QString();
 }
@@ -475,6 +476,7 @@ QImage draw(Picture picture, int scale)
     case Picture::DownArrow: return downArrow();
     case Picture::Advice: return adviceGlyph();
     case Picture::NewGame: return newGameGlyph();
+    case Picture::Opponent: return opponentGlyph();
     }
     return QImage();
 }

@@ -244,6 +244,21 @@ QImage adviceGlyph()
     return keyed(img, kWindowColor);
 }
 
+QImage opponentGlyph()
+{
+    QImage img = canvas(22, 18);
+    QPainter p(&img);
+    prepare(p);
+    // The player's ivory die facing the computer's red one: who the game is played against.
+    const QList<PlacedDie> dice = {
+        {{7, 9}, 11, rotationY(22) * rotationX(-18) * rotationZ(-10) * faceToViewer(5), DieLook()},
+        {{15.5, 9.5}, 11, rotationY(-24) * rotationX(-16) * rotationZ(12) * faceToViewer(6), redDie()},
+    };
+    paintDiceFitted(p, QRectF(0.5, 0.5, 21, 17), dice, 0.4);
+    p.end();
+    return keyed(img, kWindowColor);
+}
+
 QImage statsGlyph(const QColor &under)
 {
     QImage img = canvas(20, 20);

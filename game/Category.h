@@ -37,4 +37,8 @@ constexpr int faceOf(Category c) { return isFace(c) ? number(c) : 0; }
 // The two columns of the sheet: the player's ("MOI") and the opponent's ("CPU").
 enum class Side { Player, Cpu };
 
+// Who plays the "CPU" column: the original computer (pre-drawn hands, choice lists) or the expert,
+// which throws up to three times and plays its column perfectly.
+enum class Adversary { Computer, Expert };
+
 } // namespace game

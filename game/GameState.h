@@ -49,6 +49,14 @@ struct CpuState
     int CpuDieArrived[6] = {};  // dice 1..5: 1 once landed in the computer's turn
     int CpuTotal = 0;           // grand total, bonus left out
     int CpuUpper = 0;           // face rows, bonus left out
+    Adversary Opponent = Adversary::Computer;   // who plays this game's CPU column, set as it starts
+
+    // The expert's turn in progress: its throws, its dice as they lie, what it keeps.
+    int CpuThrowNo = 0;         // throws made this turn: 0..3
+    int CpuFace[6] = {};        // dice 1..5: the face shown
+    int CpuSpot[6] = {};        // dice 1..5: the landing spot 1..29 it lies on
+    bool CpuKept[6] = {};       // dice 1..5: kept for the next throw
+    int CpuPauseTicks = 0;      // ticks of Timer7 left before the next throw
 
     // What the end of every game resets, whatever the player answers.
     void endGame();

@@ -1,6 +1,6 @@
 // What tests replace, in one place: where every draw's seed comes from, the two pauses that
-// close a computer turn, and how a page is opened. The window gives the page opener (the desktop's
-// own), so that this layer needs nothing above Qt Core.
+// close a computer turn (and the expert's between its throws), and how a page is opened. The
+// window gives the page opener (the desktop's own), so that this layer needs nothing above Qt Core.
 #pragma once
 
 #include <QRandomGenerator>
@@ -14,6 +14,8 @@ struct Hooks
     std::function<quint32()> SeedSource = [] { return QRandomGenerator::system()->generate(); };
     int PauseFirstMs = 300;
     int PauseSecondMs = 500;
+    // Between the expert's throws, what it kept stays in view this long; Timer7 ticks meanwhile.
+    int PauseBetweenThrowsMs = 700;
     // False when nothing could be started; nothing is opened until the window sets it.
     std::function<bool(const QUrl &)> OpenUrl = [](const QUrl &) { return false; };
 };

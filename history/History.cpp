@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
+#include <QLabel>
 #include <QSaveFile>
 #include <QScrollBar>
 
@@ -38,6 +39,11 @@ bool folderGone()
 History::History(const HistoryControls &controls, HistoryLines &Listx, QObject *parent)
     : QObject(parent), m_c(controls), m_listx(Listx)
 {
+    if (m_c.Label1) {
+        m_cpuHeading = m_c.Label1->text();
+        m_cpuHeadingGeometry = m_c.Label1->geometry();
+        m_cpuHeadingFont = m_c.Label1->font();
+    }
     // A long history scrolls: the two columns move together so each row stays one game.
     QScrollBar *moiBar = m_c.Lmoi->verticalScrollBar();
     QScrollBar *cpuBar = m_c.Lcpu->verticalScrollBar();
@@ -45,11 +51,63 @@ History::History(const HistoryControls &controls, HistoryLines &Listx, QObject *
     connect(cpuBar, &QScrollBar::valueChanged, moiBar, &QScrollBar::setValue);
 }
 
+void History::setOpponent(game::Adversary opponent)
+{
+    m_opponent = opponent;
+    // The original computer's list keeps its heading; the expert's is headed by its name, in
+    // the room up to the statistics button.
+    const bool expert = opponent == game::Adversary::Expert;
+    if (m_c.Label1) {
+        if (expert) {
+            QFont font = m_cpuHeadingFont;
+            font.setPixelSize(13);
+            m_c.Label1->setFont(font);
+            m_c.Label1->setGeometry(m_c.Lcpu->x(), m_cpuHeadingGeometry.y(), 62, m_cpuHeadingGeometry.height());
+            m_c.Label1->setAlignment(Qt::AlignCenter);
+            //: Heads the expert's list of past totals in the history panel (62 pixels).
+            m_c.Label1->setText(QCoreApplication::translate("History", "EXPERT"));
+        } else {
+            m_c.Label1->setFont(m_cpuHeadingFont);
+            m_c.Label1->setGeometry(m_cpuHeadingGeometry);
+            m_c.Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            m_c.Label1->setText(m_cpuHeading);
+        }
+    }
+    m_c.Scores->setAccessibleDescription(
+        expert
+            //: What the history panel shows, for a screen reader: the games against the expert.
+            ? QCoreApplication::translate("History", "Parties contre l'Expert (ScoresExpert.txt)")
+            //: What the history panel shows, for a screen reader: the games against the original computer.
+            : QCoreApplication::translate("History", "Parties contre l'Ordinateur (Scores.txt)"));
+    m_c.Lcpu->setAccessibleName(expert
+                                    //: The expert's list of past totals, as a screen reader names it.
+                                    ? QCoreApplication::translate("History", "Totaux passés de l'Expert")
+                                    : QCoreApplication::translate("Window", "Totaux passés du CPU"));
+}
+
+QString History::file() const
+{
+    return historyFileOf(m_opponent);
+}
+
 void History::load()
 {
     m_listx.clear();
+    m_unreadable = false;
     showLines();
-    const QFileInfo info(kHistoryFile);
+    const QString name = file();
+    const QFileInfo info(name);
+    if (!info.exists() && m_opponent == game::Adversary::Expert) {
+        // The expert's history begins with its first game: made with its header, nothing said.
+        HistoryLines header;
+        header.append(kHeaderLine);
+        QString ignored;
+        writeQuietly(header.toFile(), ignored);
+        m_listx = header;
+        showLines();
+        emit changed();
+        return;
+    }
     // A missing file is said once; the lists stay empty and the first save creates it.
     if (!info.exists()) {
         MsgDlg(m_c.window, QCoreApplication::translate("History", "Fichier Scores.txt introuvable?..."),
@@ -58,7 +116,7 @@ void History::load()
     }
     // A pipe or a device is never opened: the open or the read could wait for ever. Nothing past
     // the limit is read, even from a file that grows meanwhile.
-    QFile file(kHistoryFile);
+    QFile file(name);
     QByteArray bytes;
     bool tooBig = info.isFile() && info.size() > kMaxHistoryBytes;
     if (info.isFile() && !tooBig && file.open(QIODevice::ReadOnly)) {
@@ -71,18 +129,21 @@ void History::load()
     if (tooBig) {
         m_unreadable = true;   // so that it is never replaced: a save adds its line at the end
         MsgDlg(m_c.window,
-               //: %1 is the largest history read, in megabytes (16).
-               QCoreApplication::translate("History", "Le fichier Scores.txt est bien trop grand pour un historique des "
-                                                      "scores (plus de %1 Mo) : il n'est pas lu et reste tel quel ; "
+               //: %1 is the history's file name (Scores.txt, or ScoresExpert.txt for the games against
+               //: the expert); %2 the largest history read, in megabytes (16).
+               QCoreApplication::translate("History", "Le fichier %1 est bien trop grand pour un historique des "
+                                                      "scores (plus de %2 Mo) : il n'est pas lu et reste tel quel ; "
                                                       "l'historique des scores est vide.")
+                   .arg(name)
                    .arg(kMaxHistoryBytes / (1024 * 1024)),
                QMessageBox::Warning, QMessageBox::Ok);
         return;
     }
     if (m_unreadable) {
+        //: %1 is the history's file name (Scores.txt, or ScoresExpert.txt for the games against the expert).
         MsgDlg(m_c.window,
-               QCoreApplication::translate(
-                   "History", "Le fichier Scores.txt ne peut pas être lu : l'historique des scores est vide."),
+               QCoreApplication::translate("History", "Le fichier %1 ne peut pas être lu : l'historique des scores est vide.")
+                   .arg(name),
                QMessageBox::Warning, QMessageBox::Ok);
         return;
     }
@@ -109,9 +170,12 @@ void History::saveGameResult(const QString &playerTotal, const QString &cpuTotal
 
 void History::erase()
 {
-    if (MsgDlg(m_c.window, QCoreApplication::translate("History", "Voulez-vous EFFACER les résultats ?"),
-               QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
+    const QString question =
+        m_opponent == game::Adversary::Expert
+            //: Asked before the history of the games against the expert is erased.
+            ? QCoreApplication::translate("History", "Voulez-vous EFFACER les résultats contre l'Expert ?")
+            : QCoreApplication::translate("History", "Voulez-vous EFFACER les résultats ?");
+    if (MsgDlg(m_c.window, question, QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     HistoryLines erased;
     erased.append(kHeaderLine);
@@ -151,19 +215,29 @@ void History::showLines()
 // fails; the caller then leaves the panel as it was too.
 bool History::write(const QByteArray &bytes, const QString &whatFailed)
 {
-    const QFileInfo info(kHistoryFile);
+    QString reason;
+    if (writeQuietly(bytes, reason))
+        return true;
+    reportWriteFailure(whatFailed, reason);
+    return false;
+}
+
+// The writing itself, telling nobody: why it failed goes to reason.
+bool History::writeQuietly(const QByteArray &bytes, QString &reason)
+{
+    const QFileInfo info(file());
     if (info.exists() && !info.isFile()) {
         // A save follows links: through one to a device it would write to the device.
-        reportWriteFailure(whatFailed, notARegularFile());
+        reason = notARegularFile();
         return false;
     }
-    QSaveFile file(kHistoryFile);
-    const bool opened = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    if (opened && file.write(bytes) == bytes.size() && file.flush() && file.commit())
+    QSaveFile saved(file());
+    const bool opened = saved.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (opened && saved.write(bytes) == bytes.size() && saved.flush() && saved.commit())
         return true;
-    const QFileDevice::FileError error = file.error();
-    file.cancelWriting();
-    reportWriteFailure(whatFailed, writeFailureReason(folderGone(), opened, error));
+    const QFileDevice::FileError error = saved.error();
+    saved.cancelWriting();
+    reason = writeFailureReason(folderGone(), opened, error);
     return false;
 }
 
@@ -175,11 +249,11 @@ bool History::append(const QByteArray &line, const QString &whatFailed)
         reportWriteFailure(whatFailed, writeFailureReason(true, false, QFileDevice::NoError));
         return false;
     }
-    if (!QFileInfo(kHistoryFile).isFile()) {
+    if (!QFileInfo(file()).isFile()) {
         reportWriteFailure(whatFailed, notARegularFile());
         return false;
     }
-    QFile file(kHistoryFile);
+    QFile file(this->file());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         reportWriteFailure(whatFailed, writeFailureReason(false, false, file.error()));
         return false;
@@ -188,7 +262,7 @@ bool History::append(const QByteArray &line, const QString &whatFailed)
     // A last line left without its end would take the game's line onto it.
     QByteArray bytes = line + "\r\n";
     if (before > 0) {
-        QFile last(kHistoryFile);
+        QFile last(this->file());
         char end = '\n';
         if (last.open(QIODevice::ReadOnly) && last.seek(before - 1) && last.getChar(&end) && end != '\n' && end != '\r')
             bytes.prepend("\r\n");
@@ -206,16 +280,18 @@ void History::reportWriteFailure(const QString &whatFailed, const QString &reaso
     // Without a reason the brackets would stand empty: two whole messages, one chosen here.
     QString text;
     if (reason.isEmpty())
-        //: %1 is a whole sentence saying what was not saved (the game's result, or the erasing).
-        text = QCoreApplication::translate("History", "%1\nLe fichier Scores.txt n'a pas pu être écrit ; "
+        //: %1 is a whole sentence saying what was not saved (the game's result, or the erasing);
+        //: %2 the history's file name (Scores.txt, or ScoresExpert.txt for the games against the expert).
+        text = QCoreApplication::translate("History", "%1\nLe fichier %2 n'a pas pu être écrit ; "
                                                       "l'historique reste tel qu'il était.")
-                   .arg(whatFailed);
+                   .arg(whatFailed, file());
     else
         //: %1 is a whole sentence saying what was not saved (the game's result, or the erasing);
-        //: %2 is the reason, in a few words.
-        text = QCoreApplication::translate("History", "%1\nLe fichier Scores.txt n'a pas pu être écrit ; "
-                                                      "l'historique reste tel qu'il était.\n(%2)")
-                   .arg(whatFailed, reason);
+        //: %2 the history's file name (Scores.txt, or ScoresExpert.txt for the games against the
+        //: expert); %3 is the reason, in a few words.
+        text = QCoreApplication::translate("History", "%1\nLe fichier %2 n'a pas pu être écrit ; "
+                                                      "l'historique reste tel qu'il était.\n(%3)")
+                   .arg(whatFailed, file(), reason);
     MsgDlg(m_c.window, text, QMessageBox::Warning, QMessageBox::Ok);
 }
 

@@ -1,12 +1,18 @@
 // The score history: "Scores.txt" read when the window is shown, the panel that shows it, a
-// finished game saved, the history erased.
+// finished game saved, the history erased. The games against the expert have their own file,
+// "ScoresExpert.txt": the panel shows, saves to and erases the file of the game's opponent, and
+// says which opponent it shows.
 #pragma once
 
+#include <QFont>
 #include <QObject>
+#include <QRect>
 
+#include "game/Category.h"
 #include "history/HistoryFile.h"
 
 class QFrame;
+class QLabel;
 class QWidget;
 class TListBox;
 
@@ -19,6 +25,7 @@ struct HistoryControls
     QFrame *Scores = nullptr;           // the black panel
     TListBox *Lmoi = nullptr;           // the player's past totals
     TListBox *Lcpu = nullptr;           // the computer's, row for row
+    QLabel *Label1 = nullptr;           // heads the computer's list
 };
 
 class History : public QObject
@@ -28,7 +35,13 @@ public:
     // Listx is the game's list of the history's lines: the panel shows them, a save writes them.
     History(const HistoryControls &controls, HistoryLines &Listx, QObject *parent);
 
+    // The opponent whose games the panel shows from now on, and the file it reads and writes;
+    // nothing is read until load().
+    void setOpponent(game::Adversary opponent);
+    game::Adversary opponent() const { return m_opponent; }
+    QString file() const;
     // Reads the file into the panel; a missing or unreadable file is said, the panel left empty.
+    // A missing "ScoresExpert.txt" is made with its header line instead, silently.
     // Only a regular file (or a link to one) is read, saved or erased, and none bigger than a
     // history can grow: that one is said too, and left as it is like an unreadable one.
     void load();
@@ -48,11 +61,17 @@ signals:
 private:
     void showLines();
     bool write(const QByteArray &bytes, const QString &whatFailed);
+    bool writeQuietly(const QByteArray &bytes, QString &reason);
     bool append(const QByteArray &line, const QString &whatFailed);
     void reportWriteFailure(const QString &whatFailed, const QString &reason);
 
     HistoryControls m_c;
     HistoryLines &m_listx;
+    game::Adversary m_opponent = game::Adversary::Computer;
+    // How the computer's list is headed for the original computer: kept to put back.
+    QString m_cpuHeading;
+    QRect m_cpuHeadingGeometry;
+    QFont m_cpuHeadingFont;
     // The file exists but could not be read this run: what it holds is not in the panel.
     bool m_unreadable = false;
 };

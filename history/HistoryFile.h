@@ -8,9 +8,18 @@
 #include <QString>
 #include <QStringList>
 
+#include "game/Category.h"
+
 namespace history {
 
 inline const QString kHistoryFile = QStringLiteral("Scores.txt");
+inline const QString kExpertHistoryFile = QStringLiteral("ScoresExpert.txt");
+
+// The file of the games against that opponent, in the game's folder.
+inline QString historyFileOf(game::Adversary opponent)
+{
+    return opponent == game::Adversary::Expert ? kExpertHistoryFile : kHistoryFile;
+}
 inline const QByteArray kHeaderLine = QByteArrayLiteral("000000");
 // Eight bytes a game: two million games, far beyond any lifetime of play. A bigger file is no
 // history the game wrote, and reading it whole would cost the start-up and the memory it is.

@@ -337,6 +337,54 @@ Revenez à cette partie, ou fermez-la avant d&apos;en lancer une autre.</source>
         <extracomment>Shown while the computer&apos;s dice roll, on each of its turns: it throws only once a turn.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Le CPU prépare son jeu...</source>
+        <extracomment>Shown while the expert&apos;s first turn waits for its table to be ready (the switch shows how far).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU lance les dés : lancer %1 sur 3</source>
+        <extracomment>Shown while the expert&apos;s dice roll: %1 is the throw, 1 or 2, of the three it may make.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU relance tous les dés</source>
+        <extracomment>Between the expert&apos;s throws: it keeps no die and throws all five again.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le CPU garde : %1</source>
+        <extracomment>Between the expert&apos;s throws: %1 lists the faces of the dice it keeps, such as &quot;6 6 6&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ordinateur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adversaire : %1</source>
+        <extracomment>The opponent switch&apos;s first line: %1 is the opponent of the game being played.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prochaine partie : %1 (%2 %)</source>
+        <extracomment>The opponent switch&apos;s second line: %1 plays from the next game on; its table is %2 percent ready.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prochaine partie : %1</source>
+        <extracomment>The opponent switch&apos;s second line: %1 plays from the next game on.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Préparation : %1 %</source>
+        <extracomment>The opponent switch&apos;s second line while the expert&apos;s table is being made: %1 percent done.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>History</name>
@@ -347,10 +395,6 @@ Revenez à cette partie, ou fermez-la avant d&apos;en lancer une autre.</source>
     </message>
     <message>
         <source>Fichier Scores.txt introuvable?...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Le fichier Scores.txt ne peut pas être lu : l&apos;historique des scores est vide.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -365,19 +409,6 @@ Revenez à cette partie, ou fermez-la avant d&apos;en lancer une autre.</source>
     <message>
         <source>Les scores n&apos;ont pas été effacés.</source>
         <extracomment>Opens the message telling that the history file could not be written.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1
-Le fichier Scores.txt n&apos;a pas pu être écrit ; l&apos;historique reste tel qu&apos;il était.</source>
-        <extracomment>%1 is a whole sentence saying what was not saved (the game&apos;s result, or the erasing).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1
-Le fichier Scores.txt n&apos;a pas pu être écrit ; l&apos;historique reste tel qu&apos;il était.
-(%2)</source>
-        <extracomment>%1 is a whole sentence saying what was not saved (the game&apos;s result, or the erasing); %2 is the reason, in a few words.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -396,8 +427,49 @@ Le fichier Scores.txt n&apos;a pas pu être écrit ; l&apos;historique reste tel
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le fichier Scores.txt est bien trop grand pour un historique des scores (plus de %1 Mo) : il n&apos;est pas lu et reste tel quel ; l&apos;historique des scores est vide.</source>
-        <extracomment>%1 is the largest history read, in megabytes (16).</extracomment>
+        <source>EXPERT</source>
+        <extracomment>Heads the expert&apos;s list of past totals in the history panel (62 pixels).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parties contre l&apos;Expert (ScoresExpert.txt)</source>
+        <extracomment>What the history panel shows, for a screen reader: the games against the expert.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parties contre l&apos;Ordinateur (Scores.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totaux passés de l&apos;Expert</source>
+        <extracomment>The expert&apos;s list of past totals, as a screen reader names it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier %1 est bien trop grand pour un historique des scores (plus de %2 Mo) : il n&apos;est pas lu et reste tel quel ; l&apos;historique des scores est vide.</source>
+        <extracomment>%1 is the history&apos;s file name (Scores.txt, or ScoresExpert.txt for the games against the expert); %2 the largest history read, in megabytes (16).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier %1 ne peut pas être lu : l&apos;historique des scores est vide.</source>
+        <extracomment>%1 is the history&apos;s file name (Scores.txt, or ScoresExpert.txt for the games against the expert).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous EFFACER les résultats contre l&apos;Expert ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Le fichier %2 n&apos;a pas pu être écrit ; l&apos;historique reste tel qu&apos;il était.</source>
+        <extracomment>%1 is a whole sentence saying what was not saved (the game&apos;s result, or the erasing); %2 the history&apos;s file name (Scores.txt, or ScoresExpert.txt for the games against the expert).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Le fichier %2 n&apos;a pas pu être écrit ; l&apos;historique reste tel qu&apos;il était.
+(%3)</source>
+        <extracomment>%1 is a whole sentence saying what was not saved (the game&apos;s result, or the erasing); %2 the history&apos;s file name (Scores.txt, or ScoresExpert.txt for the games against the expert); %3 is the reason, in a few words.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -608,7 +680,6 @@ Le fichier Scores.txt n&apos;a pas pu être écrit ; l&apos;historique reste tel
     </message>
     <message>
         <source>Partie %1 : MOI %2, CPU %3</source>
-        <extracomment>A game of the chart, read aloud: %1 is its number in the history, %2 the player&apos;s total, %3 the computer&apos;s.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -628,9 +699,7 @@ Heads the player&apos;s column, as on the score sheet.</extracomment>
     </message>
     <message>
         <source>CPU</source>
-        <extracomment>The chart&apos;s legend: the computer&apos;s line.
-----------
-Heads the computer&apos;s column, as on the score sheet.</extracomment>
+        <extracomment>Heads the computer&apos;s column, as on the score sheet.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -736,6 +805,40 @@ Heads the computer&apos;s column, as on the score sheet.</extracomment>
     <message>
         <source>Gagnées : %1    Perdues : %2    Nulles : %3    Taux de victoire : %4</source>
         <extracomment>%1, %2, %3 are the numbers of games won, lost and drawn; %4 the share won, already formatted with its percent sign, or a dash before any game.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <extracomment>The chart&apos;s legend: the expert&apos;s line.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partie %1 : MOI %2, Expert %3</source>
+        <extracomment>A game of the chart, read aloud: %1 is its number in the history, %2 the player&apos;s total, %3 the expert&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistiques contre l&apos;Expert</source>
+        <extracomment>The statistics window&apos;s title for the games against the expert.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parties contre l&apos;Expert</source>
+        <extracomment>What the statistics window shows, for a screen reader.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parties contre l&apos;Ordinateur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXPERT</source>
+        <extracomment>Heads the expert&apos;s column in the table of totals.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vos totaux et ceux de l&apos;Expert, partie après partie</source>
+        <extracomment>Heads the chart of the totals game by game, against the expert.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -979,6 +1082,20 @@ Elle ne sera pas enregistrée.</source>
     </message>
     <message>
         <source>Montre le meilleur coup : les dés à garder, ceux à relancer et la case à remplir (touche C).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adversaire</source>
+        <extracomment>The opponent switch; its name then tells the opponent, as its caption does.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choisit l&apos;adversaire : l&apos;Ordinateur ou l&apos;Expert, qui joue parfaitement. Le choix vaut à partir de la prochaine partie (touche A).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adversaire : Ordinateur ou Expert, dès la prochaine partie (touche A)</source>
+        <extracomment>The opponent switch&apos;s tooltip: the original computer or the expert, from the next game on.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4,11 +4,17 @@
 #include <QCoreApplication>
 #include <span>
 
+#include "scoring/Hand.h"
+
 namespace opponent {
 
 using game::Category;
 using game::categoryNumbered;
 using game::number;
+using scoring::kCarrePoints;
+using scoring::kFullPoints;
+using scoring::kSuitePoints;
+using scoring::kYamPoints;
 
 std::string turnEntry(int hand, int layoutNo)
 {
@@ -387,6 +393,41 @@ std::optional<Move> chooseMove(std::string_view hand, const TakenCategories &tak
             if (auto move = play(choice, hand, c, taken))
                 return move;
     return std::nullopt;
+}
+
+Move movePlayed(Category category, int value)
+{
+    Move move{category, value, computedText(category)};
+    if (value == 0) {
+        move.text = kCrossOut[number(category)];
+        return move;
+    }
+    // The categories of a fixed value have their own sentence in the lists, the value written in.
+    switch (category) {
+    case Category::PetiteSuite:
+        if (value == kSuitePoints)
+            move.text = QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 25 Points à la Suite-");
+        break;
+    case Category::GrandeSuite:
+        if (value == kSuitePoints)
+            move.text = QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 25 Points à la Suite+");
+        break;
+    case Category::Full:
+        if (value == kFullPoints)
+            move.text = QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 30 Points au Full");
+        break;
+    case Category::Carre:
+        if (value == kCarrePoints)
+            move.text = QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 40 Points au Carré");
+        break;
+    case Category::Yam:
+        if (value == kYamPoints)
+            move.text = QT_TRANSLATE_NOOP("Computer", "Le CPU marque: 50 Points au Yam");
+        break;
+    default:
+        break;
+    }
+    return move;
 }
 
 QString moveText(const Move &move)

@@ -108,6 +108,11 @@ struct Move
 // The first entry of the hand kind's choice list that applies; nothing when every category is taken.
 std::optional<Move> chooseMove(std::string_view hand, const TakenCategories &taken);
 
+// A move chosen otherwise (the expert's), worded as the choice lists word that category: the fixed
+// sentence of a straight, Full, Carré or Yam, the computed one of a face, Plus, Moins or Brelan,
+// and the usual crossing-out for 0.
+Move movePlayed(game::Category category, int value);
+
 // The announcement of the move on the message line, translated, the values filled in.
 QString moveText(const Move &move);
 

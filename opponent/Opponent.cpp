@@ -6,9 +6,11 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "advisor/Advisor.h"
 #include "dice/FacePictures.h"
 #include "dice/Throw.h"
 #include "opponent/CpuRules.h"
+#include "opponent/Expert.h"
 #include "widgets/BankImg.h"
 #include "widgets/ScoreSheet.h"
 #include "widgets/Tray.h"
@@ -16,6 +18,7 @@
 
 namespace opponent {
 
+using game::Adversary;
 using game::Category;
 using game::Side;
 
@@ -45,12 +48,26 @@ void Opponent::startTurn()
 {
     for (int i = 1; i <= 5; ++i)
         m_cpu.CpuDieArrived[i] = 0;
+    if (m_cpu.Opponent == Adversary::Expert) {
+        m_cpu.CpuThrowNo = 0;
+        std::fill(std::begin(m_cpu.CpuKept), std::end(m_cpu.CpuKept), false);
+        m_cpu.CpuPauseTicks = 1;   // the first throw goes on the first tick
+    }
     m_timer->start();
+}
+
+void Opponent::setExpertTable(std::shared_ptr<const advisor::Strategy> table)
+{
+    m_expertTable = std::move(table);
 }
 
 void Opponent::tick()
 {
     game::CpuState &s = m_cpu;
+    if (s.Opponent == Adversary::Expert) {
+        expertTick();
+        return;
+    }
     emit rolling();
     const std::string entry = s.List.value(s.CpuTurn).toStdString();
     for (int i = 1; i <= 5; ++i) {
@@ -87,18 +104,13 @@ void Opponent::scoreTurn()
     if (m_window->isVisible())
         m_window->repaint();
 
-    const QString hand = s.List.value(s.CpuTurn).left(5);
-    TakenCategories taken;
-    for (Category category : game::kCategories)
-        taken.set(game::number(category), m_sheet.isTaken(Side::Cpu, category));
-    if (hand.size() == 5) {
-        if (const auto move = chooseMove(hand.toStdString(), taken)) {
-            m_sheet.place(Side::Cpu, move->category, move->value);
-            s.CpuTotal += move->value;
-            if (game::isFace(move->category))
-                s.CpuUpper += move->value;
-            emit moved(*move);
-        }
+    const TakenCategories taken = takenByCpu();
+    if (const auto move = s.Opponent == Adversary::Expert ? expertMoveNow(taken) : classicMove(taken)) {
+        m_sheet.place(Side::Cpu, move->category, move->value);
+        s.CpuTotal += move->value;
+        if (game::isFace(move->category))
+            s.CpuUpper += move->value;
+        emit moved(*move);
     }
 
     const SheetTotals totals = sheetTotals(s.CpuUpper, s.CpuTotal);
@@ -113,6 +125,120 @@ void Opponent::scoreTurn()
     if (s.CpuTurnsPlayed == kTurns)
         endOfGame();
     pauseMs(m_hooks.PauseSecondMs);
+}
+
+TakenCategories Opponent::takenByCpu() const
+{
+    TakenCategories taken;
+    for (Category category : game::kCategories)
+        taken.set(game::number(category), m_sheet.isTaken(Side::Cpu, category));
+    return taken;
+}
+
+std::optional<Move> Opponent::classicMove(const TakenCategories &taken) const
+{
+    const QString hand = m_cpu.List.value(m_cpu.CpuTurn).left(5);
+    if (hand.size() != 5)
+        return std::nullopt;
+    return chooseMove(hand.toStdString(), taken);
+}
+
+std::optional<Move> Opponent::expertMoveNow(const TakenCategories &taken) const
+{
+    if (!m_expertTable)
+        return std::nullopt;
+    scoring::Hand hand{};
+    for (int i = 1; i <= 5; ++i)
+        hand[size_t(i - 1)] = m_cpu.CpuFace[i];
+    return expertMove(*m_expertTable, expertPosition(taken, m_cpu.CpuUpper, m_cpu.CpuTotal), hand);
+}
+
+// The expert's turn, one tick at a time: a throw of the dice it does not keep, their slide onto
+// free spots (a landing ends the tick, as the original computer's), then on the tick after the
+// last landing its decision: keep some and throw again once the pause is over, or score.
+void Opponent::expertTick()
+{
+    game::CpuState &s = m_cpu;
+    if (!m_expertTable) {
+        emit expertWaiting();   // its first turn may come before its table: the turn waits for it
+        return;
+    }
+    if (s.CpuPauseTicks > 0) {
+        if (--s.CpuPauseTicks > 0)
+            return;   // what it kept stays in view
+        throwExpertDice();
+    }
+    // Said while dice move: a tick that finds them all down (the end-of-game boxes deliver some)
+    // leaves the line to the move.
+    if (std::count(s.CpuDieArrived + 1, s.CpuDieArrived + 6, 1) < 5)
+        emit expertRolling(s.CpuThrowNo);
+    for (int i = 1; i <= 5; ++i) {
+        if (s.CpuDieArrived[i] != 0)
+            continue;
+        const game::Spot &spot = game::kSpots[size_t(s.CpuSpot[i])];
+        if (!m_tray.slideTowards(i, spot.left, spot.top)) {
+            m_tray.showFrame(i, *m_bank->GraphicCell(m_dice.DieFrame[i]));
+            m_dice.DieFrame[i] = dice::nextFrame(m_dice.DieFrame[i]);
+            continue;
+        }
+        m_faces.show(m_tray.die(i), QString::number(s.CpuFace[i]));
+        s.CpuDieArrived[i] = 1;
+        if (std::count(s.CpuDieArrived + 1, s.CpuDieArrived + 6, 1) == 5)
+            m_faces.reportFailures();
+        return;   // a landing ends the tick: the dice after it wait for the next one
+    }
+    for (int i = 1; i <= 5; ++i)
+        if (s.CpuDieArrived[i] != 1)
+            return;
+    // All five lie still. CpuTurn is 14 while the end-of-game boxes are open: nothing is decided then.
+    if (s.CpuThrowNo < kExpertThrows && s.CpuTurn < kTurns) {
+        scoring::Hand hand{};
+        for (int i = 1; i <= 5; ++i)
+            hand[size_t(i - 1)] = s.CpuFace[i];
+        const std::array<bool, 5> keep =
+            expertKeep(*m_expertTable, expertPosition(takenByCpu(), s.CpuUpper, s.CpuTotal), hand, s.CpuThrowNo);
+        if (!std::all_of(keep.begin(), keep.end(), [](bool k) { return k; })) {
+            QList<int> kept;
+            for (int i = 1; i <= 5; ++i) {
+                s.CpuKept[i] = keep[size_t(i - 1)];
+                if (s.CpuKept[i])
+                    kept << s.CpuFace[i];
+            }
+            emit expertKept(kept);
+            const int interval = std::max(1, m_timer->interval());
+            s.CpuPauseTicks = std::max(1, (m_hooks.PauseBetweenThrowsMs + interval - 1) / interval);
+            return;
+        }
+    }
+    scoreTurn();
+    m_timer->stop();
+    emit turnPlayed();
+}
+
+// The dice it does not keep leave the tray and are thrown onto spots no die holds; the kept ones
+// stay where they lie, their faces as they were.
+void Opponent::throwExpertDice()
+{
+    game::CpuState &s = m_cpu;
+    ++s.CpuThrowNo;
+    std::array<bool, 5> kept{};
+    std::array<ExpertDie, 5> dice{};
+    int spotTaken[game::kSpotCount + 1] = {};
+    for (int i = 1; i <= 5; ++i) {
+        kept[size_t(i - 1)] = s.CpuKept[i];
+        dice[size_t(i - 1)] = {s.CpuFace[i], s.CpuSpot[i]};
+        if (s.CpuKept[i])
+            spotTaken[s.CpuSpot[i]] = 1;
+    }
+    m_rng.Randomize();
+    throwFreeDice([this](int n) { return m_rng.Random(n); }, kept, dice, spotTaken);
+    for (int i = 1; i <= 5; ++i) {
+        s.CpuFace[i] = dice[size_t(i - 1)].face;
+        s.CpuSpot[i] = dice[size_t(i - 1)].spot;
+        s.CpuDieArrived[i] = s.CpuKept[i] ? 1 : 0;
+        if (!s.CpuKept[i])
+            m_tray.parkDie(i);
+    }
 }
 
 void Opponent::endOfGame()

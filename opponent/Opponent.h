@@ -1,9 +1,14 @@
 // The computer opponent: its fourteen turns drawn when a game starts, each turn thrown onto the
-// tray and scored, and the end of the game after the fourteenth.
+// tray and scored, and the end of the game after the fourteenth. In a game against the expert the
+// same timer carries the expert's turn instead: up to three real throws, the dice it keeps left
+// where they lie, a pause between throws, then its move and the same close of the turn.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <array>
+#include <memory>
+#include <optional>
 
 #include "game/GameState.h"
 #include "game/Hooks.h"
@@ -13,6 +18,10 @@
 class QTimer;
 class QWidget;
 class TBankImg;
+
+namespace advisor {
+class Strategy;
+}
 
 namespace dice {
 class FacePictures;
@@ -41,9 +50,14 @@ public:
     // The player has placed a score: the computer's dice set off on the next tick.
     void startTurn();
     // A tick of Timer7: the dice slide in and land one by one; the tick after the last landing scores.
+    // Against the expert, that tick decides instead: keep some and throw again after a pause, or score.
     void tick();
-    // Scores the turn's hand by the choice lists, then closes the turn with its two pauses.
+    // Scores the turn's hand by the choice lists (the expert's: by its table), then closes the turn
+    // with its two pauses.
     void scoreTurn();
+    // The expert's solved table, once loaded; until then its turns wait for it, Timer7 ticking.
+    void setExpertTable(std::shared_ptr<const advisor::Strategy> table);
+    bool hasExpertTable() const { return m_expertTable != nullptr; }
     // After the fourteenth turn: the verdict and the questions; counters reset whatever the answers.
     void endOfGame();
 
@@ -52,6 +66,12 @@ signals:
     void rolling();
     // The move is written on the sheet.
     void moved(const opponent::Move &move);
+    // A tick of the expert's throw throwNo (1..3): its dice are on their way.
+    void expertRolling(int throwNo);
+    // The expert keeps these faces (none: it throws all five again); the others go again after a pause.
+    void expertKept(const QList<int> &faces);
+    // The expert's turn waits for its table.
+    void expertWaiting();
     // The turn is scored and Timer7 is off: the dice pictures are the player's again.
     void turnPlayed();
     // The player answered the end-of-game questions (emitted while the end of the game runs).
@@ -59,6 +79,11 @@ signals:
 
 private:
     void pauseMs(int ms);
+    TakenCategories takenByCpu() const;
+    std::optional<Move> classicMove(const TakenCategories &taken) const;
+    std::optional<Move> expertMoveNow(const TakenCategories &taken) const;
+    void expertTick();
+    void throwExpertDice();
 
     QWidget *m_window;
     widgets::Tray &m_tray;
@@ -70,6 +95,7 @@ private:
     const game::Hooks &m_hooks;
     dice::FacePictures &m_faces;
     QTimer *m_timer;
+    std::shared_ptr<const advisor::Strategy> m_expertTable;
 };
 
 } // namespace opponent

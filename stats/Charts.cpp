@@ -76,6 +76,17 @@ void TotalsPlot::setFigures(const Figures *figures)
     update();
 }
 
+void TotalsPlot::setExpert(bool expert)
+{
+    if (std::exchange(m_expert, expert) == expert)
+        return;
+    // The legend is as wide as its words: never narrower than it.
+    const QList<LegendEntry> entries = legend();
+    setMinimumWidth(int(entries.constLast().rect.right()) + kRight);
+    describe();
+    update();
+}
+
 int TotalsPlot::firstInView() const
 {
     return m_scroll->value();
@@ -96,10 +107,14 @@ QRectF TotalsPlot::plotArea() const
 QList<TotalsPlot::LegendEntry> TotalsPlot::legend() const
 {
     const QFontMetricsF metrics(legendFont());
+    const QString opponent = m_expert
+                                 //: The chart's legend: the expert's line.
+                                 ? QCoreApplication::translate("Statistics", "Expert")
+                                 //: The chart's legend: the computer's line.
+                                 : QCoreApplication::translate("Statistics", "CPU");
     //: The chart's legend: the player's line, headed as the player's column on the sheet.
     const std::pair<Key, QString> keys[] = {{Key::MoiLine, QCoreApplication::translate("Statistics", "MOI")},
-                                            //: The chart's legend: the computer's line.
-                                            {Key::CpuLine, QCoreApplication::translate("Statistics", "CPU")},
+                                            {Key::CpuLine, opponent},
                                             //: The chart's legend: each side's dashed line is its average
                                             //: total, its shaded band one standard deviation either side.
                                             {Key::Band, QCoreApplication::translate("Statistics", "moyenne ± écart type")}};
@@ -132,9 +147,13 @@ void TotalsPlot::describe()
         const int first = firstInView();
         const int last = std::min(m_figures->played(), first + kGamesInView);
         for (int i = first; i < last; ++i)
-            //: A game of the chart, read aloud: %1 is its number in the history, %2 the player's
-            //: total, %3 the computer's.
-            rows << QCoreApplication::translate("Statistics", "Partie %1 : MOI %2, CPU %3")
+            rows << (m_expert
+                         //: A game of the chart, read aloud: %1 is its number in the history, %2 the
+                         //: player's total, %3 the expert's.
+                         ? QCoreApplication::translate("Statistics", "Partie %1 : MOI %2, Expert %3")
+                         //: A game of the chart, read aloud: %1 is its number in the history, %2 the player's
+                         //: total, %3 the computer's.
+                         : QCoreApplication::translate("Statistics", "Partie %1 : MOI %2, CPU %3"))
                         .arg(i + 1).arg(m_figures->games[size_t(i)].moi).arg(m_figures->games[size_t(i)].cpu);
     }
     setAccessibleDescription(rows.isEmpty() ? QCoreApplication::translate("Statistics", "Aucune partie enregistrée.")

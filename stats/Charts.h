@@ -32,6 +32,8 @@ public:
 
     explicit TotalsPlot(QWidget *parent = nullptr);
     void setFigures(const Figures *figures);    // kept, not copied: the window owns them
+    // The computer's line is the expert's: named so in the legend and read so.
+    void setExpert(bool expert);
     QScrollBar *scrollBar() const { return m_scroll; }
     int firstInView() const;
     QList<LegendEntry> legend() const;          // in a row from the left, the chart never narrower
@@ -47,6 +49,7 @@ private:
     void describe();
     const Figures *m_figures = nullptr;
     QScrollBar *m_scroll;
+    bool m_expert = false;
 };
 
 // How many of the player's games fall in each band of points.

@@ -44,14 +44,18 @@ QString none()
     return QCoreApplication::translate("Statistics", "–");
 }
 
-// A chart under its title, with what follows it.
-QWidget *section(const QString &title, QWidget *chart, int chartStretch, QLabel *after = nullptr)
+// A chart under its title, with what follows it; the title's label goes to `titleLabel` if asked.
+QWidget *section(const QString &title, QWidget *chart, int chartStretch, QLabel *after = nullptr,
+                 QLabel **titleLabel = nullptr)
 {
     auto *box = new QWidget;
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(kTitleGap);
-    layout->addWidget(label(title, box, 13, "color: yellow;"));
+    QLabel *heading = label(title, box, 13, "color: yellow;");
+    if (titleLabel)
+        *titleLabel = heading;
+    layout->addWidget(heading);
     layout->addWidget(chart, chartStretch);
     if (after)
         layout->addWidget(after);
@@ -72,7 +76,7 @@ public:
 };
 } // namespace
 
-StatisticsWindow::StatisticsWindow(QWidget *parent) : QDialog(parent)
+StatisticsWindow::StatisticsWindow(QWidget *parent) : QDialog(parent), m_file(history::kHistoryFile)
 {
     setObjectName(QStringLiteral("Statistiques"));
     setWindowTitle(QCoreApplication::translate("Statistics", "Statistiques"));
@@ -89,8 +93,8 @@ StatisticsWindow::StatisticsWindow(QWidget *parent) : QDialog(parent)
     m_grid->setContentsMargins(kMargin, 12, kMargin, 0);
     m_grid->setHorizontalSpacing(24);
     m_grid->setVerticalSpacing(kSectionGap);
-    m_grid->addWidget(label(QCoreApplication::translate("Statistics", "Statistiques"), content, 18, "color: yellow;"),
-                      0, 0, 1, 2);
+    m_title = label(QCoreApplication::translate("Statistics", "Statistiques"), content, 18, "color: yellow;");
+    m_grid->addWidget(m_title, 0, 0, 1, 2);
 
     auto *figures = new QWidget;
     auto *column = new QVBoxLayout(figures);
@@ -108,7 +112,8 @@ StatisticsWindow::StatisticsWindow(QWidget *parent) : QDialog(parent)
     //: Heads the player's column, as on the score sheet.
     table->addWidget(label(QCoreApplication::translate("Statistics", "MOI"), figures, 14, "color: rgb(255,90,90);"), 0, 1);
     //: Heads the computer's column, as on the score sheet.
-    table->addWidget(label(QCoreApplication::translate("Statistics", "CPU"), figures, 14, "color: rgb(0,255,255);"), 0, 2);
+    m_cpuHeading = label(QCoreApplication::translate("Statistics", "CPU"), figures, 14, "color: rgb(0,255,255);");
+    table->addWidget(m_cpuHeading, 0, 2);
     //: A row of the table of totals: the average game total.
     static const char *const rows[3] = {QT_TRANSLATE_NOOP("Statistics", "Moyenne"),
                                         //: A row of the table of totals: the highest game total.
@@ -132,8 +137,8 @@ StatisticsWindow::StatisticsWindow(QWidget *parent) : QDialog(parent)
     m_grid->addWidget(section(QCoreApplication::translate("Statistics", "Répartition de vos totaux"), m_histogram, 1), 1, 1);
 
     m_plot = new TotalsPlot;
-    m_totalsSection =
-        section(QCoreApplication::translate("Statistics", "Vos totaux et ceux du CPU, partie après partie"), m_plot, 1);
+    m_totalsSection = section(QCoreApplication::translate("Statistics", "Vos totaux et ceux du CPU, partie après partie"),
+                              m_plot, 1, nullptr, &m_totalsTitle);
 
     m_lostPlot = new LostPlot;
     m_lost = label(QString(), nullptr, 12, "color: white;");
@@ -227,13 +232,39 @@ void StatisticsWindow::fitScreen()
     move(outer.topLeft());
 }
 
+void StatisticsWindow::setOpponent(game::Adversary opponent)
+{
+    m_file = history::historyFileOf(opponent);
+    const bool expert = opponent == game::Adversary::Expert;
+    const QString title = expert
+                              //: The statistics window's title for the games against the expert.
+                              ? QCoreApplication::translate("Statistics", "Statistiques contre l'Expert")
+                              : QCoreApplication::translate("Statistics", "Statistiques");
+    setWindowTitle(title);
+    setAccessibleName(title);
+    m_title->setText(title);
+    setAccessibleDescription(expert
+                                 //: What the statistics window shows, for a screen reader.
+                                 ? QCoreApplication::translate("Statistics", "Parties contre l'Expert")
+                                 : QCoreApplication::translate("Statistics", "Parties contre l'Ordinateur"));
+    //: Heads the expert's column in the table of totals.
+    m_cpuHeading->setText(expert ? QCoreApplication::translate("Statistics", "EXPERT")
+                                 : QCoreApplication::translate("Statistics", "CPU"));
+    m_totalsTitle->setText(
+        expert
+            //: Heads the chart of the totals game by game, against the expert.
+            ? QCoreApplication::translate("Statistics", "Vos totaux et ceux de l'Expert, partie après partie")
+            : QCoreApplication::translate("Statistics", "Vos totaux et ceux du CPU, partie après partie"));
+    m_plot->setExpert(expert);
+}
+
 void StatisticsWindow::refresh()
 {
     // The file as the history panel reads it; one that cannot be read, or is far too big to be a
     // history, shows no game.
     QStringList lines;
-    QFile file(history::kHistoryFile);
-    const QFileInfo info(history::kHistoryFile);
+    QFile file(m_file);
+    const QFileInfo info(m_file);
     if (info.isFile() && info.size() <= history::kMaxHistoryBytes && file.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = file.read(history::kMaxHistoryBytes + 1);
         if (bytes.size() <= history::kMaxHistoryBytes)

@@ -1,10 +1,12 @@
-// "Statistiques": the score history as figures and pictures. It reads "Scores.txt" as the history
-// panel does, and reads it again whenever the history changes while it is open.
+// "Statistiques": the score history as figures and pictures. It reads "Scores.txt" (the expert's
+// "ScoresExpert.txt") as the history panel does, and reads it again whenever the history changes
+// while it is open.
 #pragma once
 
 #include <QDialog>
 #include <array>
 
+#include "game/GameState.h"
 #include "stats/Figures.h"
 
 class QGridLayout;
@@ -23,6 +25,9 @@ class StatisticsWindow : public QDialog
 public:
     explicit StatisticsWindow(QWidget *parent = nullptr);
 
+    // The games of which opponent it shows: its history file, and its name where the window
+    // names the computer (the original computer's "CPU" stays as it was).
+    void setOpponent(game::Adversary opponent);
     // Reads the history file again and shows what it holds.
     void refresh();
     // What "Conseil" measured of the last game played with it: the expected points lost at each
@@ -43,6 +48,10 @@ private:
     void fitScreen();
 
     Figures m_figures;
+    QString m_file;
+    QLabel *m_title;
+    QLabel *m_cpuHeading;
+    QLabel *m_totalsTitle;
     QScrollArea *m_scroll;
     QGridLayout *m_grid;
     QWidget *m_totalsSection;

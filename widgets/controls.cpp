@@ -240,14 +240,23 @@ void TSpeedButton::paintEvent(QPaintEvent *)
         p.setFont(font());
         const QFontMetrics fm(font());
         const int gap = m_glyph.isNull() ? 0 : 6;
-        const int total = glyph.width() + gap + fm.horizontalAdvance(caption);
+        // A caption of several lines is as wide as its widest line.
+        const QStringList lines = caption.split(QLatin1Char('\n'));
+        int textWidth = 0;
+        for (const QString &line : lines)
+            textWidth = std::max(textWidth, fm.horizontalAdvance(line));
+        const int total = glyph.width() + gap + textWidth;
         int x = (width() - total) / 2 + shift;
         if (!m_glyph.isNull()) {
             p.drawImage(QPoint(x, (height() - glyph.height()) / 2 + shift), m_glyph);
             x += glyph.width() + gap;
         }
         p.setPen(m_textColor);
-        p.drawText(QRect(x, shift, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter, caption);
+        if (lines.size() > 1)
+            p.drawText(QRect(x, shift, textWidth, height()), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip,
+                       caption);
+        else
+            p.drawText(QRect(x, shift, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter, caption);
         return;
     }
     if (caption.isEmpty()) {

@@ -235,6 +235,7 @@ private slots:
         QTest::addRow("eraser") << art::eraserGlyph() << QSize(16, 16);
         QTest::addRow("close") << art::closeGlyph() << QSize(45, 25);
         QTest::addRow("down arrow") << art::downArrow() << QSize(16, 16);
+        QTest::addRow("opponent") << art::opponentGlyph() << QSize(22, 18);
     }
     void buttonSymbolsKeyOutTheirBackground()
     {

@@ -1,0 +1,101 @@
+// The opponent switch: its setting, its caption and name, and the expert's table.
+#include "opponent/OpponentSwitch.h"
+
+#include <QCoreApplication>
+
+#include "game/Settings.h"
+#include "widgets/controls.h"
+
+namespace opponent {
+
+using game::Adversary;
+
+namespace {
+
+const QString kChoiceKey = QStringLiteral("adversaire/choix");
+const QString kComputerValue = QStringLiteral("ordinateur");
+const QString kExpertValue = QStringLiteral("expert");
+
+QString nameOf(Adversary adversary)
+{
+    return adversary == Adversary::Expert
+               //: The expert computer, as the opponent switch names it.
+               ? QCoreApplication::translate("Computer", "Expert")
+               //: The original computer, as the opponent switch names it.
+               : QCoreApplication::translate("Computer", "Ordinateur");
+}
+
+} // namespace
+
+OpponentSwitch::OpponentSwitch(TSpeedButton *Adversaire, Files files, QObject *parent)
+    : QObject(parent), m_button(Adversaire), m_files(std::move(files)),
+      m_loader(new advisor::TableLoader(m_files.cache, advisor::Rules::Computer, this))
+{
+    // Anything but "expert" is the original computer: an old or odd file changes nothing.
+    const QString saved = game::Settings(m_files.settings).value(kChoiceKey, kComputerValue).toString();
+    m_chosen = m_current = saved == kExpertValue ? Adversary::Expert : Adversary::Computer;
+    m_button->setCheckable(true);
+    connect(m_loader, &advisor::TableLoader::progress, this, [this](int percent) { show(percent); });
+    connect(m_loader, &advisor::TableLoader::loaded, this, [this] {
+        show();
+        emit expertTableReady(m_loader->shared());
+    });
+    show();
+}
+
+void OpponentSwitch::choose(Adversary adversary)
+{
+    if (adversary != m_chosen) {
+        m_chosen = adversary;
+        // Not remembered when it cannot be saved: the choice holds for this run all the same.
+        game::Settings(m_files.settings)
+            .setValue(kChoiceKey, adversary == Adversary::Expert ? kExpertValue : kComputerValue);
+    }
+    restore();
+    show(m_percent);
+}
+
+void OpponentSwitch::toggle()
+{
+    choose(m_chosen == Adversary::Expert ? Adversary::Computer : Adversary::Expert);
+}
+
+void OpponentSwitch::gameStarts()
+{
+    m_current = m_chosen;
+    show(m_percent);
+}
+
+void OpponentSwitch::restore()
+{
+    if (m_chosen == Adversary::Expert || m_current == Adversary::Expert)
+        m_loader->start();   // nothing while it loads or once it is there
+}
+
+// The caption names the opponent of the game being played; under it, the next game's when it
+// differs, and how far the expert's table has got while it loads for a game against it.
+void OpponentSwitch::show(int percent)
+{
+    m_percent = m_loader->loading() ? percent : -1;
+    const bool expertAhead = m_chosen == Adversary::Expert || m_current == Adversary::Expert;
+    const bool loading = m_percent >= 0 && expertAhead;
+    //: The opponent switch's first line: %1 is the opponent of the game being played.
+    QString caption = QCoreApplication::translate("Computer", "Adversaire : %1").arg(nameOf(m_current));
+    QString detail;
+    if (m_chosen != m_current && loading)
+        //: The opponent switch's second line: %1 plays from the next game on; its table is %2 percent ready.
+        detail = QCoreApplication::translate("Computer", "Prochaine partie : %1 (%2 %)").arg(nameOf(m_chosen)).arg(m_percent);
+    else if (m_chosen != m_current)
+        //: The opponent switch's second line: %1 plays from the next game on.
+        detail = QCoreApplication::translate("Computer", "Prochaine partie : %1").arg(nameOf(m_chosen));
+    else if (loading)
+        //: The opponent switch's second line while the expert's table is being made: %1 percent done.
+        detail = QCoreApplication::translate("Computer", "Préparation : %1 %").arg(m_percent);
+    m_button->setText(detail.isEmpty() ? caption : caption + QLatin1Char('\n') + detail);
+    m_button->setChecked(m_chosen == Adversary::Expert);
+    // A screen reader reads the same, on one line, and the state of the switch: on for the expert.
+    m_button->setAccessibleName(detail.isEmpty() ? caption : caption + QStringLiteral(", ") + detail);
+    announceChange(m_button);
+}
+
+} // namespace opponent

@@ -1,0 +1,64 @@
+// The opponent switch ("Adversaire", also the key A): the original computer or the expert. The
+// choice is remembered in the settings and applies from the next game, so that nothing interrupts
+// a game; until then the switch shows it waiting. The expert's table is loaded in the background
+// as soon as the expert is chosen, its progress shown on the switch.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+#include "advisor/TableLoader.h"
+#include "game/GameState.h"
+
+class TSpeedButton;
+
+namespace opponent {
+
+class OpponentSwitch : public QObject
+{
+    Q_OBJECT
+public:
+    // Where the choice is remembered and the expert's table cached.
+    struct Files
+    {
+        QString settings;
+        QString cache;
+    };
+
+    // Reads the remembered choice: the first game is played against it.
+    OpponentSwitch(TSpeedButton *Adversaire, Files files, QObject *parent);
+
+    // What gets the expert's table: by default its cache, else a full solve written back to it.
+    void setSolver(advisor::TableLoader::Solver solver) { m_loader->setSolver(std::move(solver)); }
+
+    // The opponent of the next game.
+    game::Adversary chosen() const { return m_chosen; }
+    // The opponent of the game being played.
+    game::Adversary current() const { return m_current; }
+    // Chooses the next game's opponent, remembered when it can be saved.
+    void choose(game::Adversary adversary);
+    // The next one in turn: the switch's click and the key A.
+    void toggle();
+    // A game starts, against the chosen opponent.
+    void gameStarts();
+    // Starts loading the expert's table when the expert plays or is chosen.
+    void restore();
+    bool tableReady() const { return m_loader->ready(); }
+
+signals:
+    // The expert's table is there, for good.
+    void expertTableReady(std::shared_ptr<const advisor::Strategy> table);
+
+private:
+    void show(int percent = -1);
+
+    TSpeedButton *m_button;
+    Files m_files;
+    advisor::TableLoader *m_loader;
+    game::Adversary m_chosen = game::Adversary::Computer;
+    game::Adversary m_current = game::Adversary::Computer;
+    int m_percent = -1;
+};
+
+} // namespace opponent
