@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "game/Category.h"
-#include "opponent/CpuRules.h"
+#include "game/Sheet.h"
 #include "scoring/Hand.h"
 
 namespace advisor::detail {
@@ -115,8 +115,8 @@ RuleSet buildYamsRules()
 RuleSet buildCpuRules()
 {
     RuleSet r = yamsRules();
-    r.bonusFrom = opponent::kBonusThreshold;
-    r.bonus = opponent::kBonus;
+    r.bonusFrom = game::sheet::kCpuBonusFrom;
+    r.bonus = game::sheet::kCpuBonus;
     return r;
 }
 

@@ -7,7 +7,7 @@
 
 #include "game/Category.h"
 #include "game/Offers.h"
-#include "history/HistoryFile.h"
+#include "game/HistoryLines.h"
 
 namespace game {
 
@@ -64,7 +64,7 @@ struct CpuState
 
 struct GameState : TurnState, DiceState, PlayerState, CpuState
 {
-    history::HistoryLines Listx;    // the history file's lines as read and saved: the panel shows them
+    HistoryLines Listx;    // the history file's lines as read and saved: the panel shows them
     QString StartDir;           // the working directory when the game started: the help page is there
 
     // What a new game resets: the player's scores, the computer's turns, counters and totals.

@@ -140,4 +140,8 @@ inline QString padTotal(const QString &total)
     return total.isEmpty() ? QStringLiteral("000") : total.rightJustified(3, QLatin1Char('0'));
 }
 
+// The computer's column earns its bonus one point before the player's: 62 in its face rows.
+inline constexpr int kCpuBonusFrom = 62;
+inline constexpr int kCpuBonus = 50;
+
 } // namespace game::sheet

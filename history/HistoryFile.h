@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "game/Category.h"
+#include "game/HistoryLines.h"
 
 namespace history {
 
@@ -30,34 +31,8 @@ inline constexpr qint64 kMaxHistoryBytes = 16 * 1024 * 1024;
 // Other bytes map one to one onto characters (Latin-1).
 QStringList splitLines(const QByteArray &bytes);
 
-// The file's lines, split as splitLines() does, each kept byte for byte: a comment after the
-// totals, or bytes no game writes, are saved back as they came. Only the line ends change (every
-// line is written with CR LF) and a byte-order mark goes. Stored end to end in one block, so a
-// long history costs about what its file does.
-class HistoryLines
-{
-public:
-    HistoryLines() = default;
-    static HistoryLines fromFile(const QByteArray &bytes);
-
-    qsizetype size() const { return m_ends.size(); }
-    bool isEmpty() const { return m_ends.isEmpty(); }
-    QByteArrayView line(qsizetype i) const;
-    // The panel's columns, nothing checked: characters 1-3 of a line are the player's total,
-    // 4-6 the computer's. The header "000000" reads as "000" / "000" by the same rule, and a lone
-    // game line stays the game it is.
-    QString moi(qsizetype i) const;
-    QString cpu(qsizetype i) const;
-
-    void append(QByteArrayView line);
-    void clear();
-    // The file's bytes: every line, the last one too, ended by CR LF.
-    QByteArray toFile() const;
-
-private:
-    QByteArray m_text;          // the lines' bytes one after the other, without their ends
-    QList<qsizetype> m_ends;    // where each line ends in m_text; it starts where the previous ended
-};
+// The file's lines, kept byte for byte (game/HistoryLines.h).
+using HistoryLines = game::HistoryLines;
 
 // Why a save or an erase failed, in the player's words, for the brackets under the message:
 // whether the folder is gone, whether the file could be opened at all, then the file's error.

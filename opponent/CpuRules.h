@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "game/Category.h"
+#include "game/Sheet.h"
 
 namespace opponent {
 
@@ -19,8 +20,8 @@ inline constexpr int kHandCount = 184;
 inline constexpr int kLayoutCount = 29;
 inline constexpr int kEntryLength = 35;     // five faces, then (Left, Top) of dice 1..5 in three digits
 
-inline constexpr int kBonusThreshold = 62;  // the computer earns its bonus one point before the player
-inline constexpr int kBonus = 50;
+inline constexpr int kBonusThreshold = game::sheet::kCpuBonusFrom;  // one point before the player
+inline constexpr int kBonus = game::sheet::kCpuBonus;
 
 // The 184 hands the computer can be dealt, numbered from 0. Ascending, except the fulls of
 // entries 154 to 183, which give the three alike first.

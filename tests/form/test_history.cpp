@@ -12,6 +12,7 @@
 #endif
 
 #include "app/Unit1.h"
+#include "history/HistoryFile.h"
 #include "tests/testsupport.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include "history/HistoryFile.h"
 #include "stats/Charts.h"
 #include "stats/StatisticsWindow.h"
 #include "tests/testsupport.h"
