@@ -40,11 +40,6 @@ done
 # A FIFO as the lock: the start says so in a box, then the game plays.
 rm -f "$WORK/yams.lock"
 mkfifo "$WORK/yams.lock"
-(cd "$WORK" && exec "$YAMS_BIN" --data-dir "$WORK" >"$WORK/yams-2.log" 2>&1) &
-YAMS_PID=$!
-wait_box || { cat "$WORK/yams-2.log" >&2; fail "no word about the odd lock"; }
-answer_box
-WIN="$(find_window --name '^Form1$')"
-[ -n "$WIN" ] || fail "no game window after the odd lock"
+launch_past_box "$WORK" "$WORK/yams-2.log" "no word about the odd lock"
 [ -p "$WORK/yams.lock" ] || fail "the odd lock was touched"
 echo "1 passed, 0 failed"

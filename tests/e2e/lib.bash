@@ -113,6 +113,18 @@ find_window() {
     echo "$found"
 }
 
+# Starts the game on FOLDER, logging to LOG, where a box must come first (it says WHY when it does
+# not): answers it with its default button and waits for the window; sets YAMS_PID and WIN.
+launch_past_box() {
+    local folder="$1" log="$2" why="$3"
+    (cd "$folder" && exec "$YAMS_BIN" --data-dir "$folder" >"$log" 2>&1) &
+    YAMS_PID=$!
+    wait_box || { cat "$log" >&2; fail "$why"; }
+    answer_box
+    WIN="$(find_window --name '^Form1$')"
+    [ -n "$WIN" ] || fail "no game window after: $why"
+}
+
 # Starts YAMS_BIN with the arguments given after FOLDER and LOG, from FOLDER, logging to LOG;
 # waits for its window and sets WIN and YAMS_PID.
 launch_in() {

@@ -34,12 +34,7 @@ stop_game
 
 # Another computer's: the player is asked (its name in the box), and Oui takes it over.
 with_lock "4242\nyams\nune-autre-machine\n"
-(cd "$WORK" && exec "$YAMS_BIN" --data-dir "$WORK" >"$WORK/yams.log" 2>&1) &
-YAMS_PID=$!
-wait_box || { cat "$WORK/yams.log" >&2; fail "no question about another computer's lock"; }
-answer_box
-WIN="$(find_window --name '^Form1$')"
-[ -n "$WIN" ] || fail "no game window after taking over another computer's lock"
+launch_past_box "$WORK" "$WORK/yams.log" "no question about another computer's lock"
 grep -q "^$YAMS_PID\$" <(head -1 "$WORK/yams.lock") || fail "another computer's lock was not taken over"
 
 # Started again on the same folder: the open game comes to the front, the second start leaves

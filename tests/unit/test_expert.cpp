@@ -9,6 +9,7 @@
 #include "opponent/CpuRules.h"
 #include "opponent/Expert.h"
 #include "scoring/Hand.h"
+#include "tests/unit/categories.h"
 
 using advisor::Position;
 using advisor::Rules;
@@ -16,17 +17,6 @@ using advisor::Strategy;
 using game::Category;
 
 namespace {
-
-// The categories (1..14) by the names the sheet prints.
-int categoryOf(const QString &name)
-{
-    static const QStringList names = {"1", "2", "3", "4", "5", "6", "PLUS", "MOINS", "-SUITE", "+SUITE",
-                                      "BRELAN", "FULL", "CARRE", "YAM"};
-    const int n = int(names.indexOf(name)) + 1;
-    if (n < 1)
-        qFatal("unknown category %s", qPrintable(name));
-    return n;
-}
 
 opponent::TakenCategories allTakenBut(const QString &names)
 {

@@ -7,21 +7,11 @@
 
 #include "dice/Throw.h"
 #include "opponent/CpuRules.h"
+#include "tests/unit/categories.h"
 
 using opponent::HandKind;
 
 namespace {
-
-// The categories (1..14) by the names the game prints in the sheet's first column.
-int categoryOf(const QString &name)
-{
-    static const QStringList names = {"1", "2", "3", "4", "5", "6", "PLUS", "MOINS", "-SUITE", "+SUITE",
-                                      "BRELAN", "FULL", "CARRE", "YAM"};
-    const int n = int(names.indexOf(name)) + 1;
-    if (n < 1)
-        qFatal("unknown category %s", qPrintable(name));
-    return n;
-}
 
 opponent::TakenCategories takenOf(const QString &names)
 {
