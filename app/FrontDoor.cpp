@@ -8,6 +8,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWidget>
 
 namespace app {
@@ -15,6 +16,9 @@ namespace app {
 namespace {
 const QByteArray kKnock = "yams:devant\n";
 const QByteArray kAnswer = "yams:ok\n";
+// Asked for the front, the window tries for up to a second.
+constexpr int kTries = 10;
+constexpr int kRetryMs = 100;
 } // namespace
 
 QString frontDoorName(const QString &folder)
@@ -64,19 +68,35 @@ bool FrontDoor::listening() const
 
 void FrontDoor::answer()
 {
+    m_triesLeft = kTries;
+    comeToFront();
+    emit knocked();
+}
+
+void FrontDoor::comeToFront()
+{
     // A box the window waits on (the end of a game) comes to the front with it.
-    QWidget *front = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : m_window;
+    QWidget *front = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : m_window.data();
+    if (!front)
+        return;
     if (m_window->isMinimized())
         m_window->showNormal();
     // The window system grants the focus only to a request more recent than its last change of
     // focus, and the game may have had no event for a long while: a property of its own window
-    // changed and synced brings a fresh time (the icon name, which stays the title's).
+    // changed and synced brings a fresh time (the icon name, which stays the title's). That time
+    // reaches the game with the property's event, which may come after this request: so the
+    // request is made again, a few times, until the window really has the focus.
     m_window->setWindowIconText(m_window->windowIconText().isEmpty() ? m_window->windowTitle() : QString());
     QGuiApplication::sync();
     front->show();
     front->raise();
     front->activateWindow();
-    emit knocked();
+    if (--m_triesLeft > 0)
+        QTimer::singleShot(kRetryMs, this, [this] {
+            QWidget *now = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : m_window.data();
+            if (now && !now->isActiveWindow())
+                comeToFront();
+        });
 }
 
 bool bringToFront(const QString &folder, int waitMs)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QLocalServer;
@@ -28,9 +29,11 @@ signals:
 
 private:
     void answer();
+    void comeToFront();
 
     QLocalServer *m_server;
-    QWidget *m_window;
+    QPointer<QWidget> m_window;
+    int m_triesLeft = 0;
 };
 
 // Asks the game open on folder to come to the front. True once it has said it did.

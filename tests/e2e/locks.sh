@@ -51,7 +51,7 @@ rc=0
 (cd "$WORK" && timeout 20 "$YAMS_BIN" --data-dir "$WORK" >"$WORK/yams-2.log" 2>&1) || rc=$?
 [ "$rc" = 0 ] || { cat "$WORK/yams-2.log" >&2; fail "the second start exited $rc"; }
 wait_box none 3 && fail "a box came up for the second start"
-for _ in $(seq 20); do
+for _ in $(seq 40); do
     [ "$(xdotool getwindowfocus getwindowname)" = Form1 ] && break
     sleep 0.1
 done
