@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include "stats/Charts.h"
+#include "widgets/Notice.h"
 #include "widgets/Tray.h"
 #include "widgets/controls.h"
 
@@ -93,6 +95,10 @@ QAccessibleInterface *diceAndMarks(const QString &className, QObject *object)
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *w = static_cast<QWidget *>(object);
+    // The game's window is a window to a screen reader, so that "where am I" and the title
+    // command find it (a bare widget reads as a filler).
+    if (className == QLatin1String("TForm1"))
+        return new QAccessibleWidget(w, QAccessible::Window);
     if (className == QLatin1String("TImage"))
         if (const int n = dieNumber(object, "Img"))
             return new DieAccessible(w, n);
@@ -148,6 +154,8 @@ void installAccessibility()
     static bool installed = false;
     if (!std::exchange(installed, true))
         QAccessible::installFactory(diceAndMarks);
+    widgets::Notice::installAccessible();
+    stats::installChartAccessibility();
 }
 
 void nameControls(QWidget *window)

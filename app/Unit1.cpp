@@ -26,8 +26,10 @@
 #include "opponent/Opponent.h"
 #include "opponent/OpponentSwitch.h"
 #include "scoring/PlayerScoring.h"
+#include "speech/Announcer.h"
 #include "stats/StatisticsWindow.h"
 #include "widgets/BankImg.h"
+#include "widgets/Notice.h"
 #include "widgets/ScoreSheet.h"
 #include "widgets/Tray.h"
 #include "widgets/controls.h"
@@ -109,6 +111,10 @@ void TForm1::createSubsystems()
          QDir(game::userFolder(QStandardPaths::CacheLocation)).filePath(QStringLiteral("conseil.bin"))},
         this);
 
+    m_announcer = new speech::Announcer({*m_tray, *m_sheet, Label5, Scores, Lmoi, Lcpu, new widgets::Notice(this),
+                                         m_state, [this] { return m_coach->isOn() && m_coach->ready(); }},
+                                        this);
+
     Timer1 = m_throw->dieTimer(1);
     Timer2 = m_throw->dieTimer(2);
     Timer3 = m_throw->dieTimer(3);
@@ -180,6 +186,9 @@ void TForm1::keyPressEvent(QKeyEvent *e)
         break;
     case Qt::Key_N:
         NewGameClick(NewGameButton);
+        break;
+    case Qt::Key_R:
+        m_announcer->repeat();
         break;
     case Qt::Key_Q:
         if (modifiers == Qt::ControlModifier)
@@ -274,6 +283,19 @@ void TForm1::connectSubsystems()
         if (m_statistics && m_statistics->isVisible())
             showLostExpectation();
     });
+
+    // What a screen reader hears follows every step. Connected last, it hears each step once the
+    // others have made it: the line, the marks and the totals are up to date.
+    connect(m_throw, &PlayerThrow::thrown, m_announcer, &speech::Announcer::thrown);
+    connect(m_throw, &PlayerThrow::diceChanged, m_announcer, &speech::Announcer::diceChanged);
+    connect(m_scoring, &PlayerScoring::evaluated, m_announcer, &speech::Announcer::evaluated);
+    connect(m_scoring, &PlayerScoring::aboutToPlace, m_announcer, &speech::Announcer::aboutToPlace);
+    connect(m_scoring, &PlayerScoring::placed, m_announcer, &speech::Announcer::placed);
+    connect(m_opponent, &Opponent::rolling, m_announcer, &speech::Announcer::computerRolling);
+    connect(m_opponent, &Opponent::expertRolling, m_announcer, &speech::Announcer::computerRolling);
+    connect(m_opponent, &Opponent::expertKept, m_announcer, &speech::Announcer::expertKept);
+    connect(m_opponent, &Opponent::moved, m_announcer, &speech::Announcer::computerMoved);
+    connect(m_opponent, &Opponent::turnPlayed, m_announcer, &speech::Announcer::turnPlayed);
 
     // An unreadable die face is said after the tick that found it: a box's own loop inside the
     // tick would deliver that timer's next ticks re-entrantly.
@@ -405,6 +427,7 @@ void TForm1::NewTurn(QObject *)
     m_tray->setThrowIndex(0);
     m_conductor->newTurn();
     m_coach->refresh();
+    m_announcer->newTurn();
 }
 
 void TForm1::SaveGameResult(QObject *)

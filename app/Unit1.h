@@ -41,6 +41,9 @@ class OpponentSwitch;
 namespace scoring {
 class PlayerScoring;
 }
+namespace speech {
+class Announcer;
+}
 namespace stats {
 class StatisticsWindow;
 }
@@ -160,6 +163,9 @@ public:
     // ---- The opponent (an addition: the original computer or the expert; also the key A)
     opponent::OpponentSwitch *opponentSwitch() const { return m_opponentSwitch; }
 
+    // ---- What a screen reader hears (an addition: each step said once; the key R says it all again)
+    speech::Announcer *announcer() const { return m_announcer; }
+
     // ---- Help, author, close
     void BA00Click(QObject *Sender = nullptr);      // opens the help page, or says it cannot
     void BI0Click(QObject *Sender = nullptr);       // opens the game's "À propos" page
@@ -173,7 +179,7 @@ protected:
     void showEvent(QShowEvent *e) override;
     void changeEvent(QEvent *e) override;
     // The keyboard: Space, 1..5, Return, the arrows, S, Escape, T, C, A, N, F1, Ctrl+Q; each does what a
-    // click could do at that moment.
+    // click could do at that moment. R has a screen reader say again what matters now.
     void keyPressEvent(QKeyEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
@@ -202,6 +208,7 @@ private:
     history::History *m_history = nullptr;
     stats::StatisticsWindow *m_statistics = nullptr;   // made when first opened: nothing of it at start
     advisor::Coach *m_coach = nullptr;                 // loads nothing until switched on
+    speech::Announcer *m_announcer = nullptr;
     void showLostExpectation();
 
     bool m_shown = false;

@@ -108,7 +108,7 @@ void PlayerScoring::moveCursor(int step)
     if (!next)
         next = m_sheet.nextOpen(Side::Player, std::nullopt, step);
     if (next)
-        m_sheet.setCursor(next);
+        m_sheet.setCursor(next, true);
 }
 
 void PlayerScoring::placeAtCursor()

@@ -3,6 +3,7 @@
 
 #include "art/Palette.h"
 
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -388,6 +389,46 @@ void LostPlot::paintEvent(QPaintEvent *)
     //: Under the axis that counts the game's turns, 1 to 14: a short word, the space is narrow.
     p.drawText(QRectF(0, area.bottom() + 3, kLeft - 6, 16), Qt::AlignRight | Qt::AlignTop,
                QCoreApplication::translate("Statistics", "tour"));
+}
+
+} // namespace stats
+
+namespace stats {
+
+namespace {
+
+// A chart reads as a text: its title and its figures. A screen reader reads a dialog's texts
+// when it opens, where it would never reach a chart that takes no focus.
+class ChartAccessible : public QAccessibleWidget
+{
+public:
+    explicit ChartAccessible(QWidget *chart) : QAccessibleWidget(chart, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const QString name = widget()->accessibleName(), figures = widget()->accessibleDescription();
+        //: A chart as a screen reader reads it: %1 its title, %2 its figures.
+        return figures.isEmpty() ? name : QCoreApplication::translate("Statistics", "%1 : %2").arg(name, figures);
+    }
+};
+
+QAccessibleInterface *chartFactory(const QString &className, QObject *object)
+{
+    if (object && object->isWidgetType()
+        && (className == QLatin1String("stats::TotalsPlot") || className == QLatin1String("stats::TotalsHistogram")
+            || className == QLatin1String("stats::LostPlot")))
+        return new ChartAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void installChartAccessibility()
+{
+    static bool installed = false;
+    if (!std::exchange(installed, true))
+        QAccessible::installFactory(chartFactory);
 }
 
 } // namespace stats

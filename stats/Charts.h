@@ -13,6 +13,9 @@ class QScrollBar;
 
 namespace stats {
 
+// Registers how a screen reader reads the charts (their figures as text); once per run.
+void installChartAccessibility();
+
 // The totals of the games in view, MOI and CPU, one point per game, each with its average as a
 // line inside a band of one standard deviation. A scroll bar goes back through a long history.
 class TotalsPlot : public QWidget

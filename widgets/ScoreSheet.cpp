@@ -64,6 +64,21 @@ void ScoreSheet::setGrandTotal(Side side, int grandTotal)
     m_sg->setCells(sheet::columnOf(side), sheet::kRowTotaux, QString::number(grandTotal));
 }
 
+QString ScoreSheet::heading(Side side) const
+{
+    return m_sg->Cells(sheet::columnOf(side), sheet::kRowHeader).trimmed();
+}
+
+int ScoreSheet::bonus(Side side) const
+{
+    return m_sg->Cells(sheet::columnOf(side), sheet::kRowBonus).trimmed().toInt();
+}
+
+int ScoreSheet::total(Side side) const
+{
+    return m_sg->Cells(sheet::columnOf(side), sheet::kRowTotal).trimmed().toInt();
+}
+
 QString ScoreSheet::grandTotalText(Side side) const
 {
     return m_sg->Cells(sheet::columnOf(side), sheet::kRowTotaux);
@@ -97,9 +112,9 @@ std::optional<Category> ScoreSheet::nextOpen(Side side, std::optional<Category> 
     return std::nullopt;
 }
 
-void ScoreSheet::setCursor(std::optional<Category> category)
+void ScoreSheet::setCursor(std::optional<Category> category, bool read)
 {
-    m_sg->setCursorCell(sheet::kPlayerColumn, category ? sheet::rowOf(*category) : -1);
+    m_sg->setCursorCell(sheet::kPlayerColumn, category ? sheet::rowOf(*category) : -1, read);
 }
 
 std::optional<Category> ScoreSheet::cursor() const
@@ -113,6 +128,16 @@ void ScoreSheet::setAdvice(std::optional<Category> category)
         m_sg->setAdviceCell(sheet::kPlayerColumn, sheet::rowOf(*category));
     else
         m_sg->setAdviceCell(-1, -1);
+}
+
+std::optional<Category> ScoreSheet::advice() const
+{
+    return m_sg->adviceCol() == sheet::kPlayerColumn ? sheet::categoryAtRow(m_sg->adviceRow()) : std::nullopt;
+}
+
+void ScoreSheet::setNote(Side side, Category category, const QString &note)
+{
+    m_sg->setCellNote(sheet::columnOf(side), sheet::rowOf(category), note);
 }
 
 void ScoreSheet::setTip(Category category, const QString &tip)

@@ -33,6 +33,10 @@ public:
     void setBonus(game::Side side, int bonus);
     void setTotal(game::Side side, int total);
     void setGrandTotal(game::Side side, int grandTotal);
+    // What heads a side's column ("MOI", "CPU"), as it reads.
+    QString heading(game::Side side) const;
+    int bonus(game::Side side) const;
+    int total(game::Side side) const;
     // The TOTAUX cell as it reads, for the verdict and the history.
     QString grandTotalText(game::Side side) const;
     // Pads both grand totals as the end of a game shows them ("57" -> "057").
@@ -46,14 +50,20 @@ public:
     // no more.
     std::optional<game::Category> nextOpen(game::Side side, std::optional<game::Category> from, int step) const;
 
-    // The keyboard's frame over a player's cell; none: no frame.
-    void setCursor(std::optional<game::Category> category);
+    // The keyboard's frame over a player's cell; none: no frame. Read: a screen reader reads the
+    // cell now (the frame moved by a key).
+    void setCursor(std::optional<game::Category> category, bool read = false);
     std::optional<game::Category> cursor() const;
 
     // The advice's quiet mark and its tips over the player's column.
     void setAdvice(std::optional<game::Category> category);
+    std::optional<game::Category> advice() const;
     void setTip(game::Category category, const QString &tip);
     void clearTips();
+
+    // What a screen reader adds after a cell of the side's column ("12 points maintenant");
+    // empty: nothing.
+    void setNote(game::Side side, game::Category category, const QString &note);
 
 private:
     TStringGrid *m_sg;
