@@ -19,11 +19,6 @@ using widgets::Tray;
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Speech", text);
-}
-
 // What one step says is gathered this long, then said as one sentence: a screen reader cuts
 // a sentence short when the next one comes.
 constexpr int kGatherMs = 120;
@@ -34,8 +29,7 @@ QString numbers(const QList<int> &dice)
     QStringList shown;
     for (int i : dice)
         shown << QString::number(i);
-    //: Between the die numbers of a list said by the screen reader, such as "1, 2, 5".
-    return shown.join(tr(", "));
+    return shown.join(QStringLiteral(", "));
 }
 
 // Each part ends as a sentence, so the voice pauses between them.
@@ -83,12 +77,12 @@ QString Announcer::diceSentence() const
         const int face = m_p.tray.shownFace(i);
         if (m_p.tray.isKept(i))
             //: A kept die in the list of the five said after a throw: %1 is its face.
-            dice << tr("%1 gardé").arg(face);
+            dice << QCoreApplication::translate("Speech", "%1 gardé").arg(face);
         else
             dice << QString::number(face);
     }
     //: The five dice said after a throw lands, in their order 1 to 5: "Dés : 3, 3 gardé, 1, 4, 3 gardé".
-    return tr("Dés : %1").arg(dice.join(tr(", ")));
+    return QCoreApplication::translate("Speech", "Dés : %1").arg(dice.join(QStringLiteral(", ")));
 }
 
 QString Announcer::adviceSentence() const
@@ -97,7 +91,7 @@ QString Announcer::adviceSentence() const
         return {};
     if (const std::optional<Category> cell = m_p.sheet.advice())
         //: The advice, said by the screen reader: score the hand in that row, such as "Brelan".
-        return tr("Conseil : marquer en %1").arg(game::sheet::spokenName(*cell));
+        return QCoreApplication::translate("Speech", "Conseil : marquer en %1").arg(game::sheet::spokenName(*cell));
     QList<int> keep, again;
     for (int i = 1; i <= 5; ++i) {
         const Tray::Advice advice = m_p.tray.advice(i);
@@ -108,16 +102,24 @@ QString Announcer::adviceSentence() const
     }
     if (keep.isEmpty() && again.isEmpty())
         //: The advice, said by the screen reader: keep no die, throw all five again.
-        return tr("Conseil : tout relancer");
+        return QCoreApplication::translate("Speech", "Conseil : tout relancer");
     QStringList parts;
-    if (!keep.isEmpty())
-        //: The advice, said by the screen reader: the die or dice to keep, by their numbers 1 to 5 ("1, 2, 5").
-        parts << (keep.size() == 1 ? tr("garder le dé %1") : tr("garder les dés %1")).arg(numbers(keep));
-    if (!again.isEmpty())
-        //: The advice, said by the screen reader: the kept die or dice to throw again, by their numbers 1 to 5.
-        parts << (again.size() == 1 ? tr("relancer le dé %1") : tr("relancer les dés %1")).arg(numbers(again));
+    if (keep.size() == 1)
+        //: The advice, said by the screen reader: the one die to keep, by its number 1 to 5.
+        parts << QCoreApplication::translate("Speech", "garder le dé %1").arg(numbers(keep));
+    else if (!keep.isEmpty())
+        //: The advice, said by the screen reader: the dice to keep, by their numbers 1 to 5 ("1, 2, 5").
+        parts << QCoreApplication::translate("Speech", "garder les dés %1").arg(numbers(keep));
+    if (again.size() == 1)
+        //: The advice, said by the screen reader: the one kept die to throw again, by its number 1 to 5.
+        parts << QCoreApplication::translate("Speech", "relancer le dé %1").arg(numbers(again));
+    else if (!again.isEmpty())
+        //: The advice, said by the screen reader: the kept dice to throw again, by their numbers 1 to 5.
+        parts << QCoreApplication::translate("Speech", "relancer les dés %1").arg(numbers(again));
+    //: Between what to keep and what to throw again in the advice said by the screen reader.
+    const QString between = QCoreApplication::translate("Speech", " ; ");
     //: The advice, said by the screen reader: %1 is what to keep and what to throw again.
-    return tr("Conseil : %1").arg(parts.join(tr(" ; ")));
+    return QCoreApplication::translate("Speech", "Conseil : %1").arg(parts.join(between));
 }
 
 void Announcer::thrown()
@@ -153,17 +155,17 @@ void Announcer::dieToggled(int i)
     const int face = m_p.tray.shownFace(i);
     QString sentence = m_p.tray.isKept(i)
                            //: A die the player has just kept, said by the screen reader: %1 its number, %2 its face.
-                           ? tr("Dé %1 : %2, gardé").arg(i).arg(face)
+                           ? QCoreApplication::translate("Speech", "Dé %1 : %2, gardé").arg(i).arg(face)
                            //: A kept die the player has just released, said by the screen reader.
-                           : tr("Dé %1 : %2, à relancer").arg(i).arg(face);
+                           : QCoreApplication::translate("Speech", "Dé %1 : %2, à relancer").arg(i).arg(face);
     if (m_p.adviceShown()) {
         const Tray::Advice advice = m_p.tray.advice(i);
         if (advice == Tray::Advice::Keep)
             //: Said after a die when the advice would keep it.
-            sentence += tr(", conseil : à garder");
+            sentence += QCoreApplication::translate("Speech", ", conseil : à garder");
         else if (advice == Tray::Advice::ThrowAgain)
             //: Said after a die when the advice would throw it again.
-            sentence += tr(", conseil : à relancer");
+            sentence += QCoreApplication::translate("Speech", ", conseil : à relancer");
     }
     queue(sentence);
 }
@@ -196,10 +198,10 @@ void Announcer::evaluated()
         if (m_p.sheet.isTaken(Side::Player, c))
             continue;
         //: After a cell of the sheet, said by the screen reader as the cursor reaches it: what the hand scores there.
-        QString note = tr("rapporte %1").arg(scoring::points(c, m_p.state));
+        QString note = QCoreApplication::translate("Speech", "rapporte %1").arg(scoring::points(c, m_p.state));
         if (m_p.adviceShown() && m_p.sheet.advice() == c)
             //: After an open cell of the sheet: the advice would score the hand there.
-            note += tr(", conseil");
+            note += QCoreApplication::translate("Speech", ", conseil");
         m_p.sheet.setNote(Side::Player, c, note);
     }
 }
@@ -219,14 +221,15 @@ void Announcer::placed()
     const Category c = *std::exchange(m_placing, std::nullopt);
     // Said before what the computer's turn, which starts with it, puts on the line.
     const Side side = Side::Player;
-    //: A placement said by the screen reader: %1 the column (MOI), %2 the row, %3 the points, %4 the column's grand total.
-    QString sentence = tr("%1, %2 : %3, total %4")
+    //: A placement said by the screen reader: %1 the column (MOI), %2 the row, %3 the points, %4 the
+    //: column's grand total.
+    QString sentence = QCoreApplication::translate("Speech", "%1, %2 : %3, total %4")
                            .arg(m_p.sheet.heading(side), game::sheet::spokenName(c))
                            .arg(m_p.sheet.points(side, c))
                            .arg(m_p.sheet.grandTotalText(side).toInt());
     if (const int bonus = m_p.sheet.bonus(side); bonus > 0 && m_bonusBefore == 0)
         //: Said after a placement that earns the bonus of the face rows: %1 its points.
-        sentence += tr(", bonus de %1 gagné").arg(bonus);
+        sentence += QCoreApplication::translate("Speech", ", bonus de %1 gagné").arg(bonus);
     queueFirst(sentence);
 }
 
@@ -258,7 +261,8 @@ void Announcer::computerMoved()
             dice << QString::number(m_p.tray.shownFace(i));
     if (dice.size() == 5) {
         //: The computer's five dice, said by the screen reader before its move.
-        const QString sentence = tr("Dés du %1 : %2").arg(m_p.sheet.heading(Side::Cpu), dice.join(tr(", ")));
+        const QString sentence = QCoreApplication::translate("Speech", "Dés du %1 : %2")
+                                     .arg(m_p.sheet.heading(Side::Cpu), dice.join(QStringLiteral(", ")));
         m_pending.insert(m_heldLine >= 0 ? m_heldLine : m_pending.size(), sentence);
     }
     // The last move is followed by the verdict's box, which a screen reader reads at once: the
@@ -279,7 +283,7 @@ void Announcer::turnPlayed()
 QString Announcer::totalsSentence() const
 {
     //: The two grand totals, said by the screen reader on request: "Totaux : MOI 57, CPU 62".
-    return tr("Totaux : %1 %2, %3 %4")
+    return QCoreApplication::translate("Speech", "Totaux : %1 %2, %3 %4")
         .arg(m_p.sheet.heading(Side::Player))
         .arg(m_p.sheet.grandTotalText(Side::Player).toInt())
         .arg(m_p.sheet.heading(Side::Cpu))
@@ -292,12 +296,12 @@ void Announcer::repeat()
     const int throwNo = m_p.state.ThrowNo;
     if (throwNo > 0 && allLanded()) {
         //: Said on request: which of the turn's three throws the player has made.
-        parts << tr("Lancer %1 sur 3").arg(throwNo) << diceSentence();
+        parts << QCoreApplication::translate("Speech", "Lancer %1 sur 3").arg(throwNo) << diceSentence();
         if (const QString advice = adviceSentence(); !advice.isEmpty())
             parts << advice;
     } else if (throwNo == 0) {
         //: Said on request before the turn's first throw.
-        parts << tr("Dés pas encore lancés");
+        parts << QCoreApplication::translate("Speech", "Dés pas encore lancés");
     }
     if (!m_lastLine.isEmpty())
         parts << m_lastLine;
@@ -315,11 +319,12 @@ QString Announcer::historySentence() const
 {
     const int games = m_p.Lmoi->count();
     //: Said when the history panel opens: how many games it lists.
-    QString sentence = tr("Tableau des scores, parties enregistrées : %1").arg(games);
+    QString sentence =
+        QCoreApplication::translate("Speech", "Tableau des scores, parties enregistrées : %1").arg(games);
     if (games > 0)
         //: Said when the history panel opens, after the count: the last game's two totals, %1 and %3 the
         //: columns' names (MOI, CPU).
-        sentence += tr(", la dernière : %1 %2, %3 %4")
+        sentence += QCoreApplication::translate("Speech", ", la dernière : %1 %2, %3 %4")
                         .arg(m_p.sheet.heading(Side::Player))
                         .arg(m_p.Lmoi->text(games - 1).trimmed().toInt())
                         .arg(m_p.sheet.heading(Side::Cpu))
@@ -334,7 +339,7 @@ bool Announcer::eventFilter(QObject *watched, QEvent *event)
             queue(historySentence());
         else if (event->type() == QEvent::Hide && !m_p.historyPanel->window()->isHidden())
             //: Said when the history panel closes.
-            queue(tr("Tableau des scores fermé"));
+            queue(QCoreApplication::translate("Speech", "Tableau des scores fermé"));
     }
     return QObject::eventFilter(watched, event);
 }
