@@ -85,7 +85,8 @@ public:
     TSpeedButton *PanelStatsButton;     // in the history panel, beside "TOI"
     TSpeedButton *NewGameButton;        // in the top strip: a new game at will (key N)
     // Under the tray, where nothing lay: the "Conseil" switch of the advisor, and beside it the
-    // opponent switch (key A): the original computer or the expert, from the next game on.
+    // opponent switch (keys A and Shift+A): the original computer, the expert or a friend at the
+    // same table, from the next game on.
     TSpeedButton *Conseil;
     TSpeedButton *Adversaire;
     // Timers, owned by the subsystem that ticks them.
@@ -129,7 +130,7 @@ public:
     // ---- Scoring
     void Timer6Timer(QObject * = nullptr);     // gathers the hand, then evaluates it
     void ValiderClick(QObject * = nullptr);    // stops throwing early; announces the hand
-    // Places the hand in the "MOI" cell under the released button.
+    // Places the hand in the cell under the released button: "MOI", or "AMI" on a friend's turns.
     void SGMouseUp(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
 
     // ---- The computer
@@ -157,7 +158,8 @@ public:
     // ---- "Conseil" (an addition: the best play, marked; also the key C)
     advisor::Coach *coach() const { return m_coach; }
 
-    // ---- The opponent (an addition: the original computer or the expert; also the key A)
+    // ---- The opponent (an addition: the original computer, the expert or a friend; also the keys A
+    // and Shift+A)
     opponent::OpponentSwitch *opponentSwitch() const { return m_opponentSwitch; }
 
     // ---- Help, author, close
@@ -172,8 +174,8 @@ signals:
 protected:
     void showEvent(QShowEvent *e) override;
     void changeEvent(QEvent *e) override;
-    // The keyboard: Space, 1..5, Return, the arrows, S, Escape, T, C, A, N, F1, Ctrl+Q; each does what a
-    // click could do at that moment.
+    // The keyboard: Space, 1..5, Return, the arrows, S, Escape, T, C, A, Shift+A, N, F1, Ctrl+Q; each does
+    // what a click could do at that moment.
     void keyPressEvent(QKeyEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;

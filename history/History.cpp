@@ -54,18 +54,23 @@ History::History(const HistoryControls &controls, HistoryLines &Listx, QObject *
 void History::setOpponent(game::Adversary opponent)
 {
     m_opponent = opponent;
-    // The original computer's list keeps its heading; the expert's is headed by its name, in
-    // the room up to the statistics button.
+    // The original computer's list keeps its heading; the expert's and a friend's are headed by
+    // their names, in the room up to the statistics button.
     const bool expert = opponent == game::Adversary::Expert;
+    const bool friendGames = opponent == game::Adversary::Friend;
     if (m_c.Label1) {
-        if (expert) {
+        if (expert || friendGames) {
             QFont font = m_cpuHeadingFont;
             font.setPixelSize(13);
             m_c.Label1->setFont(font);
             m_c.Label1->setGeometry(m_c.Lcpu->x(), m_cpuHeadingGeometry.y(), 62, m_cpuHeadingGeometry.height());
             m_c.Label1->setAlignment(Qt::AlignCenter);
-            //: Heads the expert's list of past totals in the history panel (62 pixels).
-            m_c.Label1->setText(QCoreApplication::translate("History", "EXPERT"));
+            m_c.Label1->setText(expert
+                                    //: Heads the expert's list of past totals in the history panel (62 pixels).
+                                    ? QCoreApplication::translate("History", "EXPERT")
+                                    //: Heads a friend's list of past totals in the history panel (62 pixels),
+                                    //: as the friend's column is headed on the sheet.
+                                    : QCoreApplication::translate("History", "AMI"));
         } else {
             m_c.Label1->setFont(m_cpuHeadingFont);
             m_c.Label1->setGeometry(m_cpuHeadingGeometry);
@@ -77,11 +82,17 @@ void History::setOpponent(game::Adversary opponent)
         expert
             //: What the history panel shows, for a screen reader: the games against the expert.
             ? QCoreApplication::translate("History", "Parties contre l'Expert (ScoresExpert.txt)")
+        : friendGames
+            //: What the history panel shows, for a screen reader: the games against a friend at the table.
+            ? QCoreApplication::translate("History", "Parties contre un ami (ScoresAmi.txt)")
             //: What the history panel shows, for a screen reader: the games against the original computer.
             : QCoreApplication::translate("History", "Parties contre l'Ordinateur (Scores.txt)"));
     m_c.Lcpu->setAccessibleName(expert
                                     //: The expert's list of past totals, as a screen reader names it.
                                     ? QCoreApplication::translate("History", "Totaux passés de l'Expert")
+                                : friendGames
+                                    //: A friend's list of past totals, as a screen reader names it.
+                                    ? QCoreApplication::translate("History", "Totaux passés de votre AMI")
                                     : QCoreApplication::translate("Window", "Totaux passés du CPU"));
 }
 
@@ -97,8 +108,9 @@ void History::load()
     showLines();
     const QString name = file();
     const QFileInfo info(name);
-    if (!info.exists() && m_opponent == game::Adversary::Expert) {
-        // The expert's history begins with its first game: made with its header, nothing said.
+    if (!info.exists() && m_opponent != game::Adversary::Computer) {
+        // The expert's or a friend's history begins with its first game: made with its header,
+        // nothing said.
         HistoryLines header;
         header.append(kHeaderLine);
         QString ignored;
@@ -174,6 +186,9 @@ void History::erase()
         m_opponent == game::Adversary::Expert
             //: Asked before the history of the games against the expert is erased.
             ? QCoreApplication::translate("History", "Voulez-vous EFFACER les résultats contre l'Expert ?")
+        : m_opponent == game::Adversary::Friend
+            //: Asked before the history of the games against a friend at the table is erased.
+            ? QCoreApplication::translate("History", "Voulez-vous EFFACER les résultats contre votre AMI ?")
             : QCoreApplication::translate("History", "Voulez-vous EFFACER les résultats ?");
     if (MsgDlg(m_c.window, question, QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;

@@ -76,9 +76,9 @@ void TotalsPlot::setFigures(const Figures *figures)
     update();
 }
 
-void TotalsPlot::setExpert(bool expert)
+void TotalsPlot::setOpponent(game::Adversary opponent)
 {
-    if (std::exchange(m_expert, expert) == expert)
+    if (std::exchange(m_opponent, opponent) == opponent)
         return;
     // The legend is as wide as its words: never narrower than it.
     const QList<LegendEntry> entries = legend();
@@ -107,9 +107,12 @@ QRectF TotalsPlot::plotArea() const
 QList<TotalsPlot::LegendEntry> TotalsPlot::legend() const
 {
     const QFontMetricsF metrics(legendFont());
-    const QString opponent = m_expert
+    const QString opponent = m_opponent == game::Adversary::Expert
                                  //: The chart's legend: the expert's line.
                                  ? QCoreApplication::translate("Statistics", "Expert")
+                             : m_opponent == game::Adversary::Friend
+                                 //: The chart's legend: a friend's line, headed as the friend's column on the sheet.
+                                 ? QCoreApplication::translate("Statistics", "AMI")
                                  //: The chart's legend: the computer's line.
                                  : QCoreApplication::translate("Statistics", "CPU");
     //: The chart's legend: the player's line, headed as the player's column on the sheet.
@@ -147,10 +150,14 @@ void TotalsPlot::describe()
         const int first = firstInView();
         const int last = std::min(m_figures->played(), first + kGamesInView);
         for (int i = first; i < last; ++i)
-            rows << (m_expert
+            rows << (m_opponent == game::Adversary::Expert
                          //: A game of the chart, read aloud: %1 is its number in the history, %2 the
                          //: player's total, %3 the expert's.
                          ? QCoreApplication::translate("Statistics", "Partie %1 : MOI %2, Expert %3")
+                     : m_opponent == game::Adversary::Friend
+                         //: A game of the chart, read aloud: %1 is its number in the history, %2 the
+                         //: player's total, %3 the friend's.
+                         ? QCoreApplication::translate("Statistics", "Partie %1 : MOI %2, AMI %3")
                          //: A game of the chart, read aloud: %1 is its number in the history, %2 the player's
                          //: total, %3 the computer's.
                          : QCoreApplication::translate("Statistics", "Partie %1 : MOI %2, CPU %3"))

@@ -236,9 +236,13 @@ void StatisticsWindow::setOpponent(game::Adversary opponent)
 {
     m_file = history::historyFileOf(opponent);
     const bool expert = opponent == game::Adversary::Expert;
+    const bool friendGames = opponent == game::Adversary::Friend;
     const QString title = expert
                               //: The statistics window's title for the games against the expert.
                               ? QCoreApplication::translate("Statistics", "Statistiques contre l'Expert")
+                          : friendGames
+                              //: The statistics window's title for the games against a friend at the table.
+                              ? QCoreApplication::translate("Statistics", "Statistiques contre un ami")
                               : QCoreApplication::translate("Statistics", "Statistiques");
     setWindowTitle(title);
     setAccessibleName(title);
@@ -246,16 +250,24 @@ void StatisticsWindow::setOpponent(game::Adversary opponent)
     setAccessibleDescription(expert
                                  //: What the statistics window shows, for a screen reader.
                                  ? QCoreApplication::translate("Statistics", "Parties contre l'Expert")
+                             : friendGames
+                                 //: What the statistics window shows, for a screen reader.
+                                 ? QCoreApplication::translate("Statistics", "Parties contre un ami")
                                  : QCoreApplication::translate("Statistics", "Parties contre l'Ordinateur"));
     //: Heads the expert's column in the table of totals.
     m_cpuHeading->setText(expert ? QCoreApplication::translate("Statistics", "EXPERT")
-                                 : QCoreApplication::translate("Statistics", "CPU"));
+                          //: Heads a friend's column in the table of totals, as on the sheet.
+                          : friendGames ? QCoreApplication::translate("Statistics", "AMI")
+                                        : QCoreApplication::translate("Statistics", "CPU"));
     m_totalsTitle->setText(
         expert
             //: Heads the chart of the totals game by game, against the expert.
             ? QCoreApplication::translate("Statistics", "Vos totaux et ceux de l'Expert, partie après partie")
+        : friendGames
+            //: Heads the chart of the totals game by game, against a friend at the table.
+            ? QCoreApplication::translate("Statistics", "Vos totaux et ceux de votre AMI, partie après partie")
             : QCoreApplication::translate("Statistics", "Vos totaux et ceux du CPU, partie après partie"));
-    m_plot->setExpert(expert);
+    m_plot->setOpponent(opponent);
 }
 
 void StatisticsWindow::refresh()
