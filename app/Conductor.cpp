@@ -38,15 +38,15 @@ void Conductor::newTurn()
     m_throw->setEnabled(true);
     m_sheet->setEnabled(false);
     // At one table the line says whose turn it is: two players share the dice and the keys.
-    if (m_state.Opponent == game::Adversary::Friend)
-        m_line->setText(m_state.Playing == game::Side::Player
-                            //: A game against a friend at the table: the player's turn begins.
-                            ? QCoreApplication::translate("Friend", "À vous de jouer !")
-                            //: A game against a friend at the table: the friend's turn begins. "AMI" heads
-                            //: the friend's column on the sheet.
-                            : QCoreApplication::translate("Friend", "À toi de jouer, AMI !"));
-    else
+    if (m_state.Opponent != game::Adversary::Friend)
         m_line->setText(QString());
+    else if (m_state.Playing == game::Side::Player)
+        //: A game against a friend at the table: the player's turn begins.
+        m_line->setText(QCoreApplication::translate("Friend", "À vous de jouer !"));
+    else
+        //: A game against a friend at the table: the friend's turn begins. "AMI" heads the friend's
+        //: column on the sheet.
+        m_line->setText(QCoreApplication::translate("Friend", "À toi de jouer, AMI !"));
 }
 
 void Conductor::thrown(int throwNo, bool clearLine)

@@ -87,10 +87,10 @@ inline QString label(int row) { return translated(kLabels[row]); }
 // What heads the second column: "CPU" for either computer, "AMI" for a friend at the table.
 inline QString opponentHeader(Adversary opponent)
 {
-    return opponent == Adversary::Friend
-               //: Heads the second column when a friend at the table plays it (34 pixels wide).
-               ? QCoreApplication::translate("Sheet", "AMI")
-               : header(kCpuColumn);
+    if (opponent != Adversary::Friend)
+        return header(kCpuColumn);
+    //: Heads the second column when a friend at the table plays it (34 pixels wide).
+    return QCoreApplication::translate("Sheet", "AMI");
 }
 
 constexpr bool isFaceRow(int row) { return row >= 1 && row <= 6; }

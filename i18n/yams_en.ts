@@ -359,10 +359,12 @@ Revenez à cette partie, ou fermez-la avant d&apos;en lancer une autre.</source>
     </message>
     <message>
         <source>Expert</source>
+        <extracomment>The expert computer, as the opponent switch names it.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Ordinateur</source>
+        <extracomment>The original computer, as the opponent switch names it.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -383,6 +385,39 @@ Revenez à cette partie, ou fermez-la avant d&apos;en lancer une autre.</source>
     <message>
         <source>Préparation : %1 %</source>
         <extracomment>The opponent switch&apos;s second line while the expert&apos;s table is being made: %1 percent done.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Friend</name>
+    <message>
+        <source>Votre AMI gagne avec %1 Points contre: %2</source>
+        <extracomment>A friend at the table won. %1 is the friend&apos;s grand total, %2 the player&apos;s, both three digits (e.g. 087). &quot;AMI&quot; heads the friend&apos;s column on the sheet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vous faites match-nul avec votre AMI pour: %1 Points chacun.</source>
+        <extracomment>A draw with a friend at the table. %1 is the grand total both made, three digits (e.g. 180).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>À vous de jouer !</source>
+        <extracomment>A game against a friend at the table: the player&apos;s turn begins.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>À toi de jouer, AMI !</source>
+        <extracomment>A game against a friend at the table: the friend&apos;s turn begins. &quot;AMI&quot; heads the friend&apos;s column on the sheet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <extracomment>A game against a friend at the table: whose hand is announced. %1 is the side&apos;s column (MOI or AMI), %2 the announcement, such as &quot;Vous avez un Full!&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un ami</source>
+        <extracomment>A friend at the same table, taking turns with the player, as the opponent switch names it.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -438,6 +473,7 @@ Revenez à cette partie, ou fermez-la avant d&apos;en lancer une autre.</source>
     </message>
     <message>
         <source>Parties contre l&apos;Ordinateur (Scores.txt)</source>
+        <extracomment>What the history panel shows, for a screen reader: the games against the original computer.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -457,6 +493,7 @@ Revenez à cette partie, ou fermez-la avant d&apos;en lancer une autre.</source>
     </message>
     <message>
         <source>Voulez-vous EFFACER les résultats contre l&apos;Expert ?</source>
+        <extracomment>Asked before the history of the games against the expert is erased.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -470,6 +507,26 @@ Le fichier %2 n&apos;a pas pu être écrit ; l&apos;historique reste tel qu&apos
 Le fichier %2 n&apos;a pas pu être écrit ; l&apos;historique reste tel qu&apos;il était.
 (%3)</source>
         <extracomment>%1 is a whole sentence saying what was not saved (the game&apos;s result, or the erasing); %2 the history&apos;s file name (Scores.txt, or ScoresExpert.txt for the games against the expert); %3 is the reason, in a few words.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AMI</source>
+        <extracomment>Heads a friend&apos;s list of past totals in the history panel (62 pixels), as the friend&apos;s column is headed on the sheet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parties contre un ami (ScoresAmi.txt)</source>
+        <extracomment>What the history panel shows, for a screen reader: the games against a friend at the table.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totaux passés de votre AMI</source>
+        <extracomment>A friend&apos;s list of past totals, as a screen reader names it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voulez-vous EFFACER les résultats contre votre AMI ?</source>
+        <extracomment>Asked before the history of the games against a friend at the table is erased.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -666,6 +723,11 @@ Le fichier %2 n&apos;a pas pu être écrit ; l&apos;historique reste tel qu&apos
         <extracomment>An empty cell of the sheet, as a screen reader says it.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>AMI</source>
+        <extracomment>Heads the second column when a friend at the table plays it (34 pixels wide).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -680,6 +742,7 @@ Le fichier %2 n&apos;a pas pu être écrit ; l&apos;historique reste tel qu&apos
     </message>
     <message>
         <source>Partie %1 : MOI %2, CPU %3</source>
+        <extracomment>A game of the chart, read aloud: %1 is its number in the history, %2 the player&apos;s total, %3 the computer&apos;s.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -699,7 +762,9 @@ Heads the player&apos;s column, as on the score sheet.</extracomment>
     </message>
     <message>
         <source>CPU</source>
-        <extracomment>Heads the computer&apos;s column, as on the score sheet.</extracomment>
+        <extracomment>The chart&apos;s legend: the computer&apos;s line.
+----------
+Heads the computer&apos;s column, as on the score sheet.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -829,6 +894,7 @@ Heads the player&apos;s column, as on the score sheet.</extracomment>
     </message>
     <message>
         <source>Parties contre l&apos;Ordinateur</source>
+        <extracomment>What the statistics window shows, for a screen reader.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -839,6 +905,33 @@ Heads the player&apos;s column, as on the score sheet.</extracomment>
     <message>
         <source>Vos totaux et ceux de l&apos;Expert, partie après partie</source>
         <extracomment>Heads the chart of the totals game by game, against the expert.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AMI</source>
+        <extracomment>The chart&apos;s legend: a friend&apos;s line, headed as the friend&apos;s column on the sheet.
+----------
+Heads a friend&apos;s column in the table of totals, as the friend&apos;s column on the sheet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partie %1 : MOI %2, AMI %3</source>
+        <extracomment>A game of the chart, read aloud: %1 is its number in the history, %2 the player&apos;s total, %3 the friend&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistiques contre un ami</source>
+        <extracomment>The statistics window&apos;s title for the games against a friend at the table.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parties contre un ami</source>
+        <extracomment>What the statistics window shows, for a screen reader.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vos totaux et ceux de votre AMI, partie après partie</source>
+        <extracomment>Heads the chart of the totals game by game, against a friend at the table.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1090,12 +1183,12 @@ Elle ne sera pas enregistrée.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Choisit l&apos;adversaire : l&apos;Ordinateur ou l&apos;Expert, qui joue parfaitement. Le choix vaut à partir de la prochaine partie (touche A).</source>
+        <source>Choisit l&apos;adversaire : l&apos;Ordinateur, l&apos;Expert, qui joue parfaitement, ou un ami à la même table. Le choix vaut à partir de la prochaine partie (touche A : les ordinateurs, Maj+A : un ami).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Adversaire : Ordinateur ou Expert, dès la prochaine partie (touche A)</source>
-        <extracomment>The opponent switch&apos;s tooltip: the original computer or the expert, from the next game on.</extracomment>
+        <source>Adversaire : Ordinateur, Expert ou Un ami, dès la prochaine partie (touches A, Maj+A)</source>
+        <extracomment>The opponent switch&apos;s tooltip: the original computer, the expert or a friend at the same table, from the next game on. &quot;Maj&quot; is the Shift key.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
