@@ -212,6 +212,9 @@ void TestFriend::aClickInTheOtherSidesColumnIsRefused()
     QVERIFY(f->SG->isEnabled());
     clickCell(*f, own, sheet::kRowBrelan);
     QCOMPARE(f->SG->Cells(own, sheet::kRowBrelan), QStringLiteral("18"));
+    // A screen reader names the cell by its side: "AMI", not "CPU", for the friend's.
+    QCOMPARE(f->SG->item(sheet::kRowBrelan, own)->data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("%1, Brelan : 18").arg(friendsTurn ? QStringLiteral("AMI") : QStringLiteral("MOI")));
     QCOMPARE(f->state().Playing, friendsTurn ? Side::Player : Side::Cpu);
 }
 
