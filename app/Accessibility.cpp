@@ -137,8 +137,9 @@ const Spoken kSpoken[] = {
      QT_TRANSLATE_NOOP("Window", "Montre le meilleur coup : les dés à garder, ceux à relancer et la case à remplir (touche C).")},
     //: The opponent switch; its name then tells the opponent, as its caption does.
     {"Adversaire", QT_TRANSLATE_NOOP("Window", "Adversaire"),
-     QT_TRANSLATE_NOOP("Window", "Choisit l'adversaire : l'Ordinateur ou l'Expert, qui joue parfaitement. Le choix vaut "
-                                 "à partir de la prochaine partie (touche A).")},
+     QT_TRANSLATE_NOOP("Window", "Choisit l'adversaire : l'Ordinateur, l'Expert, qui joue parfaitement, ou un ami à la "
+                                 "même table. Le choix vaut à partir de la prochaine partie (touche A : les ordinateurs, "
+                                 "Maj+A : un ami).")},
     {"Scores", QT_TRANSLATE_NOOP("Window", "Tableau des scores"), ""},
     {"Lmoi", QT_TRANSLATE_NOOP("Window", "Vos totaux passés"), ""},
     {"Lcpu", QT_TRANSLATE_NOOP("Window", "Totaux passés du CPU"), ""},

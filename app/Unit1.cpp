@@ -91,7 +91,8 @@ void TForm1::createSubsystems()
     m_conductor = new app::Conductor(Label5, LanceD, Valider, SG, m_state, this);
     // The game plays in its folder: the faces are read there whatever happens to the working directory.
     m_faces = new dice::FacePictures(QDir::currentPath(), this);
-    m_opponent = new opponent::Opponent(this, *m_tray, Bank, *m_sheet, m_state, m_state, m_rng, m_hooks, *m_faces, this);
+    m_opponent = new opponent::Opponent(this, *m_tray, Bank, *m_sheet, m_state, m_state, m_state, m_rng, m_hooks, *m_faces,
+                                        this);
     // The expert's table beside the advice's, a file of its own.
     m_opponentSwitch = new opponent::OpponentSwitch(
         Adversaire,
@@ -129,7 +130,9 @@ void TForm1::createSubsystems()
 void TForm1::keyPressEvent(QKeyEvent *e)
 {
     const Qt::KeyboardModifiers modifiers = e->modifiers() & ~Qt::KeypadModifier;
-    if (e->isAutoRepeat() || (modifiers != Qt::NoModifier && e->keyCombination() != (Qt::CTRL | Qt::Key_Q))) {
+    if (e->isAutoRepeat()
+        || (modifiers != Qt::NoModifier && e->keyCombination() != (Qt::CTRL | Qt::Key_Q)
+            && e->keyCombination() != (Qt::SHIFT | Qt::Key_A))) {
         QWidget::keyPressEvent(e);
         return;
     }
@@ -182,7 +185,11 @@ void TForm1::keyPressEvent(QKeyEvent *e)
         m_coach->toggle();
         break;
     case Qt::Key_A:
-        m_opponentSwitch->toggle();
+        // A alone goes between the two computers; Shift+A sets a friend at the table, or back.
+        if (modifiers == Qt::ShiftModifier)
+            m_opponentSwitch->toggleFriend();
+        else
+            m_opponentSwitch->toggle();
         break;
     case Qt::Key_N:
         NewGameClick(NewGameButton);
@@ -268,8 +275,8 @@ void TForm1::connectSubsystems()
         }
     });
 
-    // The opponent switch: the next game's opponent, remembered.
-    connect(Adversaire, &QAbstractButton::clicked, m_opponentSwitch, &opponent::OpponentSwitch::toggle);
+    // The opponent switch: the next game's opponent, remembered; a click goes through the three.
+    connect(Adversaire, &QAbstractButton::clicked, m_opponentSwitch, &opponent::OpponentSwitch::next);
 
     // "Conseil" follows the turn and weighs each decision before it is carried out; it never
     // changes what a click does.
@@ -353,13 +360,15 @@ void TForm1::FormActivate(QObject *)
 
 void TForm1::startGame()
 {
-    m_sheet->reset();
-    m_state.newGame();
-    // Each game is played against the opponent chosen when it starts.
+    // Each game is played against the opponent chosen when it starts; a friend's column is
+    // headed "AMI" from the fresh sheet on.
     m_opponentSwitch->gameStarts();
     m_state.Opponent = m_opponentSwitch->current();
+    m_sheet->setOpponent(m_state.Opponent);
+    m_sheet->reset();
+    m_state.newGame();
     if (m_state.Opponent == game::Adversary::Computer)
-        DrawCpuHands(this);   // the expert draws nothing ahead: it throws in its turn
+        DrawCpuHands(this);   // the expert draws nothing ahead: it throws in its turn; a friend throws the player's dice
     // The history panel and the statistics show the games against this game's opponent.
     if (m_history->opponent() != m_state.Opponent) {
         m_history->setOpponent(m_state.Opponent);

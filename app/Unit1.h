@@ -88,7 +88,8 @@ public:
     TSpeedButton *PanelStatsButton;     // in the history panel, beside "TOI"
     TSpeedButton *NewGameButton;        // in the top strip: a new game at will (key N)
     // Under the tray, where nothing lay: the "Conseil" switch of the advisor, and beside it the
-    // opponent switch (key A): the original computer or the expert, from the next game on.
+    // opponent switch (key A): the original computer, the expert or a friend at the
+    // same table, from the next game on.
     TSpeedButton *Conseil;
     TSpeedButton *Adversaire;
     // Timers, owned by the subsystem that ticks them.
@@ -132,7 +133,7 @@ public:
     // ---- Scoring
     void Timer6Timer(QObject * = nullptr);     // gathers the hand, then evaluates it
     void ValiderClick(QObject * = nullptr);    // stops throwing early; announces the hand
-    // Places the hand in the "MOI" cell under the released button.
+    // Places the hand in the cell under the released button: "MOI", or "AMI" on a friend's turns.
     void SGMouseUp(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
 
     // ---- The computer
@@ -160,7 +161,7 @@ public:
     // ---- "Conseil" (an addition: the best play, marked; also the key C)
     advisor::Coach *coach() const { return m_coach; }
 
-    // ---- The opponent (an addition: the original computer or the expert; also the key A)
+    // ---- The opponent (an addition: the original computer, the expert or a friend; also the key A)
     opponent::OpponentSwitch *opponentSwitch() const { return m_opponentSwitch; }
 
     // ---- What a screen reader hears (an addition: each step said once; the key R says it all again)

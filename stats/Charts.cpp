@@ -77,9 +77,9 @@ void TotalsPlot::setFigures(const Figures *figures)
     update();
 }
 
-void TotalsPlot::setExpert(bool expert)
+void TotalsPlot::setOpponent(game::Adversary opponent)
 {
-    if (std::exchange(m_expert, expert) == expert)
+    if (std::exchange(m_opponent, opponent) == opponent)
         return;
     // The legend is as wide as its words: never narrower than it.
     const QList<LegendEntry> entries = legend();
@@ -108,11 +108,21 @@ QRectF TotalsPlot::plotArea() const
 QList<TotalsPlot::LegendEntry> TotalsPlot::legend() const
 {
     const QFontMetricsF metrics(legendFont());
-    const QString opponent = m_expert
-                                 //: The chart's legend: the expert's line.
-                                 ? QCoreApplication::translate("Statistics", "Expert")
-                                 //: The chart's legend: the computer's line.
-                                 : QCoreApplication::translate("Statistics", "CPU");
+    QString opponent;
+    switch (m_opponent) {
+    case game::Adversary::Expert:
+        //: The chart's legend: the expert's line.
+        opponent = QCoreApplication::translate("Statistics", "Expert");
+        break;
+    case game::Adversary::Friend:
+        //: The chart's legend: a friend's line, headed as the friend's column on the sheet.
+        opponent = QCoreApplication::translate("Statistics", "AMI");
+        break;
+    case game::Adversary::Computer:
+        //: The chart's legend: the computer's line.
+        opponent = QCoreApplication::translate("Statistics", "CPU");
+        break;
+    }
     //: The chart's legend: the player's line, headed as the player's column on the sheet.
     const std::pair<Key, QString> keys[] = {{Key::MoiLine, QCoreApplication::translate("Statistics", "MOI")},
                                             {Key::CpuLine, opponent},
@@ -143,19 +153,30 @@ void TotalsPlot::wheelEvent(QWheelEvent *e)
 // A screen reader reads the games in view, as the chart shows them.
 void TotalsPlot::describe()
 {
+    QString game;
+    switch (m_opponent) {
+    case game::Adversary::Expert:
+        //: A game of the chart, read aloud: %1 is its number in the history, %2 the player's total,
+        //: %3 the expert's.
+        game = QCoreApplication::translate("Statistics", "Partie %1 : MOI %2, Expert %3");
+        break;
+    case game::Adversary::Friend:
+        //: A game of the chart, read aloud: %1 is its number in the history, %2 the player's total,
+        //: %3 the friend's.
+        game = QCoreApplication::translate("Statistics", "Partie %1 : MOI %2, AMI %3");
+        break;
+    case game::Adversary::Computer:
+        //: A game of the chart, read aloud: %1 is its number in the history, %2 the player's total,
+        //: %3 the computer's.
+        game = QCoreApplication::translate("Statistics", "Partie %1 : MOI %2, CPU %3");
+        break;
+    }
     QStringList rows;
     if (m_figures) {
         const int first = firstInView();
         const int last = std::min(m_figures->played(), first + kGamesInView);
         for (int i = first; i < last; ++i)
-            rows << (m_expert
-                         //: A game of the chart, read aloud: %1 is its number in the history, %2 the
-                         //: player's total, %3 the expert's.
-                         ? QCoreApplication::translate("Statistics", "Partie %1 : MOI %2, Expert %3")
-                         //: A game of the chart, read aloud: %1 is its number in the history, %2 the player's
-                         //: total, %3 the computer's.
-                         : QCoreApplication::translate("Statistics", "Partie %1 : MOI %2, CPU %3"))
-                        .arg(i + 1).arg(m_figures->games[size_t(i)].moi).arg(m_figures->games[size_t(i)].cpu);
+            rows << game.arg(i + 1).arg(m_figures->games[size_t(i)].moi).arg(m_figures->games[size_t(i)].cpu);
     }
     setAccessibleDescription(rows.isEmpty() ? QCoreApplication::translate("Statistics", "Aucune partie enregistrée.")
                                             : rows.join(gameSeparator()));
