@@ -730,6 +730,139 @@ Le fichier %2 n&apos;a pas pu être écrit ; l&apos;historique reste tel qu&apos
     </message>
 </context>
 <context>
+    <name>Speech</name>
+    <message>
+        <source>%1 gardé</source>
+        <extracomment>A kept die in the list of the five said after a throw: %1 is its face.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, dés : %2</source>
+        <extracomment>The five dice said after a throw in a game of two at the table: %1 the column of whoever threw (MOI or AMI), %2 the dice as in &quot;Dés : %1&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dés : %1</source>
+        <extracomment>The five dice said after a throw lands, in their order 1 to 5: &quot;Dés : 3, 3 gardé, 1, 4, 3 gardé&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conseil : marquer en %1</source>
+        <extracomment>The advice, said by the screen reader: score the hand in that row, such as &quot;Brelan&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conseil : tout relancer</source>
+        <extracomment>The advice, said by the screen reader: keep no die, throw all five again.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>garder le dé %1</source>
+        <extracomment>The advice, said by the screen reader: the one die to keep, by its number 1 to 5.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>garder les dés %1</source>
+        <extracomment>The advice, said by the screen reader: the dice to keep, by their numbers 1 to 5 (&quot;1, 2, 5&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>relancer le dé %1</source>
+        <extracomment>The advice, said by the screen reader: the one kept die to throw again, by its number 1 to 5.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>relancer les dés %1</source>
+        <extracomment>The advice, said by the screen reader: the kept dice to throw again, by their numbers 1 to 5.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ; </source>
+        <extracomment>Between what to keep and what to throw again in the advice said by the screen reader.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conseil : %1</source>
+        <extracomment>The advice, said by the screen reader: %1 is what to keep and what to throw again.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dé %1 : %2, gardé</source>
+        <extracomment>A die the player has just kept, said by the screen reader: %1 its number, %2 its face.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dé %1 : %2, à relancer</source>
+        <extracomment>A kept die the player has just released, said by the screen reader.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, conseil : à garder</source>
+        <extracomment>Said after a die when the advice would keep it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, conseil : à relancer</source>
+        <extracomment>Said after a die when the advice would throw it again.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rapporte %1</source>
+        <extracomment>After a cell of the sheet, said by the screen reader as the cursor reaches it: what the hand scores there.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, conseil</source>
+        <extracomment>After an open cell of the sheet: the advice would score the hand there.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 : %3, total %4</source>
+        <extracomment>A placement said by the screen reader: %1 the column (MOI), %2 the row, %3 the points, %4 the column&apos;s grand total.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, bonus de %1 gagné</source>
+        <extracomment>Said after a placement that earns the bonus of the face rows: %1 its points.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dés du %1 : %2</source>
+        <extracomment>The computer&apos;s five dice, said by the screen reader before its move.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totaux : %1 %2, %3 %4</source>
+        <extracomment>The two grand totals, said by the screen reader on request: &quot;Totaux : MOI 57, CPU 62&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lancer %1 sur 3</source>
+        <extracomment>Said on request: which of the turn&apos;s three throws the player has made.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dés pas encore lancés</source>
+        <extracomment>Said on request before the turn&apos;s first throw.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tableau des scores, parties enregistrées : %1</source>
+        <extracomment>Said when the history panel opens: how many games it lists.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, la dernière : %1 %2, %3 %4</source>
+        <extracomment>Said when the history panel opens, after the count: the last game&apos;s two totals, %1 and %3 the columns&apos; names (MOI, CPU).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tableau des scores fermé</source>
+        <extracomment>Said when the history panel closes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Statistics</name>
     <message>
         <source> ; </source>
@@ -932,6 +1065,11 @@ Heads a friend&apos;s column in the table of totals, as the friend&apos;s column
     <message>
         <source>Vos totaux et ceux de votre AMI, partie après partie</source>
         <extracomment>Heads the chart of the totals game by game, against a friend at the table.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <extracomment>A chart as a screen reader reads it: %1 its title, %2 its figures.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1183,12 +1321,12 @@ Elle ne sera pas enregistrée.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Choisit l&apos;adversaire : l&apos;Ordinateur, l&apos;Expert, qui joue parfaitement, ou un ami à la même table. Le choix vaut à partir de la prochaine partie (touche A : les ordinateurs, Maj+A : un ami).</source>
+        <source>Choisit l&apos;adversaire : l&apos;Ordinateur, l&apos;Expert, qui joue parfaitement, ou un ami à la même table. Le choix vaut à partir de la prochaine partie (touche A).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Adversaire : Ordinateur, Expert ou Un ami, dès la prochaine partie (touches A, Maj+A)</source>
-        <extracomment>The opponent switch&apos;s tooltip: the original computer, the expert or a friend at the same table, from the next game on. &quot;Maj&quot; is the Shift key.</extracomment>
+        <source>Adversaire : Ordinateur, Expert ou Un ami, dès la prochaine partie (touche A)</source>
+        <extracomment>The opponent switch&apos;s tooltip: the original computer, the expert or a friend at the same table, from the next game on.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -112,11 +112,10 @@ import re
 import sys
 
 log, keys, mode = sys.argv[1:4]
-spoken = []
-for line in open(log, encoding="utf-8", errors="replace"):
-    m = re.match(r"(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?[\[{]", line)
-    if m:
-        spoken.append((m.group(1), m.group(2)))
+# A spoken text may hold line breaks (a box's text): the log is read whole.
+text = open(log, encoding="utf-8", errors="replace").read()
+spoken = [(m.group(1), m.group(2).replace("\n", " "))
+          for m in re.finditer(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?[\[{]", text, re.S | re.M)]
 marks = [tuple(l.rstrip("\n").split("\t")) for l in open(keys, encoding="utf-8")]
 
 def between(i):
@@ -157,8 +156,9 @@ idle = [i for i, (t, k) in enumerate(marks) if k == "idle"][0]
 if between(idle):
     failures.append("spoken while idle: %r" % between(idle))
 if mode == "game":
-    end = [i for i, (t, k) in enumerate(marks) if k == "end"][0]
-    verdict = " ".join(between(end))
+    # The verdict's box comes up right after the last placement.
+    last = [i for i, (t, k) in enumerate(marks) if k == "Return"][-1]
+    verdict = " ".join(s for t, s in spoken if t >= marks[last][0])
     if not re.search(r"gagne|match-nul", verdict):
         failures.append("no verdict spoken: %r" % verdict)
     placed = sum(1 for t, s in spoken if re.search(r"notification MOI, .* : \d+, total \d+", s))
