@@ -3,7 +3,8 @@
 # beside the real window (a window manager, speech-dispatcher with its sound sent nowhere) and
 # the game is played by keys. What Orca spoke, from its own log, is checked key by key: the
 # window's name, the dice after each throw, a kept die, the hand, the sheet's cell under the
-# cursor, the placement with the computer's move, the key R, the history panel. With "game" as
+# cursor, the placement with the computer's move, the key R, the history panel, a flat review
+# renewed after a throw. With "game" as
 # third argument a whole game follows, to the verdict. Nothing is spoken while the game is idle.
 if [ -z "${YAMS_IN_SESSION:-}" ]; then
     if ! command -v dbus-run-session >/dev/null 2>&1; then
@@ -87,6 +88,11 @@ press Return 4
 press r 2.5
 press s 2
 press s 2
+# Flat review goes stale as the game goes on, unless Orca renews it: after a throw, the flat
+# review key enters a fresh review instead of leaving the old one.
+press KP_Subtract 2
+press space 2.5
+press KP_Subtract 2
 mark idle
 sleep 4
 if [ "$MODE" = game ]; then
@@ -142,11 +148,14 @@ expected = [
     ("r", r"^notification .*Totaux : MOI \d+, CPU \d+\.$"),
     ("s", r"^notification Tableau des scores, parties enregistrées : \d+, la dernière : MOI \d+, CPU \d+\.$"),
     ("s", r"^notification Tableau des scores fermé\.$"),
+    ("KP_Subtract", r"^Entering flat review"),
+    ("space", r"^notification " + dice + "$"),
+    ("KP_Subtract", r"^Entering flat review"),
 ]
 for i, (key, pattern) in enumerate(expected):
     if marks[i][1] != key:
         sys.exit("steps out of order at %s" % key)
-    said = [s for s in between(i) if s.strip() not in (key, "space", "return", "dash", "1", "r", "s")]
+    said = [s for s in between(i) if s.strip() not in (key, "space", "return", "dash", "minus", "1", "r", "s")]
     if not any(re.search(pattern, s) for s in said):
         failures.append("after %s: nothing like %r in %r" % (key, pattern, said))
     notes = [s for s in said if s.startswith("notification")]

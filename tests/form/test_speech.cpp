@@ -73,7 +73,14 @@ void TestSpeech::init()
     QTRY_VERIFY(f->activated());
     auto *notice = f->findChild<widgets::Notice *>(QStringLiteral("Notice"));
     QVERIFY(notice);
-    QVERIFY(!notice->isVisible());
+    // Its voices are never drawn.
+    int voices = 0;
+    for (QWidget *w : f->findChildren<QWidget *>())
+        if (w->inherits("widgets::NoticeVoice")) {
+            QVERIFY(!w->isVisible());
+            ++voices;
+        }
+    QCOMPARE(voices, 2);
     m_said = std::make_unique<QSignalSpy>(notice, &widgets::Notice::said);
 }
 
@@ -130,6 +137,19 @@ void TestSpeech::aTurnIsSaidStepByStepEachStepOnce()
     QCOMPARE(said().last(), QStringLiteral("%1 %2").arg(said().last().section(QLatin1Char('.'), 0, 0) + QLatin1Char('.'),
                                                         f->Label5->text()));
     QVERIFY2(matches(said().last(), QStringLiteral("^%1 Vous ").arg(kDice)), qPrintable(said().last()));
+
+    // Each sentence is said by the other voice, which takes the screen reader's focus from the first.
+    QList<QAccessibleInterface *> voices;
+    for (QWidget *w : f->findChildren<QWidget *>())
+        if (w->inherits("widgets::NoticeVoice"))
+            voices << QAccessible::queryAccessibleInterface(w);
+    QCOMPARE(voices.size(), 2);
+    QAccessibleInterface *speaking = voices[0]->state().focused ? voices[0] : voices[1];
+    QAccessibleInterface *silent = speaking == voices[0] ? voices[1] : voices[0];
+    QCOMPARE(speaking->role(), QAccessible::Notification);
+    QVERIFY(speaking->state().focused && !silent->state().focused);
+    QCOMPARE(speaking->text(QAccessible::Name), said().last());
+    QCOMPARE(silent->text(QAccessible::Name), said().at(said().size() - 2));
 
     // Then nothing more, and nothing left running.
     QTest::qWait(300);
@@ -250,7 +270,7 @@ void TestSpeech::aGameOfTwoSaysWhoseTurnDiceAndPlacement()
     QCOMPARE(f->state().Opponent, game::Adversary::Friend);
     QTRY_VERIFY(!said().isEmpty());
     QCOMPARE(said().last(), QStringLiteral("À vous de jouer !"));
-    for (const QString who : {QStringLiteral("MOI"), QStringLiteral("AMI")}) {
+    for (const QString &who : {QStringLiteral("MOI"), QStringLiteral("AMI")}) {
         m_said->clear();
         f->LanceDClick();
         landDice(*f);
