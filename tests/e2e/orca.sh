@@ -24,8 +24,9 @@ for tool in orca openbox speech-dispatcher espeak-ng "$LAUNCHER"; do
         echo "SKIP: missing $tool (packages orca, speech-dispatcher-espeak-ng, openbox)"; exit 77
     fi
 done
-# Orca will not start beside another Orca of the same user.
-if pgrep -u "$(id -u)" -x orca >/dev/null 2>&1; then
+# Orca will not start beside another Orca of the same user: another test's may be ending.
+for _ in $(seq 120); do pgrep -u "$(id -u)" -f '^/usr/bin/python3 /usr/bin/orca' >/dev/null 2>&1 || break; sleep 1; done
+if pgrep -u "$(id -u)" -f '^/usr/bin/python3 /usr/bin/orca' >/dev/null 2>&1; then
     [ -n "${CI:-}${YAMS_E2E_REQUIRED:-}" ] && fail "another orca runs for this user"
     echo "SKIP: another orca runs for this user"; exit 77
 fi
