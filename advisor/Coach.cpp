@@ -26,16 +26,20 @@ Coach::Coach(QWidget *window, const widgets::Tray &tray, widgets::ScoreSheet &sh
 
 Coach::~Coach() = default;
 
+// The column of whoever plays: a friend at the table is advised on the friend's own column, by the
+// same rules as the player.
 Position Coach::position() const
 {
+    const Side side = m_state.Playing;
+    const int *scores = m_state.scoresOf(side);
     Position p;
     for (game::Category category : game::kCategories) {
         const int c = game::number(category);
-        if (m_sheet.isTaken(Side::Player, category))
+        if (m_sheet.isTaken(side, category))
             p.taken |= quint16(1u << (c - 1));
-        p.scored += m_state.PlayerScore[c];
+        p.scored += scores[c];
         if (game::isFace(category))
-            p.upper += m_state.PlayerScore[c];
+            p.upper += scores[c];
     }
     return p;
 }
@@ -94,6 +98,9 @@ void Coach::refresh()
 
 void Coach::addLoss(double loss)
 {
+    // The ledger is the player's own: a friend's choices are advised, not counted.
+    if (m_state.Playing != Side::Player)
+        return;
     m_ledger.add(std::popcount(unsigned(position().taken)) + 1, loss);
 }
 

@@ -1,7 +1,7 @@
 // "Conseil": the advisor at the table. Switched on, it marks the dice that perfect play keeps and
 // the kept dice it would throw again, the cell it fills, and tells on each open "MOI" cell what it
-// scores now and the final total to expect from there; it weighs each of the player's decisions
-// against the best one. It reads the game and never changes it. Three parts do the work: the
+// scores now and the final total to expect from there (on a friend's turn, on the friend's "AMI"
+// column); it weighs each of the player's decisions against the best one. It reads the game and never changes it. Three parts do the work: the
 // switch and its table (AdviceSwitch), what is shown (AdviceMarks), the expected points lost
 // (LossLedger).
 #pragma once

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include "stats/Charts.h"
+#include "widgets/Notice.h"
 #include "widgets/Tray.h"
 #include "widgets/controls.h"
 
@@ -93,6 +95,10 @@ QAccessibleInterface *diceAndMarks(const QString &className, QObject *object)
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *w = static_cast<QWidget *>(object);
+    // The game's window is a window to a screen reader, so that "where am I" and the title
+    // command find it (a bare widget reads as a filler).
+    if (className == QLatin1String("TForm1"))
+        return new QAccessibleWidget(w, QAccessible::Window);
     if (className == QLatin1String("TImage"))
         if (const int n = dieNumber(object, "Img"))
             return new DieAccessible(w, n);
@@ -131,8 +137,9 @@ const Spoken kSpoken[] = {
      QT_TRANSLATE_NOOP("Window", "Montre le meilleur coup : les dés à garder, ceux à relancer et la case à remplir (touche C).")},
     //: The opponent switch; its name then tells the opponent, as its caption does.
     {"Adversaire", QT_TRANSLATE_NOOP("Window", "Adversaire"),
-     QT_TRANSLATE_NOOP("Window", "Choisit l'adversaire : l'Ordinateur ou l'Expert, qui joue parfaitement. Le choix vaut "
-                                 "à partir de la prochaine partie (touche A).")},
+     QT_TRANSLATE_NOOP("Window", "Choisit l'adversaire : l'Ordinateur, l'Expert, qui joue parfaitement, ou un ami à la "
+                                 "même table. Le choix vaut à partir de la prochaine partie (touche A : les ordinateurs, "
+                                 "Maj+A : un ami).")},
     {"Scores", QT_TRANSLATE_NOOP("Window", "Tableau des scores"), ""},
     {"Lmoi", QT_TRANSLATE_NOOP("Window", "Vos totaux passés"), ""},
     {"Lcpu", QT_TRANSLATE_NOOP("Window", "Totaux passés du CPU"), ""},
@@ -148,6 +155,8 @@ void installAccessibility()
     static bool installed = false;
     if (!std::exchange(installed, true))
         QAccessible::installFactory(diceAndMarks);
+    widgets::Notice::installAccessible();
+    stats::installChartAccessibility();
 }
 
 void nameControls(QWidget *window)

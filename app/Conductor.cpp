@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 
+#include "game/Sheet.h"
 #include "opponent/CpuRules.h"
 #include "scoring/Hand.h"
 #include "widgets/controls.h"
@@ -21,11 +22,31 @@ void Conductor::gameStarts()
     m_validate->setEnabled(false);
 }
 
+namespace {
+
+// What a friend's game calls each side in the message line: the headers of their columns.
+QString sideName(game::Side side)
+{
+    return side == game::Side::Player ? game::sheet::header(game::sheet::kPlayerColumn)
+                                      : game::sheet::opponentHeader(game::Adversary::Friend);
+}
+
+} // namespace
+
 void Conductor::newTurn()
 {
     m_throw->setEnabled(true);
     m_sheet->setEnabled(false);
-    m_line->setText(QString());
+    // At one table the line says whose turn it is: two players share the dice and the keys.
+    if (m_state.Opponent != game::Adversary::Friend)
+        m_line->setText(QString());
+    else if (m_state.Playing == game::Side::Player)
+        //: A game against a friend at the table: the player's turn begins.
+        m_line->setText(QCoreApplication::translate("Friend", "À vous de jouer !"));
+    else
+        //: A game against a friend at the table: the friend's turn begins. "AMI" heads the friend's
+        //: column on the sheet.
+        m_line->setText(QCoreApplication::translate("Friend", "À toi de jouer, AMI !"));
 }
 
 void Conductor::thrown(int throwNo, bool clearLine)
@@ -55,7 +76,13 @@ void Conductor::stoppingEarly()
 
 void Conductor::evaluated()
 {
-    m_line->setText(scoring::announcement(m_state));
+    const QString hand = scoring::announcement(m_state);
+    if (m_state.Opponent == game::Adversary::Friend)
+        //: A game against a friend at the table: whose hand is announced. %1 is the side's column
+        //: (MOI or AMI), %2 the announcement, such as "Vous avez un Full!".
+        m_line->setText(QCoreApplication::translate("Friend", "%1 : %2").arg(sideName(m_state.Playing), hand));
+    else
+        m_line->setText(hand);
 }
 
 void Conductor::placed()

@@ -27,7 +27,8 @@ public:
 
     // The first game starts: nothing to validate yet.
     void gameStarts();
-    // The player's next turn is ready: throw on, sheet off, line empty.
+    // The player's next turn is ready: throw on, sheet off, line empty; at a friend's game the
+    // line says whose turn it is.
     void newTurn();
 
     // ---- The player's throw

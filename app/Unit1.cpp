@@ -28,8 +28,10 @@
 #include "opponent/Opponent.h"
 #include "opponent/OpponentSwitch.h"
 #include "scoring/PlayerScoring.h"
+#include "speech/Announcer.h"
 #include "stats/StatisticsWindow.h"
 #include "widgets/BankImg.h"
+#include "widgets/Notice.h"
 #include "widgets/ScoreSheet.h"
 #include "widgets/Tray.h"
 #include "widgets/controls.h"
@@ -99,7 +101,8 @@ void TForm1::createSubsystems()
     m_conductor = new app::Conductor(Label5, LanceD, Valider, SG, m_state, this);
     // The game plays in its folder: the faces are read there whatever happens to the working directory.
     m_faces = new dice::FacePictures(QDir::currentPath(), this);
-    m_opponent = new opponent::Opponent(this, *m_tray, Bank, *m_sheet, m_state, m_state, m_rng, m_hooks, *m_faces, this);
+    m_opponent = new opponent::Opponent(this, *m_tray, Bank, *m_sheet, m_state, m_state, m_state, m_rng, m_hooks, *m_faces,
+                                        this);
     // The expert's table beside the advice's, a file of its own.
     m_opponentSwitch = new opponent::OpponentSwitch(
         Adversaire,
@@ -119,6 +122,10 @@ void TForm1::createSubsystems()
          QDir(game::userFolder(QStandardPaths::CacheLocation)).filePath(QStringLiteral("conseil.bin"))},
         this);
 
+    m_announcer = new speech::Announcer({*m_tray, *m_sheet, Label5, Scores, Lmoi, Lcpu, new widgets::Notice(this),
+                                         m_state, [this] { return m_coach->isOn() && m_coach->ready(); }},
+                                        this);
+
     Timer1 = m_throw->dieTimer(1);
     Timer2 = m_throw->dieTimer(2);
     Timer3 = m_throw->dieTimer(3);
@@ -133,7 +140,9 @@ void TForm1::createSubsystems()
 void TForm1::keyPressEvent(QKeyEvent *e)
 {
     const Qt::KeyboardModifiers modifiers = e->modifiers() & ~Qt::KeypadModifier;
-    if (e->isAutoRepeat() || (modifiers != Qt::NoModifier && e->keyCombination() != (Qt::CTRL | Qt::Key_Q))) {
+    if (e->isAutoRepeat()
+        || (modifiers != Qt::NoModifier && e->keyCombination() != (Qt::CTRL | Qt::Key_Q)
+            && e->keyCombination() != (Qt::SHIFT | Qt::Key_A))) {
         QWidget::keyPressEvent(e);
         return;
     }
@@ -186,10 +195,17 @@ void TForm1::keyPressEvent(QKeyEvent *e)
         m_coach->toggle();
         break;
     case Qt::Key_A:
-        m_opponentSwitch->toggle();
+        // A alone goes between the two computers; Shift+A sets a friend at the table, or back.
+        if (modifiers == Qt::ShiftModifier)
+            m_opponentSwitch->toggleFriend();
+        else
+            m_opponentSwitch->toggle();
         break;
     case Qt::Key_N:
         NewGameClick(NewGameButton);
+        break;
+    case Qt::Key_R:
+        m_announcer->repeat();
         break;
     case Qt::Key_Q:
         if (modifiers == Qt::ControlModifier)
@@ -269,8 +285,8 @@ void TForm1::connectSubsystems()
         }
     });
 
-    // The opponent switch: the next game's opponent, remembered.
-    connect(Adversaire, &QAbstractButton::clicked, m_opponentSwitch, &opponent::OpponentSwitch::toggle);
+    // The opponent switch: the next game's opponent, remembered; a click goes through the three.
+    connect(Adversaire, &QAbstractButton::clicked, m_opponentSwitch, &opponent::OpponentSwitch::next);
 
     // "Conseil" follows the turn and weighs each decision before it is carried out; it never
     // changes what a click does.
@@ -284,6 +300,19 @@ void TForm1::connectSubsystems()
         if (m_statistics && m_statistics->isVisible())
             showLostExpectation();
     });
+
+    // What a screen reader hears follows every step. Connected last, it hears each step once the
+    // others have made it: the line, the marks and the totals are up to date.
+    connect(m_throw, &PlayerThrow::thrown, m_announcer, &speech::Announcer::thrown);
+    connect(m_throw, &PlayerThrow::diceChanged, m_announcer, &speech::Announcer::diceChanged);
+    connect(m_scoring, &PlayerScoring::evaluated, m_announcer, &speech::Announcer::evaluated);
+    connect(m_scoring, &PlayerScoring::aboutToPlace, m_announcer, &speech::Announcer::aboutToPlace);
+    connect(m_scoring, &PlayerScoring::placed, m_announcer, &speech::Announcer::placed);
+    connect(m_opponent, &Opponent::rolling, m_announcer, &speech::Announcer::computerRolling);
+    connect(m_opponent, &Opponent::expertRolling, m_announcer, &speech::Announcer::computerRolling);
+    connect(m_opponent, &Opponent::expertKept, m_announcer, &speech::Announcer::expertKept);
+    connect(m_opponent, &Opponent::moved, m_announcer, &speech::Announcer::computerMoved);
+    connect(m_opponent, &Opponent::turnPlayed, m_announcer, &speech::Announcer::turnPlayed);
 
     // An unreadable die face is said after the tick that found it: a box's own loop inside the
     // tick would deliver that timer's next ticks re-entrantly.
@@ -341,13 +370,15 @@ void TForm1::FormActivate(QObject *)
 
 void TForm1::startGame()
 {
-    m_sheet->reset();
-    m_state.newGame();
-    // Each game is played against the opponent chosen when it starts.
+    // Each game is played against the opponent chosen when it starts; a friend's column is
+    // headed "AMI" from the fresh sheet on.
     m_opponentSwitch->gameStarts();
     m_state.Opponent = m_opponentSwitch->current();
+    m_sheet->setOpponent(m_state.Opponent);
+    m_sheet->reset();
+    m_state.newGame();
     if (m_state.Opponent == game::Adversary::Computer)
-        DrawCpuHands(this);   // the expert draws nothing ahead: it throws in its turn
+        DrawCpuHands(this);   // the expert draws nothing ahead: it throws in its turn; a friend throws the player's dice
     // The history panel and the statistics show the games against this game's opponent.
     if (m_history->opponent() != m_state.Opponent) {
         m_history->setOpponent(m_state.Opponent);
@@ -415,6 +446,7 @@ void TForm1::NewTurn(QObject *)
     m_tray->setThrowIndex(0);
     m_conductor->newTurn();
     m_coach->refresh();
+    m_announcer->newTurn();
 }
 
 void TForm1::SaveGameResult(QObject *)

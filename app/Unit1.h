@@ -41,6 +41,9 @@ class OpponentSwitch;
 namespace scoring {
 class PlayerScoring;
 }
+namespace speech {
+class Announcer;
+}
 namespace stats {
 class StatisticsWindow;
 }
@@ -85,7 +88,8 @@ public:
     TSpeedButton *PanelStatsButton;     // in the history panel, beside "TOI"
     TSpeedButton *NewGameButton;        // in the top strip: a new game at will (key N)
     // Under the tray, where nothing lay: the "Conseil" switch of the advisor, and beside it the
-    // opponent switch (key A): the original computer or the expert, from the next game on.
+    // opponent switch (key A): the original computer, the expert or a friend at the
+    // same table, from the next game on.
     TSpeedButton *Conseil;
     TSpeedButton *Adversaire;
     // Timers, owned by the subsystem that ticks them.
@@ -129,7 +133,7 @@ public:
     // ---- Scoring
     void Timer6Timer(QObject * = nullptr);     // gathers the hand, then evaluates it
     void ValiderClick(QObject * = nullptr);    // stops throwing early; announces the hand
-    // Places the hand in the "MOI" cell under the released button.
+    // Places the hand in the cell under the released button: "MOI", or "AMI" on a friend's turns.
     void SGMouseUp(QObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
 
     // ---- The computer
@@ -157,8 +161,11 @@ public:
     // ---- "Conseil" (an addition: the best play, marked; also the key C)
     advisor::Coach *coach() const { return m_coach; }
 
-    // ---- The opponent (an addition: the original computer or the expert; also the key A)
+    // ---- The opponent (an addition: the original computer, the expert or a friend; also the key A)
     opponent::OpponentSwitch *opponentSwitch() const { return m_opponentSwitch; }
+
+    // ---- What a screen reader hears (an addition: each step said once; the key R says it all again)
+    speech::Announcer *announcer() const { return m_announcer; }
 
     // ---- Help, author, close
     void BA00Click(QObject *Sender = nullptr);      // opens the help page, or says it cannot
@@ -173,7 +180,7 @@ protected:
     void showEvent(QShowEvent *e) override;
     void changeEvent(QEvent *e) override;
     // The keyboard: Space, 1..5, Return, the arrows, S, Escape, T, C, A, N, F1, Ctrl+Q; each does what a
-    // click could do at that moment.
+    // click could do at that moment. R has a screen reader say again what matters now.
     void keyPressEvent(QKeyEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
@@ -202,6 +209,7 @@ private:
     history::History *m_history = nullptr;
     stats::StatisticsWindow *m_statistics = nullptr;   // made when first opened: nothing of it at start
     advisor::Coach *m_coach = nullptr;                 // loads nothing until switched on
+    speech::Announcer *m_announcer = nullptr;
     void showLostExpectation();
 
     bool m_shown = false;

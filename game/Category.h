@@ -34,11 +34,13 @@ constexpr Category faceCategory(int f) { return categoryNumbered(f); }
 // The face a face category counts; 0 for the others.
 constexpr int faceOf(Category c) { return isFace(c) ? number(c) : 0; }
 
-// The two columns of the sheet: the player's ("MOI") and the opponent's ("CPU").
+// The two columns of the sheet: the player's ("MOI") and the opponent's ("CPU", or "AMI" when a
+// friend at the table plays it).
 enum class Side { Player, Cpu };
 
-// Who plays the "CPU" column: the original computer (pre-drawn hands, choice lists) or the expert,
-// which throws up to three times and plays its column perfectly.
-enum class Adversary { Computer, Expert };
+// Who plays the second column: the original computer (pre-drawn hands, choice lists), the expert,
+// which throws up to three times and plays its column perfectly, or a friend at the same table,
+// who takes turns with the player under the player's rules.
+enum class Adversary { Computer, Expert, Friend };
 
 } // namespace game

@@ -37,15 +37,22 @@ struct DiceState
 struct PlayerState
 {
     int PlayerScore[15] = {};   // categories 1..14 in sheet order: points placed other than 0
+    // A friend at the table plays the second column by the player's rules: its points are kept
+    // the same way, and the two take turns. Against a computer it is always the player's turn.
+    int FriendScore[15] = {};
+    Side Playing = Side::Player;
 
     int score(Category c) const { return PlayerScore[number(c)]; }
+    // The points placed by whoever plays that column (the friend's for the second one).
+    int *scoresOf(Side side) { return side == Side::Player ? PlayerScore : FriendScore; }
+    const int *scoresOf(Side side) const { return side == Side::Player ? PlayerScore : FriendScore; }
 };
 
 struct CpuState
 {
     QStringList List;           // the computer's fourteen pre-drawn turns (hand, then layout)
     int CpuTurn = 0;            // entry of List played next: 0..14
-    int CpuTurnsPlayed = 0;     // turns closed this game; the game ends at 14
+    int CpuTurnsPlayed = 0;     // turns closed this game in the second column (a friend's too); the game ends at 14
     int CpuDieArrived[6] = {};  // dice 1..5: 1 once landed in the computer's turn
     int CpuTotal = 0;           // grand total, bonus left out
     int CpuUpper = 0;           // face rows, bonus left out

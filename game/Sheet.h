@@ -84,6 +84,14 @@ inline QString translated(std::string_view source) { return QCoreApplication::tr
 // Row 0 of a column, and column 0 of a row, as the sheet shows them.
 inline QString header(int col) { return translated(kHeaders[col]); }
 inline QString label(int row) { return translated(kLabels[row]); }
+// What heads the second column: "CPU" for either computer, "AMI" for a friend at the table.
+inline QString opponentHeader(Adversary opponent)
+{
+    if (opponent != Adversary::Friend)
+        return header(kCpuColumn);
+    //: Heads the second column when a friend at the table plays it (34 pixels wide).
+    return QCoreApplication::translate("Sheet", "AMI");
+}
 
 constexpr bool isFaceRow(int row) { return row >= 1 && row <= 6; }
 constexpr bool isCategoryRow(int row) { return isFaceRow(row) || (row >= kRowPlus && row <= kRowYam); }
@@ -115,8 +123,8 @@ constexpr std::optional<Side> sideAtColumn(int col)
 inline QString spokenName(Category c) { return translated(kSpokenRows[rowOf(c)]); }
 
 // A cell as a screen reader says it: "MOI, Brelan : 12", "CPU, Full : libre"; the label column and
-// the header by what they are.
-inline QString spoken(int col, int row, const QString &text)
+// the header by what they are. columnName is what heads the cell's column ("AMI" for a friend).
+inline QString spokenUnder(const QString &columnName, int col, int row, const QString &text)
 {
     if (row < 0 || row >= kRowCount || col < 0 || col >= kColumnCount)
         return text;
@@ -128,9 +136,13 @@ inline QString spoken(int col, int row, const QString &text)
     //: A cell of the sheet as a screen reader says it: %1 the column (MOI or CPU), %2 the row's name,
     //: %3 what the cell holds.
     return QCoreApplication::translate("Sheet", "%1, %2 : %3")
-        .arg(header(col).trimmed(), what,
+        .arg(columnName.trimmed(), what,
              //: An empty cell of the sheet, as a screen reader says it.
              text.isEmpty() ? QCoreApplication::translate("Sheet", "libre") : text);
+}
+inline QString spoken(int col, int row, const QString &text)
+{
+    return spokenUnder(col >= 0 && col < kColumnCount ? header(col) : QString(), col, row, text);
 }
 
 // A grand total as the verdict and the history show it: empty reads "000", shorter texts get

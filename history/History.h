@@ -1,7 +1,7 @@
 // The score history: "Scores.txt" read when the window is shown, the panel that shows it, a
 // finished game saved, the history erased. The games against the expert have their own file,
-// "ScoresExpert.txt": the panel shows, saves to and erases the file of the game's opponent, and
-// says which opponent it shows.
+// "ScoresExpert.txt", and those against a friend at the table "ScoresAmi.txt": the panel shows,
+// saves to and erases the file of the game's opponent, and says which opponent it shows.
 #pragma once
 
 #include <QFont>
@@ -41,7 +41,7 @@ public:
     game::Adversary opponent() const { return m_opponent; }
     QString file() const;
     // Reads the file into the panel; a missing or unreadable file is said, the panel left empty.
-    // A missing "ScoresExpert.txt" is made with its header line instead, silently.
+    // A missing "ScoresExpert.txt" or "ScoresAmi.txt" is made with its header line instead, silently.
     // Only a regular file (or a link to one) is read, saved or erased, and none bigger than a
     // history can grow: that one is said too, and left as it is like an unreadable one.
     void load();

@@ -15,11 +15,15 @@ namespace history {
 
 inline const QString kHistoryFile = QStringLiteral("Scores.txt");
 inline const QString kExpertHistoryFile = QStringLiteral("ScoresExpert.txt");
+// The games against a friend at the table: the player's total, then the friend's.
+inline const QString kFriendHistoryFile = QStringLiteral("ScoresAmi.txt");
 
 // The file of the games against that opponent, in the game's folder.
 inline QString historyFileOf(game::Adversary opponent)
 {
-    return opponent == game::Adversary::Expert ? kExpertHistoryFile : kHistoryFile;
+    return opponent == game::Adversary::Expert   ? kExpertHistoryFile
+           : opponent == game::Adversary::Friend ? kFriendHistoryFile
+                                                 : kHistoryFile;
 }
 inline const QByteArray kHeaderLine = QByteArrayLiteral("000000");
 // Eight bytes a game: two million games, far beyond any lifetime of play. A bigger file is no

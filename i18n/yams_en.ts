@@ -386,10 +386,12 @@ Go back to that game, or close it before starting another.</translation>
     </message>
     <message>
         <source>Expert</source>
+        <extracomment>The expert computer, as the opponent switch names it.</extracomment>
         <translation>Expert</translation>
     </message>
     <message>
         <source>Ordinateur</source>
+        <extracomment>The original computer, as the opponent switch names it.</extracomment>
         <translation>Computer</translation>
     </message>
     <message>
@@ -411,6 +413,39 @@ Go back to that game, or close it before starting another.</translation>
         <source>Préparation : %1 %</source>
         <extracomment>The opponent switch&apos;s second line while the expert&apos;s table is being made: %1 percent done.</extracomment>
         <translation>Getting ready: %1%</translation>
+    </message>
+</context>
+<context>
+    <name>Friend</name>
+    <message>
+        <source>Votre AMI gagne avec %1 Points contre: %2</source>
+        <extracomment>A friend at the table won. %1 is the friend&apos;s grand total, %2 the player&apos;s, both three digits (e.g. 087). &quot;AMI&quot; heads the friend&apos;s column on the sheet.</extracomment>
+        <translation>Your friend wins with %1 points to %2</translation>
+    </message>
+    <message>
+        <source>Vous faites match-nul avec votre AMI pour: %1 Points chacun.</source>
+        <extracomment>A draw with a friend at the table. %1 is the grand total both made, three digits (e.g. 180).</extracomment>
+        <translation>It&apos;s a draw with your friend: %1 points each.</translation>
+    </message>
+    <message>
+        <source>À vous de jouer !</source>
+        <extracomment>A game against a friend at the table: the player&apos;s turn begins.</extracomment>
+        <translation>Your turn!</translation>
+    </message>
+    <message>
+        <source>À toi de jouer, AMI !</source>
+        <extracomment>A game against a friend at the table: the friend&apos;s turn begins. &quot;AMI&quot; heads the friend&apos;s column on the sheet.</extracomment>
+        <translation>Your turn, friend!</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <extracomment>A game against a friend at the table: whose hand is announced. %1 is the side&apos;s column (MOI or AMI), %2 the announcement, such as &quot;Vous avez un Full!&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Un ami</source>
+        <extracomment>A friend at the same table, taking turns with the player, as the opponent switch names it.</extracomment>
+        <translation>A friend</translation>
     </message>
 </context>
 <context>
@@ -465,6 +500,7 @@ Go back to that game, or close it before starting another.</translation>
     </message>
     <message>
         <source>Parties contre l&apos;Ordinateur (Scores.txt)</source>
+        <extracomment>What the history panel shows, for a screen reader: the games against the original computer.</extracomment>
         <translation>Games against the Computer (Scores.txt)</translation>
     </message>
     <message>
@@ -484,6 +520,7 @@ Go back to that game, or close it before starting another.</translation>
     </message>
     <message>
         <source>Voulez-vous EFFACER les résultats contre l&apos;Expert ?</source>
+        <extracomment>Asked before the history of the games against the expert is erased.</extracomment>
         <translation>Do you want to ERASE the results against the Expert?</translation>
     </message>
     <message>
@@ -501,6 +538,26 @@ Le fichier %2 n&apos;a pas pu être écrit ; l&apos;historique reste tel qu&apos
         <translation>%1
 The file %2 could not be written; the history stays as it was.
 (%3)</translation>
+    </message>
+    <message>
+        <source>AMI</source>
+        <extracomment>Heads a friend&apos;s list of past totals in the history panel (62 pixels), as the friend&apos;s column is headed on the sheet.</extracomment>
+        <translation>PAL</translation>
+    </message>
+    <message>
+        <source>Parties contre un ami (ScoresAmi.txt)</source>
+        <extracomment>What the history panel shows, for a screen reader: the games against a friend at the table.</extracomment>
+        <translation>Games against a friend (ScoresAmi.txt)</translation>
+    </message>
+    <message>
+        <source>Totaux passés de votre AMI</source>
+        <extracomment>A friend&apos;s list of past totals, as a screen reader names it.</extracomment>
+        <translation>Your friend&apos;s past totals</translation>
+    </message>
+    <message>
+        <source>Voulez-vous EFFACER les résultats contre votre AMI ?</source>
+        <extracomment>Asked before the history of the games against a friend at the table is erased.</extracomment>
+        <translation>Do you want to ERASE the results against your friend?</translation>
     </message>
 </context>
 <context>
@@ -696,6 +753,139 @@ The file %2 could not be written; the history stays as it was.
         <extracomment>An empty cell of the sheet, as a screen reader says it.</extracomment>
         <translation>open</translation>
     </message>
+    <message>
+        <source>AMI</source>
+        <extracomment>Heads the second column when a friend at the table plays it (34 pixels wide).</extracomment>
+        <translation>PAL</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>%1 gardé</source>
+        <extracomment>A kept die in the list of the five said after a throw: %1 is its face.</extracomment>
+        <translation>%1 kept</translation>
+    </message>
+    <message>
+        <source>Dés : %1</source>
+        <extracomment>The five dice said after a throw lands, in their order 1 to 5: &quot;Dés : 3, 3 gardé, 1, 4, 3 gardé&quot;.</extracomment>
+        <translation>Dice: %1</translation>
+    </message>
+    <message>
+        <source>Conseil : marquer en %1</source>
+        <extracomment>The advice, said by the screen reader: score the hand in that row, such as &quot;Brelan&quot;.</extracomment>
+        <translation>Advice: score in %1</translation>
+    </message>
+    <message>
+        <source>Conseil : tout relancer</source>
+        <extracomment>The advice, said by the screen reader: keep no die, throw all five again.</extracomment>
+        <translation>Advice: roll all the dice again</translation>
+    </message>
+    <message>
+        <source>garder le dé %1</source>
+        <extracomment>The advice, said by the screen reader: the one die to keep, by its number 1 to 5.</extracomment>
+        <translation>keep die %1</translation>
+    </message>
+    <message>
+        <source>garder les dés %1</source>
+        <extracomment>The advice, said by the screen reader: the dice to keep, by their numbers 1 to 5 (&quot;1, 2, 5&quot;).</extracomment>
+        <translation>keep dice %1</translation>
+    </message>
+    <message>
+        <source>relancer le dé %1</source>
+        <extracomment>The advice, said by the screen reader: the one kept die to throw again, by its number 1 to 5.</extracomment>
+        <translation>roll die %1 again</translation>
+    </message>
+    <message>
+        <source>relancer les dés %1</source>
+        <extracomment>The advice, said by the screen reader: the kept dice to throw again, by their numbers 1 to 5.</extracomment>
+        <translation>roll dice %1 again</translation>
+    </message>
+    <message>
+        <source> ; </source>
+        <extracomment>Between what to keep and what to throw again in the advice said by the screen reader.</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Conseil : %1</source>
+        <extracomment>The advice, said by the screen reader: %1 is what to keep and what to throw again.</extracomment>
+        <translation>Advice: %1</translation>
+    </message>
+    <message>
+        <source>Dé %1 : %2, gardé</source>
+        <extracomment>A die the player has just kept, said by the screen reader: %1 its number, %2 its face.</extracomment>
+        <translation>Die %1: %2, kept</translation>
+    </message>
+    <message>
+        <source>Dé %1 : %2, à relancer</source>
+        <extracomment>A kept die the player has just released, said by the screen reader.</extracomment>
+        <translation>Die %1: %2, to roll again</translation>
+    </message>
+    <message>
+        <source>, conseil : à garder</source>
+        <extracomment>Said after a die when the advice would keep it.</extracomment>
+        <translation>, advice: keep</translation>
+    </message>
+    <message>
+        <source>, conseil : à relancer</source>
+        <extracomment>Said after a die when the advice would throw it again.</extracomment>
+        <translation>, advice: roll again</translation>
+    </message>
+    <message>
+        <source>rapporte %1</source>
+        <extracomment>After a cell of the sheet, said by the screen reader as the cursor reaches it: what the hand scores there.</extracomment>
+        <translation>scores %1</translation>
+    </message>
+    <message>
+        <source>, conseil</source>
+        <extracomment>After an open cell of the sheet: the advice would score the hand there.</extracomment>
+        <translation>, advised</translation>
+    </message>
+    <message>
+        <source>%1, %2 : %3, total %4</source>
+        <extracomment>A placement said by the screen reader: %1 the column (MOI), %2 the row, %3 the points, %4 the column&apos;s grand total.</extracomment>
+        <translation>%1, %2: %3, total %4</translation>
+    </message>
+    <message>
+        <source>, bonus de %1 gagné</source>
+        <extracomment>Said after a placement that earns the bonus of the face rows: %1 its points.</extracomment>
+        <translation>, bonus of %1 earned</translation>
+    </message>
+    <message>
+        <source>Dés du %1 : %2</source>
+        <extracomment>The computer&apos;s five dice, said by the screen reader before its move.</extracomment>
+        <translation>%1&apos;s dice: %2</translation>
+    </message>
+    <message>
+        <source>Totaux : %1 %2, %3 %4</source>
+        <extracomment>The two grand totals, said by the screen reader on request: &quot;Totaux : MOI 57, CPU 62&quot;.</extracomment>
+        <translation>Totals: %1 %2, %3 %4</translation>
+    </message>
+    <message>
+        <source>Lancer %1 sur 3</source>
+        <extracomment>Said on request: which of the turn&apos;s three throws the player has made.</extracomment>
+        <translation>Roll %1 of 3</translation>
+    </message>
+    <message>
+        <source>Dés pas encore lancés</source>
+        <extracomment>Said on request before the turn&apos;s first throw.</extracomment>
+        <translation>Dice not rolled yet</translation>
+    </message>
+    <message>
+        <source>Tableau des scores, parties enregistrées : %1</source>
+        <extracomment>Said when the history panel opens: how many games it lists.</extracomment>
+        <translation>Score table, games saved: %1</translation>
+    </message>
+    <message>
+        <source>, la dernière : %1 %2, %3 %4</source>
+        <extracomment>Said when the history panel opens, after the count: the last game&apos;s two totals, %1 and %3 the columns&apos; names (MOI, CPU).</extracomment>
+        <translation>, the last: %1 %2, %3 %4</translation>
+    </message>
+    <message>
+        <source>Tableau des scores fermé</source>
+        <extracomment>Said when the history panel closes.</extracomment>
+        <translation>Score table closed</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -710,6 +900,7 @@ The file %2 could not be written; the history stays as it was.
     </message>
     <message>
         <source>Partie %1 : MOI %2, CPU %3</source>
+        <extracomment>A game of the chart, read aloud: %1 is its number in the history, %2 the player&apos;s total, %3 the computer&apos;s.</extracomment>
         <translation>Game %1: YOU %2, CPU %3</translation>
     </message>
     <message>
@@ -729,7 +920,9 @@ Heads the player&apos;s column, as on the score sheet.</extracomment>
     </message>
     <message>
         <source>CPU</source>
-        <extracomment>Heads the computer&apos;s column, as on the score sheet.</extracomment>
+        <extracomment>The chart&apos;s legend: the computer&apos;s line.
+----------
+Heads the computer&apos;s column, as on the score sheet.</extracomment>
         <translation>CPU</translation>
     </message>
     <message>
@@ -859,6 +1052,7 @@ Heads the player&apos;s column, as on the score sheet.</extracomment>
     </message>
     <message>
         <source>Parties contre l&apos;Ordinateur</source>
+        <extracomment>What the statistics window shows, for a screen reader.</extracomment>
         <translation>Games against the Computer</translation>
     </message>
     <message>
@@ -870,6 +1064,38 @@ Heads the player&apos;s column, as on the score sheet.</extracomment>
         <source>Vos totaux et ceux de l&apos;Expert, partie après partie</source>
         <extracomment>Heads the chart of the totals game by game, against the expert.</extracomment>
         <translation>Your totals and the Expert&apos;s, game after game</translation>
+    </message>
+    <message>
+        <source>AMI</source>
+        <extracomment>The chart&apos;s legend: a friend&apos;s line, headed as the friend&apos;s column on the sheet.
+----------
+Heads a friend&apos;s column in the table of totals, as the friend&apos;s column on the sheet.</extracomment>
+        <translation>PAL</translation>
+    </message>
+    <message>
+        <source>Partie %1 : MOI %2, AMI %3</source>
+        <extracomment>A game of the chart, read aloud: %1 is its number in the history, %2 the player&apos;s total, %3 the friend&apos;s.</extracomment>
+        <translation>Game %1: YOU %2, PAL %3</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <extracomment>A chart as a screen reader reads it: %1 its title, %2 its figures.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Statistiques contre un ami</source>
+        <extracomment>The statistics window&apos;s title for the games against a friend at the table.</extracomment>
+        <translation>Statistics against a friend</translation>
+    </message>
+    <message>
+        <source>Parties contre un ami</source>
+        <extracomment>What the statistics window shows, for a screen reader.</extracomment>
+        <translation>Games against a friend</translation>
+    </message>
+    <message>
+        <source>Vos totaux et ceux de votre AMI, partie après partie</source>
+        <extracomment>Heads the chart of the totals game by game, against a friend at the table.</extracomment>
+        <translation>Your totals and your friend&apos;s, game after game</translation>
     </message>
 </context>
 <context>
@@ -1134,13 +1360,13 @@ It will not be saved.</translation>
         <translation>Opponent</translation>
     </message>
     <message>
-        <source>Choisit l&apos;adversaire : l&apos;Ordinateur ou l&apos;Expert, qui joue parfaitement. Le choix vaut à partir de la prochaine partie (touche A).</source>
-        <translation>Chooses the opponent: the Computer, or the Expert, who plays perfectly. The choice applies from the next game (key A).</translation>
+        <source>Choisit l&apos;adversaire : l&apos;Ordinateur, l&apos;Expert, qui joue parfaitement, ou un ami à la même table. Le choix vaut à partir de la prochaine partie (touche A : les ordinateurs, Maj+A : un ami).</source>
+        <translation>Chooses the opponent: the Computer, the Expert, who plays perfectly, or a friend at the same table. The choice applies from the next game (key A: the computers, Shift+A: a friend).</translation>
     </message>
     <message>
-        <source>Adversaire : Ordinateur ou Expert, dès la prochaine partie (touche A)</source>
-        <extracomment>The opponent switch&apos;s tooltip: the original computer or the expert, from the next game on.</extracomment>
-        <translation>Opponent: Computer or Expert, from the next game (key A)</translation>
+        <source>Adversaire : Ordinateur, Expert ou Un ami, dès la prochaine partie (touches A, Maj+A)</source>
+        <extracomment>The opponent switch&apos;s tooltip: the original computer, the expert or a friend at the same table, from the next game on. &quot;Maj&quot; is the Shift key.</extracomment>
+        <translation>Opponent: Computer, Expert or A friend, from the next game (keys A, Shift+A)</translation>
     </message>
 </context>
 </TS>

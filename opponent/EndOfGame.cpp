@@ -36,4 +36,22 @@ QString verdictText(const QString &player, const QString &cpu)
         .arg(player);
 }
 
+QString friendVerdictText(const QString &player, const QString &friendTotal)
+{
+    const int p = player.toInt();
+    const int f = friendTotal.toInt();
+    if (f > p) {
+        //: A friend at the table won. %1 is the friend's grand total, %2 the player's, both three
+        //: digits (e.g. 087). "AMI" heads the friend's column on the sheet.
+        return QCoreApplication::translate("Friend", "Votre AMI gagne avec %1 Points contre: %2").arg(friendTotal, player);
+    }
+    if (p > f) {
+        // The same words as against the computer: the player's total first.
+        return QCoreApplication::translate("Computer", "Vous gagnez avec %1 Points contre: %2").arg(player, friendTotal);
+    }
+    //: A draw with a friend at the table. %1 is the grand total both made, three digits (e.g. 180).
+    return QCoreApplication::translate("Friend", "Vous faites match-nul avec votre AMI pour: %1 Points chacun.")
+        .arg(player);
+}
+
 } // namespace opponent

@@ -11,6 +11,8 @@ QString saveQuestion();
 
 // The winner announced from the two padded grand totals, compared as integers.
 QString verdictText(const QString &player, const QString &cpu);
+// The same between the player and a friend at the table, who plays the second column.
+QString friendVerdictText(const QString &player, const QString &friendTotal);
 
 // What the player's answers to the end-of-game questions ask for.
 enum class EndChoice

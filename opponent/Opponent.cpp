@@ -23,10 +23,10 @@ using game::Category;
 using game::Side;
 
 Opponent::Opponent(QWidget *window, widgets::Tray &tray, TBankImg *Bank, widgets::ScoreSheet &sheet,
-                   game::CpuState &cpu, game::DiceState &dice, game::Rng &rng, const game::Hooks &hooks,
-                   dice::FacePictures &faces, QObject *parent)
-    : QObject(parent), m_window(window), m_tray(tray), m_bank(Bank), m_sheet(sheet), m_cpu(cpu), m_dice(dice),
-      m_rng(rng), m_hooks(hooks), m_faces(faces), m_timer(new QTimer(this))
+                   game::CpuState &cpu, game::PlayerState &players, game::DiceState &dice, game::Rng &rng,
+                   const game::Hooks &hooks, dice::FacePictures &faces, QObject *parent)
+    : QObject(parent), m_window(window), m_tray(tray), m_bank(Bank), m_sheet(sheet), m_cpu(cpu), m_players(players),
+      m_dice(dice), m_rng(rng), m_hooks(hooks), m_faces(faces), m_timer(new QTimer(this))
 {
     m_timer->setObjectName(QStringLiteral("Timer7"));
     m_timer->setTimerType(Qt::PreciseTimer);
@@ -46,6 +46,10 @@ void Opponent::drawHands()
 
 void Opponent::startTurn()
 {
+    if (m_cpu.Opponent == Adversary::Friend) {
+        handOver();
+        return;
+    }
     for (int i = 1; i <= 5; ++i)
         m_cpu.CpuDieArrived[i] = 0;
     if (m_cpu.Opponent == Adversary::Expert) {
@@ -241,11 +245,26 @@ void Opponent::throwExpertDice()
     }
 }
 
+// A friend's game: the player opens each round, the friend closes it; after the friend's
+// fourteenth placement both columns are full and the game ends as against the computer.
+void Opponent::handOver()
+{
+    const Side next = m_players.Playing == Side::Player ? Side::Cpu : Side::Player;
+    if (next == Side::Player)
+        ++m_cpu.CpuTurnsPlayed;
+    m_players.Playing = next;
+    m_sheet.setPlaying(next);
+    if (m_cpu.CpuTurnsPlayed == kTurns)
+        endOfGame();
+}
+
 void Opponent::endOfGame()
 {
     // The padded totals stay on the sheet; the verdict and the history read them from there.
     m_sheet.padGrandTotals();
-    const QString verdict = verdictText(m_sheet.grandTotalText(Side::Player), m_sheet.grandTotalText(Side::Cpu));
+    const QString player = m_sheet.grandTotalText(Side::Player), second = m_sheet.grandTotalText(Side::Cpu);
+    const QString verdict =
+        m_cpu.Opponent == Adversary::Friend ? friendVerdictText(player, second) : verdictText(player, second);
 
     // CpuTurn is 14 while the boxes are open: a Timer7 tick delivered by their loops does nothing.
     EndChoice choice = EndChoice::NewGame;

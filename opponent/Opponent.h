@@ -1,7 +1,9 @@
 // The computer opponent: its fourteen turns drawn when a game starts, each turn thrown onto the
 // tray and scored, and the end of the game after the fourteenth. In a game against the expert the
 // same timer carries the expert's turn instead: up to three real throws, the dice it keeps left
-// where they lie, a pause between throws, then its move and the same close of the turn.
+// where they lie, a pause between throws, then its move and the same close of the turn. A friend
+// at the table needs no timer: each placement hands the turn to the other side, and the friend's
+// fourteenth ends the game.
 #pragma once
 
 #include <QList>
@@ -39,15 +41,17 @@ class Opponent : public QObject
 public:
     // window is repainted before the pauses and is the parent of the questions; Bank holds the
     // tumbling-die frames.
+    // players says whose turn it is at the table (a friend's game).
     Opponent(QWidget *window, widgets::Tray &tray, TBankImg *Bank, widgets::ScoreSheet &sheet, game::CpuState &cpu,
-             game::DiceState &dice, game::Rng &rng, const game::Hooks &hooks, dice::FacePictures &faces,
-             QObject *parent);
+             game::PlayerState &players, game::DiceState &dice, game::Rng &rng, const game::Hooks &hooks,
+             dice::FacePictures &faces, QObject *parent);
 
     QTimer *turnTimer() const { return m_timer; }   // Timer7
 
     // Appends the computer's fourteen turns, each a hand and a landing layout, to List.
     void drawHands();
-    // The player has placed a score: the computer's dice set off on the next tick.
+    // A score was placed: the computer's dice set off on the next tick. In a friend's game the
+    // other side plays next instead, or the game ends once both columns are full.
     void startTurn();
     // A tick of Timer7: the dice slide in and land one by one; the tick after the last landing scores.
     // Against the expert, that tick decides instead: keep some and throw again after a pause, or score.
@@ -84,12 +88,14 @@ private:
     std::optional<Move> expertMoveNow(const TakenCategories &taken) const;
     void expertTick();
     void throwExpertDice();
+    void handOver();
 
     QWidget *m_window;
     widgets::Tray &m_tray;
     TBankImg *m_bank;
     widgets::ScoreSheet &m_sheet;
     game::CpuState &m_cpu;
+    game::PlayerState &m_players;
     game::DiceState &m_dice;
     game::Rng &m_rng;
     const game::Hooks &m_hooks;

@@ -15,14 +15,29 @@ namespace {
 const QString kChoiceKey = QStringLiteral("adversaire/choix");
 const QString kComputerValue = QStringLiteral("ordinateur");
 const QString kExpertValue = QStringLiteral("expert");
+const QString kFriendValue = QStringLiteral("ami");
 
 QString nameOf(Adversary adversary)
 {
-    return adversary == Adversary::Expert
-               //: The expert computer, as the opponent switch names it.
-               ? QCoreApplication::translate("Computer", "Expert")
-               //: The original computer, as the opponent switch names it.
-               : QCoreApplication::translate("Computer", "Ordinateur");
+    switch (adversary) {
+    case Adversary::Expert:
+        //: The expert computer, as the opponent switch names it.
+        return QCoreApplication::translate("Computer", "Expert");
+    case Adversary::Friend:
+        //: A friend at the same table, taking turns with the player, as the opponent switch names it.
+        return QCoreApplication::translate("Friend", "Un ami");
+    case Adversary::Computer:
+        break;
+    }
+    //: The original computer, as the opponent switch names it.
+    return QCoreApplication::translate("Computer", "Ordinateur");
+}
+
+QString valueOf(Adversary adversary)
+{
+    return adversary == Adversary::Expert   ? kExpertValue
+           : adversary == Adversary::Friend ? kFriendValue
+                                            : kComputerValue;
 }
 
 } // namespace
@@ -31,9 +46,11 @@ OpponentSwitch::OpponentSwitch(TSpeedButton *Adversaire, Files files, QObject *p
     : QObject(parent), m_button(Adversaire), m_files(std::move(files)),
       m_loader(new advisor::TableLoader(m_files.cache, advisor::Rules::Computer, this))
 {
-    // Anything but "expert" is the original computer: an old or odd file changes nothing.
+    // Anything but "expert" or "ami" is the original computer: an old or odd file changes nothing.
     const QString saved = game::Settings(m_files.settings).value(kChoiceKey, kComputerValue).toString();
-    m_chosen = m_current = saved == kExpertValue ? Adversary::Expert : Adversary::Computer;
+    m_chosen = m_current = saved == kExpertValue   ? Adversary::Expert
+                           : saved == kFriendValue ? Adversary::Friend
+                                                   : Adversary::Computer;
     m_button->setCheckable(true);
     connect(m_loader, &advisor::TableLoader::progress, this, [this](int percent) { show(percent); });
     connect(m_loader, &advisor::TableLoader::loaded, this, [this] {
@@ -48,16 +65,27 @@ void OpponentSwitch::choose(Adversary adversary)
     if (adversary != m_chosen) {
         m_chosen = adversary;
         // Not remembered when it cannot be saved: the choice holds for this run all the same.
-        game::Settings(m_files.settings)
-            .setValue(kChoiceKey, adversary == Adversary::Expert ? kExpertValue : kComputerValue);
+        game::Settings(m_files.settings).setValue(kChoiceKey, valueOf(adversary));
     }
     restore();
     show(m_percent);
 }
 
+void OpponentSwitch::next()
+{
+    choose(m_chosen == Adversary::Computer ? Adversary::Expert
+           : m_chosen == Adversary::Expert ? Adversary::Friend
+                                           : Adversary::Computer);
+}
+
 void OpponentSwitch::toggle()
 {
-    choose(m_chosen == Adversary::Expert ? Adversary::Computer : Adversary::Expert);
+    choose(m_chosen == Adversary::Computer ? Adversary::Expert : Adversary::Computer);
+}
+
+void OpponentSwitch::toggleFriend()
+{
+    choose(m_chosen == Adversary::Friend ? Adversary::Computer : Adversary::Friend);
 }
 
 void OpponentSwitch::gameStarts()
@@ -92,8 +120,9 @@ void OpponentSwitch::show(int percent)
         //: The opponent switch's second line while the expert's table is being made: %1 percent done.
         detail = QCoreApplication::translate("Computer", "Préparation : %1 %").arg(m_percent);
     m_button->setText(detail.isEmpty() ? caption : caption + QLatin1Char('\n') + detail);
-    m_button->setChecked(m_chosen == Adversary::Expert);
-    // A screen reader reads the same, on one line, and the state of the switch: on for the expert.
+    m_button->setChecked(m_chosen != Adversary::Computer);
+    // A screen reader reads the same, on one line, and the state of the switch: on for any opponent
+    // but the original computer.
     m_button->setAccessibleName(detail.isEmpty() ? caption : caption + QStringLiteral(", ") + detail);
     announceChange(m_button);
 }

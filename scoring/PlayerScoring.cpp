@@ -65,8 +65,10 @@ void PlayerScoring::validate()
 
 void PlayerScoring::place(int x, int y)
 {
+    // Only the column of the side playing takes the hand: the other side's is refused like the labels.
     Side side = Side::Cpu;
-    if (const std::optional<Category> category = m_sheet.categoryAt(x, y, &side); category && side == Side::Player)
+    if (const std::optional<Category> category = m_sheet.categoryAt(x, y, &side);
+        category && side == m_player.Playing)
         place(*category);
 }
 
@@ -76,25 +78,28 @@ void PlayerScoring::place(Category category)
         return;   // a disabled sheet takes no clicks: no hand has been evaluated
     if (m_turn.Res.size() < 5)
         return;   // an early validation opens the sheet a tick before the hand is gathered
-    if (m_sheet.isTaken(Side::Player, category))
+    // A friend at the table fills the second column by the same rules as the player.
+    const Side side = m_player.Playing;
+    if (m_sheet.isTaken(side, category))
         return;
 
     emit aboutToPlace(game::number(category));
     const int scored = points(category, m_turn);
-    m_sheet.place(Side::Player, category, scored);
+    m_sheet.place(side, category, scored);
+    int *scores = m_player.scoresOf(side);
     if (scored != 0)
-        m_player.PlayerScore[game::number(category)] = scored;
+        scores[game::number(category)] = scored;
 
-    const Totals t = playerTotals(m_player.PlayerScore);
-    m_sheet.setBonus(Side::Player, t.bonus);
-    m_sheet.setTotal(Side::Player, t.total);
-    m_sheet.setGrandTotal(Side::Player, t.grandTotal);
+    const Totals t = playerTotals(std::span<const int, 15>(scores, 15));
+    m_sheet.setBonus(side, t.bonus);
+    m_sheet.setTotal(side, t.total);
+    m_sheet.setGrandTotal(side, t.grandTotal);
     emit placed();
 }
 
 void PlayerScoring::showCursor()
 {
-    m_sheet.setCursor(m_sheet.nextOpen(Side::Player, std::nullopt, 1));
+    m_sheet.setCursor(m_sheet.nextOpen(m_player.Playing, std::nullopt, 1));
     m_cursorMoved = false;
 }
 
@@ -104,11 +109,11 @@ void PlayerScoring::moveCursor(int step)
         return;
     m_cursorMoved = true;
     // Past the last open cell it comes round to the first, and back: every cell is a few presses away.
-    std::optional<Category> next = m_sheet.nextOpen(Side::Player, m_sheet.cursor(), step);
+    std::optional<Category> next = m_sheet.nextOpen(m_player.Playing, m_sheet.cursor(), step);
     if (!next)
-        next = m_sheet.nextOpen(Side::Player, std::nullopt, step);
+        next = m_sheet.nextOpen(m_player.Playing, std::nullopt, step);
     if (next)
-        m_sheet.setCursor(next);
+        m_sheet.setCursor(next, true);
 }
 
 void PlayerScoring::placeAtCursor()

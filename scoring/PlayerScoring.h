@@ -1,5 +1,6 @@
 // The player's scoring: the thrown hand gathered and evaluated, and the score placed in a
-// category of the player's column, by a click or at the keyboard's cursor.
+// category of the player's column, by a click or at the keyboard's cursor. A friend at the table
+// scores the same way in the second column, on the friend's turns.
 #pragma once
 
 #include <QObject>
@@ -33,12 +34,13 @@ public:
     void gather();
     // "Valider avant le 3ème Lancé": ends the throws early, or evaluates the gathered hand.
     void validate();
-    // A button released over the sheet at (x, y): the hand placed in the player's cell there.
+    // A button released over the sheet at (x, y): the hand placed in the cell there, if it lies in
+    // the column of the side playing.
     void place(int x, int y);
-    // The hand placed in that category of the player's column, if the sheet takes it now.
+    // The hand placed in that category of the playing side's column, if the sheet takes it now.
     void place(game::Category category);
 
-    // The keyboard's cursor over the open "MOI" cells, shown while the sheet takes a choice.
+    // The keyboard's cursor over the open cells of the side playing, shown while the sheet takes a choice.
     // Moves to the next open cell up (step -1) or down (+1), round from the last to the first.
     void moveCursor(int step);
     // An arrow key has been pressed since the sheet opened: Return then places at the cursor.

@@ -4,8 +4,11 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_PACKAGES=(g++ cmake make qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-comic-neue fonts-wine)
 
-# Installs the Debian packages given that are not installed yet.
+# Installs the Debian packages given that are not installed yet; a first argument
+# --no-install-recommends leaves their recommendations out.
 ensure_packages() {
+    local options=()
+    if [ "${1:-}" = --no-install-recommends ]; then options=("$1"); shift; fi
     local missing=()
     for pkg in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
@@ -26,7 +29,7 @@ ensure_packages() {
     fi
     echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${options[@]}" "${missing[@]}"
 }
 
 # Configures and builds the given build directory; YAMS_TARGET limits the build to one target.

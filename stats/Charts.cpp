@@ -4,6 +4,7 @@
 #include "art/Palette.h"
 #include "game/Language.h"
 
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -77,9 +78,9 @@ void TotalsPlot::setFigures(const Figures *figures)
     update();
 }
 
-void TotalsPlot::setExpert(bool expert)
+void TotalsPlot::setOpponent(game::Adversary opponent)
 {
-    if (std::exchange(m_expert, expert) == expert)
+    if (std::exchange(m_opponent, opponent) == opponent)
         return;
     // The legend is as wide as its words: never narrower than it.
     const QList<LegendEntry> entries = legend();
@@ -108,11 +109,21 @@ QRectF TotalsPlot::plotArea() const
 QList<TotalsPlot::LegendEntry> TotalsPlot::legend() const
 {
     const QFontMetricsF metrics(legendFont());
-    const QString opponent = m_expert
-                                 //: The chart's legend: the expert's line.
-                                 ? QCoreApplication::translate("Statistics", "Expert")
-                                 //: The chart's legend: the computer's line.
-                                 : QCoreApplication::translate("Statistics", "CPU");
+    QString opponent;
+    switch (m_opponent) {
+    case game::Adversary::Expert:
+        //: The chart's legend: the expert's line.
+        opponent = QCoreApplication::translate("Statistics", "Expert");
+        break;
+    case game::Adversary::Friend:
+        //: The chart's legend: a friend's line, headed as the friend's column on the sheet.
+        opponent = QCoreApplication::translate("Statistics", "AMI");
+        break;
+    case game::Adversary::Computer:
+        //: The chart's legend: the computer's line.
+        opponent = QCoreApplication::translate("Statistics", "CPU");
+        break;
+    }
     //: The chart's legend: the player's line, headed as the player's column on the sheet.
     const std::pair<Key, QString> keys[] = {{Key::MoiLine, QCoreApplication::translate("Statistics", "MOI")},
                                             {Key::CpuLine, opponent},
@@ -143,19 +154,30 @@ void TotalsPlot::wheelEvent(QWheelEvent *e)
 // A screen reader reads the games in view, as the chart shows them.
 void TotalsPlot::describe()
 {
+    QString game;
+    switch (m_opponent) {
+    case game::Adversary::Expert:
+        //: A game of the chart, read aloud: %1 is its number in the history, %2 the player's total,
+        //: %3 the expert's.
+        game = QCoreApplication::translate("Statistics", "Partie %1 : MOI %2, Expert %3");
+        break;
+    case game::Adversary::Friend:
+        //: A game of the chart, read aloud: %1 is its number in the history, %2 the player's total,
+        //: %3 the friend's.
+        game = QCoreApplication::translate("Statistics", "Partie %1 : MOI %2, AMI %3");
+        break;
+    case game::Adversary::Computer:
+        //: A game of the chart, read aloud: %1 is its number in the history, %2 the player's total,
+        //: %3 the computer's.
+        game = QCoreApplication::translate("Statistics", "Partie %1 : MOI %2, CPU %3");
+        break;
+    }
     QStringList rows;
     if (m_figures) {
         const int first = firstInView();
         const int last = std::min(m_figures->played(), first + kGamesInView);
         for (int i = first; i < last; ++i)
-            rows << (m_expert
-                         //: A game of the chart, read aloud: %1 is its number in the history, %2 the
-                         //: player's total, %3 the expert's.
-                         ? QCoreApplication::translate("Statistics", "Partie %1 : MOI %2, Expert %3")
-                         //: A game of the chart, read aloud: %1 is its number in the history, %2 the player's
-                         //: total, %3 the computer's.
-                         : QCoreApplication::translate("Statistics", "Partie %1 : MOI %2, CPU %3"))
-                        .arg(i + 1).arg(m_figures->games[size_t(i)].moi).arg(m_figures->games[size_t(i)].cpu);
+            rows << game.arg(i + 1).arg(m_figures->games[size_t(i)].moi).arg(m_figures->games[size_t(i)].cpu);
     }
     setAccessibleDescription(rows.isEmpty() ? QCoreApplication::translate("Statistics", "Aucune partie enregistrée.")
                                             : rows.join(gameSeparator()));
@@ -389,6 +411,46 @@ void LostPlot::paintEvent(QPaintEvent *)
     //: Under the axis that counts the game's turns, 1 to 14: a short word, the space is narrow.
     p.drawText(QRectF(0, area.bottom() + 3, kLeft - 6, 16), Qt::AlignRight | Qt::AlignTop,
                QCoreApplication::translate("Statistics", "tour"));
+}
+
+} // namespace stats
+
+namespace stats {
+
+namespace {
+
+// A chart reads as a text: its title and its figures. A screen reader reads a dialog's texts
+// when it opens, where it would never reach a chart that takes no focus.
+class ChartAccessible : public QAccessibleWidget
+{
+public:
+    explicit ChartAccessible(QWidget *chart) : QAccessibleWidget(chart, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const QString name = widget()->accessibleName(), figures = widget()->accessibleDescription();
+        //: A chart as a screen reader reads it: %1 its title, %2 its figures.
+        return figures.isEmpty() ? name : QCoreApplication::translate("Statistics", "%1 : %2").arg(name, figures);
+    }
+};
+
+QAccessibleInterface *chartFactory(const QString &className, QObject *object)
+{
+    if (object && object->isWidgetType()
+        && (className == QLatin1String("stats::TotalsPlot") || className == QLatin1String("stats::TotalsHistogram")
+            || className == QLatin1String("stats::LostPlot")))
+        return new ChartAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void installChartAccessibility()
+{
+    static bool installed = false;
+    if (!std::exchange(installed, true))
+        QAccessible::installFactory(chartFactory);
 }
 
 } // namespace stats

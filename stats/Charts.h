@@ -7,11 +7,15 @@
 #include <QWidget>
 #include <array>
 
+#include "game/Category.h"
 #include "stats/Figures.h"
 
 class QScrollBar;
 
 namespace stats {
+
+// Registers how a screen reader reads the charts (their figures as text); once per run.
+void installChartAccessibility();
 
 // The totals of the games in view, MOI and CPU, one point per game, each with its average as a
 // line inside a band of one standard deviation. A scroll bar goes back through a long history.
@@ -32,8 +36,8 @@ public:
 
     explicit TotalsPlot(QWidget *parent = nullptr);
     void setFigures(const Figures *figures);    // kept, not copied: the window owns them
-    // The computer's line is the expert's: named so in the legend and read so.
-    void setExpert(bool expert);
+    // Whose line the second one is (the expert's, a friend's): named so in the legend and read so.
+    void setOpponent(game::Adversary opponent);
     QScrollBar *scrollBar() const { return m_scroll; }
     int firstInView() const;
     QList<LegendEntry> legend() const;          // in a row from the left, the chart never narrower
@@ -49,7 +53,7 @@ private:
     void describe();
     const Figures *m_figures = nullptr;
     QScrollBar *m_scroll;
-    bool m_expert = false;
+    game::Adversary m_opponent = game::Adversary::Computer;
 };
 
 // How many of the player's games fall in each band of points.

@@ -236,27 +236,44 @@ void StatisticsWindow::fitScreen()
 void StatisticsWindow::setOpponent(game::Adversary opponent)
 {
     m_file = history::historyFileOf(opponent);
-    const bool expert = opponent == game::Adversary::Expert;
-    const QString title = expert
-                              //: The statistics window's title for the games against the expert.
-                              ? QCoreApplication::translate("Statistics", "Statistiques contre l'Expert")
-                              : QCoreApplication::translate("Statistics", "Statistiques");
+    QString title, description, heading, totalsTitle;
+    switch (opponent) {
+    case game::Adversary::Expert:
+        //: The statistics window's title for the games against the expert.
+        title = QCoreApplication::translate("Statistics", "Statistiques contre l'Expert");
+        //: What the statistics window shows, for a screen reader.
+        description = QCoreApplication::translate("Statistics", "Parties contre l'Expert");
+        //: Heads the expert's column in the table of totals.
+        heading = QCoreApplication::translate("Statistics", "EXPERT");
+        //: Heads the chart of the totals game by game, against the expert.
+        totalsTitle = QCoreApplication::translate("Statistics", "Vos totaux et ceux de l'Expert, partie après partie");
+        break;
+    case game::Adversary::Friend:
+        //: The statistics window's title for the games against a friend at the table.
+        title = QCoreApplication::translate("Statistics", "Statistiques contre un ami");
+        //: What the statistics window shows, for a screen reader.
+        description = QCoreApplication::translate("Statistics", "Parties contre un ami");
+        //: Heads a friend's column in the table of totals, as the friend's column on the sheet.
+        heading = QCoreApplication::translate("Statistics", "AMI");
+        //: Heads the chart of the totals game by game, against a friend at the table.
+        totalsTitle = QCoreApplication::translate("Statistics", "Vos totaux et ceux de votre AMI, partie après partie");
+        break;
+    case game::Adversary::Computer:
+        title = QCoreApplication::translate("Statistics", "Statistiques");
+        //: What the statistics window shows, for a screen reader.
+        description = QCoreApplication::translate("Statistics", "Parties contre l'Ordinateur");
+        //: Heads the computer's column, as on the score sheet.
+        heading = QCoreApplication::translate("Statistics", "CPU");
+        totalsTitle = QCoreApplication::translate("Statistics", "Vos totaux et ceux du CPU, partie après partie");
+        break;
+    }
     setWindowTitle(title);
     setAccessibleName(title);
     m_title->setText(title);
-    setAccessibleDescription(expert
-                                 //: What the statistics window shows, for a screen reader.
-                                 ? QCoreApplication::translate("Statistics", "Parties contre l'Expert")
-                                 : QCoreApplication::translate("Statistics", "Parties contre l'Ordinateur"));
-    //: Heads the expert's column in the table of totals.
-    m_cpuHeading->setText(expert ? QCoreApplication::translate("Statistics", "EXPERT")
-                                 : QCoreApplication::translate("Statistics", "CPU"));
-    m_totalsTitle->setText(
-        expert
-            //: Heads the chart of the totals game by game, against the expert.
-            ? QCoreApplication::translate("Statistics", "Vos totaux et ceux de l'Expert, partie après partie")
-            : QCoreApplication::translate("Statistics", "Vos totaux et ceux du CPU, partie après partie"));
-    m_plot->setExpert(expert);
+    setAccessibleDescription(description);
+    m_cpuHeading->setText(heading);
+    m_totalsTitle->setText(totalsTitle);
+    m_plot->setOpponent(opponent);
 }
 
 void StatisticsWindow::refresh()

@@ -10,12 +10,13 @@ namespace sheet = game::sheet;
 using game::Category;
 using game::Side;
 
-ScoreSheet::ScoreSheet(TStringGrid *SG) : m_sg(SG) {}
+ScoreSheet::ScoreSheet(TStringGrid *SG) : m_sg(SG), m_opponentHeader(sheet::header(sheet::kCpuColumn)) {}
 
 void ScoreSheet::reset()
 {
+    m_playing = Side::Player;
     for (int col = 0; col < sheet::kColumnCount; ++col)
-        m_sg->setCells(col, sheet::kRowHeader, sheet::header(col));
+        m_sg->setCells(col, sheet::kRowHeader, col == sheet::kCpuColumn ? m_opponentHeader : sheet::header(col));
     for (int row = 1; row < sheet::kRowCount; ++row)
         m_sg->setCells(sheet::kLabelColumn, row, sheet::label(row));
     for (int row = 1; row < sheet::kRowCount; ++row) {
@@ -26,6 +27,25 @@ void ScoreSheet::reset()
         m_sg->setCells(sheet::kPlayerColumn, row, QStringLiteral("0"));
         m_sg->setCells(sheet::kCpuColumn, row, QStringLiteral("0"));
     }
+}
+
+void ScoreSheet::setOpponent(game::Adversary opponent)
+{
+    m_opponentHeader = sheet::opponentHeader(opponent);
+    // A screen reader names each cell by its column's header: "AMI, Brelan : 12".
+    m_sg->CellSpeech = [name = m_opponentHeader](int col, int row, const QString &text) {
+        return sheet::spokenUnder(col == sheet::kCpuColumn ? name : sheet::header(col), col, row, text);
+    };
+}
+
+void ScoreSheet::setPlaying(Side side)
+{
+    m_playing = side;
+}
+
+int ScoreSheet::playingColumn() const
+{
+    return sheet::columnOf(m_playing);
 }
 
 void ScoreSheet::setPlayWidths()
@@ -64,6 +84,21 @@ void ScoreSheet::setGrandTotal(Side side, int grandTotal)
     m_sg->setCells(sheet::columnOf(side), sheet::kRowTotaux, QString::number(grandTotal));
 }
 
+QString ScoreSheet::heading(Side side) const
+{
+    return m_sg->Cells(sheet::columnOf(side), sheet::kRowHeader).trimmed();
+}
+
+int ScoreSheet::bonus(Side side) const
+{
+    return m_sg->Cells(sheet::columnOf(side), sheet::kRowBonus).trimmed().toInt();
+}
+
+int ScoreSheet::total(Side side) const
+{
+    return m_sg->Cells(sheet::columnOf(side), sheet::kRowTotal).trimmed().toInt();
+}
+
 QString ScoreSheet::grandTotalText(Side side) const
 {
     return m_sg->Cells(sheet::columnOf(side), sheet::kRowTotaux);
@@ -97,33 +132,45 @@ std::optional<Category> ScoreSheet::nextOpen(Side side, std::optional<Category> 
     return std::nullopt;
 }
 
-void ScoreSheet::setCursor(std::optional<Category> category)
+void ScoreSheet::setCursor(std::optional<Category> category, bool read)
 {
-    m_sg->setCursorCell(sheet::kPlayerColumn, category ? sheet::rowOf(*category) : -1);
+    m_sg->setCursorCell(playingColumn(), category ? sheet::rowOf(*category) : -1, read);
 }
 
 std::optional<Category> ScoreSheet::cursor() const
 {
-    return m_sg->cursorCol() == sheet::kPlayerColumn ? sheet::categoryAtRow(m_sg->cursorRow()) : std::nullopt;
+    return m_sg->cursorCol() == playingColumn() ? sheet::categoryAtRow(m_sg->cursorRow()) : std::nullopt;
 }
 
 void ScoreSheet::setAdvice(std::optional<Category> category)
 {
     if (category)
-        m_sg->setAdviceCell(sheet::kPlayerColumn, sheet::rowOf(*category));
+        m_sg->setAdviceCell(playingColumn(), sheet::rowOf(*category));
     else
         m_sg->setAdviceCell(-1, -1);
 }
 
+std::optional<Category> ScoreSheet::advice() const
+{
+    return m_sg->adviceCol() == sheet::kPlayerColumn ? sheet::categoryAtRow(m_sg->adviceRow()) : std::nullopt;
+}
+
+void ScoreSheet::setNote(Side side, Category category, const QString &note)
+{
+    m_sg->setCellNote(sheet::columnOf(side), sheet::rowOf(category), note);
+}
+
 void ScoreSheet::setTip(Category category, const QString &tip)
 {
-    m_sg->setCellTip(sheet::kPlayerColumn, sheet::rowOf(category), tip);
+    m_sg->setCellTip(playingColumn(), sheet::rowOf(category), tip);
 }
 
 void ScoreSheet::clearTips()
 {
+    // Both columns: the tips of the turn before may lie over the other side's.
     for (Category category : game::kCategories)
-        setTip(category, QString());
+        for (Side side : {Side::Player, Side::Cpu})
+            m_sg->setCellTip(sheet::columnOf(side), sheet::rowOf(category), QString());
 }
 
 } // namespace widgets

@@ -19,8 +19,15 @@ public:
 
     TStringGrid *grid() const { return m_sg; }
 
-    // A fresh sheet: headers, labels, empty cells and "0" in the computed rows.
+    // A fresh sheet: headers, labels, empty cells and "0" in the computed rows; the player's
+    // column is the one in play.
     void reset();
+    // Who plays the second column from the next reset on: its header ("AMI" for a friend), and
+    // what a screen reader calls its cells.
+    void setOpponent(game::Adversary opponent);
+    // The column in play: the keyboard's frame, the advice's mark and its tips go over it.
+    void setPlaying(game::Side side);
+    game::Side playing() const { return m_playing; }
     // The column widths a game plays with.
     void setPlayWidths();
 
@@ -33,6 +40,10 @@ public:
     void setBonus(game::Side side, int bonus);
     void setTotal(game::Side side, int total);
     void setGrandTotal(game::Side side, int grandTotal);
+    // What heads a side's column ("MOI", "CPU"), as it reads.
+    QString heading(game::Side side) const;
+    int bonus(game::Side side) const;
+    int total(game::Side side) const;
     // The TOTAUX cell as it reads, for the verdict and the history.
     QString grandTotalText(game::Side side) const;
     // Pads both grand totals as the end of a game shows them ("57" -> "057").
@@ -46,17 +57,27 @@ public:
     // no more.
     std::optional<game::Category> nextOpen(game::Side side, std::optional<game::Category> from, int step) const;
 
-    // The keyboard's frame over a player's cell; none: no frame.
-    void setCursor(std::optional<game::Category> category);
+    // The keyboard's frame over a cell of the column in play; none: no frame. Read: a screen
+    // reader reads the cell now (the frame moved by a key).
+    void setCursor(std::optional<game::Category> category, bool read = false);
     std::optional<game::Category> cursor() const;
 
-    // The advice's quiet mark and its tips over the player's column.
+    // The advice's quiet mark and its tips over the column in play.
     void setAdvice(std::optional<game::Category> category);
+    std::optional<game::Category> advice() const;
     void setTip(game::Category category, const QString &tip);
     void clearTips();
 
+    // What a screen reader adds after a cell of the side's column ("12 points maintenant");
+    // empty: nothing.
+    void setNote(game::Side side, game::Category category, const QString &note);
+
 private:
+    int playingColumn() const;
+
     TStringGrid *m_sg;
+    QString m_opponentHeader;
+    game::Side m_playing = game::Side::Player;
 };
 
 } // namespace widgets

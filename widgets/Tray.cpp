@@ -92,6 +92,12 @@ int Tray::shownFace(int i) const
     return m_dice[i]->Shows;
 }
 
+Tray::Advice Tray::advice(int i) const
+{
+    const QString said = m_dice[i]->property("advice").toString();
+    return said == QLatin1String("keep") ? Advice::Keep : said == QLatin1String("release") ? Advice::ThrowAgain : Advice::None;
+}
+
 bool Tray::isParked(int i) const
 {
     return isParkedDie(m_dice[i]);

@@ -43,6 +43,9 @@ public:
     static bool isParkedDie(const QWidget *die);
     // Lies on the window, where a click can reach it.
     bool isOnWindow(int i) const;
+    // What the "Conseil" plate on die i says (set by the advisor's marks).
+    enum class Advice { None, Keep, ThrowAgain };
+    Advice advice(int i) const;
     // Where die i lies now.
     QPoint position(int i) const;
     // One tick of a die sliding in from the left to (left, top): true once it has landed there.

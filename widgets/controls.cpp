@@ -156,6 +156,7 @@ void TLabel::setText(const QString &text)
         return;
     QLabel::setText(text);
     announceChange(this);
+    emit textChanged(text);
 }
 
 TLabel::TLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
@@ -401,14 +402,38 @@ void TStringGrid::setCells(int col, int row, const QString &text)
         setItem(row, col, it);
     }
     it->setText(text);
-    if (CellSpeech)
-        it->setData(Qt::AccessibleTextRole, CellSpeech(col, row, text));
+    speakCell(col, row);
 }
 
-void TStringGrid::setCursorCell(int col, int row)
+void TStringGrid::speakCell(int col, int row)
+{
+    QTableWidgetItem *it = item(row, col);
+    if (!it || !CellSpeech)
+        return;
+    const QString note = it->data(kNoteRole).toString();
+    const QString spoken = CellSpeech(col, row, it->text());
+    it->setData(Qt::AccessibleTextRole, note.isEmpty() ? spoken : spoken + QStringLiteral(", ") + note);
+}
+
+void TStringGrid::setCellNote(int col, int row, const QString &note)
+{
+    QTableWidgetItem *it = item(row, col);
+    if (!it || it->data(kNoteRole).toString() == note)
+        return;
+    it->setData(kNoteRole, note.isEmpty() ? QVariant() : QVariant(note));
+    speakCell(col, row);
+}
+
+void TStringGrid::setCursorCell(int col, int row, bool read)
 {
     m_cursorCol = col;
     m_cursorRow = row;
+    // The current cell is only ever read by assistive technology: nothing selects it, nothing
+    // paints it (the grid never has the focus).
+    if (read && row >= 0 && col >= 0)
+        setCurrentCell(row, col, QItemSelectionModel::NoUpdate);
+    else if (selectionModel())
+        selectionModel()->clearCurrentIndex();
     viewport()->update();
 }
 

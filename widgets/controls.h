@@ -67,6 +67,10 @@ public:
     void setTop(int top) { move(x(), top); }
     void setTextColor(const QColor &c);
 
+signals:
+    // The text is another one now (a screen reader's announcer follows the message line).
+    void textChanged(const QString &text);
+
 protected:
     void mousePressEvent(QMouseEvent *e) override;
 };
@@ -136,8 +140,12 @@ public:
     // What a screen reader says of a cell; its text when not set.
     std::function<QString(int col, int row, const QString &text)> CellSpeech;
 
-    // A keyboard cursor framed on one cell while the grid is enabled; row -1: none.
-    void setCursorCell(int col, int row);
+    // A keyboard cursor framed on one cell while the grid is enabled; row -1: none. Read: the cell
+    // also becomes the grid's current cell (never selected, never painted), which a screen reader
+    // reads at once.
+    void setCursorCell(int col, int row, bool read = false);
+    // Said by a screen reader after a cell's own words ("12 points maintenant"); empty: nothing.
+    void setCellNote(int col, int row, const QString &note);
     // A quiet mark on the cell the advice would fill; row -1: none.
     void setAdviceCell(int col, int row);
     int adviceCol() const { return m_adviceCol; }
@@ -156,6 +164,9 @@ protected:
     void mousePressEvent(QMouseEvent *e) override;
 
 private:
+    static constexpr int kNoteRole = Qt::UserRole + 1;
+    void speakCell(int col, int row);
+
     int m_cursorCol = -1;
     int m_cursorRow = -1;
     int m_adviceCol = -1;

@@ -85,9 +85,10 @@ if not [h for h in heard if re.fullmatch(r"Dé [1-5] : [1-6]", h)]:
 
 cells = [n.name for n in find(app, lambda n: n.getRoleName() == "table cell" and (n.name or "").startswith("MOI, Brelan"))]
 print("cells:", cells)
-if cells != ["MOI, Brelan : libre"]:
+# While the sheet waits for the hand, an open cell also says what the hand scores there.
+if len(cells) != 1 or not re.fullmatch(r"MOI, Brelan : libre, rapporte \d+", cells[0]):
     sys.exit("no sheet cell 'MOI, Brelan'")
-if not find(app, lambda n: n.name == "Yams" and n.getRoleName() in ("frame", "filler", "window")):
+if not find(app, lambda n: n.name == "Yams" and n.getRoleName() == "frame"):
     sys.exit("the window is not named Yams")
 PYTHON
 echo "1 passed, 0 failed"

@@ -1,0 +1,379 @@
+#include "speech/Announcer.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include "game/Sheet.h"
+#include "scoring/Hand.h"
+#include "widgets/Notice.h"
+#include "widgets/ScoreSheet.h"
+#include "widgets/Tray.h"
+#include "widgets/controls.h"
+
+namespace speech {
+
+using game::Category;
+using game::Side;
+using widgets::Tray;
+
+namespace {
+
+// What one step says is gathered this long, then said as one sentence: a screen reader cuts
+// a sentence short when the next one comes.
+constexpr int kGatherMs = 120;
+
+// "1, 2, 5": die numbers as a list.
+QString numbers(const QList<int> &dice)
+{
+    QStringList shown;
+    for (int i : dice)
+        shown << QString::number(i);
+    return shown.join(QStringLiteral(", "));
+}
+
+// Each part ends as a sentence, so the voice pauses between them.
+QString joined(QStringList parts)
+{
+    for (QString &part : parts)
+        if (!part.isEmpty() && !QStringLiteral(".!?").contains(part.back()))
+            part += QLatin1Char('.');
+    return parts.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+Announcer::Announcer(Parts parts, QObject *parent) : QObject(parent), m_p(std::move(parts))
+{
+    m_flush.setSingleShot(true);
+    m_flush.setInterval(kGatherMs);
+    connect(&m_flush, &QTimer::timeout, this, &Announcer::flush);
+    connect(m_p.line, &TLabel::textChanged, this, &Announcer::lineChanged);
+    m_p.historyPanel->installEventFilter(this);
+}
+
+// ---- The dice
+
+bool Announcer::allLanded() const
+{
+    for (int i = 1; i <= 5; ++i)
+        if (!m_p.tray.isOnWindow(i) || m_p.tray.shownFace(i) == 0)
+            return false;
+    return true;
+}
+
+std::array<bool, 6> Announcer::keptNow() const
+{
+    std::array<bool, 6> kept{};
+    for (int i = 1; i <= 5; ++i)
+        kept[i] = m_p.tray.isKept(i);
+    return kept;
+}
+
+QString Announcer::diceSentence() const
+{
+    QStringList dice;
+    for (int i = 1; i <= 5; ++i) {
+        const int face = m_p.tray.shownFace(i);
+        if (m_p.tray.isKept(i))
+            //: A kept die in the list of the five said after a throw: %1 is its face.
+            dice << QCoreApplication::translate("Speech", "%1 gardé").arg(face);
+        else
+            dice << QString::number(face);
+    }
+    //: The five dice said after a throw lands, in their order 1 to 5: "Dés : 3, 3 gardé, 1, 4, 3 gardé".
+    return QCoreApplication::translate("Speech", "Dés : %1").arg(dice.join(QStringLiteral(", ")));
+}
+
+QString Announcer::adviceSentence() const
+{
+    if (!m_p.adviceShown())
+        return {};
+    if (const std::optional<Category> cell = m_p.sheet.advice())
+        //: The advice, said by the screen reader: score the hand in that row, such as "Brelan".
+        return QCoreApplication::translate("Speech", "Conseil : marquer en %1").arg(game::sheet::spokenName(*cell));
+    QList<int> keep, again;
+    for (int i = 1; i <= 5; ++i) {
+        const Tray::Advice advice = m_p.tray.advice(i);
+        if (advice == Tray::Advice::Keep)
+            keep << i;
+        else if (advice == Tray::Advice::ThrowAgain)
+            again << i;
+    }
+    if (keep.isEmpty() && again.isEmpty())
+        //: The advice, said by the screen reader: keep no die, throw all five again.
+        return QCoreApplication::translate("Speech", "Conseil : tout relancer");
+    QStringList parts;
+    if (keep.size() == 1)
+        //: The advice, said by the screen reader: the one die to keep, by its number 1 to 5.
+        parts << QCoreApplication::translate("Speech", "garder le dé %1").arg(numbers(keep));
+    else if (!keep.isEmpty())
+        //: The advice, said by the screen reader: the dice to keep, by their numbers 1 to 5 ("1, 2, 5").
+        parts << QCoreApplication::translate("Speech", "garder les dés %1").arg(numbers(keep));
+    if (again.size() == 1)
+        //: The advice, said by the screen reader: the one kept die to throw again, by its number 1 to 5.
+        parts << QCoreApplication::translate("Speech", "relancer le dé %1").arg(numbers(again));
+    else if (!again.isEmpty())
+        //: The advice, said by the screen reader: the kept dice to throw again, by their numbers 1 to 5.
+        parts << QCoreApplication::translate("Speech", "relancer les dés %1").arg(numbers(again));
+    //: Between what to keep and what to throw again in the advice said by the screen reader.
+    const QString between = QCoreApplication::translate("Speech", " ; ");
+    //: The advice, said by the screen reader: %1 is what to keep and what to throw again.
+    return QCoreApplication::translate("Speech", "Conseil : %1").arg(parts.join(between));
+}
+
+void Announcer::thrown()
+{
+    m_awaitingLanding = true;
+    m_flush.stop();
+}
+
+void Announcer::diceChanged()
+{
+    if (m_awaitingLanding) {
+        if (!allLanded())
+            return;
+        m_awaitingLanding = false;
+        m_kept = keptNow();
+        QString sentence = diceSentence();
+        if (const QString advice = adviceSentence(); !advice.isEmpty())
+            sentence += QStringLiteral(". ") + advice;
+        queueFirst(sentence);
+        return;
+    }
+    const std::array<bool, 6> kept = keptNow();
+    for (int i = 1; i <= 5; ++i)
+        if (kept[i] != m_kept[i] && m_p.tray.isOnWindow(i)) {
+            m_kept = kept;
+            dieToggled(i);
+            return;
+        }
+}
+
+void Announcer::dieToggled(int i)
+{
+    const int face = m_p.tray.shownFace(i);
+    QString sentence = m_p.tray.isKept(i)
+                           //: A die the player has just kept, said by the screen reader: %1 its number, %2 its face.
+                           ? QCoreApplication::translate("Speech", "Dé %1 : %2, gardé").arg(i).arg(face)
+                           //: A kept die the player has just released, said by the screen reader.
+                           : QCoreApplication::translate("Speech", "Dé %1 : %2, à relancer").arg(i).arg(face);
+    if (m_p.adviceShown()) {
+        const Tray::Advice advice = m_p.tray.advice(i);
+        if (advice == Tray::Advice::Keep)
+            //: Said after a die when the advice would keep it.
+            sentence += QCoreApplication::translate("Speech", ", conseil : à garder");
+        else if (advice == Tray::Advice::ThrowAgain)
+            //: Said after a die when the advice would throw it again.
+            sentence += QCoreApplication::translate("Speech", ", conseil : à relancer");
+    }
+    queue(sentence);
+}
+
+// ---- The message line and the sheet
+
+void Announcer::lineChanged(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    m_lastLine = text;
+    // While the computer's dice roll, its line's progress gives way to what follows.
+    if (m_holding) {
+        if (m_heldLine >= 0)
+            m_pending[m_heldLine] = text;
+        else {
+            m_heldLine = int(m_pending.size());
+            m_pending << text;
+        }
+        return;
+    }
+    queue(text);
+}
+
+void Announcer::evaluated()
+{
+    // Each open cell of the player's says what it takes now, the advised one says so too: the
+    // cursor reads them as it goes.
+    for (Category c : game::kCategories) {
+        if (m_p.sheet.isTaken(Side::Player, c))
+            continue;
+        //: After a cell of the sheet, said by the screen reader as the cursor reaches it: what the hand scores there.
+        QString note = QCoreApplication::translate("Speech", "rapporte %1").arg(scoring::points(c, m_p.state));
+        if (m_p.adviceShown() && m_p.sheet.advice() == c)
+            //: After an open cell of the sheet: the advice would score the hand there.
+            note += QCoreApplication::translate("Speech", ", conseil");
+        m_p.sheet.setNote(Side::Player, c, note);
+    }
+}
+
+void Announcer::aboutToPlace(int category)
+{
+    m_placing = game::categoryNumbered(category);
+    m_bonusBefore = m_p.sheet.bonus(Side::Player);
+}
+
+void Announcer::placed()
+{
+    for (Category c : game::kCategories)
+        m_p.sheet.setNote(Side::Player, c, QString());
+    if (!m_placing)
+        return;
+    const Category c = *std::exchange(m_placing, std::nullopt);
+    // Said before what the computer's turn, which starts with it, puts on the line.
+    const Side side = Side::Player;
+    //: A placement said by the screen reader: %1 the column (MOI), %2 the row, %3 the points, %4 the
+    //: column's grand total.
+    QString sentence = QCoreApplication::translate("Speech", "%1, %2 : %3, total %4")
+                           .arg(m_p.sheet.heading(side), game::sheet::spokenName(c))
+                           .arg(m_p.sheet.points(side, c))
+                           .arg(m_p.sheet.grandTotalText(side).toInt());
+    if (const int bonus = m_p.sheet.bonus(side); bonus > 0 && m_bonusBefore == 0)
+        //: Said after a placement that earns the bonus of the face rows: %1 its points.
+        sentence += QCoreApplication::translate("Speech", ", bonus de %1 gagné").arg(bonus);
+    queueFirst(sentence);
+}
+
+void Announcer::newTurn()
+{
+    m_awaitingLanding = false;
+    m_kept = {};
+}
+
+void Announcer::computerRolling()
+{
+    // The line's text of this very step (the roll's) is the one that gives way.
+    if (!std::exchange(m_holding, true) && !m_pending.isEmpty() && m_pending.constLast() == m_lastLine)
+        m_heldLine = int(m_pending.size()) - 1;
+}
+
+void Announcer::expertKept()
+{
+    // Between the expert's throws the window runs on: what it keeps can be said.
+    m_holding = false;
+    m_flush.start();
+}
+
+void Announcer::computerMoved()
+{
+    QStringList dice;
+    for (int i = 1; i <= 5; ++i)
+        if (m_p.tray.isOnWindow(i) && m_p.tray.shownFace(i) > 0)
+            dice << QString::number(m_p.tray.shownFace(i));
+    if (dice.size() == 5) {
+        //: The computer's five dice, said by the screen reader before its move.
+        const QString sentence = QCoreApplication::translate("Speech", "Dés du %1 : %2")
+                                     .arg(m_p.sheet.heading(Side::Cpu), dice.join(QStringLiteral(", ")));
+        m_pending.insert(m_heldLine >= 0 ? m_heldLine : m_pending.size(), sentence);
+    }
+    // The last move is followed by the verdict's box, which a screen reader reads at once: the
+    // move is said now, before the short pause that comes first.
+    if (m_p.state.CpuTurnsPlayed + 1 >= game::kCategoryCount) {
+        m_holding = false;
+        flush();
+    }
+}
+
+void Announcer::turnPlayed()
+{
+    m_holding = false;
+    if (!m_pending.isEmpty() || !m_pendingFirst.isEmpty())
+        m_flush.start();
+}
+
+QString Announcer::totalsSentence() const
+{
+    //: The two grand totals, said by the screen reader on request: "Totaux : MOI 57, CPU 62".
+    return QCoreApplication::translate("Speech", "Totaux : %1 %2, %3 %4")
+        .arg(m_p.sheet.heading(Side::Player))
+        .arg(m_p.sheet.grandTotalText(Side::Player).toInt())
+        .arg(m_p.sheet.heading(Side::Cpu))
+        .arg(m_p.sheet.grandTotalText(Side::Cpu).toInt());
+}
+
+void Announcer::repeat()
+{
+    QStringList parts;
+    const int throwNo = m_p.state.ThrowNo;
+    if (throwNo > 0 && allLanded()) {
+        //: Said on request: which of the turn's three throws the player has made.
+        parts << QCoreApplication::translate("Speech", "Lancer %1 sur 3").arg(throwNo) << diceSentence();
+        if (const QString advice = adviceSentence(); !advice.isEmpty())
+            parts << advice;
+    } else if (throwNo == 0) {
+        //: Said on request before the turn's first throw.
+        parts << QCoreApplication::translate("Speech", "Dés pas encore lancés");
+    }
+    if (!m_lastLine.isEmpty())
+        parts << m_lastLine;
+    parts << totalsSentence();
+    // Asked for, it is said at once, in place of what was waiting.
+    m_flush.stop();
+    m_pendingFirst.clear();
+    m_pending.clear();
+    m_p.notice->say(joined(parts));
+}
+
+// ---- The history panel
+
+QString Announcer::historySentence() const
+{
+    const int games = m_p.Lmoi->count();
+    //: Said when the history panel opens: how many games it lists.
+    QString sentence =
+        QCoreApplication::translate("Speech", "Tableau des scores, parties enregistrées : %1").arg(games);
+    if (games > 0)
+        //: Said when the history panel opens, after the count: the last game's two totals, %1 and %3 the
+        //: columns' names (MOI, CPU).
+        sentence += QCoreApplication::translate("Speech", ", la dernière : %1 %2, %3 %4")
+                        .arg(m_p.sheet.heading(Side::Player))
+                        .arg(m_p.Lmoi->text(games - 1).trimmed().toInt())
+                        .arg(m_p.sheet.heading(Side::Cpu))
+                        .arg(m_p.Lcpu->text(games - 1).trimmed().toInt());
+    return sentence;
+}
+
+bool Announcer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_p.historyPanel) {
+        if (event->type() == QEvent::Show)
+            queue(historySentence());
+        else if (event->type() == QEvent::Hide && !m_p.historyPanel->window()->isHidden())
+            //: Said when the history panel closes.
+            queue(QCoreApplication::translate("Speech", "Tableau des scores fermé"));
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// ---- Saying
+
+void Announcer::queueFirst(const QString &sentence)
+{
+    m_pendingFirst = sentence;
+    m_flush.start();
+}
+
+void Announcer::queue(const QString &sentence)
+{
+    if (!m_pending.isEmpty() && m_pending.constLast() == sentence)
+        return;
+    m_pending << sentence;
+    // A throw still rolling says its dice first, with what came meanwhile (the hand).
+    if (!m_awaitingLanding)
+        m_flush.start();
+}
+
+void Announcer::flush()
+{
+    if (m_awaitingLanding || m_holding)
+        return;
+    m_heldLine = -1;
+    QStringList parts;
+    if (!m_pendingFirst.isEmpty())
+        parts << m_pendingFirst;
+    parts << m_pending;
+    m_pendingFirst.clear();
+    m_pending.clear();
+    m_p.notice->say(joined(parts));
+}
+
+} // namespace speech

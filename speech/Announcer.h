@@ -1,0 +1,97 @@
+// What a blind player hears as the game goes: the dice once a throw has landed, a die kept or
+// released, every new text of the message line, a placement and its totals, the computer's dice
+// with its move, the history panel opening, and on request (the key R) all that matters now.
+// Each step is said once, in one sentence, through an invisible notice a screen reader speaks
+// wherever its focus is. It reads the tray and the sheet through their owners and changes nothing
+// a mouse player sees; nothing runs while the game is idle.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "game/Category.h"
+#include "game/GameState.h"
+
+class QWidget;
+class TLabel;
+class TListBox;
+
+namespace widgets {
+class Notice;
+class ScoreSheet;
+class Tray;
+}
+
+namespace speech {
+
+class Announcer : public QObject
+{
+    Q_OBJECT
+public:
+    struct Parts
+    {
+        const widgets::Tray &tray;
+        widgets::ScoreSheet &sheet;
+        TLabel *line;                   // the message line: its every new text is said
+        QWidget *historyPanel;          // said when it opens
+        const TListBox *Lmoi, *Lcpu;    // the history's two lists
+        widgets::Notice *notice;
+        const game::GameState &state;
+        std::function<bool()> adviceShown;   // "Conseil" is on and its marks are up
+    };
+    Announcer(Parts parts, QObject *parent);
+
+    // ---- The player's throw
+    void thrown();
+    void diceChanged();
+    // ---- Scoring
+    void evaluated();
+    void aboutToPlace(int category);
+    void placed();
+    void newTurn();
+    // ---- The computer. While its dice roll nothing is said: its move holds the window still a
+    // moment, and a screen reader that asks the game anything then gives up on what it was
+    // saying. What came meanwhile is said once the dice lie (the latest text of the line only),
+    // its dice with its move.
+    void computerRolling();
+    void expertKept();
+    void computerMoved();
+    void turnPlayed();
+    // ---- At any time: the throw, the dice, the last message and the totals.
+    void repeat();
+
+    // The sentences of one step, as they are said (for the tests).
+    QString diceSentence() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void lineChanged(const QString &text);
+    void dieToggled(int i);
+    QString adviceSentence() const;
+    QString totalsSentence() const;
+    QString historySentence() const;
+    std::array<bool, 6> keptNow() const;
+    bool allLanded() const;
+    void queueFirst(const QString &sentence);
+    void queue(const QString &sentence);
+    void flush();
+
+    Parts m_p;
+    QTimer m_flush;                 // gathers what one step says into one sentence
+    QString m_pendingFirst;         // said first: the dice, or a placement
+    QStringList m_pending;          // then the rest, in order
+    bool m_awaitingLanding = false; // a throw is rolling: what it says waits for its dice
+    bool m_holding = false;         // the computer's dice roll
+    int m_heldLine = -1;            // where the line's text said while holding waits
+    std::array<bool, 6> m_kept{};
+    std::optional<game::Category> m_placing;
+    int m_bonusBefore = 0;
+    QString m_lastLine;             // the last text of the message line, for the key R
+};
+
+} // namespace speech

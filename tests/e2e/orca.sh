@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# The game as a blind player hears it: Orca itself, the screen reader of the Linux desktop, runs
+# beside the real window (a window manager, speech-dispatcher with its sound sent nowhere) and
+# the game is played by keys. What Orca spoke, from its own log, is checked key by key: the
+# window's name, the dice after each throw, a kept die, the hand, the sheet's cell under the
+# cursor, the placement with the computer's move, the key R, the history panel. With "game" as
+# third argument a whole game follows, to the verdict. Nothing is spoken while the game is idle.
+if [ -z "${YAMS_IN_SESSION:-}" ]; then
+    if ! command -v dbus-run-session >/dev/null 2>&1; then
+        [ -n "${CI:-}${YAMS_E2E_REQUIRED:-}" ] && { echo "FAIL: missing dbus-run-session" >&2; exit 1; }
+        echo "SKIP: missing dbus-run-session"; exit 77
+    fi
+    YAMS_IN_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+source "$(dirname "$0")/lib.bash"
+need_tools
+MODE="${3:-turn}"
+PY=/usr/bin/python3
+LAUNCHER=/usr/libexec/at-spi-bus-launcher
+for tool in orca openbox speech-dispatcher espeak-ng "$LAUNCHER"; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        [ -n "${CI:-}${YAMS_E2E_REQUIRED:-}" ] && fail "missing $tool"
+        echo "SKIP: missing $tool (packages orca, speech-dispatcher-espeak-ng, openbox)"; exit 77
+    fi
+done
+# Orca will not start beside another Orca of the same user.
+if pgrep -u "$(id -u)" -x orca >/dev/null 2>&1; then
+    [ -n "${CI:-}${YAMS_E2E_REQUIRED:-}" ] && fail "another orca runs for this user"
+    echo "SKIP: another orca runs for this user"; exit 77
+fi
+
+# A fresh home: Orca's defaults, speech-dispatcher's sound to ALSA's null device, nothing of the
+# player's. Orca's role words follow the locale; the game's own texts are matched, in French.
+export HOME="$SETTINGS/home" XDG_DATA_HOME="$SETTINGS/home/data" XDG_RUNTIME_DIR="$SETTINGS/run"
+mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/speech-dispatcher" "$SETTINGS/speechd-log"
+chmod 700 "$XDG_RUNTIME_DIR"
+export LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE=
+printf 'pcm.!default { type null }\n' > "$HOME/.asoundrc"
+cat > "$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
+LogLevel 3
+LogDir "$SETTINGS/speechd-log"
+AudioOutputMethod "alsa"
+DefaultModule espeak-ng
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+CONF
+LOG="$SETTINGS/orca.log"
+KEYS="$SETTINGS/keys.txt"
+: > "$KEYS"
+
+start_xvfb
+openbox >/dev/null 2>&1 &
+WM_PID=$!
+"$LAUNCHER" --launch-immediately >/dev/null 2>&1 &
+BUS_PID=$!
+ORCA_PID=""
+stop_orca() {
+    # Orca writes its log as it ends: the test reads it only then.
+    [ -n "$ORCA_PID" ] || return 0
+    kill "$ORCA_PID" 2>/dev/null || true
+    for _ in $(seq 150); do kill -0 "$ORCA_PID" 2>/dev/null || break; sleep 0.1; done
+    # Its own watchdog ends it after ten seconds when speech hangs on the way out.
+    kill -9 "$ORCA_PID" 2>/dev/null || true
+    wait "$ORCA_PID" 2>/dev/null || true
+    ORCA_PID=""
+}
+trap 'stop_orca; cleanup; kill "$WM_PID" "$BUS_PID" 2>/dev/null || true; pkill -u "$(id -u)" -f "speech-dispatcher.*$SETTINGS" 2>/dev/null || true' EXIT
+sleep 0.5
+orca --replace --debug-file="$LOG" >"$SETTINGS/orca.out" 2>&1 &
+ORCA_PID=$!
+disown "$ORCA_PID"
+sleep 5
+kill -0 "$ORCA_PID" 2>/dev/null || { cat "$SETTINGS/orca.out" >&2; fail "orca did not start"; }
+
+mark() { printf '%s\t%s\n' "$(date +%H:%M:%S.%6N)" "$1" >> "$KEYS"; }
+press() { mark "$1"; xdotool key "$1"; sleep "${2:-2}"; }
+mark start
+start_game '000000\r\n'
+# Orca follows the window the window manager activates.
+xdotool windowactivate --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
+sleep 3
+press space 2.5
+press 1 2
+press space 2.5
+press space 2.5
+press Down 2
+press Return 4
+press r 2.5
+press s 2
+press s 2
+mark idle
+sleep 4
+if [ "$MODE" = game ]; then
+    for turn in $(seq 2 14); do
+        press space 1.5
+        press space 1.5
+        press space 2
+        press Down 1.2
+        press Return 3
+    done
+    mark end
+    wait_box 40 || fail "no verdict box after fourteen turns"
+    sleep 3
+    mark answer
+    answer_box
+    sleep 1
+fi
+mark over
+stop_orca
+
+"$PY" - "$LOG" "$KEYS" "$MODE" <<'PYTHON' || fail "Orca did not say what the player needs"
+import re
+import sys
+
+log, keys, mode = sys.argv[1:4]
+spoken = []
+for line in open(log, encoding="utf-8", errors="replace"):
+    m = re.match(r"(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?[\[{]", line)
+    if m:
+        spoken.append((m.group(1), m.group(2)))
+marks = [tuple(l.rstrip("\n").split("\t")) for l in open(keys, encoding="utf-8")]
+
+def between(i):
+    start = marks[i][0]
+    end = marks[i + 1][0] if i + 1 < len(marks) else "99"
+    return [text for t, text in spoken if start <= t < end]
+
+failures = []
+print("Key -> what Orca spoke")
+for i, (t, key) in enumerate(marks):
+    said = between(i)
+    print("%-8s -> %s" % (key, " | ".join(said)))
+
+die = r"[1-6]( gardé)?"
+dice = r"Dés : %s(, %s){4}\." % (die, die)
+expected = [
+    ("start", r"Yams"),
+    ("space", r"^notification " + dice + "$"),
+    ("1", r"^notification Dé 1 : [1-6], gardé\.$"),
+    ("space", r"^notification Dés : [1-6] gardé(, %s){4}\.$" % die),
+    ("space", r"^notification " + dice + r" Vous "),
+    ("Down", r"MOI, [A-Za-zé ]+ : libre, rapporte \d+"),
+    ("Return", r"^notification MOI, [A-Za-zé ]+ : \d+, total \d+\. Dés du CPU : [1-6](, [1-6]){4}\. Le CPU marque"),
+    ("r", r"^notification .*Totaux : MOI \d+, CPU \d+\.$"),
+    ("s", r"^notification Tableau des scores, parties enregistrées : \d+, la dernière : MOI \d+, CPU \d+\.$"),
+    ("s", r"^notification Tableau des scores fermé\.$"),
+]
+for i, (key, pattern) in enumerate(expected):
+    if marks[i][1] != key:
+        sys.exit("steps out of order at %s" % key)
+    said = [s for s in between(i) if s.strip() not in (key, "space", "return", "dash", "1", "r", "s")]
+    if not any(re.search(pattern, s) for s in said):
+        failures.append("after %s: nothing like %r in %r" % (key, pattern, said))
+    notes = [s for s in said if s.startswith("notification")]
+    if len(notes) != len(set(notes)):
+        failures.append("after %s: said twice: %r" % (key, notes))
+idle = [i for i, (t, k) in enumerate(marks) if k == "idle"][0]
+if between(idle):
+    failures.append("spoken while idle: %r" % between(idle))
+if mode == "game":
+    end = [i for i, (t, k) in enumerate(marks) if k == "end"][0]
+    verdict = " ".join(between(end))
+    if not re.search(r"gagne|match-nul", verdict):
+        failures.append("no verdict spoken: %r" % verdict)
+    placed = sum(1 for t, s in spoken if re.search(r"notification MOI, .* : \d+, total \d+", s))
+    if placed != 14:
+        failures.append("%d placements spoken, not 14" % placed)
+if failures:
+    sys.exit("\n".join(failures))
+PYTHON
+echo "1 passed, 0 failed"

@@ -1,0 +1,244 @@
+// What a screen reader is told as the game goes, on a real window offscreen: each step said once
+// in one sentence (the dice once they lie, a kept die, the hand with its dice, the placement with
+// the computer's move), the sheet's cursor as the grid's current cell, the key R, and the window
+// and charts as a screen reader reads them. Orca itself hears the real window in tests/e2e/orca.sh.
+#include <QAccessible>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "game/Sheet.h"
+#include "speech/Announcer.h"
+#include "stats/StatisticsWindow.h"
+#include "tests/testsupport.h"
+#include "widgets/Notice.h"
+
+namespace {
+namespace sheet = game::sheet;
+
+const QString kDie = QStringLiteral("[1-6]( gardé)?");
+const QString kDice = QStringLiteral("Dés : %1(, %1){4}\\.").arg(kDie);
+
+// Waits while the rolling dice stand still where they are, then lets them go on.
+void waitWithDiceHeld(TForm1 &f, int ms)
+{
+    QList<QTimer *> held;
+    for (int i = 1; i <= 5; ++i)
+        if (f.dieTimer(i)->isActive()) {
+            f.dieTimer(i)->stop();
+            held << f.dieTimer(i);
+        }
+    QTest::qWait(ms);
+    for (QTimer *t : held)
+        t->start();
+}
+
+bool matches(const QString &text, const QString &pattern)
+{
+    return QRegularExpression(pattern).match(text).hasMatch();
+}
+} // namespace
+
+class TestSpeech : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void aTurnIsSaidStepByStepEachStepOnce();
+    void theCursorIsTheCellAScreenReaderReadsAndNothingShowsIt();
+    void aPlacementIsSaidWithTheComputersMoveOnceItsDiceLie();
+    void theKeyRSaysWhatMattersNow_data();
+    void theKeyRSaysWhatMattersNow();
+    void theWindowIsAWindowAndTheChartsReadAsText();
+
+private:
+    QStringList said() const;
+    void play(int step);
+
+    FormFixture f;
+    std::unique_ptr<QSignalSpy> m_said;
+};
+
+void TestSpeech::init()
+{
+    f.open(kHeaderOnly);
+    f->hooks().PauseFirstMs = f->hooks().PauseSecondMs = 0;
+    f->hooks().SeedSource = [] { return 2024u; };
+    f->show();
+    f->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    QTRY_VERIFY(f->activated());
+    auto *notice = f->findChild<widgets::Notice *>(QStringLiteral("Notice"));
+    QVERIFY(notice);
+    QVERIFY(!notice->isVisible());
+    m_said = std::make_unique<QSignalSpy>(notice, &widgets::Notice::said);
+}
+
+void TestSpeech::cleanup()
+{
+    m_said.reset();
+    f.reset();
+}
+
+QStringList TestSpeech::said() const
+{
+    QStringList out;
+    for (const QList<QVariant> &args : *m_said)
+        out << args.at(0).toString();
+    return out;
+}
+
+void TestSpeech::aTurnIsSaidStepByStepEachStepOnce()
+{
+    // The throw: nothing while the dice roll, then the five once they lie.
+    f->LanceDClick();
+    waitWithDiceHeld(*f, 250);
+    QVERIFY2(said().isEmpty(), qPrintable(said().join(QLatin1Char('|'))));
+    landDice(*f);
+    QTRY_COMPARE(m_said->count(), 1);
+    QVERIFY2(matches(said().last(), QStringLiteral("^%1$").arg(kDice)), qPrintable(said().last()));
+    QVERIFY(!said().last().contains(QStringLiteral("gardé")));
+
+    // Keeping and releasing a die: that die alone.
+    QTest::keyClick(f.get(), Qt::Key_2);
+    QTRY_COMPARE(m_said->count(), 2);
+    const QString face = QString::number(f->die(2)->Shows);
+    QCOMPARE(said().last(), QStringLiteral("Dé 2 : %1, gardé.").arg(face));
+    QTest::keyClick(f.get(), Qt::Key_2);
+    QTRY_COMPARE(m_said->count(), 3);
+    QCOMPARE(said().last(), QStringLiteral("Dé 2 : %1, à relancer.").arg(face));
+    QTest::keyClick(f.get(), Qt::Key_2);
+    QTRY_COMPARE(m_said->count(), 4);
+
+    // The next throw says the kept die as kept.
+    f->LanceDClick();
+    landDice(*f);
+    QTRY_COMPARE(m_said->count(), 5);
+    QVERIFY2(matches(said().last(), QStringLiteral("^Dés : [1-6], %1 gardé, ").arg(face)), qPrintable(said().last()));
+
+    // The third: its hand comes before its dice lie, and is said after them, in the same sentence.
+    f->LanceDClick();
+    f->Timer6Timer();
+    QVERIFY(!f->Label5->text().isEmpty());
+    waitWithDiceHeld(*f, 250);
+    QCOMPARE(m_said->count(), 5);
+    landDice(*f);
+    QTRY_COMPARE(m_said->count(), 6);
+    QCOMPARE(said().last(), QStringLiteral("%1 %2").arg(said().last().section(QLatin1Char('.'), 0, 0) + QLatin1Char('.'),
+                                                        f->Label5->text()));
+    QVERIFY2(matches(said().last(), QStringLiteral("^%1 Vous ").arg(kDice)), qPrintable(said().last()));
+
+    // Then nothing more, and nothing left running.
+    QTest::qWait(300);
+    QCOMPARE(m_said->count(), 6);
+    for (const QTimer *t : f->announcer()->findChildren<QTimer *>())
+        QVERIFY(!t->isActive());
+}
+
+void TestSpeech::theCursorIsTheCellAScreenReaderReadsAndNothingShowsIt()
+{
+    f->LanceDClick();
+    landDice(*f);
+    f->ValiderClick();
+    f->Timer6Timer();
+    // Opened, the sheet shows its frame but a screen reader is told nothing yet: Return still
+    // validates nothing there until an arrow has moved the frame.
+    QVERIFY(!f->SG->currentIndex().isValid());
+    const QImage before = f->SG->grab().toImage();
+    QTest::keyClick(f.get(), Qt::Key_Down);
+    const QModelIndex current = f->SG->currentIndex();
+    QVERIFY(current.isValid());
+    QCOMPARE(current.column(), sheet::kPlayerColumn);
+    QCOMPARE(current.row(), f->SG->cursorRow());
+    QVERIFY(f->SG->selectedItems().isEmpty());
+    QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(f->SG)->tableInterface();
+    const QString cell = table->cellAt(current.row(), current.column())->text(QAccessible::Name);
+    QVERIFY2(matches(cell, QStringLiteral("^MOI, \\S+ : libre, rapporte \\d+$")), qPrintable(cell));
+    // The current cell paints nothing of its own: the same frame moved one cell down, drawn
+    // with the current cell set and without.
+    const QImage withCurrent = f->SG->grab().toImage();
+    f->SG->setCursorCell(f->SG->cursorCol(), f->SG->cursorRow(), false);
+    QVERIFY(!f->SG->currentIndex().isValid());
+    QCOMPARE(f->SG->grab().toImage(), withCurrent);
+    QVERIFY(before != withCurrent);
+}
+
+void TestSpeech::aPlacementIsSaidWithTheComputersMoveOnceItsDiceLie()
+{
+    f->LanceDClick();
+    landDice(*f);
+    f->ValiderClick();
+    f->Timer6Timer();
+    QTRY_COMPARE(m_said->count(), 1);
+    QTest::keyClick(f.get(), Qt::Key_Down);
+    QTest::keyClick(f.get(), Qt::Key_Return);
+    // The computer's dice roll: its window will stand still a moment, so nothing is said yet.
+    f->Timer7Timer();
+    QTest::qWait(250);
+    QCOMPARE(m_said->count(), 1);
+    for (int guard = 0; guard < 2000 && f->Timer7->isActive(); ++guard)
+        f->Timer7Timer();
+    QVERIFY(!f->Timer7->isActive());
+    QTRY_COMPARE(m_said->count(), 2);
+    const QString cpuLine = f->Label5->text();
+    QVERIFY(cpuLine.startsWith(QStringLiteral("Le CPU marque")));
+    QVERIFY2(matches(said().last(), QStringLiteral("^MOI, \\S+ : \\d+, total \\d+\\. Dés du CPU : [1-6](, [1-6]){4}\\. ")),
+             qPrintable(said().last()));
+    QVERIFY2(said().last().endsWith(cpuLine + QLatin1Char('.')), qPrintable(said().last()));
+    // The roll's own words gave way to the move.
+    QVERIFY(!said().last().contains(QStringLiteral("dernier coup")));
+}
+
+void TestSpeech::theKeyRSaysWhatMattersNow_data()
+{
+    QTest::addColumn<int>("throws");
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("before the first throw") << 0 << QStringLiteral("^Dés pas encore lancés\\. Totaux : MOI 0, CPU 0\\.$");
+    QTest::newRow("after a throw") << 1 << QStringLiteral("^Lancer 1 sur 3\\. %1 Totaux : MOI 0, CPU 0\\.$").arg(kDice);
+    QTest::newRow("after the third") << 3
+                                     << QStringLiteral("^Lancer 3 sur 3\\. %1 Vous .* Totaux : MOI 0, CPU 0\\.$").arg(kDice);
+}
+
+void TestSpeech::theKeyRSaysWhatMattersNow()
+{
+    QFETCH(int, throws);
+    QFETCH(QString, pattern);
+    for (int k = 0; k < throws; ++k) {
+        f->LanceDClick();
+        f->Timer6Timer();
+        landDice(*f);
+    }
+    QTest::qWait(250);
+    const int before = m_said->count();
+    QTest::keyClick(f.get(), Qt::Key_R);
+    QCOMPARE(m_said->count(), before + 1);   // at once: it was asked for
+    QVERIFY2(matches(said().last(), pattern), qPrintable(said().last()));
+}
+
+void TestSpeech::theWindowIsAWindowAndTheChartsReadAsText()
+{
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(f.get());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Yams"));
+    QCOMPARE(f->windowTitle(), QStringLiteral("Form1"));
+    f->showStatistics();
+    QVERIFY(f->statistics());
+    int charts = 0;
+    for (const char *name : {"stats::TotalsPlot", "stats::TotalsHistogram", "stats::LostPlot"})
+        for (QWidget *chart : f->statistics()->findChildren<QWidget *>())
+            if (chart->inherits(name)) {
+                QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(chart);
+                QCOMPARE(iface->role(), QAccessible::StaticText);
+                if (chart->accessibleDescription().isEmpty())
+                    continue;   // a chart with nothing to show (no game weighed by the advisor)
+                QCOMPARE(iface->text(QAccessible::Name),
+                         QStringLiteral("%1 : %2").arg(chart->accessibleName(), chart->accessibleDescription()));
+                ++charts;
+            }
+    QVERIFY(charts >= 2);
+    f->statistics()->close();
+}
+
+QTEST_MAIN(TestSpeech)
+#include "test_speech.moc"
