@@ -138,8 +138,7 @@ const Spoken kSpoken[] = {
     //: The opponent switch; its name then tells the opponent, as its caption does.
     {"Adversaire", QT_TRANSLATE_NOOP("Window", "Adversaire"),
      QT_TRANSLATE_NOOP("Window", "Choisit l'adversaire : l'Ordinateur, l'Expert, qui joue parfaitement, ou un ami à la "
-                                 "même table. Le choix vaut à partir de la prochaine partie (touche A : les ordinateurs, "
-                                 "Maj+A : un ami).")},
+                                 "même table. Le choix vaut à partir de la prochaine partie (touche A).")},
     {"Scores", QT_TRANSLATE_NOOP("Window", "Tableau des scores"), ""},
     {"Lmoi", QT_TRANSLATE_NOOP("Window", "Vos totaux passés"), ""},
     {"Lcpu", QT_TRANSLATE_NOOP("Window", "Totaux passés du CPU"), ""},

@@ -107,8 +107,8 @@ const Control kLayout[] = {
     // is the switch's own (the opponent, the next game's when it differs).
     {"Adversaire", &TForm1::Adversaire, nullptr, {124, 486, 266, 42}, QT_TRANSLATE_NOOP("Window", "Adversaire"),
      //: The opponent switch's tooltip: the original computer, the expert or a friend at the same table,
-     //: from the next game on. "Maj" is the Shift key.
-     QT_TRANSLATE_NOOP("Window", "Adversaire : Ordinateur, Expert ou Un ami, dès la prochaine partie (touches A, Maj+A)"),
+     //: from the next game on.
+     QT_TRANSLATE_NOOP("Window", "Adversaire : Ordinateur, Expert ou Un ami, dès la prochaine partie (touche A)"),
      comic(13), qRgb(255, 255, 255), Picture::Opponent, kGlyphLeft, 0},
     // Added to the top strip, where nothing lay: the statistics.
     {"StatsButton", &TForm1::StatsButton, nullptr, {620, 0, 45, 25}, "", QT_TRANSLATE_NOOP("Window", "Statistiques"), {}, 0, Picture::StatsOnWindow, 0, 0},

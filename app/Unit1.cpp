@@ -141,8 +141,7 @@ void TForm1::keyPressEvent(QKeyEvent *e)
 {
     const Qt::KeyboardModifiers modifiers = e->modifiers() & ~Qt::KeypadModifier;
     if (e->isAutoRepeat()
-        || (modifiers != Qt::NoModifier && e->keyCombination() != (Qt::CTRL | Qt::Key_Q)
-            && e->keyCombination() != (Qt::SHIFT | Qt::Key_A))) {
+        || (modifiers != Qt::NoModifier && e->keyCombination() != (Qt::CTRL | Qt::Key_Q))) {
         QWidget::keyPressEvent(e);
         return;
     }
@@ -195,11 +194,7 @@ void TForm1::keyPressEvent(QKeyEvent *e)
         m_coach->toggle();
         break;
     case Qt::Key_A:
-        // A alone goes between the two computers; Shift+A sets a friend at the table, or back.
-        if (modifiers == Qt::ShiftModifier)
-            m_opponentSwitch->toggleFriend();
-        else
-            m_opponentSwitch->toggle();
+        m_opponentSwitch->next();   // as a click on the switch
         break;
     case Qt::Key_N:
         NewGameClick(NewGameButton);

@@ -886,6 +886,11 @@ The file %2 could not be written; the history stays as it was.
         <extracomment>Said when the history panel closes.</extracomment>
         <translation>Score table closed</translation>
     </message>
+    <message>
+        <source>%1, dés : %2</source>
+        <extracomment>The five dice said after a throw in a game of two at the table: %1 the column of whoever threw (MOI or AMI), %2 the dice as in &quot;Dés : %1&quot;.</extracomment>
+        <translation>%1, dice: %2</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -1360,13 +1365,13 @@ It will not be saved.</translation>
         <translation>Opponent</translation>
     </message>
     <message>
-        <source>Choisit l&apos;adversaire : l&apos;Ordinateur, l&apos;Expert, qui joue parfaitement, ou un ami à la même table. Le choix vaut à partir de la prochaine partie (touche A : les ordinateurs, Maj+A : un ami).</source>
-        <translation>Chooses the opponent: the Computer, the Expert, who plays perfectly, or a friend at the same table. The choice applies from the next game (key A: the computers, Shift+A: a friend).</translation>
+        <source>Choisit l&apos;adversaire : l&apos;Ordinateur, l&apos;Expert, qui joue parfaitement, ou un ami à la même table. Le choix vaut à partir de la prochaine partie (touche A).</source>
+        <translation>Chooses the opponent: the Computer, the Expert, who plays perfectly, or a friend at the same table. The choice applies from the next game (key A).</translation>
     </message>
     <message>
-        <source>Adversaire : Ordinateur, Expert ou Un ami, dès la prochaine partie (touches A, Maj+A)</source>
-        <extracomment>The opponent switch&apos;s tooltip: the original computer, the expert or a friend at the same table, from the next game on. &quot;Maj&quot; is the Shift key.</extracomment>
-        <translation>Opponent: Computer, Expert or A friend, from the next game (keys A, Shift+A)</translation>
+        <source>Adversaire : Ordinateur, Expert ou Un ami, dès la prochaine partie (touche A)</source>
+        <extracomment>The opponent switch&apos;s tooltip: the original computer, the expert or a friend at the same table, from the next game on.</extracomment>
+        <translation>Opponent: Computer, Expert or A friend, from the next game (key A)</translation>
     </message>
 </context>
 </TS>

@@ -78,16 +78,6 @@ void OpponentSwitch::next()
                                            : Adversary::Computer);
 }
 
-void OpponentSwitch::toggle()
-{
-    choose(m_chosen == Adversary::Computer ? Adversary::Expert : Adversary::Computer);
-}
-
-void OpponentSwitch::toggleFriend()
-{
-    choose(m_chosen == Adversary::Friend ? Adversary::Computer : Adversary::Friend);
-}
-
 void OpponentSwitch::gameStarts()
 {
     m_current = m_chosen;

@@ -1,4 +1,4 @@
-// The opponent switch ("Adversaire", also the keys A and Shift+A): the original computer, the
+// The opponent switch ("Adversaire", also the key A): the original computer, the
 // expert or a friend at the same table. The choice is remembered in the settings and applies from
 // the next game, so that nothing interrupts a game; until then the switch shows it waiting. The expert's table is loaded in the background
 // as soon as the expert is chosen, its progress shown on the switch.
@@ -38,12 +38,8 @@ public:
     game::Adversary current() const { return m_current; }
     // Chooses the next game's opponent, remembered when it can be saved.
     void choose(game::Adversary adversary);
-    // The next of the three in turn (computer, expert, friend): the switch's click.
+    // The next of the three in turn (computer, expert, friend): the switch's click and the key A.
     void next();
-    // The key A: the other computer; from a friend, back to the original computer.
-    void toggle();
-    // Shift+A: a friend at the table; pressed again, back to the original computer.
-    void toggleFriend();
     // A game starts, against the chosen opponent.
     void gameStarts();
     // Starts loading the expert's table when the expert plays or is chosen.

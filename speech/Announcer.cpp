@@ -81,6 +81,11 @@ QString Announcer::diceSentence() const
         else
             dice << QString::number(face);
     }
+    if (m_p.state.Opponent == game::Adversary::Friend)
+        //: The five dice said after a throw in a game of two at the table: %1 the column of whoever
+        //: threw (MOI or AMI), %2 the dice as in "Dés : %1".
+        return QCoreApplication::translate("Speech", "%1, dés : %2")
+            .arg(m_p.sheet.heading(m_p.sheet.playing()), dice.join(QStringLiteral(", ")));
     //: The five dice said after a throw lands, in their order 1 to 5: "Dés : 3, 3 gardé, 1, 4, 3 gardé".
     return QCoreApplication::translate("Speech", "Dés : %1").arg(dice.join(QStringLiteral(", ")));
 }
@@ -124,8 +129,12 @@ QString Announcer::adviceSentence() const
 
 void Announcer::thrown()
 {
+    // What came before the throw is said now, before its dice.
+    if (m_flush.isActive()) {
+        m_flush.stop();
+        flush();
+    }
     m_awaitingLanding = true;
-    m_flush.stop();
 }
 
 void Announcer::diceChanged()
@@ -194,33 +203,36 @@ void Announcer::evaluated()
 {
     // Each open cell of the player's says what it takes now, the advised one says so too: the
     // cursor reads them as it goes.
+    const Side side = m_p.sheet.playing();
     for (Category c : game::kCategories) {
-        if (m_p.sheet.isTaken(Side::Player, c))
+        if (m_p.sheet.isTaken(side, c))
             continue;
         //: After a cell of the sheet, said by the screen reader as the cursor reaches it: what the hand scores there.
         QString note = QCoreApplication::translate("Speech", "rapporte %1").arg(scoring::points(c, m_p.state));
         if (m_p.adviceShown() && m_p.sheet.advice() == c)
             //: After an open cell of the sheet: the advice would score the hand there.
             note += QCoreApplication::translate("Speech", ", conseil");
-        m_p.sheet.setNote(Side::Player, c, note);
+        m_p.sheet.setNote(side, c, note);
     }
 }
 
 void Announcer::aboutToPlace(int category)
 {
     m_placing = game::categoryNumbered(category);
-    m_bonusBefore = m_p.sheet.bonus(Side::Player);
+    m_placingSide = m_p.sheet.playing();
+    m_bonusBefore = m_p.sheet.bonus(m_placingSide);
 }
 
 void Announcer::placed()
 {
-    for (Category c : game::kCategories)
-        m_p.sheet.setNote(Side::Player, c, QString());
+    for (Side side : {Side::Player, Side::Cpu})
+        for (Category c : game::kCategories)
+            m_p.sheet.setNote(side, c, QString());
     if (!m_placing)
         return;
     const Category c = *std::exchange(m_placing, std::nullopt);
     // Said before what the computer's turn, which starts with it, puts on the line.
-    const Side side = Side::Player;
+    const Side side = m_placingSide;
     //: A placement said by the screen reader: %1 the column (MOI), %2 the row, %3 the points, %4 the
     //: column's grand total.
     QString sentence = QCoreApplication::translate("Speech", "%1, %2 : %3, total %4")

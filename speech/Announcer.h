@@ -90,6 +90,7 @@ private:
     int m_heldLine = -1;            // where the line's text said while holding waits
     std::array<bool, 6> m_kept{};
     std::optional<game::Category> m_placing;
+    game::Side m_placingSide = game::Side::Player;
     int m_bonusBefore = 0;
     QString m_lastLine;             // the last text of the message line, for the key R
 };

@@ -2,51 +2,84 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QWidget>
 
 namespace widgets {
 
-namespace {
-
-// A notification, named by its sentence. Qt's own label accessible would win over a factory,
-// hence a class of our own rather than a QLabel.
-class NoticeAccessible : public QAccessibleWidget
+// A voice: never drawn, never in the way of a click, never holding the keyboard.
+class NoticeVoice : public QWidget
 {
+    Q_OBJECT
 public:
-    explicit NoticeAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::Notification) {}
-    QString text(QAccessible::Text t) const override
+    explicit NoticeVoice(QWidget *window) : QWidget(window)
     {
-        return t == QAccessible::Name ? static_cast<const Notice *>(widget())->text() : QAccessibleWidget::text(t);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
     }
+    QString text;
+    bool speaking = false;
 };
 
-QAccessibleInterface *noticeFactory(const QString &className, QObject *object)
+namespace {
+
+// A notification named by its sentence, focused while it is the one speaking.
+class VoiceAccessible : public QAccessibleWidget
 {
-    if (object && object->isWidgetType() && className == QLatin1String("widgets::Notice"))
-        return new NoticeAccessible(static_cast<QWidget *>(object));
+public:
+    explicit VoiceAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::Notification) {}
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focusable = true;
+        s.focused = voice()->speaking;
+        // Hidden from sight, not from the screen reader.
+        s.invisible = false;
+        return s;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? voice()->text : QAccessibleWidget::text(t);
+    }
+
+private:
+    const NoticeVoice *voice() const { return static_cast<const NoticeVoice *>(widget()); }
+};
+
+QAccessibleInterface *voiceFactory(const QString &className, QObject *object)
+{
+    if (object && object->isWidgetType() && className == QLatin1String("widgets::NoticeVoice"))
+        return new VoiceAccessible(static_cast<QWidget *>(object));
     return nullptr;
 }
 
 } // namespace
 
-Notice::Notice(QWidget *parent) : QWidget(parent)
+Notice::Notice(QWidget *window) : QObject(window)
 {
     setObjectName(QStringLiteral("Notice"));
-    // Never drawn, never in the way of a click: it only speaks.
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    hide();
+    for (NoticeVoice *&voice : m_voices)
+        voice = new NoticeVoice(window);
+}
+
+QString Notice::text() const
+{
+    return m_voices[m_speaking]->text;
 }
 
 void Notice::say(const QString &text)
 {
     if (text.isEmpty())
         return;
-    m_text = text;
-    QAccessibleEvent named(this, QAccessible::NameChanged);
+    m_speaking = 1 - m_speaking;
+    NoticeVoice *voice = m_voices[m_speaking];
+    voice->text = text;
+    QAccessibleEvent named(voice, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
-    // Orca speaks a notification when it shows: that event is what makes it heard.
-    QAccessibleEvent shown(this, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    for (NoticeVoice *v : m_voices)
+        v->speaking = v == voice;
+    QAccessibleEvent focus(voice, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
     emit said(text);
 }
 
@@ -54,7 +87,9 @@ void Notice::installAccessible()
 {
     static bool installed = false;
     if (!std::exchange(installed, true))
-        QAccessible::installFactory(noticeFactory);
+        QAccessible::installFactory(voiceFactory);
 }
 
 } // namespace widgets
+
+#include "Notice.moc"

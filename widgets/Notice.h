@@ -1,23 +1,32 @@
 // What a screen reader hears without looking: an invisible notice that the game fills with a
-// sentence when something happens. Orca speaks a notification as it appears, wherever the
-// keyboard is, where it ignores the new names of objects it is not on.
+// sentence when something happens. It speaks through two hidden voices in turn, each a
+// notification that takes the screen reader's focus as it speaks: Orca speaks an object that
+// gains its focus wherever it was (it ignores new names of objects it is not on, and a second
+// focus on the same object), and a change of its focus also renews its flat review of the window.
 #pragma once
 
-#include <QWidget>
+#include <QObject>
+#include <array>
+
+class QWidget;
 
 namespace widgets {
 
-class Notice : public QWidget
+class NoticeVoice;
+
+class Notice : public QObject
 {
     Q_OBJECT
 public:
-    explicit Notice(QWidget *parent);
+    // The voices are hidden widgets of window.
+    explicit Notice(QWidget *window);
 
-    // Says text now: the notice takes it and tells assistive technology it appeared.
+    // Says text now.
     void say(const QString &text);
-    QString text() const { return m_text; }
+    // The last sentence said.
+    QString text() const;
 
-    // Registers how a screen reader finds notices; once per run.
+    // Registers how a screen reader finds the voices; once per run.
     static void installAccessible();
 
 signals:
@@ -25,7 +34,8 @@ signals:
     void said(const QString &text);
 
 private:
-    QString m_text;
+    std::array<NoticeVoice *, 2> m_voices{};
+    int m_speaking = 0;
 };
 
 } // namespace widgets

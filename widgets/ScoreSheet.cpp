@@ -152,7 +152,7 @@ void ScoreSheet::setAdvice(std::optional<Category> category)
 
 std::optional<Category> ScoreSheet::advice() const
 {
-    return m_sg->adviceCol() == sheet::kPlayerColumn ? sheet::categoryAtRow(m_sg->adviceRow()) : std::nullopt;
+    return m_sg->adviceCol() == playingColumn() ? sheet::categoryAtRow(m_sg->adviceRow()) : std::nullopt;
 }
 
 void ScoreSheet::setNote(Side side, Category category, const QString &note)

@@ -3,7 +3,8 @@
 # beside the real window (a window manager, speech-dispatcher with its sound sent nowhere) and
 # the game is played by keys. What Orca spoke, from its own log, is checked key by key: the
 # window's name, the dice after each throw, a kept die, the hand, the sheet's cell under the
-# cursor, the placement with the computer's move, the key R, the history panel. With "game" as
+# cursor, the placement with the computer's move, the key R, the history panel, a flat review
+# renewed after a throw. With "game" as
 # third argument a whole game follows, to the verdict. Nothing is spoken while the game is idle.
 if [ -z "${YAMS_IN_SESSION:-}" ]; then
     if ! command -v dbus-run-session >/dev/null 2>&1; then
@@ -87,6 +88,11 @@ press Return 4
 press r 2.5
 press s 2
 press s 2
+# Flat review goes stale as the game goes on, unless Orca renews it: after a throw, the flat
+# review key enters a fresh review instead of leaving the old one.
+press KP_Subtract 2
+press space 2.5
+press KP_Subtract 2
 mark idle
 sleep 4
 if [ "$MODE" = game ]; then
@@ -112,11 +118,10 @@ import re
 import sys
 
 log, keys, mode = sys.argv[1:4]
-spoken = []
-for line in open(log, encoding="utf-8", errors="replace"):
-    m = re.match(r"(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?[\[{]", line)
-    if m:
-        spoken.append((m.group(1), m.group(2)))
+# A spoken text may hold line breaks (a box's text): the log is read whole.
+text = open(log, encoding="utf-8", errors="replace").read()
+spoken = [(m.group(1), m.group(2).replace("\n", " "))
+          for m in re.finditer(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?[\[{]", text, re.S | re.M)]
 marks = [tuple(l.rstrip("\n").split("\t")) for l in open(keys, encoding="utf-8")]
 
 def between(i):
@@ -143,11 +148,14 @@ expected = [
     ("r", r"^notification .*Totaux : MOI \d+, CPU \d+\.$"),
     ("s", r"^notification Tableau des scores, parties enregistrées : \d+, la dernière : MOI \d+, CPU \d+\.$"),
     ("s", r"^notification Tableau des scores fermé\.$"),
+    ("KP_Subtract", r"^Entering flat review"),
+    ("space", r"^notification " + dice + "$"),
+    ("KP_Subtract", r"^Entering flat review"),
 ]
 for i, (key, pattern) in enumerate(expected):
     if marks[i][1] != key:
         sys.exit("steps out of order at %s" % key)
-    said = [s for s in between(i) if s.strip() not in (key, "space", "return", "dash", "1", "r", "s")]
+    said = [s for s in between(i) if s.strip() not in (key, "space", "return", "dash", "minus", "1", "r", "s")]
     if not any(re.search(pattern, s) for s in said):
         failures.append("after %s: nothing like %r in %r" % (key, pattern, said))
     notes = [s for s in said if s.startswith("notification")]
@@ -157,8 +165,9 @@ idle = [i for i, (t, k) in enumerate(marks) if k == "idle"][0]
 if between(idle):
     failures.append("spoken while idle: %r" % between(idle))
 if mode == "game":
-    end = [i for i, (t, k) in enumerate(marks) if k == "end"][0]
-    verdict = " ".join(between(end))
+    # The verdict's box comes up right after the last placement.
+    last = [i for i, (t, k) in enumerate(marks) if k == "Return"][-1]
+    verdict = " ".join(s for t, s in spoken if t >= marks[last][0])
     if not re.search(r"gagne|match-nul", verdict):
         failures.append("no verdict spoken: %r" % verdict)
     placed = sum(1 for t, s in spoken if re.search(r"notification MOI, .* : \d+, total \d+", s))

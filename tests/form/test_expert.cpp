@@ -131,7 +131,8 @@ void TestExpert::theSwitchAppliesFromTheNextGame_data()
     QTest::addColumn<int>("next");              // who plays it
     QTest::newRow("key A, then the key N on a fresh sheet") << "key" << "key N" << int(Adversary::Expert);
     QTest::newRow("a click, then Oui at the end of a game") << "click" << "end" << int(Adversary::Expert);
-    QTest::newRow("key A twice: nothing waits") << "key twice" << "key N" << int(Adversary::Computer);
+    QTest::newRow("key A three times: round to nothing waiting") << "key three times" << "key N"
+                                                                << int(Adversary::Computer);
 }
 
 void TestExpert::theSwitchAppliesFromTheNextGame()
@@ -148,8 +149,10 @@ void TestExpert::theSwitchAppliesFromTheNextGame()
         f->Adversaire->click();
     else
         QTest::keyClick(f.get(), Qt::Key_A);
-    if (how == QLatin1String("key twice"))
+    if (how == QLatin1String("key three times")) {
+        QTest::keyClick(f.get(), Qt::Key_A);   // through the friend
         QTest::keyClick(f.get(), Qt::Key_A);
+    }
     const bool expertNext = Adversary(next) == Adversary::Expert;
     // Nothing changes in the game under way: the switch shows the choice waiting.
     QCOMPARE(f->state().Opponent, Adversary::Computer);
@@ -451,7 +454,9 @@ void TestExpert::theHistoryIsTheGamesOpponents()
     else
         QCOMPARE(dir.readFile(QStringLiteral("ScoresExpert.txt")), afterwards);
 
-    // Back to the original computer at the next game: its history and heading as they were.
+    // Back to the original computer at the next game (past the friend): its history and heading
+    // as they were.
+    QTest::keyClick(&g, Qt::Key_A);
     QTest::keyClick(&g, Qt::Key_A);
     QTest::keyClick(&g, Qt::Key_N);
     QCOMPARE(itemsOf(g.Lcpu), (QStringList{"000", "087"}));
@@ -485,7 +490,8 @@ void TestExpert::eraseAndStatisticsActOnTheGamesOpponent()
     // The open statistics follow the erased history.
     QCOMPARE(g.statistics()->figures().played(), 0);
 
-    // The next game against the original computer: the open statistics show its games.
+    // The next game against the original computer (past the friend): the open statistics show its games.
+    QTest::keyClick(&g, Qt::Key_A);
     QTest::keyClick(&g, Qt::Key_A);
     QTest::keyClick(&g, Qt::Key_N);
     QCOMPARE(g.statistics()->windowTitle(), QStringLiteral("Statistiques"));

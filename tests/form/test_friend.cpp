@@ -258,9 +258,9 @@ void TestFriend::theSwitchOffersAFriend_data()
     QTest::addColumn<int>("next");
     QTest::newRow("two clicks: the third choice") << "click click" << int(Adversary::Friend);
     QTest::newRow("three clicks: round to the computer") << "click click click" << int(Adversary::Computer);
-    QTest::newRow("Shift+A") << "shift" << int(Adversary::Friend);
-    QTest::newRow("Shift+A twice: back to the computer") << "shift shift" << int(Adversary::Computer);
-    QTest::newRow("Shift+A, then A: the computer again") << "shift a" << int(Adversary::Computer);
+    QTest::newRow("A twice: the third choice") << "a a" << int(Adversary::Friend);
+    QTest::newRow("A three times: round to the computer") << "a a a" << int(Adversary::Computer);
+    QTest::newRow("a click, then A") << "click a" << int(Adversary::Friend);
 }
 
 // The switch's third choice waits for the next game like the others and is remembered; that game
@@ -274,8 +274,6 @@ void TestFriend::theSwitchOffersAFriend()
     for (const QString &step : how.split(QLatin1Char(' '))) {
         if (step == QLatin1String("click"))
             f->Adversaire->click();
-        else if (step == QLatin1String("shift"))
-            QTest::keyClick(f.get(), Qt::Key_A, Qt::ShiftModifier);
         else
             QTest::keyClick(f.get(), Qt::Key_A);
     }

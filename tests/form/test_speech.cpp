@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "game/Sheet.h"
+#include "opponent/OpponentSwitch.h"
 #include "speech/Announcer.h"
 #include "stats/StatisticsWindow.h"
 #include "tests/testsupport.h"
@@ -51,6 +52,7 @@ private slots:
     void theKeyRSaysWhatMattersNow_data();
     void theKeyRSaysWhatMattersNow();
     void theWindowIsAWindowAndTheChartsReadAsText();
+    void aGameOfTwoSaysWhoseTurnDiceAndPlacement();
 
 private:
     QStringList said() const;
@@ -71,7 +73,14 @@ void TestSpeech::init()
     QTRY_VERIFY(f->activated());
     auto *notice = f->findChild<widgets::Notice *>(QStringLiteral("Notice"));
     QVERIFY(notice);
-    QVERIFY(!notice->isVisible());
+    // Its voices are never drawn.
+    int voices = 0;
+    for (QWidget *w : f->findChildren<QWidget *>())
+        if (w->inherits("widgets::NoticeVoice")) {
+            QVERIFY(!w->isVisible());
+            ++voices;
+        }
+    QCOMPARE(voices, 2);
     m_said = std::make_unique<QSignalSpy>(notice, &widgets::Notice::said);
 }
 
@@ -128,6 +137,19 @@ void TestSpeech::aTurnIsSaidStepByStepEachStepOnce()
     QCOMPARE(said().last(), QStringLiteral("%1 %2").arg(said().last().section(QLatin1Char('.'), 0, 0) + QLatin1Char('.'),
                                                         f->Label5->text()));
     QVERIFY2(matches(said().last(), QStringLiteral("^%1 Vous ").arg(kDice)), qPrintable(said().last()));
+
+    // Each sentence is said by the other voice, which takes the screen reader's focus from the first.
+    QList<QAccessibleInterface *> voices;
+    for (QWidget *w : f->findChildren<QWidget *>())
+        if (w->inherits("widgets::NoticeVoice"))
+            voices << QAccessible::queryAccessibleInterface(w);
+    QCOMPARE(voices.size(), 2);
+    QAccessibleInterface *speaking = voices[0]->state().focused ? voices[0] : voices[1];
+    QAccessibleInterface *silent = speaking == voices[0] ? voices[1] : voices[0];
+    QCOMPARE(speaking->role(), QAccessible::Notification);
+    QVERIFY(speaking->state().focused && !silent->state().focused);
+    QCOMPARE(speaking->text(QAccessible::Name), said().last());
+    QCOMPARE(silent->text(QAccessible::Name), said().at(said().size() - 2));
 
     // Then nothing more, and nothing left running.
     QTest::qWait(300);
@@ -238,6 +260,34 @@ void TestSpeech::theWindowIsAWindowAndTheChartsReadAsText()
             }
     QVERIFY(charts >= 2);
     f->statistics()->close();
+}
+
+// At a table of two, the turn's change is said, and each throw and placement says whose it is.
+void TestSpeech::aGameOfTwoSaysWhoseTurnDiceAndPlacement()
+{
+    f->opponentSwitch()->choose(game::Adversary::Friend);
+    QTest::keyClick(f.get(), Qt::Key_N);   // a fresh sheet: no question
+    QCOMPARE(f->state().Opponent, game::Adversary::Friend);
+    QTRY_VERIFY(!said().isEmpty());
+    QCOMPARE(said().last(), QStringLiteral("À vous de jouer !"));
+    for (const QString &who : {QStringLiteral("MOI"), QStringLiteral("AMI")}) {
+        m_said->clear();
+        f->LanceDClick();
+        landDice(*f);
+        QTRY_COMPARE(m_said->count(), 1);
+        QVERIFY2(matches(said().last(), QStringLiteral("^%1, dés : %2(, %2){4}\\.$").arg(who, kDie)), qPrintable(said().last()));
+        f->ValiderClick();
+        f->Timer6Timer();
+        QTRY_COMPARE(m_said->count(), 2);   // the hand
+        QTest::keyClick(f.get(), Qt::Key_Down);
+        QTest::keyClick(f.get(), Qt::Key_Return);
+        QTRY_COMPARE(m_said->count(), 3);
+        QVERIFY2(matches(said().at(2), QStringLiteral("^%1, \\S+ : \\d+, total \\d+\\. ").arg(who)), qPrintable(said().at(2)));
+        // The next turn's owner, said with the placement.
+        QVERIFY2(said().at(2).endsWith(who == QLatin1String("MOI") ? QStringLiteral("À toi de jouer, AMI !")
+                                                                   : QStringLiteral("À vous de jouer !")),
+                 qPrintable(said().at(2)));
+    }
 }
 
 QTEST_MAIN(TestSpeech)
