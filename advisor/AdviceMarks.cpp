@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "art/Palette.h"
+#include "game/Language.h"
 #include "game/Sheet.h"
 #include "game/TrayGeometry.h"
 #include "widgets/ScoreSheet.h"
@@ -99,7 +100,7 @@ void AdviceMarks::showCells(const std::vector<CellAdvice> &cells)
 {
     if (cells.empty())
         return;
-    const QLocale french(QLocale::French, QLocale::France);
+    const QLocale numbers = game::numberLocale();
     for (const CellAdvice &a : cells) {
         const game::Category category = game::categoryNumbered(a.category);
         // Two whole sentences, "point" up to 1 and "points" above, so the translator words each.
@@ -115,7 +116,7 @@ void AdviceMarks::showCells(const std::vector<CellAdvice> &cells)
             //: formatted.
             tip = QCoreApplication::translate("Advisor", "%1 : %2 point maintenant — total espéré %3");
         m_sheet.setTip(category, tip.arg(game::sheet::spokenName(category), QString::number(a.points),
-                                         french.toString(a.expectedTotal, 'f', 1)));
+                                         numbers.toString(a.expectedTotal, 'f', 1)));
     }
     m_marked = game::categoryNumbered(cells.front().category);
     m_sheet.setAdvice(m_marked);

@@ -1,12 +1,37 @@
-// TApplication: error boxes for escaped exceptions, French standard buttons, the game's translation.
+// TApplication: error boxes for escaped exceptions, the game's language and Qt's own texts in it.
 #include "app/Application.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTranslator>
 #include <exception>
+
+namespace {
+// What installLanguage installed last: Qt's texts and the game's.
+QPointer<QTranslator> g_qtTexts;
+QPointer<QTranslator> g_gameTexts;
+
+void uninstall(QPointer<QTranslator> &translator)
+{
+    if (!translator)
+        return;
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+}
+
+// The translator of file (without its .qm) in folder, installed; null when it cannot be loaded.
+QTranslator *installed(const QString &file, const QString &folder)
+{
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(file, folder) && QCoreApplication::installTranslator(translator))
+        return translator;
+    delete translator;
+    return nullptr;
+}
+} // namespace
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
@@ -14,27 +39,23 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 
 void TApplication::installFrench()
 {
-    auto *translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+    installLanguage(game::Language::French);
 }
 
-QString TApplication::installTranslation(const QStringList &uiLanguages)
+game::Language TApplication::installLanguage(game::Language language, const QString &translations)
 {
-    for (const QString &name : uiLanguages) {
-        const QLocale wanted(name);
-        if (wanted.language() == QLocale::French)
-            return QString();   // the source texts are French: nothing to load
-        auto *translator = new QTranslator(QCoreApplication::instance());
-        if (translator->load(wanted, QStringLiteral("yams"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
-            QCoreApplication::installTranslator(translator);
-            return translator->filePath();
-        }
-        delete translator;
+    uninstall(g_qtTexts);
+    uninstall(g_gameTexts);
+    if (language == game::Language::English) {
+        // Qt's own texts need nothing: English is their source.
+        g_gameTexts = installed(QStringLiteral("yams_en"), translations);
+        if (!g_gameTexts)
+            language = game::Language::French;
     }
-    return QString();
+    if (language == game::Language::French)
+        g_qtTexts = installed(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    game::setCurrentLanguage(language);
+    return language;
 }
 
 void TApplication::ShowException(const QString &text)

@@ -89,19 +89,30 @@ CommandLine::CommandLine(const Arguments &arguments)
                 QCoreApplication::translate("Application", "Joue dans DOSSIER (dés, aide et Scores.txt) au lieu de %1.")
                     .arg(QDir::toNativeSeparators(game::defaultDataFolder())),
                 //: The value of --data-dir in --help: a folder.
-                QCoreApplication::translate("Application", "DOSSIER"))
+                QCoreApplication::translate("Application", "DOSSIER")),
+      //: --lang in --help: "LANGUE" is the value's name, as given just after; "fr" and "en" are typed as they are.
+      m_lang(QStringLiteral("lang"),
+             QCoreApplication::translate("Application", "Joue en LANGUE, fr (français) ou en (anglais), et la retient "
+                                                        "pour les parties suivantes ; sans elle, la langue retenue "
+                                                        "ou celle du bureau."),
+             //: The value of --lang in --help: a language.
+             QCoreApplication::translate("Application", "LANGUE"))
 {
     m_parser.setApplicationDescription(QCoreApplication::translate(
         "Application", "Le jeu de Yams : cinq dés, trois lancers par tour, contre l'ordinateur."));
     // "-help" is --help, and "-xyz" one unknown option, not the letters x, y and z.
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    m_parser.addOptions({m_help, m_version, m_dataDir});
+    m_parser.addOptions({m_help, m_version, m_dataDir, m_lang});
+    bool parsed = false;
     if (!arguments.missingValue.isEmpty()) {
         //: An option given last on the command line without its value; %1 is the option.
         m_mistake = QCoreApplication::translate("Application", "L'option « %1 » attend une valeur.")
                         .arg(arguments.missingValue);
-    } else if (!m_parser.parse(arguments.game)) {
+    } else if (!(parsed = m_parser.parse(arguments.game))) {
         m_mistake = m_parser.errorText();
+    } else if (m_parser.isSet(m_lang) && !game::languageNamed(m_parser.value(m_lang))) {
+        //: --lang given a value other than fr or en; "fr" and "en" are typed as they are.
+        m_mistake = QCoreApplication::translate("Application", "L'option --lang attend fr ou en.");
     } else if (m_parser.isSet(m_help)) {
         m_action = Action::Help;
     } else if (m_parser.isSet(m_version)) {
@@ -121,6 +132,9 @@ CommandLine::CommandLine(const Arguments &arguments)
         m_action = Action::Play;
         m_dataFolder = m_parser.value(m_dataDir);
     }
+    // A mistake elsewhere on the line is told in the language asked for.
+    if (parsed && m_parser.isSet(m_lang))
+        m_language = game::languageNamed(m_parser.value(m_lang));
 }
 
 int CommandLine::answer() const

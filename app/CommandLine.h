@@ -5,6 +5,9 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QStringList>
+#include <optional>
+
+#include "game/Language.h"
 
 namespace app {
 
@@ -35,6 +38,8 @@ public:
     Action action() const { return m_action; }
     // Play: the folder given, or empty for the player's usual one.
     QString dataFolder() const { return m_dataFolder; }
+    // The language asked for with --lang, on any command line that reads (help and version too).
+    std::optional<game::Language> language() const { return m_language; }
     // Mistake: what is wrong, in a sentence.
     QString mistake() const { return m_mistake; }
 
@@ -47,8 +52,10 @@ private:
     QCommandLineOption m_help;
     QCommandLineOption m_version;
     QCommandLineOption m_dataDir;
+    QCommandLineOption m_lang;
     Action m_action = Action::Mistake;
     QString m_dataFolder;
+    std::optional<game::Language> m_language;
     QString m_mistake;
 };
 

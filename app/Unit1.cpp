@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -20,6 +21,7 @@
 #include "art/Art.h"
 #include "dice/FacePictures.h"
 #include "game/DataFolder.h"
+#include "game/Language.h"
 #include "dice/PlayerThrow.h"
 #include "game/Settings.h"
 #include "history/History.h"
@@ -40,6 +42,14 @@ namespace {
 const QString kHelpPage = QStringLiteral("Talvane.html");
 // The game has no web site: its own page, beside the help page, says who made it and how.
 const QString kAboutPage = QStringLiteral("APropos.html");
+
+// A page of the data folder in the game's language; the French one where that language's is
+// missing (a page the player removed, an older folder).
+QString pageIn(const QString &folder, const QString &frenchName)
+{
+    const QString page = QDir(folder).filePath(game::pageName(frenchName, game::currentLanguage()));
+    return QFileInfo::exists(page) ? page : QDir(folder).filePath(frenchName);
+}
 } // namespace
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
@@ -462,7 +472,7 @@ void TForm1::showLostExpectation()
 void TForm1::BA00Click(QObject *)
 {
     // A URL, not a command line: spaces, quotes or accents in the folder open the right file.
-    const QString path = QDir(m_state.StartDir).filePath(kHelpPage);
+    const QString path = pageIn(m_state.StartDir, kHelpPage);
     if (!m_hooks.OpenUrl(QUrl::fromLocalFile(path)))
         //: The help page could not be opened: the game's own wording names the browser; say it naturally.
         MsgDlg(this, QCoreApplication::translate("Window", "Impossible de lancer InternetExplorer."), QMessageBox::NoIcon,
@@ -471,7 +481,7 @@ void TForm1::BA00Click(QObject *)
 
 void TForm1::BI0Click(QObject *)
 {
-    const QString path = QDir(m_state.StartDir).filePath(kAboutPage);
+    const QString path = pageIn(m_state.StartDir, kAboutPage);
     if (!m_hooks.OpenUrl(QUrl::fromLocalFile(path)))
         MsgDlg(this, QCoreApplication::translate("Window", "Impossible d'ouvrir la page « À propos » du jeu."),
                QMessageBox::NoIcon,

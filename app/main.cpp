@@ -12,6 +12,8 @@
 #include "app/FrontDoor.h"
 #include "app/StartUp.h"
 #include "game/DataFolder.h"
+#include "game/Language.h"
+#include "game/Settings.h"
 #include "app/Unit1.h"
 #include "widgets/controls.h"
 
@@ -25,11 +27,16 @@ void nameTheApplication()
     QCoreApplication::setApplicationVersion(QString::fromLatin1(app::kVersion));
 }
 
-// Loads the translations every text of the game goes through.
-void installTexts()
+// Installs the language every text of the game goes through: --lang, then the one remembered,
+// then the desktop's. A game started with --lang remembers it for the starts without.
+void installTexts(std::optional<game::Language> asked, bool remember)
 {
-    TApplication::installFrench();
-    TApplication::installTranslation(QLocale::system().uiLanguages());
+    game::Settings settings;
+    const game::Language language = game::chooseLanguage(
+        asked, settings.value(QString::fromLatin1(game::kLanguageKey)), QLocale::system().uiLanguages());
+    TApplication::installLanguage(language);
+    if (asked && remember)
+        settings.setValue(QString::fromLatin1(game::kLanguageKey), game::languageCode(*asked));
 }
 
 } // namespace
@@ -40,10 +47,12 @@ int main(int argc, char **argv)
     // with a display and without one.
     nameTheApplication();
     const app::Arguments arguments = app::readArguments(argc, argv);
-    if (app::CommandLine(arguments).action() != app::CommandLine::Action::Play) {
+    // Read once without texts: what to do, and in which language to say it.
+    const app::CommandLine asked(arguments);
+    if (asked.action() != app::CommandLine::Action::Play) {
         QCoreApplication text(argc, argv);
         nameTheApplication();
-        installTexts();
+        installTexts(asked.language(), false);
         return app::CommandLine(arguments).answer();
     }
 
@@ -51,9 +60,9 @@ int main(int argc, char **argv)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     nameTheApplication();
     QGuiApplication::setDesktopFileName(QString::fromLatin1(app::kAppId));
-    installTexts();
+    installTexts(asked.language(), true);
 
-    const QString given = app::CommandLine(arguments).dataFolder();
+    const QString given = asked.dataFolder();
     const QString folder = given.isEmpty() ? game::defaultDataFolder() : given;
     // Held until the game ends: it keeps a second game off the folder.
     const app::Opened opened = app::openForPlay(folder, game::shippedDataFolder());

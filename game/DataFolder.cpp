@@ -18,6 +18,7 @@ namespace {
 const QStringList kShippedFiles = {QStringLiteral("1.BMP"), QStringLiteral("2.BMP"), QStringLiteral("3.BMP"),
                                    QStringLiteral("4.BMP"), QStringLiteral("5.BMP"), QStringLiteral("6.BMP"),
                                    QStringLiteral("Talvane.html"), QStringLiteral("APropos.html"),
+                                   QStringLiteral("Talvane.en.html"), QStringLiteral("APropos.en.html"),
                                    QStringLiteral("1@2x.BMP"), QStringLiteral("2@2x.BMP"), QStringLiteral("3@2x.BMP"),
                                    QStringLiteral("4@2x.BMP"), QStringLiteral("5@2x.BMP"), QStringLiteral("6@2x.BMP")};
 // A lock that cannot be read (empty, garbage) names no game; a game writes its lock at once, so one

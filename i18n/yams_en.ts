@@ -6,32 +6,32 @@
     <message>
         <source>Conseil : garder le dé %1</source>
         <extracomment>The mark on a die the advice keeps, read aloud; %1 is the die, 1 to 5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Advice: keep die %1</translation>
     </message>
     <message>
         <source>%1 : %2 points maintenant — total espéré %3</source>
         <extracomment>Tip on an open cell of the player&apos;s column: %1 is the row&apos;s name as spoken, %2 the points the dice score there now (2 or more), %3 the final total to expect, already formatted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 points now — expected total %3</translation>
     </message>
     <message>
         <source>%1 : %2 point maintenant — total espéré %3</source>
         <extracomment>Tip on an open cell of the player&apos;s column: %1 is the row&apos;s name as spoken, %2 the points the dice score there now (0 or 1), %3 the final total to expect, already formatted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 point now — expected total %3</translation>
     </message>
     <message>
         <source>Conseil %1 %</source>
         <extracomment>The advice switch while its table loads: %1 is how much is done, in percent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Advice %1%</translation>
     </message>
     <message>
         <source>Conseil</source>
         <extracomment>The advice switch: its name, shown on the button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Advice</translation>
     </message>
     <message>
         <source>Conseil : relancer le dé %1</source>
         <extracomment>The mark on a kept die that the advice would throw again, read aloud; %1 is the die, 1 to 5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Advice: roll die %1 again</translation>
     </message>
 </context>
 <context>
@@ -39,35 +39,36 @@
     <message>
         <source>Erreur inconnue.</source>
         <extracomment>An error with no description of its own stopped what the game was doing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unknown error.</translation>
     </message>
     <message>
         <source>Affiche cette aide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows this help.</translation>
     </message>
     <message>
         <source>Affiche la version du jeu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the game&apos;s version.</translation>
     </message>
     <message>
         <source>Joue dans DOSSIER (dés, aide et Scores.txt) au lieu de %1.</source>
         <extracomment>--data-dir in --help: &quot;DOSSIER&quot; is the value&apos;s name, as given just after; %1 the usual folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plays in FOLDER (dice, help and Scores.txt) instead of %1.</translation>
     </message>
     <message>
         <source>DOSSIER</source>
         <extracomment>The value of --data-dir in --help: a folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FOLDER</translation>
     </message>
     <message>
         <source>Le jeu de Yams : cinq dés, trois lancers par tour, contre l&apos;ordinateur.</source>
-        <translation type="unfinished"></translation>
+        <translation>The dice game Yams: five dice, three rolls a turn, against the computer.</translation>
     </message>
     <message>
         <source>Le dossier de jeu ne peut pas être ouvert :
 %1</source>
         <extracomment>%1 is the data folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The game folder cannot be opened:
+%1</translation>
     </message>
     <message>
         <source>Le verrou « yams.lock » du dossier de jeu n&apos;est pas un fichier ordinaire&#xa0;:
@@ -75,36 +76,39 @@
 
 La partie se joue sans lui : ne lancez pas une seconde partie sur ce dossier. Supprimez « yams.lock » pour que le jeu protège à nouveau vos scores.</source>
         <extracomment>At start: the lock that keeps a second game off the data folder is no regular file; %1 is the folder. &quot;yams.lock&quot; is a file name: keep it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The lock “yams.lock” in the game folder is not a regular file:
+%1
+
+The game plays without it: do not start a second game on this folder. Delete “yams.lock” so that the game protects your scores again.</translation>
     </message>
     <message>
         <source>L&apos;option « %1 » attend une valeur.</source>
         <extracomment>An option given last on the command line without its value; %1 is the option.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The option “%1” needs a value.</translation>
     </message>
     <message>
         <source>Argument inattendu : « %1 ».</source>
         <extracomment>A word on the command line that is no option; %1 is that word.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unexpected argument: “%1”.</translation>
     </message>
     <message>
         <source>L&apos;option --data-dir attend un dossier.</source>
-        <translation type="unfinished"></translation>
+        <translation>The option --data-dir needs a folder.</translation>
     </message>
     <message>
         <source>« %1 » n&apos;est pas écrit dans le codage du système : le jeu ne peut pas s&apos;en servir.</source>
         <extracomment>An argument whose bytes are no text in the system&apos;s encoding; %1 shows it as best it can.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is not written in the system&apos;s encoding: the game cannot use it.</translation>
     </message>
     <message>
         <source>yams : %1</source>
         <extracomment>A mistake on the command line, told in the terminal; %1 says what is wrong.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>yams: %1</translation>
     </message>
     <message>
         <source>« yams --help » donne les options.</source>
         <extracomment>After a mistake on the command line: where to find the options.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“yams --help” lists the options.</translation>
     </message>
     <message>
         <source>Une partie de Yams ouverte sur l&apos;ordinateur « %1 » tient ce dossier de jeu (verrou « yams.lock ») :
@@ -112,7 +116,10 @@ La partie se joue sans lui : ne lancez pas une seconde partie sur ce dossier. Su
 
 Si aucune partie n&apos;y est ouverte, le jeu peut reprendre le verrou. Le reprendre et jouer ?</source>
         <extracomment>At start, when the data folder is shared and a game on another computer holds it; %1 is that computer&apos;s name, %2 the folder. &quot;yams.lock&quot; is a file name: keep it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A game of Yams open on the computer “%1” holds this game folder (lock “yams.lock”):
+%2
+
+If no game is open there, this game can take the lock over. Take it over and play?</translation>
     </message>
     <message>
         <source>Le dossier de jeu ne peut pas être écrit :
@@ -120,14 +127,34 @@ Si aucune partie n&apos;y est ouverte, le jeu peut reprendre le verrou. Le repre
 
 Vous pouvez jouer, mais les scores de vos parties ne seront pas enregistrés.</source>
         <extracomment>At start: no file can be made in the data folder (read-only...); %1 is the folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nothing can be written in the game folder:
+%1
+
+You can play, but the scores of your games will not be saved.</translation>
     </message>
     <message>
         <source>Une partie de Yams est déjà ouverte : une seule partie à la fois peut enregistrer vos scores.
 
 Revenez à cette partie, ou fermez-la avant d&apos;en lancer une autre.</source>
         <extracomment>At start, when a game already open on the same data folder could not be brought to the front.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A game of Yams is already open: only one game at a time can save your scores.
+
+Go back to that game, or close it before starting another.</translation>
+    </message>
+    <message>
+        <source>Joue en LANGUE, fr (français) ou en (anglais), et la retient pour les parties suivantes ; sans elle, la langue retenue ou celle du bureau.</source>
+        <extracomment>--lang in --help: &quot;LANGUE&quot; is the value&apos;s name, as given just after; &quot;fr&quot; and &quot;en&quot; are typed as they are.</extracomment>
+        <translation>Plays in LANGUAGE, fr (French) or en (English), and remembers it for the next games; without it, the language remembered or the desktop&apos;s.</translation>
+    </message>
+    <message>
+        <source>LANGUE</source>
+        <extracomment>The value of --lang in --help: a language.</extracomment>
+        <translation>LANGUAGE</translation>
+    </message>
+    <message>
+        <source>L&apos;option --lang attend fr ou en.</source>
+        <extracomment>--lang given a value other than fr or en; &quot;fr&quot; and &quot;en&quot; are typed as they are.</extracomment>
+        <translation>The option --lang needs fr or en.</translation>
     </message>
 </context>
 <context>
@@ -135,257 +162,257 @@ Revenez à cette partie, ou fermez-la avant d&apos;en lancer une autre.</source>
     <message>
         <source>Le CPU marque: 25 Points à la Suite-</source>
         <extracomment>The computer&apos;s move. &quot;Suite-&quot; is the small straight (1-2-3-4-5) on the score sheet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU scores 25 points in Small Straight</translation>
     </message>
     <message>
         <source>Le CPU marque: 15 Points à au Moins</source>
         <extracomment>The computer&apos;s move: 15 points in &quot;Moins&quot; (the low sum, 20 or less). &quot;à au&quot; is the game&apos;s own slip; translate it naturally.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU scores 15 points in Low Sum</translation>
     </message>
     <message>
         <source>Le CPU marque: 1 Points au 1</source>
         <extracomment>The computer&apos;s move: 1 point in the row of the ones. The game writes &quot;Points&quot; even for one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU scores 1 point in Ones</translation>
     </message>
     <message>
         <source>Le CPU marque: 2 Points au 2</source>
         <extracomment>The computer&apos;s move: 2 points in the row of the twos.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU scores 2 points in Twos</translation>
     </message>
     <message>
         <source>Le CPU marque: 3 Points au 3</source>
         <extracomment>The computer&apos;s move: 3 points in the row of the threes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU scores 3 points in Threes</translation>
     </message>
     <message>
         <source>Le CPU marque: 4 Points au 4</source>
         <extracomment>The computer&apos;s move: 4 points in the row of the fours.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU scores 4 points in Fours</translation>
     </message>
     <message>
         <source>Le CPU marque: 5 Points au 5</source>
         <extracomment>The computer&apos;s move: 5 points in the row of the fives.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU scores 5 points in Fives</translation>
     </message>
     <message>
         <source>Le CPU marque: 25 Points à la Suite+</source>
         <extracomment>The computer&apos;s move. &quot;Suite+&quot; is the large straight (2-3-4-5-6) on the score sheet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU scores 25 points in Large Straight</translation>
     </message>
     <message>
         <source>Le CPU marque: 6 Points au 6</source>
         <extracomment>The computer&apos;s move: 6 points in the row of the sixes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU scores 6 points in Sixes</translation>
     </message>
     <message>
         <source>Le CPU marque: 50 Points au Yam</source>
         <extracomment>The computer&apos;s move: &quot;Yam&quot; is the category of five dice alike.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU scores 50 points in Yam</translation>
     </message>
     <message>
         <source>Le CPU marque: 40 Points au Carré</source>
         <extracomment>The computer&apos;s move: &quot;Carré&quot; is the category of four dice alike.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU scores 40 points in Four of a Kind</translation>
     </message>
     <message>
         <source>Le CPU marque: 30 Points au Full</source>
         <extracomment>The computer&apos;s move: &quot;Full&quot; is the category of three alike and a pair.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU scores 30 points in Full House</translation>
     </message>
     <message>
         <source>Le CPU marque: 0 Points au 5</source>
         <extracomment>The computer crosses out the row of the fives. Unlike its other crossings-out it writes &quot;0 Points&quot;, plural; translate it as the usual &quot;0 points in the fives&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU scores 0 points in Fives</translation>
     </message>
     <message>
         <source>Le CPU marque: 0 Points au Moins</source>
         <extracomment>The computer crosses out &quot;Moins&quot; (the low sum). Unlike its other crossings-out it writes &quot;0 Points&quot;, plural; translate it as the usual &quot;0 points in Moins&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU scores 0 points in Low Sum</translation>
     </message>
     <message>
         <source>Le CPU marque: 5 Points au 51</source>
         <extracomment>The computer&apos;s move: 5 points in the row of the fives. &quot;au 51&quot; is the game&apos;s own slip for &quot;au 5&quot;; translate it as the plain &quot;5 points in the fives&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU scores 5 points in Fives</translation>
     </message>
     <message>
         <source>Le CPU marque: 6 Points au 61</source>
         <extracomment>The computer&apos;s move: 6 points in the row of the sixes. &quot;au 61&quot; is the game&apos;s own slip for &quot;au 6&quot;; translate it as the plain &quot;6 points in the sixes&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU scores 6 points in Sixes</translation>
     </message>
     <message>
         <source>Le CPU marque: 0 Point au 1</source>
         <extracomment>The computer crosses out the row of the ones: it scores nothing there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU scores 0 points in Ones</translation>
     </message>
     <message>
         <source>Le CPU marque: 0 Point au 2</source>
         <extracomment>The computer crosses out the row of the twos.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU scores 0 points in Twos</translation>
     </message>
     <message>
         <source>Le CPU marque: 0 Point au 3</source>
         <extracomment>The computer crosses out the row of the threes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU scores 0 points in Threes</translation>
     </message>
     <message>
         <source>Le CPU marque: 0 Point au 4</source>
         <extracomment>The computer crosses out the row of the fours.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU scores 0 points in Fours</translation>
     </message>
     <message>
         <source>Le CPU marque: 0 Point au 5</source>
         <extracomment>The computer crosses out the row of the fives.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU scores 0 points in Fives</translation>
     </message>
     <message>
         <source>Le CPU marque: 0 Point au 6</source>
         <extracomment>The computer crosses out the row of the sixes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU scores 0 points in Sixes</translation>
     </message>
     <message>
         <source>Le CPU marque: 0 Point au Plus</source>
         <extracomment>The computer crosses out &quot;Plus&quot; (the high sum, 21 or more).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU scores 0 points in High Sum</translation>
     </message>
     <message>
         <source>Le CPU marque: 0 Point au Moins</source>
         <extracomment>The computer crosses out &quot;Moins&quot; (the low sum, 20 or less).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU scores 0 points in Low Sum</translation>
     </message>
     <message>
         <source>Le CPU marque: 0 Point à la Suite-</source>
         <extracomment>The computer crosses out &quot;Suite-&quot;, the small straight (1-2-3-4-5).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU scores 0 points in Small Straight</translation>
     </message>
     <message>
         <source>Le CPU marque: 0 Point à la Suite+</source>
         <extracomment>The computer crosses out &quot;Suite+&quot;, the large straight (2-3-4-5-6).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU scores 0 points in Large Straight</translation>
     </message>
     <message>
         <source>Le CPU marque: 0 Point au Brelan</source>
         <extracomment>The computer crosses out &quot;Brelan&quot; (three dice alike).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU scores 0 points in Three of a Kind</translation>
     </message>
     <message>
         <source>Le CPU marque: 0 Point au Full</source>
         <extracomment>The computer crosses out &quot;Full&quot; (three alike and a pair).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU scores 0 points in Full House</translation>
     </message>
     <message>
         <source>Le CPU marque: 0 Point au Carré</source>
         <extracomment>The computer crosses out &quot;Carré&quot; (four dice alike).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU scores 0 points in Four of a Kind</translation>
     </message>
     <message>
         <source>Le CPU marque: 0 Point au Yam</source>
         <extracomment>The computer crosses out &quot;Yam&quot; (five dice alike).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU scores 0 points in Yam</translation>
     </message>
     <message>
         <source>Le CPU marque: %1 Points au %2</source>
         <extracomment>The computer&apos;s move: %1 points scored in the row of the face %2 (1 to 6).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU scores %1 points in the %2s</translation>
     </message>
     <message>
         <source>Le CPU marque: %1 Points au Brelan</source>
         <extracomment>The computer&apos;s move: %1 points scored in &quot;Brelan&quot; (three dice alike).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU scores %1 points in Three of a Kind</translation>
     </message>
     <message>
         <source>Le CPU marque: %1 Points au Moins</source>
         <extracomment>The computer&apos;s move: %1 points scored in &quot;Moins&quot; (the low sum, 20 or less).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU scores %1 points in Low Sum</translation>
     </message>
     <message>
         <source>Le CPU marque: %1 Points au Plus</source>
         <extracomment>The computer&apos;s move: %1 points scored in &quot;Plus&quot; (the high sum, 21 or more).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU scores %1 points in High Sum</translation>
     </message>
     <message>
         <source>Le CPU marque: %1</source>
         <extracomment>The computer&apos;s move: %1 points, its category not named.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU scores %1 points</translation>
     </message>
     <message>
         <source>Désirez-vous commencer une nouvelle partie ?</source>
         <extracomment>Asked at the end of a game, under the verdict.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Would you like to start a new game?</translation>
     </message>
     <message>
         <source>Voulez-vous sauver les résultats ?</source>
         <extracomment>Asked when the player declines a new game: save the results of the finished game?</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to save the results?</translation>
     </message>
     <message>
         <source>Votre &lt;CPU&gt; gagne avec %1 Points contre: %2</source>
         <extracomment>The computer won. %1 is its grand total, %2 the player&apos;s, both three digits (e.g. 087). &quot;&lt;CPU&gt;&quot; is the game&apos;s own way of naming the computer to the player.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU wins with %1 points to %2</translation>
     </message>
     <message>
         <source>Vous gagnez avec %1 Points contre: %2</source>
         <extracomment>The player won. %1 is the player&apos;s grand total, %2 the computer&apos;s, both three digits (e.g. 087).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>You win with %1 points to %2</translation>
     </message>
     <message>
         <source>Vous faites match-nul avec le CPU pour: %1 Points chacun.</source>
         <extracomment>A draw. %1 is the grand total both sides made, three digits (e.g. 180).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>It&apos;s a draw with the CPU: %1 points each.</translation>
     </message>
     <message>
         <source>Le CPU joue son dernier coup de dé !</source>
         <extracomment>Shown while the computer&apos;s dice roll, on each of its turns: it throws only once a turn.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU makes its last roll!</translation>
     </message>
     <message>
         <source>Le CPU prépare son jeu...</source>
         <extracomment>Shown while the expert&apos;s first turn waits for its table to be ready (the switch shows how far).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU is getting ready...</translation>
     </message>
     <message>
         <source>Le CPU lance les dés : lancer %1 sur 3</source>
         <extracomment>Shown while the expert&apos;s dice roll: %1 is the throw, 1 or 2, of the three it may make.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU rolls the dice: roll %1 of 3</translation>
     </message>
     <message>
         <source>Le CPU relance tous les dés</source>
         <extracomment>Between the expert&apos;s throws: it keeps no die and throws all five again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU rolls all the dice again</translation>
     </message>
     <message>
         <source>Le CPU garde : %1</source>
         <extracomment>Between the expert&apos;s throws: %1 lists the faces of the dice it keeps, such as &quot;6 6 6&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The CPU keeps: %1</translation>
     </message>
     <message>
         <source>Expert</source>
         <extracomment>The expert computer, as the opponent switch names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Expert</translation>
     </message>
     <message>
         <source>Ordinateur</source>
         <extracomment>The original computer, as the opponent switch names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>Adversaire : %1</source>
         <extracomment>The opponent switch&apos;s first line: %1 is the opponent of the game being played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opponent: %1</translation>
     </message>
     <message>
         <source>Prochaine partie : %1 (%2 %)</source>
         <extracomment>The opponent switch&apos;s second line: %1 plays from the next game on; its table is %2 percent ready.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Next game: %1 (%2%)</translation>
     </message>
     <message>
         <source>Prochaine partie : %1</source>
         <extracomment>The opponent switch&apos;s second line: %1 plays from the next game on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Next game: %1</translation>
     </message>
     <message>
         <source>Préparation : %1 %</source>
         <extracomment>The opponent switch&apos;s second line while the expert&apos;s table is being made: %1 percent done.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Getting ready: %1%</translation>
     </message>
 </context>
 <context>
@@ -393,32 +420,32 @@ Revenez à cette partie, ou fermez-la avant d&apos;en lancer une autre.</source>
     <message>
         <source>Votre AMI gagne avec %1 Points contre: %2</source>
         <extracomment>A friend at the table won. %1 is the friend&apos;s grand total, %2 the player&apos;s, both three digits (e.g. 087). &quot;AMI&quot; heads the friend&apos;s column on the sheet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Your friend wins with %1 points to %2</translation>
     </message>
     <message>
         <source>Vous faites match-nul avec votre AMI pour: %1 Points chacun.</source>
         <extracomment>A draw with a friend at the table. %1 is the grand total both made, three digits (e.g. 180).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>It&apos;s a draw with your friend: %1 points each.</translation>
     </message>
     <message>
         <source>À vous de jouer !</source>
         <extracomment>A game against a friend at the table: the player&apos;s turn begins.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Your turn!</translation>
     </message>
     <message>
         <source>À toi de jouer, AMI !</source>
         <extracomment>A game against a friend at the table: the friend&apos;s turn begins. &quot;AMI&quot; heads the friend&apos;s column on the sheet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Your turn, friend!</translation>
     </message>
     <message>
         <source>%1 : %2</source>
         <extracomment>A game against a friend at the table: whose hand is announced. %1 is the side&apos;s column (MOI or AMI), %2 the announcement, such as &quot;Vous avez un Full!&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Un ami</source>
         <extracomment>A friend at the same table, taking turns with the player, as the opponent switch names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A friend</translation>
     </message>
 </context>
 <context>
@@ -426,108 +453,111 @@ Revenez à cette partie, ou fermez-la avant d&apos;en lancer une autre.</source>
     <message>
         <source>ce n&apos;est pas un fichier ordinaire</source>
         <extracomment>Why the history could not be written, shown in brackets under the message: a folder, a device or a pipe has the file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>it is not a regular file</translation>
     </message>
     <message>
         <source>Fichier Scores.txt introuvable?...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot find the file Scores.txt...</translation>
     </message>
     <message>
         <source>Le résultat de la partie n&apos;a pas été enregistré.</source>
         <extracomment>Opens the message telling that the history file could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The game&apos;s result was not saved.</translation>
     </message>
     <message>
         <source>Voulez-vous EFFACER les résultats ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to ERASE the results?</translation>
     </message>
     <message>
         <source>Les scores n&apos;ont pas été effacés.</source>
         <extracomment>Opens the message telling that the history file could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The scores were not erased.</translation>
     </message>
     <message>
         <source>le dossier n&apos;existe plus</source>
         <extracomment>Why the history could not be written, shown in brackets under the message: the game&apos;s data folder was deleted while the game ran.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>the folder no longer exists</translation>
     </message>
     <message>
         <source>accès refusé</source>
         <extracomment>Why the history could not be written, shown in brackets under the message.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>access denied</translation>
     </message>
     <message>
         <source>disque plein ou écriture impossible</source>
         <extracomment>Why the history could not be written, shown in brackets under the message: what was written did not all reach the disk.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>disk full, or it cannot be written</translation>
     </message>
     <message>
         <source>EXPERT</source>
         <extracomment>Heads the expert&apos;s list of past totals in the history panel (62 pixels).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>EXPERT</translation>
     </message>
     <message>
         <source>Parties contre l&apos;Expert (ScoresExpert.txt)</source>
         <extracomment>What the history panel shows, for a screen reader: the games against the expert.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Games against the Expert (ScoresExpert.txt)</translation>
     </message>
     <message>
         <source>Parties contre l&apos;Ordinateur (Scores.txt)</source>
         <extracomment>What the history panel shows, for a screen reader: the games against the original computer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Games against the Computer (Scores.txt)</translation>
     </message>
     <message>
         <source>Totaux passés de l&apos;Expert</source>
         <extracomment>The expert&apos;s list of past totals, as a screen reader names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The Expert&apos;s past totals</translation>
     </message>
     <message>
         <source>Le fichier %1 est bien trop grand pour un historique des scores (plus de %2 Mo) : il n&apos;est pas lu et reste tel quel ; l&apos;historique des scores est vide.</source>
         <extracomment>%1 is the history&apos;s file name (Scores.txt, or ScoresExpert.txt for the games against the expert); %2 the largest history read, in megabytes (16).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The file %1 is far too big for a score history (over %2 MB): it is not read and stays as it is; the score history is empty.</translation>
     </message>
     <message>
         <source>Le fichier %1 ne peut pas être lu : l&apos;historique des scores est vide.</source>
         <extracomment>%1 is the history&apos;s file name (Scores.txt, or ScoresExpert.txt for the games against the expert).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The file %1 cannot be read: the score history is empty.</translation>
     </message>
     <message>
         <source>Voulez-vous EFFACER les résultats contre l&apos;Expert ?</source>
         <extracomment>Asked before the history of the games against the expert is erased.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to ERASE the results against the Expert?</translation>
     </message>
     <message>
         <source>%1
 Le fichier %2 n&apos;a pas pu être écrit ; l&apos;historique reste tel qu&apos;il était.</source>
         <extracomment>%1 is a whole sentence saying what was not saved (the game&apos;s result, or the erasing); %2 the history&apos;s file name (Scores.txt, or ScoresExpert.txt for the games against the expert).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+The file %2 could not be written; the history stays as it was.</translation>
     </message>
     <message>
         <source>%1
 Le fichier %2 n&apos;a pas pu être écrit ; l&apos;historique reste tel qu&apos;il était.
 (%3)</source>
         <extracomment>%1 is a whole sentence saying what was not saved (the game&apos;s result, or the erasing); %2 the history&apos;s file name (Scores.txt, or ScoresExpert.txt for the games against the expert); %3 is the reason, in a few words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+The file %2 could not be written; the history stays as it was.
+(%3)</translation>
     </message>
     <message>
         <source>AMI</source>
         <extracomment>Heads a friend&apos;s list of past totals in the history panel (62 pixels), as the friend&apos;s column is headed on the sheet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PAL</translation>
     </message>
     <message>
         <source>Parties contre un ami (ScoresAmi.txt)</source>
         <extracomment>What the history panel shows, for a screen reader: the games against a friend at the table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Games against a friend (ScoresAmi.txt)</translation>
     </message>
     <message>
         <source>Totaux passés de votre AMI</source>
         <extracomment>A friend&apos;s list of past totals, as a screen reader names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Your friend&apos;s past totals</translation>
     </message>
     <message>
         <source>Voulez-vous EFFACER les résultats contre votre AMI ?</source>
         <extracomment>Asked before the history of the games against a friend at the table is erased.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to ERASE the results against your friend?</translation>
     </message>
 </context>
 <context>
@@ -535,37 +565,37 @@ Le fichier %2 n&apos;a pas pu être écrit ; l&apos;historique reste tel qu&apos
     <message>
         <source>Bravo! vous avez un YAM.</source>
         <extracomment>The player&apos;s hand is a yam, five dice alike. The lower-case &quot;vous&quot; is the game&apos;s own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Well done! You have a Yam.</translation>
     </message>
     <message>
         <source>Vous avez un Carré!</source>
         <extracomment>The player&apos;s hand: &quot;Carré&quot;, four dice alike.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>You have four of a kind!</translation>
     </message>
     <message>
         <source>Vous avez un Full!</source>
         <extracomment>The player&apos;s hand: &quot;Full&quot;, three dice alike and a pair.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>You have a full house!</translation>
     </message>
     <message>
         <source>Vous avez un Brelan!</source>
         <extracomment>The player&apos;s hand: &quot;Brelan&quot;, three dice alike.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>You have three of a kind!</translation>
     </message>
     <message>
         <source>Vous avez une grande suite!</source>
         <extracomment>The player&apos;s hand: the large straight, 2-3-4-5-6.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>You have a large straight!</translation>
     </message>
     <message>
         <source>Vous avez une petite suite!</source>
         <extracomment>The player&apos;s hand: the small straight, 1-2-3-4-5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>You have a small straight!</translation>
     </message>
     <message>
         <source>Vous avez: %1 points, ou à votre choix ?</source>
         <extracomment>A hand without a combination. %1 is the sum of the five dice; the player then chooses where to place the hand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>You have %1 points. Where will you score them?</translation>
     </message>
 </context>
 <context>
@@ -573,160 +603,160 @@ Le fichier %2 n&apos;a pas pu être écrit ; l&apos;historique reste tel qu&apos
     <message>
         <source>   JC</source>
         <extracomment>The sheet&apos;s top-left corner: the game&apos;s own mark, no word; keep it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>   JC</translation>
     </message>
     <message>
         <source>MOI</source>
         <extracomment>Heads the player&apos;s column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>YOU</translation>
     </message>
     <message>
         <source>CPU</source>
         <extracomment>Heads the computer&apos;s column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source> BONUS</source>
         <extracomment>The upper bonus row (50 points at 63 or more).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Bonus</translation>
     </message>
     <message>
         <source> TOTAL</source>
         <extracomment>The upper total row: the six face rows and the bonus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Total</translation>
     </message>
     <message>
         <source>  PLUS</source>
         <extracomment>A sum of the five dice of 21 or more.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  High</translation>
     </message>
     <message>
         <source> MOINS</source>
         <extracomment>A sum of the five dice of 20 or less.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>   Low</translation>
     </message>
     <message>
         <source>-SUITE</source>
         <extracomment>The small straight, 1-2-3-4-5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Sm Str</translation>
     </message>
     <message>
         <source>+SUITE</source>
         <extracomment>The large straight, 2-3-4-5-6.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Lg Str</translation>
     </message>
     <message>
         <source> BRELAN</source>
         <extracomment>Three of a kind.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> 3 Kind</translation>
     </message>
     <message>
         <source>  FULL</source>
         <extracomment>Full house.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>   Full</translation>
     </message>
     <message>
         <source> CARRE</source>
         <extracomment>Four of a kind.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> 4 Kind</translation>
     </message>
     <message>
         <source>  YAM</source>
         <extracomment>Five of a kind.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Yam</translation>
     </message>
     <message>
         <source>TOTAUX</source>
         <extracomment>The grand total row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Totals</translation>
     </message>
     <message>
         <source>Catégorie</source>
         <extracomment>What a screen reader calls the sheet&apos;s label column.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Category</translation>
     </message>
     <message>
         <source>Un</source>
-        <translation type="unfinished"></translation>
+        <translation>Ones</translation>
     </message>
     <message>
         <source>Deux</source>
-        <translation type="unfinished"></translation>
+        <translation>Twos</translation>
     </message>
     <message>
         <source>Trois</source>
-        <translation type="unfinished"></translation>
+        <translation>Threes</translation>
     </message>
     <message>
         <source>Quatre</source>
-        <translation type="unfinished"></translation>
+        <translation>Fours</translation>
     </message>
     <message>
         <source>Cinq</source>
-        <translation type="unfinished"></translation>
+        <translation>Fives</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>Sixes</translation>
     </message>
     <message>
         <source>Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Upper total</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>High sum</translation>
     </message>
     <message>
         <source>Moins</source>
-        <translation type="unfinished"></translation>
+        <translation>Low sum</translation>
     </message>
     <message>
         <source>Petite suite</source>
-        <translation type="unfinished"></translation>
+        <translation>Small straight</translation>
     </message>
     <message>
         <source>Grande suite</source>
-        <translation type="unfinished"></translation>
+        <translation>Large straight</translation>
     </message>
     <message>
         <source>Brelan</source>
-        <translation type="unfinished"></translation>
+        <translation>Three of a kind</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Full house</translation>
     </message>
     <message>
         <source>Carré</source>
-        <translation type="unfinished"></translation>
+        <translation>Four of a kind</translation>
     </message>
     <message>
         <source>Yam</source>
-        <translation type="unfinished"></translation>
+        <translation>Yam</translation>
     </message>
     <message>
         <source>Totaux</source>
-        <translation type="unfinished"></translation>
+        <translation>Grand total</translation>
     </message>
     <message>
         <source>%1, %2 : %3</source>
         <extracomment>A cell of the sheet as a screen reader says it: %1 the column (MOI or CPU), %2 the row&apos;s name, %3 what the cell holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3</translation>
     </message>
     <message>
         <source>libre</source>
         <extracomment>An empty cell of the sheet, as a screen reader says it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>open</translation>
     </message>
     <message>
         <source>AMI</source>
         <extracomment>Heads the second column when a friend at the table plays it (34 pixels wide).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PAL</translation>
     </message>
 </context>
 <context>
@@ -734,132 +764,132 @@ Le fichier %2 n&apos;a pas pu être écrit ; l&apos;historique reste tel qu&apos
     <message>
         <source>%1 gardé</source>
         <extracomment>A kept die in the list of the five said after a throw: %1 is its face.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, dés : %2</source>
-        <extracomment>The five dice said after a throw in a game of two at the table: %1 the column of whoever threw (MOI or AMI), %2 the dice as in &quot;Dés : %1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kept</translation>
     </message>
     <message>
         <source>Dés : %1</source>
         <extracomment>The five dice said after a throw lands, in their order 1 to 5: &quot;Dés : 3, 3 gardé, 1, 4, 3 gardé&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dice: %1</translation>
     </message>
     <message>
         <source>Conseil : marquer en %1</source>
         <extracomment>The advice, said by the screen reader: score the hand in that row, such as &quot;Brelan&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Advice: score in %1</translation>
     </message>
     <message>
         <source>Conseil : tout relancer</source>
         <extracomment>The advice, said by the screen reader: keep no die, throw all five again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Advice: roll all the dice again</translation>
     </message>
     <message>
         <source>garder le dé %1</source>
         <extracomment>The advice, said by the screen reader: the one die to keep, by its number 1 to 5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keep die %1</translation>
     </message>
     <message>
         <source>garder les dés %1</source>
         <extracomment>The advice, said by the screen reader: the dice to keep, by their numbers 1 to 5 (&quot;1, 2, 5&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keep dice %1</translation>
     </message>
     <message>
         <source>relancer le dé %1</source>
         <extracomment>The advice, said by the screen reader: the one kept die to throw again, by its number 1 to 5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>roll die %1 again</translation>
     </message>
     <message>
         <source>relancer les dés %1</source>
         <extracomment>The advice, said by the screen reader: the kept dice to throw again, by their numbers 1 to 5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>roll dice %1 again</translation>
     </message>
     <message>
         <source> ; </source>
         <extracomment>Between what to keep and what to throw again in the advice said by the screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>Conseil : %1</source>
         <extracomment>The advice, said by the screen reader: %1 is what to keep and what to throw again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Advice: %1</translation>
     </message>
     <message>
         <source>Dé %1 : %2, gardé</source>
         <extracomment>A die the player has just kept, said by the screen reader: %1 its number, %2 its face.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die %1: %2, kept</translation>
     </message>
     <message>
         <source>Dé %1 : %2, à relancer</source>
         <extracomment>A kept die the player has just released, said by the screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die %1: %2, to roll again</translation>
     </message>
     <message>
         <source>, conseil : à garder</source>
         <extracomment>Said after a die when the advice would keep it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, advice: keep</translation>
     </message>
     <message>
         <source>, conseil : à relancer</source>
         <extracomment>Said after a die when the advice would throw it again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, advice: roll again</translation>
     </message>
     <message>
         <source>rapporte %1</source>
         <extracomment>After a cell of the sheet, said by the screen reader as the cursor reaches it: what the hand scores there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>scores %1</translation>
     </message>
     <message>
         <source>, conseil</source>
         <extracomment>After an open cell of the sheet: the advice would score the hand there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, advised</translation>
     </message>
     <message>
         <source>%1, %2 : %3, total %4</source>
         <extracomment>A placement said by the screen reader: %1 the column (MOI), %2 the row, %3 the points, %4 the column&apos;s grand total.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: %3, total %4</translation>
     </message>
     <message>
         <source>, bonus de %1 gagné</source>
         <extracomment>Said after a placement that earns the bonus of the face rows: %1 its points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, bonus of %1 earned</translation>
     </message>
     <message>
         <source>Dés du %1 : %2</source>
         <extracomment>The computer&apos;s five dice, said by the screen reader before its move.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&apos;s dice: %2</translation>
     </message>
     <message>
         <source>Totaux : %1 %2, %3 %4</source>
         <extracomment>The two grand totals, said by the screen reader on request: &quot;Totaux : MOI 57, CPU 62&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Totals: %1 %2, %3 %4</translation>
     </message>
     <message>
         <source>Lancer %1 sur 3</source>
         <extracomment>Said on request: which of the turn&apos;s three throws the player has made.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Roll %1 of 3</translation>
     </message>
     <message>
         <source>Dés pas encore lancés</source>
         <extracomment>Said on request before the turn&apos;s first throw.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dice not rolled yet</translation>
     </message>
     <message>
         <source>Tableau des scores, parties enregistrées : %1</source>
         <extracomment>Said when the history panel opens: how many games it lists.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Score table, games saved: %1</translation>
     </message>
     <message>
         <source>, la dernière : %1 %2, %3 %4</source>
         <extracomment>Said when the history panel opens, after the count: the last game&apos;s two totals, %1 and %3 the columns&apos; names (MOI, CPU).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, the last: %1 %2, %3 %4</translation>
     </message>
     <message>
         <source>Tableau des scores fermé</source>
         <extracomment>Said when the history panel closes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Score table closed</translation>
+    </message>
+    <message>
+        <source>%1, dés : %2</source>
+        <extracomment>The five dice said after a throw in a game of two at the table: %1 the column of whoever threw (MOI or AMI), %2 the dice as in &quot;Dés : %1&quot;.</extracomment>
+        <translation>%1, dice: %2</translation>
     </message>
 </context>
 <context>
@@ -867,210 +897,210 @@ Le fichier %2 n&apos;a pas pu être écrit ; l&apos;historique reste tel qu&apos
     <message>
         <source> ; </source>
         <extracomment>Between two games when a chart is read aloud.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>Totaux des dernières parties</source>
-        <translation type="unfinished"></translation>
+        <translation>Totals of the last games</translation>
     </message>
     <message>
         <source>Partie %1 : MOI %2, CPU %3</source>
         <extracomment>A game of the chart, read aloud: %1 is its number in the history, %2 the player&apos;s total, %3 the computer&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Game %1: YOU %2, CPU %3</translation>
     </message>
     <message>
         <source>Aucune partie enregistrée.</source>
-        <translation type="unfinished"></translation>
+        <translation>No game saved yet.</translation>
     </message>
     <message>
         <source>Aucune partie enregistrée</source>
-        <translation type="unfinished"></translation>
+        <translation>No game saved yet</translation>
     </message>
     <message>
         <source>MOI</source>
         <extracomment>The chart&apos;s legend: the player&apos;s line, headed as the player&apos;s column on the sheet.
 ----------
 Heads the player&apos;s column, as on the score sheet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>YOU</translation>
     </message>
     <message>
         <source>CPU</source>
         <extracomment>The chart&apos;s legend: the computer&apos;s line.
 ----------
 Heads the computer&apos;s column, as on the score sheet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>Répartition de vos totaux</source>
-        <translation type="unfinished"></translation>
+        <translation>Spread of your totals</translation>
     </message>
     <message>
         <source>%1 à %2 points : %3 parties</source>
         <extracomment>A bar of the histogram, read aloud: the player&apos;s totals from %1 to %2 points were made in %3 games (%3 is 2 or more).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 to %2 points: %3 games</translation>
     </message>
     <message>
         <source>%1 à %2 points : %3 partie</source>
         <extracomment>A bar of the histogram, read aloud: the player&apos;s totals from %1 to %2 points were made in one game (%3 is 1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 to %2 points: %3 game</translation>
     </message>
     <message>
         <source>Points d&apos;espérance perdus par tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Expected points lost per turn</translation>
     </message>
     <message>
         <source>tour %1 : %2</source>
         <extracomment>A turn of the chart, read aloud: %1 is the turn (1 to 14), %2 the expected points lost in it, already formatted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>turn %1: %2</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between two turns when the chart of lost points is read aloud.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>tour</source>
         <extracomment>Under the axis that counts the game&apos;s turns, 1 to 14: a short word, the space is narrow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>turn</translation>
     </message>
     <message>
         <source>Statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistics</translation>
     </message>
     <message>
         <source>Moyenne</source>
         <extracomment>A row of the table of totals: the average game total.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Average</translation>
     </message>
     <message>
         <source>Meilleur total</source>
         <extracomment>A row of the table of totals: the highest game total.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Best total</translation>
     </message>
     <message>
         <source>Pire total</source>
         <extracomment>A row of the table of totals: the lowest game total.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Worst total</translation>
     </message>
     <message>
         <source>Points d&apos;espérance perdus (Conseil)</source>
         <extracomment>&quot;Conseil&quot; is the name of the advice switch on the table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Expected points lost (Advice)</translation>
     </message>
     <message>
         <source>Vos totaux et ceux du CPU, partie après partie</source>
-        <translation type="unfinished"></translation>
+        <translation>Your totals and the CPU&apos;s, game after game</translation>
     </message>
     <message>
         <source>Fermer</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>En tout : %1 points d&apos;espérance perdus sur la dernière partie jouée avec le Conseil. Un joueur parfait marque en moyenne %2 points.</source>
         <extracomment>%1 is the expected points lost over the whole game, %2 the average total of a perfect player; both already formatted. &quot;Conseil&quot; is the advice switch.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In all: %1 expected points lost in the last game played with Advice. A perfect player scores %2 points on average.</translation>
     </message>
     <message>
         <source>Parties jouées : %1   (lignes illisibles : %2)</source>
         <extracomment>%1 is the number of games in the history, %2 the number of its lines that are no game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Games played: %1   (unreadable lines: %2)</translation>
     </message>
     <message>
         <source>Parties jouées : %1</source>
         <extracomment>%1 is the number of games in the history.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Games played: %1</translation>
     </message>
     <message>
         <source>Victoires d&apos;affilée : %1 en cours, %2 au plus</source>
         <extracomment>%1 is the number of games won in a row up to the last one, %2 the longest such run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wins in a row: %1 now, %2 at most</translation>
     </message>
     <message>
         <source>–</source>
         <extracomment>Stands for a figure there is none of (an average, a best total, the share of games won): no game has been played yet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>–</translation>
     </message>
     <message>
         <source>moyenne ± écart type</source>
         <extracomment>The chart&apos;s legend: each side&apos;s dashed line is its average total, its shaded band one standard deviation either side.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>average ± standard deviation</translation>
     </message>
     <message>
         <source>%1 %</source>
         <extracomment>The share of games won as a percentage: %1 is the number, already formatted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Gagnées : %1    Perdues : %2    Nulles : %3    Taux de victoire : %4</source>
         <extracomment>%1, %2, %3 are the numbers of games won, lost and drawn; %4 the share won, already formatted with its percent sign, or a dash before any game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Won: %1    Lost: %2    Drawn: %3    Win rate: %4</translation>
     </message>
     <message>
         <source>Expert</source>
         <extracomment>The chart&apos;s legend: the expert&apos;s line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Expert</translation>
     </message>
     <message>
         <source>Partie %1 : MOI %2, Expert %3</source>
         <extracomment>A game of the chart, read aloud: %1 is its number in the history, %2 the player&apos;s total, %3 the expert&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Game %1: YOU %2, Expert %3</translation>
     </message>
     <message>
         <source>Statistiques contre l&apos;Expert</source>
         <extracomment>The statistics window&apos;s title for the games against the expert.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Statistics against the Expert</translation>
     </message>
     <message>
         <source>Parties contre l&apos;Expert</source>
         <extracomment>What the statistics window shows, for a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Games against the Expert</translation>
     </message>
     <message>
         <source>Parties contre l&apos;Ordinateur</source>
         <extracomment>What the statistics window shows, for a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Games against the Computer</translation>
     </message>
     <message>
         <source>EXPERT</source>
         <extracomment>Heads the expert&apos;s column in the table of totals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>EXPERT</translation>
     </message>
     <message>
         <source>Vos totaux et ceux de l&apos;Expert, partie après partie</source>
         <extracomment>Heads the chart of the totals game by game, against the expert.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Your totals and the Expert&apos;s, game after game</translation>
     </message>
     <message>
         <source>AMI</source>
         <extracomment>The chart&apos;s legend: a friend&apos;s line, headed as the friend&apos;s column on the sheet.
 ----------
 Heads a friend&apos;s column in the table of totals, as the friend&apos;s column on the sheet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PAL</translation>
     </message>
     <message>
         <source>Partie %1 : MOI %2, AMI %3</source>
         <extracomment>A game of the chart, read aloud: %1 is its number in the history, %2 the player&apos;s total, %3 the friend&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Statistiques contre un ami</source>
-        <extracomment>The statistics window&apos;s title for the games against a friend at the table.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parties contre un ami</source>
-        <extracomment>What the statistics window shows, for a screen reader.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vos totaux et ceux de votre AMI, partie après partie</source>
-        <extracomment>Heads the chart of the totals game by game, against a friend at the table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Game %1: YOU %2, PAL %3</translation>
     </message>
     <message>
         <source>%1 : %2</source>
         <extracomment>A chart as a screen reader reads it: %1 its title, %2 its figures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Statistiques contre un ami</source>
+        <extracomment>The statistics window&apos;s title for the games against a friend at the table.</extracomment>
+        <translation>Statistics against a friend</translation>
+    </message>
+    <message>
+        <source>Parties contre un ami</source>
+        <extracomment>What the statistics window shows, for a screen reader.</extracomment>
+        <translation>Games against a friend</translation>
+    </message>
+    <message>
+        <source>Vos totaux et ceux de votre AMI, partie après partie</source>
+        <extracomment>Heads the chart of the totals game by game, against a friend at the table.</extracomment>
+        <translation>Your totals and your friend&apos;s, game after game</translation>
     </message>
 </context>
 <context>
@@ -1081,7 +1111,10 @@ Heads a friend&apos;s column in the table of totals, as the friend&apos;s column
 
 Le jeu dessine cette face lui-même ; la partie continue.</source>
         <extracomment>%1 is a die face&apos;s file name (such as 4.BMP), %2 the game&apos;s folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cannot read the die picture “%1” in the game folder:
+%2
+
+The game draws this face itself; play goes on.</translation>
     </message>
     <message>
         <source>Le dossier du jeu a disparu :
@@ -1089,7 +1122,10 @@ Le jeu dessine cette face lui-même ; la partie continue.</source>
 
 Le jeu dessine lui-même les faces des dés ; la partie continue.</source>
         <extracomment>%1 is the game&apos;s folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The game folder has disappeared:
+%1
+
+The game draws the dice faces itself; play goes on.</translation>
     </message>
     <message>
         <source>Impossible de lire ces images de dés dans le dossier du jeu :
@@ -1099,7 +1135,12 @@ Le jeu dessine lui-même les faces des dés ; la partie continue.</source>
 
 Le jeu dessine ces faces lui-même ; la partie continue.</source>
         <extracomment>%1 is the game&apos;s folder, %2 the die faces&apos; file names, such as &quot;2.BMP, 5.BMP&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cannot read these dice pictures in the game folder:
+%1
+
+%2
+
+The game draws these faces itself; play goes on.</translation>
     </message>
 </context>
 <context>
@@ -1107,227 +1148,230 @@ Le jeu dessine ces faces lui-même ; la partie continue.</source>
     <message>
         <source>Dé %1 : pas encore lancé</source>
         <extracomment>A die as a screen reader names it; %1 is its number, 1 to 5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die %1: not rolled yet</translation>
     </message>
     <message>
         <source>Dé %1 : en train de rouler</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %1: rolling</translation>
     </message>
     <message>
         <source>Dé %1 : %2, gardé, conseil : à garder</source>
         <extracomment>A kept die the advice keeps, as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die %1: %2, kept, advice: keep</translation>
     </message>
     <message>
         <source>Dé %1 : %2, gardé</source>
         <extracomment>A kept die as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die %1: %2, kept</translation>
     </message>
     <message>
         <source>Dé %1 : %2, conseil : à garder</source>
         <extracomment>A die the advice keeps, as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die %1: %2, advice: keep</translation>
     </message>
     <message>
         <source>Dé %1 : %2</source>
         <extracomment>A die as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die %1: %2</translation>
     </message>
     <message>
         <source>Table de jeu</source>
-        <translation type="unfinished"></translation>
+        <translation>Dice tray</translation>
     </message>
     <message>
         <source>Flèche vers « Lancer les Dés »</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrow to “Roll the Dice”</translation>
     </message>
     <message>
         <source>Flèche vers « Valider avant le 3ème Lancé »</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrow to “Score before the 3rd Roll”</translation>
     </message>
     <message>
         <source>Symbole de déplacement</source>
         <extracomment>The four-arrow symbol in the top strip, which does nothing.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Move symbol</translation>
     </message>
     <message>
         <source>Ce bouton ne fait rien : la fenêtre se déplace en faisant glisser son fond.</source>
-        <translation type="unfinished"></translation>
+        <translation>This button does nothing: drag the window by its background to move it.</translation>
     </message>
     <message>
         <source>Aide</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Ouvre la page d&apos;aide du jeu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opens the game&apos;s help page.</translation>
     </message>
     <message>
         <source>À propos</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>Ouvre la page « À propos » du jeu : version, crédits, licence, emplacement des scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opens the game’s “About” page: version, credits, licence, where the scores are kept.</translation>
     </message>
     <message>
         <source>Fermer le jeu</source>
-        <translation type="unfinished"></translation>
+        <translation>Close the game</translation>
     </message>
     <message>
         <source>Ferme le jeu sans rien enregistrer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Closes the game without saving anything.</translation>
     </message>
     <message>
         <source>Statistiques</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistics</translation>
     </message>
     <message>
         <source>Ouvre les statistiques de vos parties (touche T).</source>
-        <translation type="unfinished"></translation>
+        <translation>Opens the statistics of your games (key T).</translation>
     </message>
     <message>
         <source>Conseil</source>
-        <translation type="unfinished"></translation>
+        <translation>Advice</translation>
     </message>
     <message>
         <source>Tableau des scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Score table</translation>
     </message>
     <message>
         <source>Vos totaux passés</source>
-        <translation type="unfinished"></translation>
+        <translation>Your past totals</translation>
     </message>
     <message>
         <source>Totaux passés du CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>The CPU&apos;s past totals</translation>
     </message>
     <message>
         <source>Feuille de marque</source>
         <extracomment>The score sheet, as a screen reader names it and tells how to use it from the keyboard.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Score sheet</translation>
     </message>
     <message>
         <source>Flèches pour choisir une case de la colonne MOI, Entrée pour y placer le résultat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrows to choose a box in the YOU column, Enter to score your result there.</translation>
     </message>
     <message>
         <source>Placez votre résultat
  en cliquant dans la
 case de votre choix</source>
         <extracomment>The instruction under the score sheet, on three lines as shown (132 pixels wide).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Score your result
+ by clicking the box
+ of your choice</translation>
     </message>
     <message>
         <source>GARDER</source>
         <extracomment>The keep mark over a kept die (&quot;keep&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>KEEP</translation>
     </message>
     <message>
         <source>Déplacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Move</translation>
     </message>
     <message>
         <source>Site Auteur</source>
         <extracomment>The globe&apos;s tooltip: it opens the game&apos;s own &quot;about&quot; page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>About Yams</translation>
     </message>
     <message>
         <source>Conseil : le meilleur coup (touche C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Advice: the best move (key C)</translation>
     </message>
     <message>
         <source>Lancer les Dés</source>
-        <translation type="unfinished"></translation>
+        <translation>Roll the Dice</translation>
     </message>
     <message>
         <source>Voir le tableau des Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the Score Table</translation>
     </message>
     <message>
         <source>Valider avant le 3ème Lancé</source>
-        <translation type="unfinished"></translation>
+        <translation>Score before the 3rd Roll</translation>
     </message>
     <message>
         <source>TOI</source>
         <extracomment>Heads the computer&apos;s list of past totals in the history panel: the game&apos;s own word for it, &quot;you&quot; as the computer sees the player; keep it short (33 pixels).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CPU</translation>
     </message>
     <message>
         <source>MOI</source>
         <extracomment>Heads the player&apos;s list of past totals in the history panel (&quot;me&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>YOU</translation>
     </message>
     <message>
         <source>Fermer le Tableau</source>
-        <translation type="unfinished"></translation>
+        <translation>Close the Table</translation>
     </message>
     <message>
         <source>Efface les scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Erase the scores</translation>
     </message>
     <message>
         <source>Cliquez sur 1 case pour valider votre résultat</source>
-        <translation type="unfinished"></translation>
+        <translation>Click a box to score your result</translation>
     </message>
     <message>
         <source>Fermer</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Impossible de lancer InternetExplorer.</source>
         <extracomment>The help page could not be opened: the game&apos;s own wording names the browser; say it naturally.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cannot start the web browser.</translation>
     </message>
     <message>
         <source>Impossible d&apos;ouvrir la page « À propos » du jeu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open the game’s “About” page.</translation>
     </message>
     <message>
         <source>Nouvelle partie</source>
-        <translation type="unfinished"></translation>
+        <translation>New game</translation>
     </message>
     <message>
         <source>Commence une nouvelle partie (touche N) ; une partie en cours est abandonnée sans être enregistrée.</source>
-        <translation type="unfinished"></translation>
+        <translation>Starts a new game (key N); a game under way is given up without being saved.</translation>
     </message>
     <message>
         <source>Nouvelle partie (touche N)</source>
-        <translation type="unfinished"></translation>
+        <translation>New game (key N)</translation>
     </message>
     <message>
         <source>Abandonner la partie en cours ?
 Elle ne sera pas enregistrée.</source>
         <extracomment>Asked before a new game replaces the one being played (button or key N).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Give up the game under way?
+It will not be saved.</translation>
     </message>
     <message>
         <source>Touche %1 : garder ou relâcher le dé %1</source>
         <extracomment>The key shown on a die, read aloud; %1 is the key and the die, 1 to 5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Key %1: keep or release die %1</translation>
     </message>
     <message>
         <source>Dé %1 : %2, gardé, conseil : à relancer</source>
         <extracomment>A kept die the advice would throw again, as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die %1: %2, kept, advice: roll again</translation>
     </message>
     <message>
         <source>Montre le meilleur coup : les dés à garder, ceux à relancer et la case à remplir (touche C).</source>
-        <translation type="unfinished"></translation>
+        <translation>Shows the best move: the dice to keep, those to roll again and the box to fill (key C).</translation>
     </message>
     <message>
         <source>Adversaire</source>
         <extracomment>The opponent switch; its name then tells the opponent, as its caption does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opponent</translation>
     </message>
     <message>
         <source>Choisit l&apos;adversaire : l&apos;Ordinateur, l&apos;Expert, qui joue parfaitement, ou un ami à la même table. Le choix vaut à partir de la prochaine partie (touche A).</source>
-        <translation type="unfinished"></translation>
+        <translation>Chooses the opponent: the Computer, the Expert, who plays perfectly, or a friend at the same table. The choice applies from the next game (key A).</translation>
     </message>
     <message>
         <source>Adversaire : Ordinateur, Expert ou Un ami, dès la prochaine partie (touche A)</source>
         <extracomment>The opponent switch&apos;s tooltip: the original computer, the expert or a friend at the same table, from the next game on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opponent: Computer, Expert or A friend, from the next game (key A)</translation>
     </message>
 </context>
 </TS>

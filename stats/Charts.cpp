@@ -2,6 +2,7 @@
 #include "stats/Charts.h"
 
 #include "art/Palette.h"
+#include "game/Language.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -371,7 +372,7 @@ void LostPlot::setLosses(const std::array<double, 15> &perTurn)
         //: A turn of the chart, read aloud: %1 is the turn (1 to 14), %2 the expected points lost
         //: in it, already formatted.
         rows << QCoreApplication::translate("Statistics", "tour %1 : %2")
-                    .arg(t).arg(QLocale(QLocale::French).toString(m_lost[t], 'f', 1));
+                    .arg(t).arg(game::numberLocale().toString(m_lost[t], 'f', 1));
     //: Between two turns when the chart of lost points is read aloud.
     setAccessibleDescription(rows.join(QCoreApplication::translate("Statistics", ", ")));
     update();
@@ -388,7 +389,7 @@ void LostPlot::paintEvent(QPaintEvent *)
     const double slot = area.width() / 14;
     p.setPen(kAxis);
     p.drawLine(area.bottomLeft(), area.bottomRight());
-    const QLocale french(QLocale::French);
+    const QLocale numbers = game::numberLocale();
     for (int t = 1; t <= 14; ++t) {
         const double h = m_lost[t] * area.height() / most;
         const QRectF bar(area.left() + (t - 1) * slot + 3, area.bottom() - h, slot - 6, h);
@@ -402,7 +403,7 @@ void LostPlot::paintEvent(QPaintEvent *)
             p.drawRoundedRect(bar, 2, 2);
         p.setPen(Qt::white);
         p.drawText(QRectF(bar.left() - 6, bar.top() - 15, bar.width() + 12, 14), Qt::AlignCenter,
-                   french.toString(m_lost[t], 'f', 1));
+                   numbers.toString(m_lost[t], 'f', 1));
         p.setPen(kAxis);
         p.drawText(QRectF(bar.left() - 6, area.bottom() + 3, bar.width() + 12, 16), Qt::AlignHCenter | Qt::AlignTop,
                    QString::number(t));

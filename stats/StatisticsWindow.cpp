@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "art/Palette.h"
+#include "game/Language.h"
 #include "history/HistoryFile.h"
 #include "stats/Charts.h"
 
@@ -34,7 +35,7 @@ QLabel *label(const QString &text, QWidget *parent, int px = 13, const char *sty
 
 QString decimal(double v)
 {
-    return QLocale(QLocale::French).toString(v, 'f', 1);
+    return game::numberLocale().toString(v, 'f', 1);
 }
 
 QString none()

@@ -22,7 +22,9 @@ share/doc/yams/changelog.Debian.gz
 share/doc/yams/copyright
 $(for f in 1 2 3 4 5 6; do echo "share/games/yams/$f.BMP"; echo "share/games/yams/$f@2x.BMP"; done)
 share/games/yams/APropos.html
+share/games/yams/APropos.en.html
 share/games/yams/Talvane.html
+share/games/yams/Talvane.en.html
 $(for s in 128 16 256 32 48 64; do echo "share/icons/hicolor/${s}x${s}/apps/$ID.png"; done)
 share/man/fr/man6/yams.6.gz
 share/man/man6/yams.6.gz

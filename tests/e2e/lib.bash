@@ -3,6 +3,9 @@
 set -euo pipefail
 # The real window: whatever platform the caller forced, this runs on the X server below.
 unset QT_QPA_PLATFORM
+# The game in its own French whatever language the desktop running the tests speaks: the C
+# locale, no language list. english.sh sets a desktop's language where it means to.
+export LC_ALL=C.UTF-8 LANGUAGE=
 
 YAMS_BIN="$1"
 YAMS_DATA="$2"

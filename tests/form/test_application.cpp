@@ -32,26 +32,27 @@ private slots:
         QCOMPARE(answers.icons.value(0), QMessageBox::Critical);
     }
 
-    // The game's texts are French: a translation loads only for a language wanted before French,
-    // and only where one ships (English).
+    // The game's texts are French: English is installed only for a desktop that wants it first,
+    // and only English ships.
     void aTranslationLoadsOnlyForALanguageWantedBeforeFrench_data()
     {
         QTest::addColumn<QStringList>("languages");
-        QTest::addColumn<QString>("loaded");
-        QTest::newRow("French desktop") << QStringList{"fr-FR", "fr"} << QString();
-        QTest::newRow("French before English") << QStringList{"fr-CA", "en-US"} << QString();
-        QTest::newRow("English desktop") << QStringList{"en-US", "en"} << QStringLiteral(":/i18n/yams_en.qm");
-        QTest::newRow("British English") << QStringList{"en-GB"} << QStringLiteral(":/i18n/yams_en.qm");
-        QTest::newRow("German, then English") << QStringList{"de-DE", "en"} << QStringLiteral(":/i18n/yams_en.qm");
-        QTest::newRow("German alone: none ships") << QStringList{"de-DE"} << QString();
+        QTest::addColumn<QString>("button");
+        QTest::newRow("French desktop") << QStringList{"fr-FR", "fr"} << QStringLiteral("Lancer les Dés");
+        QTest::newRow("French before English") << QStringList{"fr-CA", "en-US"} << QStringLiteral("Lancer les Dés");
+        QTest::newRow("English desktop") << QStringList{"en-US", "en"} << QStringLiteral("Roll the Dice");
+        QTest::newRow("British English") << QStringList{"en-GB"} << QStringLiteral("Roll the Dice");
+        // A second choice is no wish for English: the game's own French comes first.
+        QTest::newRow("German, then English") << QStringList{"de-DE", "en"} << QStringLiteral("Lancer les Dés");
+        QTest::newRow("German alone: none ships") << QStringList{"de-DE"} << QStringLiteral("Lancer les Dés");
     }
     void aTranslationLoadsOnlyForALanguageWantedBeforeFrench()
     {
         QFETCH(QStringList, languages);
-        QFETCH(QString, loaded);
-        QCOMPARE(TApplication::installTranslation(languages), loaded);
-        // The shipped English has no text translated yet: the game reads as it always has.
-        QCOMPARE(QCoreApplication::translate("Window", "Lancer les Dés"), QStringLiteral("Lancer les Dés"));
+        QFETCH(QString, button);
+        TApplication::installLanguage(game::desktopLanguage(languages));
+        QCOMPARE(QCoreApplication::translate("Window", "Lancer les Dés"), button);
+        TApplication::installFrench();
     }
 
     void standardButtonsReadInFrench()

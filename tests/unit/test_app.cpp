@@ -12,6 +12,7 @@
 
 #include "game/Bitmap.h"
 #include "game/DataFolder.h"
+#include "game/Language.h"
 #include "game/ShippedFiles.h"
 #include "game/Settings.h"
 #include "tests/fifo.h"
@@ -97,6 +98,8 @@ private slots:
     void settingsThatAreNoSettingsFileAreNeitherReadNorReplaced();
     void aSettingsLockNeverHoldsASave_data();
     void aSettingsLockNeverHoldsASave();
+    void theLanguageIsEnglishOnlyWhenAskedOrWantedFirst_data();
+    void theLanguageIsEnglishOnlyWhenAskedOrWantedFirst();
 
 public:
     // A shipped data folder: the six faces and the help page, written at the given time.
@@ -770,6 +773,41 @@ void TestApp::aSettingsLockNeverHoldsASave()
     QCOMPARE(settings.value(QStringLiteral("conseil/actif")).toBool(), true);
     QCOMPARE(QFileInfo(lockPath).isDir(), kind == QLatin1String("folder"));
     QCOMPARE(held.isLocked(), kind == QLatin1String("held"));
+}
+
+void TestApp::theLanguageIsEnglishOnlyWhenAskedOrWantedFirst_data()
+{
+    QTest::addColumn<QStringList>("desktop");   // QLocale::system().uiLanguages(), most wanted first
+    QTest::addColumn<QString>("asked");         // --lang; empty: not given
+    QTest::addColumn<QString>("remembered");    // yams.conf's [langue] choix=; empty: none
+    QTest::addColumn<QString>("spoken");
+    const QString none;
+    QTest::newRow("a French desktop") << QStringList{"fr-FR", "fr"} << none << none << "fr";
+    QTest::newRow("LANGUAGE=en") << QStringList{"en"} << none << none << "en";
+    QTest::newRow("LANG=en_GB.UTF-8") << QStringList{"en-GB", "en"} << none << none << "en";
+    QTest::newRow("the C locale") << QStringList{"C"} << none << none << "fr";
+    QTest::newRow("no language at all") << QStringList{} << none << none << "fr";
+    QTest::newRow("German: none ships") << QStringList{"de-DE", "de"} << none << none << "fr";
+    // English second is no wish for English: the game's own French comes before a second choice.
+    QTest::newRow("German, then English") << QStringList{"de-DE", "en"} << none << none << "fr";
+    QTest::newRow("French, then English") << QStringList{"fr-CA", "en-US"} << none << none << "fr";
+    QTest::newRow("--lang en on a French desktop") << QStringList{"fr-FR"} << "en" << none << "en";
+    QTest::newRow("--lang fr on an English desktop") << QStringList{"en-US"} << "fr" << none << "fr";
+    QTest::newRow("remembered English, C locale") << QStringList{"C"} << none << "en" << "en";
+    QTest::newRow("remembered French, English desktop") << QStringList{"en-GB"} << none << "fr" << "fr";
+    QTest::newRow("--lang before the remembered") << QStringList{"en-GB"} << "fr" << "en" << "fr";
+    QTest::newRow("remembered as the player typed it") << QStringList{"C"} << none << "EN" << "en";
+    QTest::newRow("remembered German is ignored") << QStringList{"en-GB"} << none << "de" << "en";
+}
+
+void TestApp::theLanguageIsEnglishOnlyWhenAskedOrWantedFirst()
+{
+    QFETCH(QStringList, desktop);
+    QFETCH(QString, asked);
+    QFETCH(QString, remembered);
+    QFETCH(QString, spoken);
+    const QVariant kept = remembered.isEmpty() ? QVariant() : QVariant(remembered);
+    QCOMPARE(languageCode(chooseLanguage(languageNamed(asked), kept, desktop)), spoken);
 }
 
 QTEST_GUILESS_MAIN(TestApp)
