@@ -47,7 +47,7 @@ Announcer::Announcer(Parts parts, QObject *parent) : QObject(parent), m_p(std::m
 {
     m_flush.setSingleShot(true);
     m_flush.setInterval(kGatherMs);
-    connect(&m_flush, &QTimer::timeout, this, &Announcer::flush);
+    connect(&m_flush, &QTimer::timeout, this, [this] { flush(); });
     connect(m_p.line, &TLabel::textChanged, this, &Announcer::lineChanged);
     m_p.historyPanel->installEventFilter(this);
 }
@@ -281,7 +281,7 @@ void Announcer::computerMoved()
     // move is said now, before the short pause that comes first.
     if (m_p.state.CpuTurnsPlayed + 1 >= game::kCategoryCount) {
         m_holding = false;
-        flush();
+        flush(false);
     }
 }
 
@@ -374,7 +374,7 @@ void Announcer::queue(const QString &sentence)
         m_flush.start();
 }
 
-void Announcer::flush()
+void Announcer::flush(bool takeFocus)
 {
     if (m_awaitingLanding || m_holding)
         return;
@@ -385,7 +385,7 @@ void Announcer::flush()
     parts << m_pending;
     m_pendingFirst.clear();
     m_pending.clear();
-    m_p.notice->say(joined(parts));
+    m_p.notice->say(joined(parts), takeFocus);
 }
 
 } // namespace speech

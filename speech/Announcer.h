@@ -79,7 +79,8 @@ private:
     bool allLanded() const;
     void queueFirst(const QString &sentence);
     void queue(const QString &sentence);
-    void flush();
+    // takeFocus: see widgets::Notice::say.
+    void flush(bool takeFocus = true);
 
     Parts m_p;
     QTimer m_flush;                 // gathers what one step says into one sentence

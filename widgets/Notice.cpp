@@ -67,7 +67,7 @@ QString Notice::text() const
     return m_voices[m_speaking]->text;
 }
 
-void Notice::say(const QString &text)
+void Notice::say(const QString &text, bool takeFocus)
 {
     if (text.isEmpty())
         return;
@@ -76,6 +76,13 @@ void Notice::say(const QString &text)
     voice->text = text;
     QAccessibleEvent named(voice, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
+    if (!takeFocus) {
+        // Orca speaks a notification as it shows, wherever its focus is.
+        QAccessibleEvent shown(voice, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+        emit said(text);
+        return;
+    }
     for (NoticeVoice *v : m_voices)
         v->speaking = v == voice;
     QAccessibleEvent focus(voice, QAccessible::Focus);

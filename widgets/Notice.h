@@ -21,8 +21,10 @@ public:
     // The voices are hidden widgets of window.
     explicit Notice(QWidget *window);
 
-    // Says text now.
-    void say(const QString &text);
+    // Says text now. Without the focus, a notification only is sent: for a sentence that a box
+    // about to open would otherwise take the focus from (Orca drops a focus change that comes
+    // from a window no longer active).
+    void say(const QString &text, bool takeFocus = true);
     // The last sentence said.
     QString text() const;
 
