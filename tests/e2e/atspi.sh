@@ -2,13 +2,7 @@
 # The real window as a screen reader finds it, through AT-SPI (the stack Orca uses): the game is
 # found, "Lancer les Dés" is pressed through its action, the five dice are read with their faces,
 # and the score sheet's cells say whose and what they are.
-if [ -z "${YAMS_IN_SESSION:-}" ]; then
-    if ! command -v dbus-run-session >/dev/null 2>&1; then
-        [ -n "${CI:-}${YAMS_E2E_REQUIRED:-}" ] && { echo "FAIL: missing dbus-run-session" >&2; exit 1; }
-        echo "SKIP: missing dbus-run-session"; exit 77
-    fi
-    YAMS_IN_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/session.bash"
 source "$(dirname "$0")/lib.bash"
 need_tools
 PY=/usr/bin/python3

@@ -6,13 +6,7 @@
 # cursor, the placement with the computer's move, the key R, the history panel, a flat review
 # renewed after a throw. With "game" as
 # third argument a whole game follows, to the verdict. Nothing is spoken while the game is idle.
-if [ -z "${YAMS_IN_SESSION:-}" ]; then
-    if ! command -v dbus-run-session >/dev/null 2>&1; then
-        [ -n "${CI:-}${YAMS_E2E_REQUIRED:-}" ] && { echo "FAIL: missing dbus-run-session" >&2; exit 1; }
-        echo "SKIP: missing dbus-run-session"; exit 77
-    fi
-    YAMS_IN_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$(dirname "$0")/session.bash"
 source "$(dirname "$0")/lib.bash"
 need_tools
 MODE="${3:-turn}"
@@ -70,8 +64,16 @@ sleep 0.5
 orca --replace --debug-file="$LOG" >"$SETTINGS/orca.out" 2>&1 &
 ORCA_PID=$!
 disown "$ORCA_PID"
-sleep 5
+# Orca is listening once it has its speech (it starts speech-dispatcher on its socket), and a
+# moment after: its log says more only once it ends.
+for _ in $(seq 300); do
+    [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && break
+    kill -0 "$ORCA_PID" 2>/dev/null || break
+    sleep 0.1
+done
+sleep 3
 kill -0 "$ORCA_PID" 2>/dev/null || { cat "$SETTINGS/orca.out" >&2; fail "orca did not start"; }
+[ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] || fail "orca started no speech"
 
 mark() { printf '%s\t%s\n' "$(date +%H:%M:%S.%6N)" "$1" >> "$KEYS"; }
 press() { mark "$1"; xdotool key "$1"; sleep "${2:-2}"; }
@@ -79,7 +81,8 @@ mark start
 start_game '000000\r\n'
 # Orca follows the window the window manager activates.
 xdotool windowactivate --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
-sleep 3
+# Orca reads the new window's whole tree first; on a busy machine that takes a while.
+sleep 6
 press space 2.5
 press 1 2
 press space 2.5
