@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "game/Sheet.h"
+#include "opponent/CpuRules.h"
 #include "scoring/Hand.h"
 #include "widgets/Notice.h"
 #include "widgets/ScoreSheet.h"
@@ -279,7 +280,7 @@ void Announcer::computerMoved()
     }
     // The last move is followed by the verdict's box, which a screen reader reads at once: the
     // move is said now, before the short pause that comes first.
-    if (m_p.state.CpuTurnsPlayed + 1 >= game::kCategoryCount) {
+    if (m_p.state.CpuTurnsPlayed + 1 >= opponent::kTurns) {
         m_holding = false;
         flush(false);
     }

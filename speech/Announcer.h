@@ -63,14 +63,12 @@ public:
     // ---- At any time: the throw, the dice, the last message and the totals.
     void repeat();
 
-    // The sentences of one step, as they are said (for the tests).
-    QString diceSentence() const;
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void lineChanged(const QString &text);
+    QString diceSentence() const;
     void dieToggled(int i);
     QString adviceSentence() const;
     QString totalsSentence() const;

@@ -62,11 +62,6 @@ Notice::Notice(QWidget *window) : QObject(window)
         voice = new NoticeVoice(window);
 }
 
-QString Notice::text() const
-{
-    return m_voices[m_speaking]->text;
-}
-
 void Notice::say(const QString &text, bool takeFocus)
 {
     if (text.isEmpty())

@@ -25,9 +25,6 @@ public:
     // about to open would otherwise take the focus from (Orca drops a focus change that comes
     // from a window no longer active).
     void say(const QString &text, bool takeFocus = true);
-    // The last sentence said.
-    QString text() const;
-
     // Registers how a screen reader finds the voices; once per run.
     static void installAccessible();
 

@@ -94,11 +94,6 @@ int ScoreSheet::bonus(Side side) const
     return m_sg->Cells(sheet::columnOf(side), sheet::kRowBonus).trimmed().toInt();
 }
 
-int ScoreSheet::total(Side side) const
-{
-    return m_sg->Cells(sheet::columnOf(side), sheet::kRowTotal).trimmed().toInt();
-}
-
 QString ScoreSheet::grandTotalText(Side side) const
 {
     return m_sg->Cells(sheet::columnOf(side), sheet::kRowTotaux);

@@ -43,7 +43,6 @@ public:
     // What heads a side's column ("MOI", "CPU"), as it reads.
     QString heading(game::Side side) const;
     int bonus(game::Side side) const;
-    int total(game::Side side) const;
     // The TOTAUX cell as it reads, for the verdict and the history.
     QString grandTotalText(game::Side side) const;
     // Pads both grand totals as the end of a game shows them ("57" -> "057").
