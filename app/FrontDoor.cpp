@@ -47,18 +47,25 @@ FrontDoor::FrontDoor(const QString &folder, QWidget *window)
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *socket = m_server->nextPendingConnection()) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                if (!socket->canReadLine())
-                    return;
-                if (socket->readLine(64) == kKnock) {
-                    answer();
-                    socket->write(kAnswer);
-                    socket->flush();
-                }
-                socket->disconnectFromServer();
-            });
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket] { admit(socket); });
         }
     });
+}
+
+void FrontDoor::admit(QLocalSocket *socket)
+{
+    if (!socket->canReadLine())
+        return;
+    const bool knock = socket->readLine(64) == kKnock;
+    if (knock) {
+        socket->write(kAnswer);
+        socket->flush();
+    }
+    socket->disconnectFromServer();
+    // Coming to the front runs the event loop (the window system's sync), where a socket whose
+    // caller has gone is deleted: so it comes once the socket is answered and let go.
+    if (knock)
+        QTimer::singleShot(0, this, &FrontDoor::answer);
 }
 
 bool FrontDoor::listening() const

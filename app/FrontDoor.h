@@ -8,6 +8,7 @@
 #include <QString>
 
 class QLocalServer;
+class QLocalSocket;
 class QWidget;
 
 namespace app {
@@ -28,6 +29,7 @@ signals:
     void knocked();
 
 private:
+    void admit(QLocalSocket *socket);
     void answer();
     void comeToFront();
 

@@ -189,7 +189,7 @@ void Announcer::lineChanged(const QString &text)
     m_lastLine = text;
     // While the computer's dice roll, its line's progress gives way to what follows.
     if (m_holding) {
-        if (m_heldLine >= 0)
+        if (m_heldLine >= 0 && m_heldLine < m_pending.size())
             m_pending[m_heldLine] = text;
         else {
             m_heldLine = int(m_pending.size());
@@ -276,7 +276,11 @@ void Announcer::computerMoved()
         //: The computer's five dice, said by the screen reader before its move.
         const QString sentence = QCoreApplication::translate("Speech", "Dés du %1 : %2")
                                      .arg(m_p.sheet.heading(Side::Cpu), dice.join(QStringLiteral(", ")));
-        m_pending.insert(m_heldLine >= 0 ? m_heldLine : m_pending.size(), sentence);
+        // Said before the held line, which moves one place down with it.
+        if (m_heldLine >= 0 && m_heldLine < m_pending.size())
+            m_pending.insert(m_heldLine++, sentence);
+        else
+            m_pending << sentence;
     }
     // The last move is followed by the verdict's box, which a screen reader reads at once: the
     // move is said now, before the short pause that comes first.
@@ -321,8 +325,7 @@ void Announcer::repeat()
     parts << totalsSentence();
     // Asked for, it is said at once, in place of what was waiting.
     m_flush.stop();
-    m_pendingFirst.clear();
-    m_pending.clear();
+    clearPending();
     m_p.notice->say(joined(parts));
 }
 
@@ -379,14 +382,20 @@ void Announcer::flush(bool takeFocus)
 {
     if (m_awaitingLanding || m_holding)
         return;
-    m_heldLine = -1;
     QStringList parts;
     if (!m_pendingFirst.isEmpty())
         parts << m_pendingFirst;
     parts << m_pending;
+    clearPending();
+    m_p.notice->say(joined(parts), takeFocus);
+}
+
+void Announcer::clearPending()
+{
+    // The held line's place goes with the queue it points into.
     m_pendingFirst.clear();
     m_pending.clear();
-    m_p.notice->say(joined(parts), takeFocus);
+    m_heldLine = -1;
 }
 
 } // namespace speech

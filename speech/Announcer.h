@@ -79,6 +79,7 @@ private:
     void queue(const QString &sentence);
     // takeFocus: see widgets::Notice::say.
     void flush(bool takeFocus = true);
+    void clearPending();
 
     Parts m_p;
     QTimer m_flush;                 // gathers what one step says into one sentence

@@ -1,4 +1,5 @@
 // Errors that escape an event handler: shown in a box with their own text, and the game goes on.
+#include <QLocalSocket>
 #include <QtTest>
 #include <atomic>
 #include <stdexcept>
@@ -190,10 +191,60 @@ private slots:
             second.join();
             QCOMPARE(answered.load(), 1);
         }
-        QCOMPARE(knocked.count(), 2);
+        QTRY_COMPARE(knocked.count(), 2);
         // No game on another folder: nobody answers there.
         QTemporaryDir elsewhere;
         QVERIFY(!app::bringToFront(elsewhere.path(), 300));
+    }
+
+    // A second start may be gone before the game answers: it gave up (the game was stalled), or it
+    // was some other program. The open game lives on and still answers the next knock.
+    void aCallerGoneBeforeTheAnswerLeavesTheGameStanding_data()
+    {
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<bool>("aborts");   // drops the line at once rather than closing it
+        QTest::addColumn<int>("knocks");
+        QTest::newRow("knocks and closes") << QByteArray("yams:devant\n") << false << 1;
+        QTest::newRow("knocks and drops the line") << QByteArray("yams:devant\n") << true << 1;
+        QTest::newRow("three knock and close at once") << QByteArray("yams:devant\n") << false << 3;
+        QTest::newRow("half a knock, then closes") << QByteArray("yams:dev") << false << 0;
+        QTest::newRow("something else, then closes") << QByteArray("bonjour\n") << false << 0;
+    }
+    void aCallerGoneBeforeTheAnswerLeavesTheGameStanding()
+    {
+        QFETCH(QByteArray, sent);
+        QFETCH(bool, aborts);
+        QFETCH(int, knocks);
+        QTemporaryDir tmp;
+        QWidget window;
+        window.show();
+        app::FrontDoor door(tmp.path(), &window);
+        QVERIFY(door.listening());
+        QSignalSpy knocked(&door, &app::FrontDoor::knocked);
+        // Everything reaches the game at once, as when it wakes from a stall: the knock and the
+        // caller's leaving.
+        std::vector<std::unique_ptr<QLocalSocket>> callers;
+        for (int k = 0; k < std::max(knocks, 1); ++k) {
+            auto caller = std::make_unique<QLocalSocket>();
+            caller->connectToServer(app::frontDoorName(tmp.path()));
+            QVERIFY(caller->waitForConnected(2000));
+            caller->write(sent);
+            QVERIFY(caller->waitForBytesWritten(2000));
+            if (aborts)
+                caller->abort();
+            else
+                caller->disconnectFromServer();
+            callers.push_back(std::move(caller));
+        }
+        QTest::qWait(300);
+        QCOMPARE(knocked.count(), knocks);
+        QVERIFY(door.listening());
+        std::atomic<int> answered{-1};
+        std::thread second([&] { answered = app::bringToFront(tmp.path()) ? 1 : 0; });
+        QTRY_VERIFY(answered != -1);
+        second.join();
+        QCOMPARE(answered.load(), 1);
+        QTRY_COMPARE(knocked.count(), knocks + 1);
     }
 
     // When the open game cannot be reached, the second start says so in plain words and leaves.

@@ -14,6 +14,7 @@
 #include "opponent/Expert.h"
 #include "opponent/OpponentSwitch.h"
 #include "stats/StatisticsWindow.h"
+#include "widgets/Notice.h"
 #include "tests/testsupport.h"
 
 using advisor::Position;
@@ -83,6 +84,8 @@ private slots:
     void theExpertThrowsKeepsAndScores();
     void aThrowPressedDuringTheExpertsTurnIsHeldUntilItCloses();
     void theExpertsFirstTurnWaitsForItsTable();
+    void theKeyRDuringTheComputersTurnLosesNothing_data();
+    void theKeyRDuringTheComputersTurnLosesNothing();
     void aWholeGameAgainstEachComputer_data();
     void aWholeGameAgainstEachComputer();
     void theHistoryIsTheGamesOpponents_data();
@@ -308,6 +311,52 @@ void TestExpert::aThrowPressedDuringTheExpertsTurnIsHeldUntilItCloses()
     QVERIFY(!diceStill(*f));
     // The expert's move stays on the line for the player to read.
     QVERIFY(f->Label5->text().startsWith(QStringLiteral("Le CPU marque: ")));
+}
+
+void TestExpert::theKeyRDuringTheComputersTurnLosesNothing_data()
+{
+    QTest::addColumn<int>("opponent");
+    QTest::addColumn<int>("every");   // R after every n-th tick of the computer's turn
+    for (const auto &[name, opponent] : {std::pair{"computer", Adversary::Computer}, std::pair{"expert", Adversary::Expert}})
+        for (int every : {1, 3, 7})
+            QTest::addRow("%s, R every %d ticks", name, every) << int(opponent) << every;
+}
+
+// The key a blind player uses most, pressed while the computer's dice roll (when what the line
+// says is held back): the game goes on, and the computer's move is still said once its dice lie.
+void TestExpert::theKeyRDuringTheComputersTurnLosesNothing()
+{
+    QFETCH(int, opponent);
+    QFETCH(int, every);
+    f->opponentSwitch()->choose(Adversary(opponent));
+    QTest::keyClick(f.get(), Qt::Key_N);   // a fresh sheet: the choice applies at once
+    QCOMPARE(f->state().Opponent, Adversary(opponent));
+    f->FormActivate();
+    QTRY_VERIFY_WITH_TIMEOUT(f->opponentSwitch()->tableReady() || Adversary(opponent) != Adversary::Expert, 20000);
+    auto *notice = f->findChild<widgets::Notice *>(QStringLiteral("Notice"));
+    QVERIFY(notice);
+    QSignalSpy said(notice, &widgets::Notice::said);
+    for (int turn = 0; turn < 3; ++turn) {
+        playerPlaces(*f);
+        QVERIFY(f->Timer7->isActive());
+        int presses = 0;
+        for (int tick = 1; tick < 2000 && f->Timer7->isActive(); ++tick) {
+            f->Timer7Timer();
+            if (tick % every == 0 && f->Timer7->isActive()) {
+                QTest::keyClick(f.get(), Qt::Key_R);
+                ++presses;
+            }
+        }
+        QVERIFY(!f->Timer7->isActive());
+        QVERIFY(presses > 0);
+        const QString move = f->Label5->text();
+        QVERIFY2(move.startsWith(QStringLiteral("Le CPU marque: ")), qPrintable(move));
+        // What was left to say comes with the computer's dice, its move last.
+        QTRY_VERIFY(!said.isEmpty() && said.last().at(0).toString().endsWith(move + QLatin1Char('.')));
+        QVERIFY2(said.last().at(0).toString().contains(QStringLiteral("Dés du CPU : ")),
+                 qPrintable(said.last().at(0).toString()));
+        said.clear();
+    }
 }
 
 void TestExpert::theExpertsFirstTurnWaitsForItsTable()
