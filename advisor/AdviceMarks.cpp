@@ -9,6 +9,7 @@
 #include "game/Language.h"
 #include "game/Sheet.h"
 #include "game/TrayGeometry.h"
+#include "match/Match.h"
 #include "widgets/ScoreSheet.h"
 #include "widgets/Tray.h"
 #include "widgets/controls.h"
@@ -29,8 +30,6 @@ public:
         resize(game::kAdvicePlate.width, game::kAdvicePlate.height);
         hide();
     }
-
-    DieAdvice advice() const { return isHidden() ? DieAdvice::None : m_advice; }
 
     void setAdvice(DieAdvice advice)
     {
@@ -71,8 +70,8 @@ private:
     DieAdvice m_advice = DieAdvice::None;
 };
 
-AdviceMarks::AdviceMarks(QWidget *window, const widgets::Tray &tray, widgets::ScoreSheet &sheet)
-    : m_tray(tray), m_sheet(sheet)
+AdviceMarks::AdviceMarks(QWidget *window, match::Match &match, const widgets::Tray &tray, widgets::ScoreSheet &sheet)
+    : m_match(match), m_tray(tray), m_sheet(sheet)
 {
     for (int i = 1; i <= 5; ++i) {
         m_plates[i] = new DieMark(i, window);
@@ -87,13 +86,13 @@ void AdviceMarks::clear()
         show(i, DieAdvice::None);
     m_sheet.setAdvice(std::nullopt);
     m_sheet.clearTips();
-    m_marked.reset();
+    m_match.setAdvisedCell(std::nullopt);
 }
 
 void AdviceMarks::showKeep(const std::array<bool, 5> &keep)
 {
     for (int i = 1; i <= 5; ++i)
-        show(i, keep[i - 1] ? DieAdvice::Keep : m_tray.isKept(i) ? DieAdvice::Release : DieAdvice::None);
+        show(i, keep[i - 1] ? DieAdvice::Keep : m_match.isKept(i) ? DieAdvice::Release : DieAdvice::None);
 }
 
 void AdviceMarks::showCells(const std::vector<CellAdvice> &cells)
@@ -118,8 +117,9 @@ void AdviceMarks::showCells(const std::vector<CellAdvice> &cells)
         m_sheet.setTip(category, tip.arg(game::sheet::spokenName(category), QString::number(a.points),
                                          numbers.toString(a.expectedTotal, 'f', 1)));
     }
-    m_marked = game::categoryNumbered(cells.front().category);
-    m_sheet.setAdvice(m_marked);
+    const game::Category best = game::categoryNumbered(cells.front().category);
+    m_match.setAdvisedCell(best);
+    m_sheet.setAdvice(best);
 }
 
 // Where the die lies now; a screen reader says the advice with the die.
@@ -129,19 +129,10 @@ void AdviceMarks::show(int i, DieAdvice advice)
     if (advice != DieAdvice::None)
         m_plates[i]->move(die->x() + game::kAdvicePlate.left, die->y() + game::kAdvicePlate.top);
     m_plates[i]->setAdvice(advice);
-    // Read by the die's accessible name (app/Accessibility.cpp).
-    const QString said = advice == DieAdvice::Keep ? QStringLiteral("keep")
-                         : advice == DieAdvice::Release ? QStringLiteral("release")
-                                                        : QString();
-    if (die->property("advice").toString() == said)
+    if (m_match.advice(i) == advice)
         return;
-    die->setProperty("advice", said);
-    announceChange(die);
-}
-
-DieAdvice AdviceMarks::shown(int i) const
-{
-    return m_plates[i]->advice();
+    m_match.setAdvice(i, advice);
+    announceChange(die);   // a screen reader reads the die's name afresh, the advice in it
 }
 
 } // namespace advisor

@@ -10,9 +10,13 @@
 
 #include "advisor/Advisor.h"
 #include "game/Category.h"
+#include "game/GameState.h"
 
 class QWidget;
 
+namespace match {
+class Match;
+}
 namespace widgets {
 class ScoreSheet;
 class Tray;
@@ -22,14 +26,14 @@ namespace advisor {
 
 class DieMark;
 
-// What the advice says of one die.
-enum class DieAdvice { None, Keep, Release };
+using game::DieAdvice;
 
 class AdviceMarks
 {
 public:
-    // The plates are children of window, over the tray's dice.
-    AdviceMarks(QWidget *window, const widgets::Tray &tray, widgets::ScoreSheet &sheet);
+    // The plates are children of window, over the tray's dice; what they show is the match's too,
+    // for the sheet, the tray and a screen reader.
+    AdviceMarks(QWidget *window, match::Match &match, const widgets::Tray &tray, widgets::ScoreSheet &sheet);
 
     void clear();
     // The dice to keep (0..4 for dice 1..5): a keep plate on each, a release plate on each die
@@ -38,17 +42,14 @@ public:
     // The final hand's open cells, best first: tips on each, the mark on the first.
     void showCells(const std::vector<CellAdvice> &cells);
 
-    // What the plate on die i (1..5) says.
-    DieAdvice shown(int i) const;
-    std::optional<game::Category> markedCategory() const { return m_marked; }
 
 private:
     void show(int die, DieAdvice advice);
 
+    match::Match &m_match;
     const widgets::Tray &m_tray;
     widgets::ScoreSheet &m_sheet;
     std::array<DieMark *, 6> m_plates{};
-    std::optional<game::Category> m_marked;
 };
 
 } // namespace advisor

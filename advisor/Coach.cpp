@@ -6,19 +6,17 @@
 
 #include "advisor/AdviceMarks.h"
 #include "game/Sheet.h"
-#include "widgets/ScoreSheet.h"
-#include "widgets/Tray.h"
-#include "widgets/controls.h"
+#include "match/Match.h"
 
 namespace advisor {
 
 using game::Side;
 
-Coach::Coach(QWidget *window, const widgets::Tray &tray, widgets::ScoreSheet &sheet, TSpeedButton *Conseil,
-             const game::GameState &state, Files files, QObject *parent)
-    : QObject(parent), m_tray(tray), m_sheet(sheet), m_state(state),
+Coach::Coach(QWidget *window, match::Match &match, const widgets::Tray &tray, widgets::ScoreSheet &sheet,
+             TSpeedButton *Conseil, Files files, QObject *parent)
+    : QObject(parent), m_match(match), m_state(match.state()),
       m_switch(new AdviceSwitch(Conseil, std::move(files), this)),
-      m_marks(std::make_unique<AdviceMarks>(window, tray, sheet))
+      m_marks(std::make_unique<AdviceMarks>(window, match, tray, sheet))
 {
     connect(m_switch, &AdviceSwitch::becameReady, this, &Coach::becameReady);
     connect(m_switch, &AdviceSwitch::changed, this, &Coach::refresh);
@@ -35,7 +33,7 @@ Position Coach::position() const
     Position p;
     for (game::Category category : game::kCategories) {
         const int c = game::number(category);
-        if (m_sheet.isTaken(side, category))
+        if (m_match.isTaken(side, category))
             p.taken |= quint16(1u << (c - 1));
         p.scored += scores[c];
         if (game::isFace(category))
@@ -48,28 +46,14 @@ std::array<bool, 5> Coach::keptDice() const
 {
     std::array<bool, 5> kept{};
     for (int i = 1; i <= 5; ++i)
-        kept[i - 1] = m_tray.isKept(i);
+        kept[i - 1] = m_match.isKept(i);
     return kept;
-}
-
-// The five faces as the game counts them: a kept die by the face kept, another by the face it shows.
-scoring::Hand Coach::currentDice() const
-{
-    scoring::Hand hand{};
-    for (int i = 1; i <= 5; ++i) {
-        const int entry = m_state.ThrowBase + i - 1;
-        hand[i - 1] = m_tray.isKept(i)          ? m_tray.keptFace(i)
-                      : m_tray.shownFace(i) >= 1 ? m_tray.shownFace(i)
-                      : entry < m_state.Tir3.size() ? m_state.Tir3[entry].toInt()
-                                                    : 0;
-    }
-    return hand;
 }
 
 bool Coach::diceAtRest() const
 {
     for (int i = 1; i <= 5; ++i)
-        if (m_tray.shownFace(i) < 1 && !m_tray.isKept(i))
+        if (m_match.face(i) < 1 && !m_match.isKept(i))
             return false;
     return true;
 }
@@ -82,14 +66,14 @@ void Coach::refresh()
         return;
     const Position pos = position();
     const int throwNo = m_state.ThrowNo;
-    if (m_sheet.grid()->isEnabled() && m_state.Res.size() == 5) {
+    if (m_match.sheetOpen() && m_state.Res.size() == 5) {
         // The hand is final: the best cell, and on every open cell what it brings.
         m_marks->showCells(cellAdvice(*strategy, pos, scoring::handFromList(m_state.Res)));
         return;
     }
     if (throwNo < 1 || throwNo > 2 || m_state.Tir3.isEmpty() || !diceAtRest())
         return;
-    const scoring::Hand hand = currentDice();
+    const scoring::Hand hand = m_match.dice();
     for (int f : hand)
         if (f < 1 || f > 6)
             return;
@@ -111,7 +95,7 @@ void Coach::weighKeep(const std::array<bool, 5> &keep)
     if (!strategy || m_state.ThrowNo < 1 || m_state.ThrowNo > 2 || m_state.Tir3.isEmpty())
         return;
     const Position pos = position();
-    const scoring::Hand hand = currentDice();
+    const scoring::Hand hand = m_match.dice();
     const int left = 3 - m_state.ThrowNo;
     const KeepAdvice best = bestKeep(*strategy, pos, hand, left);
     addLoss(best.expectedTotal - keepExpectedTotal(*strategy, pos, hand, keep, left));
@@ -128,14 +112,14 @@ void Coach::stoppingEarly()
     weighKeep({true, true, true, true, true});   // stopping keeps all five
 }
 
-void Coach::placing(int category)
+void Coach::placing(game::Category category)
 {
     const Strategy *strategy = m_switch->strategy();
     if (!strategy || m_state.Res.size() != 5)
         return;
     const std::vector<CellAdvice> cells = cellAdvice(*strategy, position(), scoring::handFromList(m_state.Res));
     for (const CellAdvice &a : cells)
-        if (a.category == category)
+        if (a.category == game::number(category))
             addLoss(cells.front().expectedTotal - a.expectedTotal);
 }
 
@@ -149,7 +133,7 @@ std::array<bool, 6> Coach::markedDice() const
 {
     std::array<bool, 6> marked{};
     for (int i = 1; i <= 5; ++i)
-        marked[i] = m_marks->shown(i) == DieAdvice::Keep;
+        marked[i] = m_match.advice(i) == DieAdvice::Keep;
     return marked;
 }
 
@@ -157,13 +141,13 @@ std::array<bool, 6> Coach::diceToThrowAgain() const
 {
     std::array<bool, 6> marked{};
     for (int i = 1; i <= 5; ++i)
-        marked[i] = m_marks->shown(i) == DieAdvice::Release;
+        marked[i] = m_match.advice(i) == DieAdvice::Release;
     return marked;
 }
 
 int Coach::markedRow() const
 {
-    const std::optional<game::Category> marked = m_marks->markedCategory();
+    const std::optional<game::Category> marked = m_match.advisedCell();
     return marked ? game::sheet::rowOf(*marked) : 0;
 }
 

@@ -18,6 +18,9 @@
 class QWidget;
 class TSpeedButton;
 
+namespace match {
+class Match;
+}
 namespace widgets {
 class ScoreSheet;
 class Tray;
@@ -35,8 +38,8 @@ public:
     using Solver = AdviceSwitch::Solver;
 
     // window holds the marks under the dice; Conseil is the switch.
-    Coach(QWidget *window, const widgets::Tray &tray, widgets::ScoreSheet &sheet, TSpeedButton *Conseil,
-          const game::GameState &state, Files files, QObject *parent);
+    Coach(QWidget *window, match::Match &match, const widgets::Tray &tray, widgets::ScoreSheet &sheet,
+          TSpeedButton *Conseil, Files files, QObject *parent);
     ~Coach() override;
 
     void setSolver(Solver solver) { m_switch->setSolver(std::move(solver)); }
@@ -56,7 +59,7 @@ public:
     // The player's decisions, each weighed against the best one before it is carried out.
     void throwing();            // "Lancer les Dés" for the second or third throw: the dice kept
     void stoppingEarly();       // "Valider" before the third throw: the five dice kept
-    void placing(int category); // the hand placed in that category
+    void placing(game::Category category);   // the hand placed in that category
     void newGame();
 
     // Expected points lost at each of this game's turns (1..14, by the turn they were lost in),
@@ -76,14 +79,12 @@ signals:
 
 private:
     Position position() const;
-    scoring::Hand currentDice() const;
     std::array<bool, 5> keptDice() const;
     bool diceAtRest() const;
     void addLoss(double loss);
     void weighKeep(const std::array<bool, 5> &keep);
 
-    const widgets::Tray &m_tray;
-    const widgets::ScoreSheet &m_sheet;
+    const match::Match &m_match;
     const game::GameState &m_state;
     AdviceSwitch *m_switch;
     std::unique_ptr<AdviceMarks> m_marks;

@@ -7,12 +7,18 @@
 
 #include "stats/Charts.h"
 #include "widgets/Notice.h"
-#include "widgets/Tray.h"
+#include "match/Match.h"
 #include "widgets/controls.h"
 
 namespace app {
 
 namespace {
+
+// The game the window holds: what a die shows and whether it is kept are its facts.
+const match::Match *matchOf(const QWidget *w)
+{
+    return w->window() ? w->window()->findChild<const match::Match *>() : nullptr;
+}
 
 // "Img3" -> 3, "Lab3" -> 3 for the prefix given; 0 for anything else.
 int dieNumber(const QObject *object, const char *prefix)
@@ -33,18 +39,17 @@ public:
     {
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
-        const auto *die = static_cast<const TImage *>(widget());
+        const match::Match *match = matchOf(widget());
+        const int face = match ? match->face(m_number) : 0;
         //: A die as a screen reader names it; %1 is its number, 1 to 5.
-        if (widgets::Tray::isParkedDie(die))
+        if (!match || (face == 0 && !match->rolling(m_number)))
             return QCoreApplication::translate("Window", "Dé %1 : pas encore lancé").arg(m_number);
-        if (die->Shows == 0)
+        if (face == 0)
             return QCoreApplication::translate("Window", "Dé %1 : en train de rouler").arg(m_number);
-        const auto *mark = die->parentWidget()->findChild<const TLabel *>(QStringLiteral("Lab%1").arg(m_number),
-                                                                          Qt::FindDirectChildrenOnly);
-        const bool kept = mark && !widgets::Tray::isParkedMark(mark);
-        // What the "Conseil" plate on the die shows, said too (set by advisor::AdviceMarks).
-        const QString advice = die->property("advice").toString();
-        const bool keep = advice == QLatin1String("keep"), again = advice == QLatin1String("release");
+        const bool kept = match->isKept(m_number);
+        // What the "Conseil" plate on the die shows, said too.
+        const bool keep = match->advice(m_number) == game::DieAdvice::Keep;
+        const bool again = match->advice(m_number) == game::DieAdvice::Release;
         const char *name = nullptr;
         if (kept && keep)
             //: A kept die the advice keeps, as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.
@@ -62,7 +67,7 @@ public:
         else
             //: A die as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.
             name = QT_TRANSLATE_NOOP("Window", "Dé %1 : %2");
-        return QCoreApplication::translate("Window", name).arg(m_number).arg(die->Shows);
+        return QCoreApplication::translate("Window", name).arg(m_number).arg(face);
     }
 
 private:
@@ -73,12 +78,13 @@ private:
 class MarkAccessible : public QAccessibleWidget
 {
 public:
-    explicit MarkAccessible(QWidget *mark) : QAccessibleWidget(mark, QAccessible::StaticText) {}
+    MarkAccessible(QWidget *mark, int number) : QAccessibleWidget(mark, QAccessible::StaticText), m_number(number) {}
 
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        if (widgets::Tray::isParkedMark(widget())) {
+        const match::Match *match = matchOf(widget());
+        if (!match || !match->isKept(m_number)) {
             s.invisible = true;
             s.offscreen = true;
         }
@@ -88,6 +94,9 @@ public:
     {
         return t == QAccessible::Name ? static_cast<const QLabel *>(widget())->text() : QAccessibleWidget::text(t);
     }
+
+private:
+    int m_number;
 };
 
 QAccessibleInterface *diceAndMarks(const QString &className, QObject *object)
@@ -102,8 +111,9 @@ QAccessibleInterface *diceAndMarks(const QString &className, QObject *object)
     if (className == QLatin1String("TImage"))
         if (const int n = dieNumber(object, "Img"))
             return new DieAccessible(w, n);
-    if (className == QLatin1String("TLabel") && dieNumber(object, "Lab"))
-        return new MarkAccessible(w);
+    if (className == QLatin1String("TLabel"))
+        if (const int n = dieNumber(object, "Lab"))
+            return new MarkAccessible(w, n);
     return nullptr;
 }
 

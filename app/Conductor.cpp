@@ -17,6 +17,13 @@ Conductor::Conductor(TLabel *Label5, QAbstractButton *LanceD, QAbstractButton *V
 {
 }
 
+void Conductor::say(const QString &text)
+{
+    m_line->setText(text);
+    if (std::exchange(m_said, text) != text && !text.isEmpty())
+        emit lineChanged(text);
+}
+
 void Conductor::gameStarts()
 {
     m_validate->setEnabled(false);
@@ -39,20 +46,20 @@ void Conductor::newTurn()
     m_sheet->setEnabled(false);
     // At one table the line says whose turn it is: two players share the dice and the keys.
     if (m_state.Opponent != game::Adversary::Friend)
-        m_line->setText(QString());
+        say(QString());
     else if (m_state.Playing == game::Side::Player)
         //: A game against a friend at the table: the player's turn begins.
-        m_line->setText(QCoreApplication::translate("Friend", "À vous de jouer !"));
+        say(QCoreApplication::translate("Friend", "À vous de jouer !"));
     else
         //: A game against a friend at the table: the friend's turn begins. "AMI" heads the friend's
         //: column on the sheet.
-        m_line->setText(QCoreApplication::translate("Friend", "À toi de jouer, AMI !"));
+        say(QCoreApplication::translate("Friend", "À toi de jouer, AMI !"));
 }
 
 void Conductor::thrown(int throwNo, bool clearLine)
 {
     if (clearLine)
-        m_line->setText(QString());
+        say(QString());
     if (throwNo == 3)
         m_throw->setEnabled(false);
     m_validate->setEnabled(true);
@@ -61,7 +68,7 @@ void Conductor::thrown(int throwNo, bool clearLine)
 void Conductor::throwHeld()
 {
     // The press is answered at once; the computer's announcement that follows stays up.
-    m_line->setText(QString());
+    say(QString());
 }
 
 void Conductor::sheetOpened()
@@ -80,9 +87,9 @@ void Conductor::evaluated()
     if (m_state.Opponent == game::Adversary::Friend)
         //: A game against a friend at the table: whose hand is announced. %1 is the side's column
         //: (MOI or AMI), %2 the announcement, such as "Vous avez un Full!".
-        m_line->setText(QCoreApplication::translate("Friend", "%1 : %2").arg(sideName(m_state.Playing), hand));
+        say(QCoreApplication::translate("Friend", "%1 : %2").arg(sideName(m_state.Playing), hand));
     else
-        m_line->setText(hand);
+        say(hand);
 }
 
 void Conductor::placed()
@@ -93,12 +100,12 @@ void Conductor::placed()
 void Conductor::computerRolling()
 {
     //: Shown while the computer's dice roll, on each of its turns: it throws only once a turn.
-    m_line->setText(QCoreApplication::translate("Computer", "Le CPU joue son dernier coup de dé !"));
+    say(QCoreApplication::translate("Computer", "Le CPU joue son dernier coup de dé !"));
 }
 
 void Conductor::computerMoved(const opponent::Move &move)
 {
-    m_line->setText(opponent::moveText(move));
+    say(opponent::moveText(move));
 }
 
 } // namespace app
@@ -108,7 +115,7 @@ namespace app {
 void Conductor::expertWaiting()
 {
     //: Shown while the expert's first turn waits for its table to be ready (the switch shows how far).
-    m_line->setText(QCoreApplication::translate("Computer", "Le CPU prépare son jeu..."));
+    say(QCoreApplication::translate("Computer", "Le CPU prépare son jeu..."));
 }
 
 void Conductor::expertRolling(int throwNo)
@@ -118,21 +125,21 @@ void Conductor::expertRolling(int throwNo)
         return;
     }
     //: Shown while the expert's dice roll: %1 is the throw, 1 or 2, of the three it may make.
-    m_line->setText(QCoreApplication::translate("Computer", "Le CPU lance les dés : lancer %1 sur 3").arg(throwNo));
+    say(QCoreApplication::translate("Computer", "Le CPU lance les dés : lancer %1 sur 3").arg(throwNo));
 }
 
 void Conductor::expertKept(const QList<int> &faces)
 {
     if (faces.isEmpty()) {
         //: Between the expert's throws: it keeps no die and throws all five again.
-        m_line->setText(QCoreApplication::translate("Computer", "Le CPU relance tous les dés"));
+        say(QCoreApplication::translate("Computer", "Le CPU relance tous les dés"));
         return;
     }
     QStringList shown;
     for (int face : faces)
         shown << QString::number(face);
     //: Between the expert's throws: %1 lists the faces of the dice it keeps, such as "6 6 6".
-    m_line->setText(QCoreApplication::translate("Computer", "Le CPU garde : %1").arg(shown.join(QLatin1Char(' '))));
+    say(QCoreApplication::translate("Computer", "Le CPU garde : %1").arg(shown.join(QLatin1Char(' '))));
 }
 
 } // namespace app

@@ -47,12 +47,19 @@ public:
     void expertRolling(int throwNo);
     void expertKept(const QList<int> &faces);
 
+signals:
+    // The message line says something new (a screen reader says it too).
+    void lineChanged(const QString &text);
+
 private:
+    void say(const QString &text);
+
     TLabel *m_line;
     QAbstractButton *m_throw;
     QAbstractButton *m_validate;
     TStringGrid *m_sheet;
     const game::GameState &m_state;
+    QString m_said;     // what the line was last given to say
 };
 
 } // namespace app

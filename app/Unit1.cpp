@@ -18,6 +18,7 @@
 #include "advisor/Coach.h"
 #include "app/Accessibility.h"
 #include "app/Conductor.h"
+#include "app/Keys.h"
 #include "art/Art.h"
 #include "dice/FacePictures.h"
 #include "game/DataFolder.h"
@@ -25,6 +26,7 @@
 #include "dice/PlayerThrow.h"
 #include "game/Settings.h"
 #include "history/History.h"
+#include "match/Match.h"
 #include "opponent/Opponent.h"
 #include "opponent/OpponentSwitch.h"
 #include "scoring/PlayerScoring.h"
@@ -60,12 +62,14 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     // X11 carries a window's icons in one property of at most 256 KiB: with the 256 px one
     // (exactly 256 KiB of pixels) it is refused whole and task bars show no icon at all.
     setWindowIcon(art::appIcon(128));
-    m_hooks.OpenUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    m_match = new match::Match(this);
+    hooks().OpenUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     app::installAccessibility();
     createControls();
     app::nameControls(this);
     createSubsystems();
     connectSubsystems();
+    connectKeys();
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
 }
@@ -74,6 +78,21 @@ TForm1::~TForm1()
 {
     // No tick may reach a half-destroyed form.
     stopTimers();
+}
+
+game::GameState &TForm1::state()
+{
+    return m_match->state();
+}
+
+const game::GameState &TForm1::state() const
+{
+    return m_match->state();
+}
+
+game::Hooks &TForm1::hooks()
+{
+    return m_match->hooks();
 }
 
 TImage *TForm1::die(int i) const
@@ -95,36 +114,29 @@ QTimer *TForm1::dieTimer(int i) const
 
 void TForm1::createSubsystems()
 {
+    game::GameState &state = m_match->state();
     m_tray = std::make_unique<widgets::Tray>(std::array<TImage *, 6>{nullptr, Img1, Img2, Img3, Img4, Img5},
                                              std::array<TLabel *, 6>{nullptr, Lab1, Lab2, Lab3, Lab4, Lab5}, Mem);
-    m_sheet = std::make_unique<widgets::ScoreSheet>(SG);
-    m_conductor = new app::Conductor(Label5, LanceD, Valider, SG, m_state, this);
+    m_sheet = std::make_unique<widgets::ScoreSheet>(SG, *m_match);
+    m_conductor = new app::Conductor(Label5, LanceD, Valider, SG, state, this);
     // The game plays in its folder: the faces are read there whatever happens to the working directory.
     m_faces = new dice::FacePictures(QDir::currentPath(), this);
-    m_opponent = new opponent::Opponent(this, *m_tray, Bank, *m_sheet, m_state, m_state, m_state, m_rng, m_hooks, *m_faces,
-                                        this);
+    m_opponent = new opponent::Opponent(this, *m_match, *m_tray, Bank, *m_faces, this);
     // The expert's table beside the advice's, a file of its own.
+    const QString cache = game::userFolder(QStandardPaths::CacheLocation);
     m_opponentSwitch = new opponent::OpponentSwitch(
-        Adversaire,
-        {game::settingsFile(),
-         QDir(game::userFolder(QStandardPaths::CacheLocation)).filePath(QStringLiteral("expert.bin"))},
-        this);
+        Adversaire, {game::settingsFile(), QDir(cache).filePath(QStringLiteral("expert.bin"))}, this);
     // The computer's dice roll on the same five pictures: a throw pressed meanwhile waits for them.
     const QTimer *cpuTimer = m_opponent->turnTimer();
-    m_throw = new dice::PlayerThrow(*m_tray, Bank, m_state, m_state, m_rng, *m_faces,
-                                    [cpuTimer] { return cpuTimer->isActive(); }, this);
-    m_scoring = new scoring::PlayerScoring(*m_tray, *m_sheet, m_state, m_state, this);
-    m_history = new history::History({this, Scores, Lmoi, Lcpu, Label1}, m_state.Listx, this);
+    m_throw = new dice::PlayerThrow(*m_match, *m_tray, Bank, *m_faces, [cpuTimer] { return cpuTimer->isActive(); }, this);
+    m_scoring = new scoring::PlayerScoring(*m_match, *m_sheet, this);
+    m_history = new history::History({this, Scores, Lmoi, Lcpu, Label1}, state.Listx, this);
     Conseil->setCheckable(true);
-    m_coach = new advisor::Coach(
-        this, *m_tray, *m_sheet, Conseil, m_state,
-        {game::settingsFile(),
-         QDir(game::userFolder(QStandardPaths::CacheLocation)).filePath(QStringLiteral("conseil.bin"))},
+    m_coach = new advisor::Coach(this, *m_match, *m_tray, *m_sheet, Conseil,
+                                 {game::settingsFile(), QDir(cache).filePath(QStringLiteral("conseil.bin"))}, this);
+    m_announcer = new speech::Announcer(
+        {*m_match, *m_sheet, Scores, new widgets::Notice(this), [this] { return m_coach->isOn() && m_coach->ready(); }},
         this);
-
-    m_announcer = new speech::Announcer({*m_tray, *m_sheet, Label5, Scores, Lmoi, Lcpu, new widgets::Notice(this),
-                                         m_state, [this] { return m_coach->isOn() && m_coach->ready(); }},
-                                        this);
 
     Timer1 = m_throw->dieTimer(1);
     Timer2 = m_throw->dieTimer(2);
@@ -139,112 +151,97 @@ void TForm1::createSubsystems()
 // not. No control takes the keyboard, so they all arrive here, and never from another window.
 void TForm1::keyPressEvent(QKeyEvent *e)
 {
-    const Qt::KeyboardModifiers modifiers = e->modifiers() & ~Qt::KeypadModifier;
-    if (e->isAutoRepeat()
-        || (modifiers != Qt::NoModifier && e->keyCombination() != (Qt::CTRL | Qt::Key_Q))) {
+    if (!m_keys->press(e))
         QWidget::keyPressEvent(e);
-        return;
-    }
-    const int key = e->key();
-    switch (key) {
+}
+
+void TForm1::connectKeys()
+{
     // The dice played by keys: from then on each die shows its key. The other keys leave the
     // tray as a mouse player knows it (C, S, T... are shortcuts of buttons).
-    case Qt::Key_Space:
-        m_throw->showKeys();
-        if (LanceD->isEnabled())
-            LanceDClick(LanceD);
-        break;
-    case Qt::Key_1: case Qt::Key_2: case Qt::Key_3: case Qt::Key_4: case Qt::Key_5:
-        m_throw->showKeys();
-        if (m_tray->isOnWindow(key - Qt::Key_0))
-            m_throw->toggleKeep(key - Qt::Key_0);   // what ImgNClick does
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (SG->isEnabled() && m_scoring->cursorMoved())
+    auto keepDie = [this](int i) {
+        return [this, i] {
+            m_throw->showKeys();
+            if (m_tray->isOnWindow(i))
+                m_throw->toggleKeep(i);   // what ImgNClick does
+        };
+    };
+    auto placeOrValidate = [this] {
+        if (m_match->sheetOpen() && m_scoring->cursorMoved())
             m_scoring->placeAtCursor();
         else if (Valider->isEnabled())
             ValiderClick(Valider);
-        break;
-    case Qt::Key_Up:
-    case Qt::Key_Left:
-        m_scoring->moveCursor(-1);
-        break;
-    case Qt::Key_Down:
-    case Qt::Key_Right:
-        m_scoring->moveCursor(1);
-        break;
-    case Qt::Key_S:
+    };
+    auto history = [this] {
         if (Scores->isVisible())
             SpeedButton1Click(SpeedButton1);
         else
             BitBtn1Click(BitBtn1);
-        break;
-    case Qt::Key_Escape:
-        if (Scores->isVisible())
-            SpeedButton1Click(SpeedButton1);
-        break;
-    case Qt::Key_F1:
-        BA00Click(BA00);
-        break;
-    case Qt::Key_T:
-        showStatistics();
-        break;
-    case Qt::Key_C:
-        m_coach->toggle();
-        break;
-    case Qt::Key_A:
-        m_opponentSwitch->next();   // as a click on the switch
-        break;
-    case Qt::Key_N:
-        NewGameClick(NewGameButton);
-        break;
-    case Qt::Key_R:
-        m_announcer->repeat();
-        break;
-    case Qt::Key_Q:
-        if (modifiers == Qt::ControlModifier)
-            BB3Click(BB3);
-        break;
-    default:
-        QWidget::keyPressEvent(e);
-    }
+    };
+    m_keys = std::make_unique<app::Keys>(QList<app::Keys::Entry>{
+        {Qt::Key_Space, [this] {
+             m_throw->showKeys();
+             if (LanceD->isEnabled())
+                 LanceDClick(LanceD);
+         }},
+        {Qt::Key_1, keepDie(1)}, {Qt::Key_2, keepDie(2)}, {Qt::Key_3, keepDie(3)},
+        {Qt::Key_4, keepDie(4)}, {Qt::Key_5, keepDie(5)},
+        {Qt::Key_Return, placeOrValidate}, {Qt::Key_Enter, placeOrValidate},
+        {Qt::Key_Up, [this] { m_scoring->moveCursor(-1); }}, {Qt::Key_Left, [this] { m_scoring->moveCursor(-1); }},
+        {Qt::Key_Down, [this] { m_scoring->moveCursor(1); }}, {Qt::Key_Right, [this] { m_scoring->moveCursor(1); }},
+        {Qt::Key_S, history},
+        {Qt::Key_Escape, [this] {
+             if (Scores->isVisible())
+                 SpeedButton1Click(SpeedButton1);
+         }},
+        {Qt::Key_F1, [this] { BA00Click(BA00); }},
+        {Qt::Key_T, [this] { showStatistics(); }},
+        {Qt::Key_C, [this] { m_coach->toggle(); }},
+        {Qt::Key_A, [this] { m_opponentSwitch->next(); }},   // as a click on the switch
+        {Qt::Key_N, [this] { NewGameClick(NewGameButton); }},
+        {Qt::Key_R, [this] { m_announcer->repeat(); }},
+        {Qt::CTRL | Qt::Key_Q, [this] { BB3Click(BB3); }},
+    });
 }
 
 // The turn cycle, in its order. Every connection is direct: a hand-over runs inside the
-// handler that makes it, with the same timing as a call. The conductor hears each step first,
-// so the switches and the message line have changed before anyone else looks.
+// operation that makes it, with the same timing as a call. The views of the match hear each
+// step first, then the conductor, so the sheet, the switches and the message line have changed
+// before anyone else looks.
 void TForm1::connectSubsystems()
 {
     using app::Conductor;
     using dice::PlayerThrow;
+    using match::Match;
     using opponent::Opponent;
     using scoring::PlayerScoring;
 
+    // The sheet shows the match's columns, and the column in play.
+    connect(m_match, &Match::sheetChanged, this, [this] { m_sheet->refresh(); });
+    connect(m_match, &Match::turnChanged, this, [this](game::Side side) { m_sheet->setPlaying(side); });
+
     // 1. The player throws up to three times, keeping dice between throws.
     connect(LanceD, &QAbstractButton::clicked, this, [this] { LanceDClick(LanceD); });
-    connect(Img1, &TImage::clicked, this, [this] { Img1Click(Img1); });
-    connect(Img2, &TImage::clicked, this, [this] { Img2Click(Img2); });
-    connect(Img3, &TImage::clicked, this, [this] { Img3Click(Img3); });
-    connect(Img4, &TImage::clicked, this, [this] { Img4Click(Img4); });
-    connect(Img5, &TImage::clicked, this, [this] { Img5Click(Img5); });
+    for (int i = 1; i <= 5; ++i)
+        connect(die(i), &TImage::clicked, this, [this, i] { m_throw->toggleKeep(i); });
     connect(m_throw, &PlayerThrow::thrown, m_conductor, &Conductor::thrown);
     connect(m_throw, &PlayerThrow::throwHeld, m_conductor, &Conductor::throwHeld);
 
-    // 2. The third throw, or "Valider" earlier, has the hand gathered and evaluated.
+    // 2. The third throw, or "Valider" earlier, has the hand gathered and announced.
     connect(m_throw, &PlayerThrow::lastThrowMade, m_scoring, &PlayerScoring::startGathering);
     connect(Valider, &QAbstractButton::clicked, this, [this] { ValiderClick(Valider); });
-    connect(m_scoring, &PlayerScoring::sheetOpened, m_conductor, &Conductor::sheetOpened);
-    connect(m_scoring, &PlayerScoring::stoppingEarly, m_conductor, &Conductor::stoppingEarly);
-    connect(m_scoring, &PlayerScoring::evaluated, m_conductor, &Conductor::evaluated);
+    connect(m_match, &Match::sheetOpened, m_conductor, &Conductor::sheetOpened);
+    connect(m_match, &Match::sheetOpened, m_scoring, &PlayerScoring::showCursor);
+    connect(m_match, &Match::stoppingEarly, m_conductor, &Conductor::stoppingEarly);
+    connect(m_match, &Match::handAnnounced, m_conductor, &Conductor::evaluated);
 
-    // 3. A click on the sheet places the score: the computer's turn starts, and the player's
-    //    next turn is ready at once.
+    // 3. A click on the sheet places the score: the computer's turn starts (at a friend's game the
+    //    friend's), and the player's next turn is ready at once.
     connect(SG, &TStringGrid::mouseUp, this,
             [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { SGMouseUp(SG, b, m, x, y); });
-    connect(m_scoring, &PlayerScoring::placed, m_conductor, &Conductor::placed);
-    connect(m_scoring, &PlayerScoring::placed, m_opponent, &Opponent::startTurn);
-    connect(m_scoring, &PlayerScoring::placed, this, [this] { NewTurn(this); });
+    connect(m_match, &Match::placed, m_conductor, &Conductor::placed);
+    connect(m_match, &Match::placed, m_opponent, &Opponent::startTurn);
+    connect(m_match, &Match::placed, this, [this] { NewTurn(this); });
 
     // 4. The computer's dice roll in and its move is made; a throw pressed meanwhile goes now.
     //    The expert throws up to three times and keeps dice between throws; its turn waits for
@@ -254,7 +251,7 @@ void TForm1::connectSubsystems()
     connect(m_opponent, &Opponent::expertRolling, m_conductor, &Conductor::expertRolling);
     connect(m_opponent, &Opponent::expertKept, m_conductor, &Conductor::expertKept);
     connect(m_opponentSwitch, &opponent::OpponentSwitch::expertTableReady, m_opponent, &Opponent::setExpertTable);
-    connect(m_opponent, &Opponent::moved, m_conductor, &Conductor::computerMoved);
+    connect(m_match, &Match::cpuMoved, m_conductor, &Conductor::computerMoved);
     connect(m_opponent, &Opponent::turnPlayed, m_throw, &PlayerThrow::throwHeldThrow);
 
     // 5. After its fourteenth turn: the result saved, then a new game or leaving.
@@ -286,11 +283,11 @@ void TForm1::connectSubsystems()
     // "Conseil" follows the turn and weighs each decision before it is carried out; it never
     // changes what a click does.
     connect(Conseil, &QAbstractButton::clicked, this, [this] { m_coach->setOn(Conseil->isChecked()); });
-    connect(m_throw, &PlayerThrow::aboutToThrow, m_coach, &advisor::Coach::throwing);
+    connect(m_match, &Match::aboutToThrow, m_coach, &advisor::Coach::throwing);
     connect(m_throw, &PlayerThrow::diceChanged, m_coach, &advisor::Coach::refresh);
-    connect(m_scoring, &PlayerScoring::stoppingEarly, m_coach, &advisor::Coach::stoppingEarly);
-    connect(m_scoring, &PlayerScoring::evaluated, m_coach, &advisor::Coach::refresh);
-    connect(m_scoring, &PlayerScoring::aboutToPlace, m_coach, &advisor::Coach::placing);
+    connect(m_match, &Match::stoppingEarly, m_coach, &advisor::Coach::stoppingEarly);
+    connect(m_match, &Match::handAnnounced, m_coach, &advisor::Coach::refresh);
+    connect(m_match, &Match::aboutToPlace, m_coach, [this](game::Side, game::Category c) { m_coach->placing(c); });
     connect(m_coach, &advisor::Coach::becameReady, this, [this] {
         if (m_statistics && m_statistics->isVisible())
             showLostExpectation();
@@ -298,15 +295,16 @@ void TForm1::connectSubsystems()
 
     // What a screen reader hears follows every step. Connected last, it hears each step once the
     // others have made it: the line, the marks and the totals are up to date.
+    connect(m_conductor, &Conductor::lineChanged, m_announcer, &speech::Announcer::lineChanged);
     connect(m_throw, &PlayerThrow::thrown, m_announcer, &speech::Announcer::thrown);
     connect(m_throw, &PlayerThrow::diceChanged, m_announcer, &speech::Announcer::diceChanged);
-    connect(m_scoring, &PlayerScoring::evaluated, m_announcer, &speech::Announcer::evaluated);
-    connect(m_scoring, &PlayerScoring::aboutToPlace, m_announcer, &speech::Announcer::aboutToPlace);
-    connect(m_scoring, &PlayerScoring::placed, m_announcer, &speech::Announcer::placed);
+    connect(m_match, &Match::handAnnounced, m_announcer, &speech::Announcer::evaluated);
+    connect(m_match, &Match::aboutToPlace, m_announcer, &speech::Announcer::aboutToPlace);
+    connect(m_match, &Match::placed, m_announcer, &speech::Announcer::placed);
     connect(m_opponent, &Opponent::rolling, m_announcer, &speech::Announcer::computerRolling);
     connect(m_opponent, &Opponent::expertRolling, m_announcer, &speech::Announcer::computerRolling);
     connect(m_opponent, &Opponent::expertKept, m_announcer, &speech::Announcer::expertKept);
-    connect(m_opponent, &Opponent::moved, m_announcer, &speech::Announcer::computerMoved);
+    connect(m_match, &Match::cpuMoved, m_announcer, &speech::Announcer::computerMoved);
     connect(m_opponent, &Opponent::turnPlayed, m_announcer, &speech::Announcer::turnPlayed);
 
     // An unreadable die face is said after the tick that found it: a box's own loop inside the
@@ -332,7 +330,7 @@ void TForm1::Img5Click(QObject *) { m_throw->toggleKeep(5); }
 void TForm1::Timer6Timer(QObject *) { m_scoring->gather(); }
 void TForm1::ValiderClick(QObject *) { m_scoring->validate(); }
 void TForm1::SGMouseUp(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) { m_scoring->place(X, Y); }
-void TForm1::DrawCpuHands(QObject *) { m_opponent->drawHands(); }
+void TForm1::DrawCpuHands(QObject *) { m_match->drawHands(); }
 void TForm1::Timer7Timer(QObject *) { m_opponent->tick(); }
 void TForm1::CpuScoreTurn(QObject *) { m_opponent->scoreTurn(); }
 void TForm1::endOfGame(QObject *) { m_opponent->endOfGame(); }
@@ -353,7 +351,7 @@ void TForm1::FormActivate(QObject *)
 {
     if (std::exchange(m_activated, true))
         return;   // re-activation never restarts a game
-    m_state.StartDir = QDir::currentPath();
+    state().StartDir = QDir::currentPath();
     m_sheet->setPlayWidths();
     m_conductor->gameStarts();
     Scores->hide();
@@ -368,22 +366,26 @@ void TForm1::startGame()
     // Each game is played against the opponent chosen when it starts; a friend's column is
     // headed "AMI" from the fresh sheet on.
     m_opponentSwitch->gameStarts();
-    m_state.Opponent = m_opponentSwitch->current();
-    m_sheet->setOpponent(m_state.Opponent);
+    const game::Adversary opponent = m_opponentSwitch->current();
+    m_sheet->setOpponent(opponent);
     m_sheet->reset();
-    m_state.newGame();
-    if (m_state.Opponent == game::Adversary::Computer)
-        DrawCpuHands(this);   // the expert draws nothing ahead: it throws in its turn; a friend throws the player's dice
-    // The history panel and the statistics show the games against this game's opponent.
-    if (m_history->opponent() != m_state.Opponent) {
-        m_history->setOpponent(m_state.Opponent);
-        m_history->load();
-        if (m_statistics && m_statistics->isVisible()) {
-            m_statistics->setOpponent(m_state.Opponent);
-            m_statistics->refresh();
-        }
-    }
+    m_match->newGame(opponent);
+    followOpponent();
     m_coach->newGame();
+}
+
+// The history panel and the statistics show the games against this game's opponent.
+void TForm1::followOpponent()
+{
+    const game::Adversary opponent = state().Opponent;
+    if (m_history->opponent() != opponent) {
+        m_history->setOpponent(opponent);
+        m_history->load();
+    }
+    if (m_statistics && m_statistics->isVisible()) {
+        m_statistics->setOpponent(m_history->opponent());
+        m_statistics->refresh();
+    }
 }
 
 void TForm1::finishGame(opponent::EndChoice choice)
@@ -404,14 +406,7 @@ void TForm1::finishGame(opponent::EndChoice choice)
 
 bool TForm1::gameUnderWay() const
 {
-    if (m_state.CpuTurnsPlayed >= opponent::kTurns)
-        return false;   // finished: the sheet only waits to be cleared
-    if (m_state.ThrowNo > 0)
-        return true;
-    for (game::Category category : game::kCategories)
-        if (m_sheet->isTaken(Side::Player, category))
-            return true;
-    return false;
+    return m_match->underWay();
 }
 
 void TForm1::NewGameClick(QObject *)
@@ -435,7 +430,7 @@ void TForm1::NewGameClick(QObject *)
 
 void TForm1::NewTurn(QObject *)
 {
-    m_state.newTurn();
+    m_match->newTurn();
     m_tray->parkMarks();
     m_tray->parkDice();
     m_tray->setThrowIndex(0);
@@ -446,7 +441,7 @@ void TForm1::NewTurn(QObject *)
 
 void TForm1::SaveGameResult(QObject *)
 {
-    m_history->saveGameResult(m_sheet->grandTotalText(Side::Player), m_sheet->grandTotalText(Side::Cpu));
+    m_history->saveGameResult(m_match->grandTotalText(Side::Player), m_match->grandTotalText(Side::Cpu));
 }
 
 void TForm1::showStatistics()
@@ -472,8 +467,8 @@ void TForm1::showLostExpectation()
 void TForm1::BA00Click(QObject *)
 {
     // A URL, not a command line: spaces, quotes or accents in the folder open the right file.
-    const QString path = pageIn(m_state.StartDir, kHelpPage);
-    if (!m_hooks.OpenUrl(QUrl::fromLocalFile(path)))
+    const QString path = pageIn(state().StartDir, kHelpPage);
+    if (!hooks().OpenUrl(QUrl::fromLocalFile(path)))
         //: The help page could not be opened: the game's own wording names the browser; say it naturally.
         MsgDlg(this, QCoreApplication::translate("Window", "Impossible de lancer InternetExplorer."), QMessageBox::NoIcon,
                QMessageBox::Ok);
@@ -481,8 +476,8 @@ void TForm1::BA00Click(QObject *)
 
 void TForm1::BI0Click(QObject *)
 {
-    const QString path = pageIn(m_state.StartDir, kAboutPage);
-    if (!m_hooks.OpenUrl(QUrl::fromLocalFile(path)))
+    const QString path = pageIn(state().StartDir, kAboutPage);
+    if (!hooks().OpenUrl(QUrl::fromLocalFile(path)))
         MsgDlg(this, QCoreApplication::translate("Window", "Impossible d'ouvrir la page « À propos » du jeu."),
                QMessageBox::NoIcon,
                QMessageBox::Ok);

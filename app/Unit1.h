@@ -1,8 +1,9 @@
-// TForm1: the game's one window. It owns the controls and the game state, and composes what plays
-// and shows a game: the tray and the score sheet (the owners of what the widgets hold), the
-// conductor (what is enabled, what the message line says), the player's throw, scoring, the
-// computer opponent, the history, the statistics and the advisor. connectSubsystems() wires them
-// in the order of the turn cycle. Everything else is only declared here.
+// TForm1: the game's one window. It owns the controls and the match (the game itself: its state,
+// its rules, its journal), and composes what plays and shows a game: the tray and the score sheet
+// (views of the match), the conductor (what is enabled, what the message line says), the player's
+// throw, scoring, the computer opponent, the history, the statistics and the advisor.
+// connectSubsystems() wires them in the order of the turn cycle; the keys are one table
+// (app/Keys.cpp). Everything else is only declared here.
 #pragma once
 
 #include <QWidget>
@@ -25,6 +26,7 @@ class Coach;
 }
 namespace app {
 class Conductor;
+class Keys;
 }
 namespace dice {
 class FacePictures;
@@ -32,6 +34,9 @@ class PlayerThrow;
 }
 namespace history {
 class History;
+}
+namespace match {
+class Match;
 }
 namespace opponent {
 enum class EndChoice;
@@ -103,10 +108,12 @@ public:
     QTimer *dieTimer(int i) const;
 
     // The game's state, under the names of its rules; arrays count from 1.
-    game::GameState &state() { return m_state; }
-    const game::GameState &state() const { return m_state; }
+    game::GameState &state();
+    const game::GameState &state() const;
     // What tests replace: seeds, the computer's two pauses (PauseFirstMs, PauseSecondMs), URL opening.
-    game::Hooks &hooks() { return m_hooks; }
+    game::Hooks &hooks();
+    // The game itself: its rules as operations, its journal; the widgets show it.
+    match::Match *match() const { return m_match; }
     // The first game has started.
     bool activated() const { return m_activated; }
 
@@ -190,14 +197,14 @@ private:
     void createControls();
     void createSubsystems();
     void connectSubsystems();
+    void connectKeys();
     void startGame();                                // a fresh sheet, scores and computer turns
     void finishGame(opponent::EndChoice choice);     // what the player chose at the end of a game
     void stopTimers();
 
-    game::GameState m_state;
-    game::Hooks m_hooks;
-    game::Rng m_rng{m_hooks};
-    // The owners of the state the widgets hold: the dice and marks, the score sheet.
+    match::Match *m_match;
+    std::unique_ptr<app::Keys> m_keys;
+    // Views of the match: the dice and marks, the score sheet.
     std::unique_ptr<widgets::Tray> m_tray;
     std::unique_ptr<widgets::ScoreSheet> m_sheet;
     app::Conductor *m_conductor = nullptr;     // what is enabled, what the message line says
@@ -211,6 +218,7 @@ private:
     advisor::Coach *m_coach = nullptr;                 // loads nothing until switched on
     speech::Announcer *m_announcer = nullptr;
     void showLostExpectation();
+    void followOpponent();
 
     bool m_shown = false;
     bool m_activated = false;

@@ -1,17 +1,19 @@
-// The player's throw: "Lancer les Dés" draws the turn's landings and sets the free dice rolling,
-// one timer per die slides it onto its spot, and a click on a die keeps or releases it.
+// The player's throw on the tray: "Lancer les Dés" has the match throw and sets the thrown dice
+// rolling, one timer per die slides it onto the spot the match drew, and a click on a die has the
+// match keep or release it; the tray then shows it.
 #pragma once
 
 #include <QObject>
 #include <array>
 #include <functional>
 
-#include "game/GameState.h"
-#include "game/Hooks.h"
 
 class QTimer;
 class TBankImg;
 
+namespace match {
+class Match;
+}
 namespace widgets {
 class Tray;
 }
@@ -24,11 +26,10 @@ class PlayerThrow : public QObject
 {
     Q_OBJECT
 public:
-    // computerRolling tells whether the computer's dice are on the same pictures right now.
     // computerRolling tells whether the computer's dice are on the same pictures right now. Bank
     // holds the tumbling-die frames.
-    PlayerThrow(widgets::Tray &tray, TBankImg *Bank, game::TurnState &turn, game::DiceState &dice, game::Rng &rng,
-                FacePictures &faces, std::function<bool()> computerRolling, QObject *parent);
+    PlayerThrow(match::Match &match, widgets::Tray &tray, TBankImg *Bank, FacePictures &faces,
+                std::function<bool()> computerRolling, QObject *parent);
 
     QTimer *dieTimer(int i) const { return m_timers[i]; }   // Timer1..Timer5
 
@@ -45,8 +46,6 @@ public:
     void showKeys();
 
 signals:
-    // A throw is about to be made, the kept dice as the player left them.
-    void aboutToThrow();
     // Throw throwNo (1..3) is made; clearLine: the press itself, not a throw held for the
     // computer's dice, so the message line is the player's again.
     void thrown(int throwNo, bool clearLine);
@@ -62,11 +61,9 @@ private:
     void reportFacesOnceLanded();
     void showKeyIfAtRest(int i);
 
+    match::Match &m_match;
     widgets::Tray &m_tray;
     TBankImg *m_bank;
-    game::TurnState &m_turn;
-    game::DiceState &m_dice;
-    game::Rng &m_rng;
     FacePictures &m_faces;
     std::function<bool()> m_computerRolling;
     std::array<QTimer *, 6> m_timers{};

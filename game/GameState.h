@@ -69,7 +69,33 @@ struct CpuState
     void endGame();
 };
 
-struct GameState : TurnState, DiceState, PlayerState, CpuState
+// What the advice's plate on a die says.
+enum class DieAdvice { None, Keep, Release };
+
+// What the tray and the score sheet show, as data: their widgets draw it and are never asked.
+struct TableState
+{
+    // The five dice, player's and computer's alike (they share the pictures); 1..5.
+    int DieEntry[6] = {-1, -1, -1, -1, -1, -1};   // the player's turn: the entry of Tir3, Cleft, Ctop a die lies at; -1 none
+    int Face[6] = {};           // the face a die shows; 0 while it rolls or lies off the tray
+    bool Rolling[6] = {};       // thrown, not landed yet
+    bool Kept[6] = {};          // under its "GARDER" mark
+    int KeptFace[6] = {};       // the face kept; 0 while free
+    DieAdvice Advice[6] = {};   // the advice's plate on it
+    // The sheet: by side (0 the player's column, 1 the second) and category 1..14.
+    bool Taken[2][15] = {};
+    int Points[2][15] = {};     // what a filled cell holds, 0 included
+    int Bonus[2] = {}, Total[2] = {}, GrandTotal[2] = {};
+    bool SheetOpen = false;     // it takes a choice: a hand is announced, or about to be
+    bool TotalsPadded = false;  // the end of the game shows the grand totals as "057"
+    int AdvisedCell = 0;        // the category the advice marks; 0 none
+
+    static constexpr int sideIndex(Side side) { return side == Side::Player ? 0 : 1; }
+    bool taken(Side side, Category c) const { return Taken[sideIndex(side)][number(c)]; }
+    int points(Side side, Category c) const { return Points[sideIndex(side)][number(c)]; }
+};
+
+struct GameState : TurnState, DiceState, PlayerState, CpuState, TableState
 {
     HistoryLines Listx;    // the history file's lines as read and saved: the panel shows them
     QString StartDir;           // the working directory when the game started: the help page is there

@@ -25,7 +25,13 @@ class Rng
 {
 public:
     explicit Rng(const Hooks &hooks) : m_hooks(hooks) {}
-    void Randomize() { m_generator.seed(m_hooks.SeedSource()); }
+    // The seed taken, so that a game's journal can draw the same again.
+    quint32 Randomize()
+    {
+        const quint32 seed = m_hooks.SeedSource();
+        m_generator.seed(seed);
+        return seed;
+    }
     // The next value modulo n: 0 .. n-1.
     int Random(int n) { return static_cast<int>(m_generator.generate() % static_cast<quint32>(n)); }
 

@@ -12,8 +12,6 @@
 #include <memory>
 #include <optional>
 
-#include "game/GameState.h"
-#include "game/Hooks.h"
 #include "opponent/CpuRules.h"
 #include "opponent/EndOfGame.h"
 
@@ -28,8 +26,10 @@ class Strategy;
 namespace dice {
 class FacePictures;
 }
+namespace match {
+class Match;
+}
 namespace widgets {
-class ScoreSheet;
 class Tray;
 }
 
@@ -40,16 +40,12 @@ class Opponent : public QObject
     Q_OBJECT
 public:
     // window is repainted before the pauses and is the parent of the questions; Bank holds the
-    // tumbling-die frames.
-    // players says whose turn it is at the table (a friend's game).
-    Opponent(QWidget *window, widgets::Tray &tray, TBankImg *Bank, widgets::ScoreSheet &sheet, game::CpuState &cpu,
-             game::PlayerState &players, game::DiceState &dice, game::Rng &rng, const game::Hooks &hooks,
-             dice::FacePictures &faces, QObject *parent);
+    // tumbling-die frames. The match plays the turns; this shows them.
+    Opponent(QWidget *window, match::Match &match, widgets::Tray &tray, TBankImg *Bank, dice::FacePictures &faces,
+             QObject *parent);
 
     QTimer *turnTimer() const { return m_timer; }   // Timer7
 
-    // Appends the computer's fourteen turns, each a hand and a landing layout, to List.
-    void drawHands();
     // A score was placed: the computer's dice set off on the next tick. In a friend's game the
     // other side plays next instead, or the game ends once both columns are full.
     void startTurn();
@@ -61,15 +57,12 @@ public:
     void scoreTurn();
     // The expert's solved table, once loaded; until then its turns wait for it, Timer7 ticking.
     void setExpertTable(std::shared_ptr<const advisor::Strategy> table);
-    bool hasExpertTable() const { return m_expertTable != nullptr; }
     // After the fourteenth turn: the verdict and the questions; counters reset whatever the answers.
     void endOfGame();
 
 signals:
     // A tick of the turn: its dice are on their way.
     void rolling();
-    // The move is written on the sheet.
-    void moved(const opponent::Move &move);
     // A tick of the expert's throw throwNo (1..3): its dice are on their way.
     void expertRolling(int throwNo);
     // The expert keeps these faces (none: it throws all five again); the others go again after a pause.
@@ -83,25 +76,17 @@ signals:
 
 private:
     void pauseMs(int ms);
-    TakenCategories takenByCpu() const;
-    std::optional<Move> classicMove(const TakenCategories &taken) const;
-    std::optional<Move> expertMoveNow(const TakenCategories &taken) const;
     void expertTick();
-    void throwExpertDice();
+    // One tick of the dice still sliding in: true once all five lie still.
+    bool slideDice();
     void handOver();
 
     QWidget *m_window;
+    match::Match &m_match;
     widgets::Tray &m_tray;
     TBankImg *m_bank;
-    widgets::ScoreSheet &m_sheet;
-    game::CpuState &m_cpu;
-    game::PlayerState &m_players;
-    game::DiceState &m_dice;
-    game::Rng &m_rng;
-    const game::Hooks &m_hooks;
     dice::FacePictures &m_faces;
     QTimer *m_timer;
-    std::shared_ptr<const advisor::Strategy> m_expertTable;
 };
 
 } // namespace opponent

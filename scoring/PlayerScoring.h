@@ -7,13 +7,14 @@
 #include <optional>
 
 #include "game/Category.h"
-#include "game/GameState.h"
 
 class QTimer;
 
+namespace match {
+class Match;
+}
 namespace widgets {
 class ScoreSheet;
-class Tray;
 }
 
 namespace scoring {
@@ -22,9 +23,8 @@ class PlayerScoring : public QObject
 {
     Q_OBJECT
 public:
-    // Reads the kept dice from the tray; writes the player's side of the sheet.
-    PlayerScoring(const widgets::Tray &tray, widgets::ScoreSheet &sheet, game::TurnState &turn,
-                  game::PlayerState &player, QObject *parent);
+    // The match scores; the sheet shows where a click lands and the keyboard's cursor.
+    PlayerScoring(match::Match &match, widgets::ScoreSheet &sheet, QObject *parent);
 
     QTimer *gatherTimer() const { return m_timer; }     // Timer6
 
@@ -48,25 +48,12 @@ public:
     // Places the hand at the cursor, exactly as a left click on that cell.
     void placeAtCursor();
 
-signals:
-    // "Valider" stops the throws before the third: the dice on the table are the hand.
-    void stoppingEarly();
-    // The sheet takes a choice from now on (the hand may be gathered a tick later).
-    void sheetOpened();
-    // The hand is evaluated: its offers are in the turn state.
-    void evaluated();
-    // The hand is about to be placed in that category.
-    void aboutToPlace(int category);
-    // A score was placed: the computer plays, and the player's next turn opens.
-    void placed();
-
-private:
+    // The sheet has just opened: the keyboard's cursor on its first open cell.
     void showCursor();
 
-    const widgets::Tray &m_tray;
+private:
+    match::Match &m_match;
     widgets::ScoreSheet &m_sheet;
-    game::TurnState &m_turn;
-    game::PlayerState &m_player;
     QTimer *m_timer;
     bool m_cursorMoved = false;
 };

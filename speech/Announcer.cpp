@@ -5,18 +5,17 @@
 #include <QWidget>
 
 #include "game/Sheet.h"
+#include "match/Match.h"
 #include "opponent/CpuRules.h"
 #include "scoring/Hand.h"
 #include "widgets/Notice.h"
 #include "widgets/ScoreSheet.h"
-#include "widgets/Tray.h"
-#include "widgets/controls.h"
 
 namespace speech {
 
 using game::Category;
 using game::Side;
-using widgets::Tray;
+using game::DieAdvice;
 
 namespace {
 
@@ -49,25 +48,16 @@ Announcer::Announcer(Parts parts, QObject *parent) : QObject(parent), m_p(std::m
     m_flush.setSingleShot(true);
     m_flush.setInterval(kGatherMs);
     connect(&m_flush, &QTimer::timeout, this, [this] { flush(); });
-    connect(m_p.line, &TLabel::textChanged, this, &Announcer::lineChanged);
     m_p.historyPanel->installEventFilter(this);
 }
 
 // ---- The dice
 
-bool Announcer::allLanded() const
-{
-    for (int i = 1; i <= 5; ++i)
-        if (!m_p.tray.isOnWindow(i) || m_p.tray.shownFace(i) == 0)
-            return false;
-    return true;
-}
-
 std::array<bool, 6> Announcer::keptNow() const
 {
     std::array<bool, 6> kept{};
     for (int i = 1; i <= 5; ++i)
-        kept[i] = m_p.tray.isKept(i);
+        kept[i] = m_p.match.isKept(i);
     return kept;
 }
 
@@ -75,18 +65,18 @@ QString Announcer::diceSentence() const
 {
     QStringList dice;
     for (int i = 1; i <= 5; ++i) {
-        const int face = m_p.tray.shownFace(i);
-        if (m_p.tray.isKept(i))
+        const int face = m_p.match.face(i);
+        if (m_p.match.isKept(i))
             //: A kept die in the list of the five said after a throw: %1 is its face.
             dice << QCoreApplication::translate("Speech", "%1 gardé").arg(face);
         else
             dice << QString::number(face);
     }
-    if (m_p.state.Opponent == game::Adversary::Friend)
+    if (m_p.match.state().Opponent == game::Adversary::Friend)
         //: The five dice said after a throw in a game of two at the table: %1 the column of whoever
         //: threw (MOI or AMI), %2 the dice as in "Dés : %1".
         return QCoreApplication::translate("Speech", "%1, dés : %2")
-            .arg(m_p.sheet.heading(m_p.sheet.playing()), dice.join(QStringLiteral(", ")));
+            .arg(m_p.sheet.heading(m_p.match.playing()), dice.join(QStringLiteral(", ")));
     //: The five dice said after a throw lands, in their order 1 to 5: "Dés : 3, 3 gardé, 1, 4, 3 gardé".
     return QCoreApplication::translate("Speech", "Dés : %1").arg(dice.join(QStringLiteral(", ")));
 }
@@ -95,15 +85,15 @@ QString Announcer::adviceSentence() const
 {
     if (!m_p.adviceShown())
         return {};
-    if (const std::optional<Category> cell = m_p.sheet.advice())
+    if (const std::optional<Category> cell = m_p.match.advisedCell())
         //: The advice, said by the screen reader: score the hand in that row, such as "Brelan".
         return QCoreApplication::translate("Speech", "Conseil : marquer en %1").arg(game::sheet::spokenName(*cell));
     QList<int> keep, again;
     for (int i = 1; i <= 5; ++i) {
-        const Tray::Advice advice = m_p.tray.advice(i);
-        if (advice == Tray::Advice::Keep)
+        const DieAdvice advice = m_p.match.advice(i);
+        if (advice == DieAdvice::Keep)
             keep << i;
-        else if (advice == Tray::Advice::ThrowAgain)
+        else if (advice == DieAdvice::Release)
             again << i;
     }
     if (keep.isEmpty() && again.isEmpty())
@@ -141,7 +131,7 @@ void Announcer::thrown()
 void Announcer::diceChanged()
 {
     if (m_awaitingLanding) {
-        if (!allLanded())
+        if (!m_p.match.diceShown())
             return;
         m_awaitingLanding = false;
         m_kept = keptNow();
@@ -153,7 +143,7 @@ void Announcer::diceChanged()
     }
     const std::array<bool, 6> kept = keptNow();
     for (int i = 1; i <= 5; ++i)
-        if (kept[i] != m_kept[i] && m_p.tray.isOnWindow(i)) {
+        if (kept[i] != m_kept[i]) {
             m_kept = kept;
             dieToggled(i);
             return;
@@ -162,18 +152,18 @@ void Announcer::diceChanged()
 
 void Announcer::dieToggled(int i)
 {
-    const int face = m_p.tray.shownFace(i);
-    QString sentence = m_p.tray.isKept(i)
+    const int face = m_p.match.face(i);
+    QString sentence = m_p.match.isKept(i)
                            //: A die the player has just kept, said by the screen reader: %1 its number, %2 its face.
                            ? QCoreApplication::translate("Speech", "Dé %1 : %2, gardé").arg(i).arg(face)
                            //: A kept die the player has just released, said by the screen reader.
                            : QCoreApplication::translate("Speech", "Dé %1 : %2, à relancer").arg(i).arg(face);
     if (m_p.adviceShown()) {
-        const Tray::Advice advice = m_p.tray.advice(i);
-        if (advice == Tray::Advice::Keep)
+        const DieAdvice advice = m_p.match.advice(i);
+        if (advice == DieAdvice::Keep)
             //: Said after a die when the advice would keep it.
             sentence += QCoreApplication::translate("Speech", ", conseil : à garder");
-        else if (advice == Tray::Advice::ThrowAgain)
+        else if (advice == DieAdvice::Release)
             //: Said after a die when the advice would throw it again.
             sentence += QCoreApplication::translate("Speech", ", conseil : à relancer");
     }
@@ -204,24 +194,24 @@ void Announcer::evaluated()
 {
     // Each open cell of the player's says what it takes now, the advised one says so too: the
     // cursor reads them as it goes.
-    const Side side = m_p.sheet.playing();
+    const Side side = m_p.match.playing();
     for (Category c : game::kCategories) {
-        if (m_p.sheet.isTaken(side, c))
+        if (m_p.match.isTaken(side, c))
             continue;
         //: After a cell of the sheet, said by the screen reader as the cursor reaches it: what the hand scores there.
-        QString note = QCoreApplication::translate("Speech", "rapporte %1").arg(scoring::points(c, m_p.state));
-        if (m_p.adviceShown() && m_p.sheet.advice() == c)
+        QString note = QCoreApplication::translate("Speech", "rapporte %1").arg(scoring::points(c, m_p.match.state()));
+        if (m_p.adviceShown() && m_p.match.advisedCell() == c)
             //: After an open cell of the sheet: the advice would score the hand there.
             note += QCoreApplication::translate("Speech", ", conseil");
         m_p.sheet.setNote(side, c, note);
     }
 }
 
-void Announcer::aboutToPlace(int category)
+void Announcer::aboutToPlace(Side side, Category category)
 {
-    m_placing = game::categoryNumbered(category);
-    m_placingSide = m_p.sheet.playing();
-    m_bonusBefore = m_p.sheet.bonus(m_placingSide);
+    m_placing = category;
+    m_placingSide = side;
+    m_bonusBefore = m_p.match.bonus(side);
 }
 
 void Announcer::placed()
@@ -238,9 +228,9 @@ void Announcer::placed()
     //: column's grand total.
     QString sentence = QCoreApplication::translate("Speech", "%1, %2 : %3, total %4")
                            .arg(m_p.sheet.heading(side), game::sheet::spokenName(c))
-                           .arg(m_p.sheet.points(side, c))
-                           .arg(m_p.sheet.grandTotalText(side).toInt());
-    if (const int bonus = m_p.sheet.bonus(side); bonus > 0 && m_bonusBefore == 0)
+                           .arg(m_p.match.points(side, c))
+                           .arg(m_p.match.grandTotal(side));
+    if (const int bonus = m_p.match.bonus(side); bonus > 0 && m_bonusBefore == 0)
         //: Said after a placement that earns the bonus of the face rows: %1 its points.
         sentence += QCoreApplication::translate("Speech", ", bonus de %1 gagné").arg(bonus);
     queueFirst(sentence);
@@ -270,8 +260,8 @@ void Announcer::computerMoved()
 {
     QStringList dice;
     for (int i = 1; i <= 5; ++i)
-        if (m_p.tray.isOnWindow(i) && m_p.tray.shownFace(i) > 0)
-            dice << QString::number(m_p.tray.shownFace(i));
+        if (m_p.match.face(i) > 0)
+            dice << QString::number(m_p.match.face(i));
     if (dice.size() == 5) {
         //: The computer's five dice, said by the screen reader before its move.
         const QString sentence = QCoreApplication::translate("Speech", "Dés du %1 : %2")
@@ -284,7 +274,7 @@ void Announcer::computerMoved()
     }
     // The last move is followed by the verdict's box, which a screen reader reads at once: the
     // move is said now, before the short pause that comes first.
-    if (m_p.state.CpuTurnsPlayed + 1 >= opponent::kTurns) {
+    if (m_p.match.state().CpuTurnsPlayed + 1 >= opponent::kTurns) {
         m_holding = false;
         flush(false);
     }
@@ -302,16 +292,16 @@ QString Announcer::totalsSentence() const
     //: The two grand totals, said by the screen reader on request: "Totaux : MOI 57, CPU 62".
     return QCoreApplication::translate("Speech", "Totaux : %1 %2, %3 %4")
         .arg(m_p.sheet.heading(Side::Player))
-        .arg(m_p.sheet.grandTotalText(Side::Player).toInt())
+        .arg(m_p.match.grandTotal(Side::Player))
         .arg(m_p.sheet.heading(Side::Cpu))
-        .arg(m_p.sheet.grandTotalText(Side::Cpu).toInt());
+        .arg(m_p.match.grandTotal(Side::Cpu));
 }
 
 void Announcer::repeat()
 {
     QStringList parts;
-    const int throwNo = m_p.state.ThrowNo;
-    if (throwNo > 0 && allLanded()) {
+    const int throwNo = m_p.match.state().ThrowNo;
+    if (throwNo > 0 && m_p.match.diceShown()) {
         //: Said on request: which of the turn's three throws the player has made.
         parts << QCoreApplication::translate("Speech", "Lancer %1 sur 3").arg(throwNo) << diceSentence();
         if (const QString advice = adviceSentence(); !advice.isEmpty())
@@ -333,7 +323,8 @@ void Announcer::repeat()
 
 QString Announcer::historySentence() const
 {
-    const int games = m_p.Lmoi->count();
+    const game::HistoryLines &history = m_p.match.state().Listx;
+    const int games = int(history.size());
     //: Said when the history panel opens: how many games it lists.
     QString sentence =
         QCoreApplication::translate("Speech", "Tableau des scores, parties enregistrées : %1").arg(games);
@@ -342,9 +333,9 @@ QString Announcer::historySentence() const
         //: columns' names (MOI, CPU).
         sentence += QCoreApplication::translate("Speech", ", la dernière : %1 %2, %3 %4")
                         .arg(m_p.sheet.heading(Side::Player))
-                        .arg(m_p.Lmoi->text(games - 1).trimmed().toInt())
+                        .arg(history.moi(games - 1).trimmed().toInt())
                         .arg(m_p.sheet.heading(Side::Cpu))
-                        .arg(m_p.Lcpu->text(games - 1).trimmed().toInt());
+                        .arg(history.cpu(games - 1).trimmed().toInt());
     return sentence;
 }
 

@@ -2,8 +2,8 @@
 // released, every new text of the message line, a placement and its totals, the computer's dice
 // with its move, the history panel opening, and on request (the key R) all that matters now.
 // Each step is said once, in one sentence, through an invisible notice a screen reader speaks
-// wherever its focus is. It reads the tray and the sheet through their owners and changes nothing
-// a mouse player sees; nothing runs while the game is idle.
+// wherever its focus is. It reads the game from the match and changes nothing a mouse player
+// sees; nothing runs while the game is idle.
 #pragma once
 
 #include <QObject>
@@ -16,13 +16,13 @@
 #include "game/GameState.h"
 
 class QWidget;
-class TLabel;
-class TListBox;
 
+namespace match {
+class Match;
+}
 namespace widgets {
 class Notice;
 class ScoreSheet;
-class Tray;
 }
 
 namespace speech {
@@ -33,13 +33,10 @@ class Announcer : public QObject
 public:
     struct Parts
     {
-        const widgets::Tray &tray;
-        widgets::ScoreSheet &sheet;
-        TLabel *line;                   // the message line: its every new text is said
+        const match::Match &match;
+        widgets::ScoreSheet &sheet;     // the columns' headings; the notes a screen reader reads on its cells
         QWidget *historyPanel;          // said when it opens
-        const TListBox *Lmoi, *Lcpu;    // the history's two lists
         widgets::Notice *notice;
-        const game::GameState &state;
         std::function<bool()> adviceShown;   // "Conseil" is on and its marks are up
     };
     Announcer(Parts parts, QObject *parent);
@@ -49,7 +46,7 @@ public:
     void diceChanged();
     // ---- Scoring
     void evaluated();
-    void aboutToPlace(int category);
+    void aboutToPlace(game::Side side, game::Category category);
     void placed();
     void newTurn();
     // ---- The computer. While its dice roll nothing is said: its move holds the window still a
@@ -62,19 +59,19 @@ public:
     void turnPlayed();
     // ---- At any time: the throw, the dice, the last message and the totals.
     void repeat();
+    // ---- Every new text of the message line.
+    void lineChanged(const QString &text);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void lineChanged(const QString &text);
     QString diceSentence() const;
     void dieToggled(int i);
     QString adviceSentence() const;
     QString totalsSentence() const;
     QString historySentence() const;
     std::array<bool, 6> keptNow() const;
-    bool allLanded() const;
     void queueFirst(const QString &sentence);
     void queue(const QString &sentence);
     // takeFocus: see widgets::Notice::say.

@@ -17,6 +17,7 @@
 #include "app/Unit1.h"
 #include "art/Art.h"
 #include "game/Sheet.h"
+#include "match/Match.h"
 #include "widgets/controls.h"
 
 inline const QByteArray kHeaderOnly = "000000\r\n";
@@ -207,6 +208,26 @@ inline void clickDie(TForm1 &f, int i)
     case 5: f.Img5Click(); break;
     default: QFAIL("no such die");
     }
+}
+
+// A cell of the sheet filled as the match would have it (a category placed, a bonus or a total);
+// the sheet then shows it. Only that cell: the scores and totals behind it stay as they were.
+inline void fillCell(TForm1 &f, int col, int row, int value)
+{
+    namespace sheet = game::sheet;
+    game::GameState &s = f.state();
+    const int side = col == sheet::kCpuColumn ? 1 : 0;
+    if (const std::optional<game::Category> c = sheet::categoryAtRow(row)) {
+        s.Taken[side][game::number(*c)] = true;
+        s.Points[side][game::number(*c)] = value;
+    } else if (row == sheet::kRowBonus) {
+        s.Bonus[side] = value;
+    } else if (row == sheet::kRowTotal) {
+        s.Total[side] = value;
+    } else if (row == sheet::kRowTotaux) {
+        s.GrandTotal[side] = value;
+    }
+    emit f.match()->sheetChanged();
 }
 
 // Every cell of the score sheet, row by row.

@@ -2,6 +2,7 @@
 #include "widgets/ScoreSheet.h"
 
 #include "game/Sheet.h"
+#include "match/Match.h"
 #include "widgets/controls.h"
 
 namespace widgets {
@@ -10,7 +11,10 @@ namespace sheet = game::sheet;
 using game::Category;
 using game::Side;
 
-ScoreSheet::ScoreSheet(TStringGrid *SG) : m_sg(SG), m_opponentHeader(sheet::header(sheet::kCpuColumn)) {}
+ScoreSheet::ScoreSheet(TStringGrid *SG, const match::Match &match)
+    : m_sg(SG), m_match(match), m_opponentHeader(sheet::header(sheet::kCpuColumn))
+{
+}
 
 void ScoreSheet::reset()
 {
@@ -54,55 +58,21 @@ void ScoreSheet::setPlayWidths()
         m_sg->setColWidths(col, sheet::kPlayWidths[col]);
 }
 
-bool ScoreSheet::isTaken(Side side, Category category) const
+void ScoreSheet::refresh()
 {
-    return !m_sg->Cells(sheet::columnOf(side), sheet::rowOf(category)).isEmpty();
-}
-
-int ScoreSheet::points(Side side, Category category) const
-{
-    return m_sg->Cells(sheet::columnOf(side), sheet::rowOf(category)).toInt();
-}
-
-void ScoreSheet::place(Side side, Category category, int points)
-{
-    m_sg->setCells(sheet::columnOf(side), sheet::rowOf(category), QString::number(points));
-}
-
-void ScoreSheet::setBonus(Side side, int bonus)
-{
-    m_sg->setCells(sheet::columnOf(side), sheet::kRowBonus, QString::number(bonus));
-}
-
-void ScoreSheet::setTotal(Side side, int total)
-{
-    m_sg->setCells(sheet::columnOf(side), sheet::kRowTotal, QString::number(total));
-}
-
-void ScoreSheet::setGrandTotal(Side side, int grandTotal)
-{
-    m_sg->setCells(sheet::columnOf(side), sheet::kRowTotaux, QString::number(grandTotal));
+    for (Side side : {Side::Player, Side::Cpu}) {
+        const int col = sheet::columnOf(side);
+        for (Category c : game::kCategories)
+            m_sg->setCells(col, sheet::rowOf(c), m_match.isTaken(side, c) ? QString::number(m_match.points(side, c)) : QString());
+        m_sg->setCells(col, sheet::kRowBonus, QString::number(m_match.bonus(side)));
+        m_sg->setCells(col, sheet::kRowTotal, QString::number(m_match.total(side)));
+        m_sg->setCells(col, sheet::kRowTotaux, m_match.grandTotalText(side));
+    }
 }
 
 QString ScoreSheet::heading(Side side) const
 {
-    return m_sg->Cells(sheet::columnOf(side), sheet::kRowHeader).trimmed();
-}
-
-int ScoreSheet::bonus(Side side) const
-{
-    return m_sg->Cells(sheet::columnOf(side), sheet::kRowBonus).trimmed().toInt();
-}
-
-QString ScoreSheet::grandTotalText(Side side) const
-{
-    return m_sg->Cells(sheet::columnOf(side), sheet::kRowTotaux);
-}
-
-void ScoreSheet::padGrandTotals()
-{
-    for (Side side : {Side::Player, Side::Cpu})
-        m_sg->setCells(sheet::columnOf(side), sheet::kRowTotaux, sheet::padTotal(grandTotalText(side)));
+    return side == Side::Player ? sheet::header(sheet::kPlayerColumn).trimmed() : m_opponentHeader.trimmed();
 }
 
 std::optional<Category> ScoreSheet::categoryAt(int x, int y, Side *side) const
@@ -116,15 +86,6 @@ std::optional<Category> ScoreSheet::categoryAt(int x, int y, Side *side) const
     if (side)
         *side = *s;
     return category;
-}
-
-std::optional<Category> ScoreSheet::nextOpen(Side side, std::optional<Category> from, int step) const
-{
-    const int before = step > 0 ? 0 : game::kCategoryCount + 1;
-    for (int n = (from ? game::number(*from) : before) + step; game::isValidCategory(n); n += step)
-        if (!isTaken(side, game::categoryNumbered(n)))
-            return game::categoryNumbered(n);
-    return std::nullopt;
 }
 
 void ScoreSheet::setCursor(std::optional<Category> category, bool read)

@@ -1,6 +1,5 @@
-// The score sheet by side and category: the grid SG holds the scores (a category is taken once
-// its cell holds a text), and this is the one place that turns categories into rows and reads or
-// writes its cells.
+// The score sheet by side and category: the grid SG shows the match's sheet, written from its data
+// and never read back, and this is the one place that turns categories into rows and columns.
 #pragma once
 
 #include <QString>
@@ -10,12 +9,16 @@
 
 class TStringGrid;
 
+namespace match {
+class Match;
+}
+
 namespace widgets {
 
 class ScoreSheet
 {
 public:
-    explicit ScoreSheet(TStringGrid *SG);
+    ScoreSheet(TStringGrid *SG, const match::Match &match);
 
     TStringGrid *grid() const { return m_sg; }
 
@@ -31,30 +34,13 @@ public:
     // The column widths a game plays with.
     void setPlayWidths();
 
-    bool isTaken(game::Side side, game::Category category) const;
-    // What a placed cell holds, as a number (0 when empty).
-    int points(game::Side side, game::Category category) const;
-    void place(game::Side side, game::Category category, int points);
-
-    // The computed rows of a side.
-    void setBonus(game::Side side, int bonus);
-    void setTotal(game::Side side, int total);
-    void setGrandTotal(game::Side side, int grandTotal);
-    // What heads a side's column ("MOI", "CPU"), as it reads.
+    // Writes every cell of the two columns from the match: points, bonus, totals.
+    void refresh();
+    // What heads a side's column ("MOI", "CPU", "AMI").
     QString heading(game::Side side) const;
-    int bonus(game::Side side) const;
-    // The TOTAUX cell as it reads, for the verdict and the history.
-    QString grandTotalText(game::Side side) const;
-    // Pads both grand totals as the end of a game shows them ("57" -> "057").
-    void padGrandTotals();
 
     // The category and side under a button released at (x, y); none off the categories.
     std::optional<game::Category> categoryAt(int x, int y, game::Side *side) const;
-
-    // The open category of the side's column after `from` going by step (+1 down, -1 up); from
-    // none, the first one from the top going down, from the bottom going up. None when there is
-    // no more.
-    std::optional<game::Category> nextOpen(game::Side side, std::optional<game::Category> from, int step) const;
 
     // The keyboard's frame over a cell of the column in play; none: no frame. Read: a screen
     // reader reads the cell now (the frame moved by a key).
@@ -75,6 +61,7 @@ private:
     int playingColumn() const;
 
     TStringGrid *m_sg;
+    const match::Match &m_match;
     QString m_opponentHeader;
     game::Side m_playing = game::Side::Player;
 };

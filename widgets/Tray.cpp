@@ -1,4 +1,4 @@
-// The tray's dice, marks and throw index, read and written by name.
+// The tray's dice, marks and throw index, drawn.
 #include "widgets/Tray.h"
 
 #include <QCoreApplication>
@@ -57,21 +57,6 @@ Tray::Tray(const std::array<TImage *, 6> &dice, const std::array<TLabel *, 6> &m
     }
 }
 
-bool Tray::isParkedMark(const QWidget *mark)
-{
-    return mark->x() == game::kMarkParkedLeft;
-}
-
-bool Tray::isKept(int i) const
-{
-    return !isParkedMark(m_marks[i]);
-}
-
-int Tray::keptFace(int i) const
-{
-    return m_dice[i]->Tag;
-}
-
 void Tray::keep(int i, int left, int top, int face)
 {
     m_marks[i]->setLeft(left);
@@ -85,27 +70,6 @@ void Tray::release(int i)
     m_marks[i]->setLeft(game::kMarkParkedLeft);
     m_dice[i]->Tag = 0;
     announceChange(m_dice[i]);
-}
-
-int Tray::shownFace(int i) const
-{
-    return m_dice[i]->Shows;
-}
-
-Tray::Advice Tray::advice(int i) const
-{
-    const QString said = m_dice[i]->property("advice").toString();
-    return said == QLatin1String("keep") ? Advice::Keep : said == QLatin1String("release") ? Advice::ThrowAgain : Advice::None;
-}
-
-bool Tray::isParked(int i) const
-{
-    return isParkedDie(m_dice[i]);
-}
-
-bool Tray::isParkedDie(const QWidget *die)
-{
-    return die->x() + die->width() <= 0;
 }
 
 bool Tray::isOnWindow(int i) const
@@ -167,11 +131,6 @@ void Tray::hideKey(int i)
 bool Tray::isKeyShown(int i) const
 {
     return !m_keys[i]->isHidden();
-}
-
-int Tray::throwIndex() const
-{
-    return m_mem->text().toInt();
 }
 
 void Tray::setThrowIndex(int index)

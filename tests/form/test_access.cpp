@@ -128,8 +128,8 @@ void TestAccess::sheetCellsSayWhoseAndWhat()
     TempWorkDir dir(kHeaderOnly);
     TForm1 f;
     f.FormActivate();
-    f.SG->setCells(1, sheet::kRowBrelan, QStringLiteral("12"));
-    f.SG->setCells(1, sheet::kRowTotal, QStringLiteral("37"));
+    fillCell(f, 1, sheet::kRowBrelan, 12);
+    fillCell(f, 1, sheet::kRowTotal, 37);
     QCOMPARE(cellName(f, 1, sheet::kRowBrelan), QStringLiteral("MOI, Brelan : 12"));
     QCOMPARE(cellName(f, 2, sheet::kRowFull), QStringLiteral("CPU, Full : libre"));
     QCOMPARE(cellName(f, 1, sheet::kRowTotal), QStringLiteral("MOI, Total : 37"));

@@ -26,7 +26,7 @@ void leaveOpen(TForm1 &f, const QList<int> &openRows)
 {
     for (int row = 1; row <= sheet::kLastCategoryRow; ++row)
         if (sheet::isCategoryRow(row) && !openRows.contains(row))
-            f.SG->setCells(sheet::kPlayerColumn, row, QStringLiteral("0"));
+            fillCell(f, sheet::kPlayerColumn, row, 0);
 }
 
 Position positionOf(const TForm1 &f)
@@ -489,7 +489,7 @@ void TestAdvice::tipsSayPointsNowAndTheExpectedTotal()
 {
     // Two cells left, 40 points already on the sheet: threes and FULL.
     leaveOpen(*f, {3, sheet::kRowFull});
-    f->SG->setCells(sheet::kPlayerColumn, sheet::kRowCarre, QStringLiteral("40"));
+    fillCell(*f, sheet::kPlayerColumn, sheet::kRowCarre, 40);
     f->state().PlayerScore[13] = 40;
     adviseFromHere(*f);
     firstThrowShowing(*f, QStringLiteral("33355"));

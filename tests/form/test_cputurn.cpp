@@ -247,9 +247,9 @@ void TestCpuTurn::theMoveIsWrittenWithTotalsAndTheTurnClosed()
     // Five sixes with the sixes free: 30 in the sixes lifts CpuUpper from 40 to 70, past 62.
     CpuTurnFixture t(QStringLiteral("66666") + kLayout1);
     for (int row : {game::sheet::kRowYam, game::sheet::kRowCarre, game::sheet::kRowFull})
-        t.f.SG->setCells(2, row, QStringLiteral("0"));
-    t.f.SG->setCells(2, 5, QStringLiteral("20"));
-    t.f.SG->setCells(2, 4, QStringLiteral("20"));
+        fillCell(t.f, 2, row, 0);
+    fillCell(t.f, 2, 5, 20);
+    fillCell(t.f, 2, 4, 20);
     t.f.state().CpuUpper = 40;
     t.f.state().CpuTotal = 40;
     t.f.state().CpuTurnsPlayed = 3;

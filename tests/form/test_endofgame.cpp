@@ -29,12 +29,12 @@ struct FinishedGame
         if (visible)
             f.show();
         for (int row = 1; row <= 16; ++row) {
-            f.SG->setCells(1, row, QString::number(row));
-            f.SG->setCells(2, row, QString::number(row + 1));
+            fillCell(f, 1, row, row);
+            fillCell(f, 2, row, row + 1);
         }
         f.SG->setCells(0, 5, QStringLiteral("scribbled"));   // a fresh sheet writes its labels again
-        f.SG->setCells(1, 17, player);
-        f.SG->setCells(2, 17, cpu);
+        fillCell(f, 1, 17, player.toInt());
+        fillCell(f, 2, 17, cpu.toInt());
         for (int k = 1; k <= 14; ++k)
             f.state().PlayerScore[k] = k;
         f.state().List = QStringList(14, QStringLiteral("last game's turn"));
@@ -160,7 +160,8 @@ void TestEndOfGame::computerTickDuringTheQuestionEndsTheGameOnlyOnce()
     f.state().CpuTurn = 13;
     f.state().CpuTurnsPlayed = 13;
     // Thirteen categories taken, YAM still open: the last hand has exactly one place to go.
-    f.SG->setCells(2, 16, QString());
+    f.state().Taken[1][game::number(game::Category::Yam)] = false;
+    emit f.match()->sheetChanged();
     f.state().CpuUpper = 2 + 3 + 4 + 5 + 6 + 7;
     f.state().CpuTotal = f.state().CpuUpper + 10 + 11 + 12 + 13 + 14 + 15 + 16;
     for (int i = 1; i <= 5; ++i)

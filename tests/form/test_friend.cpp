@@ -342,7 +342,7 @@ void TestFriend::theAdviceIsForWhoeverPlays()
     for (int col : {sheet::kPlayerColumn, sheet::kCpuColumn})
         for (int row : kCategoryRows)
             if (row != sheet::kRowBrelan && row != sheet::kRowYam)
-                f->SG->setCells(col, row, QStringLiteral("0"));
+                fillCell(*f, col, row, 0);
     advisor::Position from;
     from.taken = quint16(((1u << 14) - 1) & ~(1u << 10) & ~(1u << 13));
     f->coach()->setSolver([from](const std::function<void(int)> &, const std::atomic<bool> *) {

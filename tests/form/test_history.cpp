@@ -198,8 +198,8 @@ void TestHistoryPanel::firstSaveAfterAMissingFileCreatesIt()
         BoxAnswerer answers({QMessageBox::Ok});
         f.FormShow();
     }
-    f.SG->setCells(1, 17, QStringLiteral("112"));
-    f.SG->setCells(2, 17, QStringLiteral("87"));
+    fillCell(f, 1, 17, 112);
+    fillCell(f, 2, 17, 87);
     f.SaveGameResult(&f);
     QCOMPARE(dir.readFile(QStringLiteral("Scores.txt")), QByteArray("112087\r\n"));
     QCOMPARE(itemsOf(f.Lmoi), QStringList{"112"});
@@ -222,8 +222,8 @@ void TestHistoryPanel::savingAppendsTheGameToFileAndPanel()
     QCOMPARE(itemsOf(f.Lmoi), (QStringList{"000", "112"}));
     QCOMPARE(itemsOf(f.Lcpu), (QStringList{"000", "087"}));
 
-    f.SG->setCells(1, 17, QStringLiteral("95"));
-    f.SG->setCells(2, 17, QStringLiteral("140"));
+    fillCell(f, 1, 17, 95);
+    fillCell(f, 2, 17, 140);
     f.SaveGameResult(&f);
     QCOMPARE(dir.readFile(QStringLiteral("Scores.txt")), QByteArray("000000\r\n112087\r\n095140\r\n"));
     QCOMPARE(itemsOf(f.Lmoi), (QStringList{"000", "112", "095"}));
@@ -277,8 +277,8 @@ void TestHistoryPanel::savingKeepsLinesTheGameDoesNotReadByteForByte()
     QCOMPARE(itemsOf(f.Lmoi), (QStringList{"000", "123", QString::fromLatin1("1\xE9" "2"), "112"}));
     QCOMPARE(itemsOf(f.Lcpu), (QStringList{"000", "456", QString::fromLatin1("\xC3\xA9" "4"), "087"}));
 
-    f.SG->setCells(1, 17, QStringLiteral("95"));
-    f.SG->setCells(2, 17, QStringLiteral("140"));
+    fillCell(f, 1, 17, 95);
+    fillCell(f, 2, 17, 140);
     f.SaveGameResult(&f);
     QCOMPARE(dir.readFile(QStringLiteral("Scores.txt")), history + "095140\r\n");
     f.SaveGameResult(&f);
@@ -304,8 +304,8 @@ void TestHistoryPanel::historyTooBigToBeOneIsLeftAsItIs()
     QVERIFY(QFile::resize(dir.scores(), size));   // zeros after the two lines, sparse where the disk allows
     const QByteArray before = dir.readFile(QStringLiteral("Scores.txt"));
     TForm1 f;
-    f.SG->setCells(1, 17, QStringLiteral("203"));
-    f.SG->setCells(2, 17, QStringLiteral("198"));
+    fillCell(f, 1, 17, 203);
+    fillCell(f, 2, 17, 198);
     BoxAnswerer answers(read ? QList{QMessageBox::Yes} : QList{QMessageBox::Ok, QMessageBox::Yes});
     f.FormShow();
     const QString tooBig = QStringLiteral("Le fichier Scores.txt est bien trop grand pour un historique des scores "
@@ -369,8 +369,8 @@ void TestHistoryPanel::failedWriteLeavesFileAndPanelUnchanged()
         QVERIFY(QFile::resize(scores, history::kMaxHistoryBytes + 1));
     const QByteArray before = dir.readFile(QStringLiteral("Scores.txt"));
     TForm1 f;
-    f.SG->setCells(1, 17, QStringLiteral("203"));
-    f.SG->setCells(2, 17, QStringLiteral("198"));
+    fillCell(f, 1, 17, 203);
+    fillCell(f, 2, 17, 198);
     QList<QMessageBox::StandardButton> buttons;
     if (tooBig)
         buttons << QMessageBox::Ok;
@@ -518,8 +518,8 @@ void TestHistoryPanel::historyInAHostileFolderIsNeverLost()
         answers << QMessageBox::Ok;
     BoxAnswerer boxes(answers);
     TForm1 f;
-    f.SG->setCells(1, 17, QStringLiteral("203"));
-    f.SG->setCells(2, 17, QStringLiteral("198"));
+    fillCell(f, 1, 17, 203);
+    fillCell(f, 2, 17, 198);
     const bool unprivileged = Folder(folder) == Folder::WriteOnly;
     const bool full = Folder(folder) == Folder::SizeLimit;
     {

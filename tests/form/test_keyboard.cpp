@@ -266,9 +266,9 @@ void TestKeyboard::theKeysGoWithThePlayersDiceAtRestOnly()
 
 void TestKeyboard::arrowsSkipTakenRowsAndReturnPlacesAtTheCursor()
 {
-    f->SG->setCells(1, 1, QStringLiteral("3"));
-    f->SG->setCells(1, 2, QStringLiteral("0"));
-    f->SG->setCells(1, sheet::kRowPlus, QStringLiteral("22"));
+    fillCell(*f, 1, 1, 3);
+    fillCell(*f, 1, 2, 0);
+    fillCell(*f, 1, sheet::kRowPlus, 22);
     QCOMPARE(f->SG->cursorRow(), -1);
     reach(Moment::Evaluated);
     // The cursor opens on the first open category, top down.
@@ -320,7 +320,7 @@ void TestKeyboard::theCursorGoesRoundTheOpenCells()
     QFETCH(QList<int>, keys);
     QFETCH(QList<int>, rows);
     for (int row : taken)
-        f->SG->setCells(sheet::kPlayerColumn, row, QStringLiteral("0"));
+        fillCell(*f, sheet::kPlayerColumn, row, 0);
     reach(Moment::Evaluated);
     for (int k = 0; k < keys.size(); ++k) {
         press(keys[k]);

@@ -96,7 +96,7 @@ void TestNewGame::aNewGameAtWill()
     } else if (before == QLatin1String("finished")) {
         // Non, then Non at the end: the finished sheet stays, the computer has played its 14 turns.
         for (int row = 1; row <= 16; ++row)
-            f->SG->setCells(1, row, QString::number(row));
+            fillCell(*f, 1, row, row);
         f->state().CpuTurnsPlayed = 14;
     }
     const QStringList sheetBefore = sheetCells(*f);

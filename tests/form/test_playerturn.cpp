@@ -450,7 +450,7 @@ void TestPlayerTurn::placementWritesPointsTotalsAndHandsOver()
 
     const std::tuple<int, int, int> filled[] = {{5, 5, 25}, {6, 6, 30}, {kRowYam, 14, 50}};
     for (const auto &[r, category, points] : filled) {
-        f->SG->setCells(1, r, QString::number(points));
+        fillCell(*f, 1, r, points);
         f->state().PlayerScore[category] = points;
     }
     for (int i = 1; i <= 5; ++i)
@@ -500,7 +500,7 @@ void TestPlayerTurn::refusedClicksOnTheSheetChangeNothing()
     QFETCH(int, col);
     QFETCH(int, row);
 
-    f->SG->setCells(1, kRowPlus, QStringLiteral("0"));
+    fillCell(*f, 1, kRowPlus, 0);
     if (evaluated) {
         evaluate(QStringLiteral("33345"));
     } else {

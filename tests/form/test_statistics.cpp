@@ -155,8 +155,8 @@ void TestStatistics::followsSavesAndTheErase()
     f.FormShow();
     f.showStatistics();
     QCOMPARE(f.statistics()->figures().played(), 3);
-    f.SG->setCells(1, 17, QStringLiteral("250"));
-    f.SG->setCells(2, 17, QStringLiteral("90"));
+    fillCell(f, 1, 17, 250);
+    fillCell(f, 2, 17, 90);
     f.SaveGameResult();
     QCOMPARE(f.statistics()->figures().played(), 4);
     QCOMPARE(f.statistics()->figures().moiBest, 250);

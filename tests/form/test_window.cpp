@@ -232,7 +232,7 @@ void TestWindow::startOfGameLeavesTheFirstTurnReady()
 
 void TestWindow::activatingAgainDoesNotRestartTheGame()
 {
-    f->SG->setCells(1, 3, QStringLiteral("9"));
+    fillCell(*f, 1, 3, 9);
     f->state().PlayerScore[3] = 9;
     f->state().CpuTurn = 4;
     f->Scores->show();

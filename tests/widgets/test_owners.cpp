@@ -1,9 +1,10 @@
-// The owners of what the widgets hold: the score sheet answers by side and category and keeps the
-// rows to itself; the tray answers which dice are kept and with which face.
+// The views of the match: the score sheet shows its columns by side and category, keeping the rows
+// to itself; the tray shows a kept die under its mark.
 #include <QtTest>
 
 #include "game/Sheet.h"
 #include "game/TrayGeometry.h"
+#include "match/Match.h"
 #include "widgets/ScoreSheet.h"
 #include "widgets/Tray.h"
 #include "widgets/controls.h"
@@ -23,17 +24,26 @@ private slots:
     void init();
     void cleanup();
 
-    void aPlacementLandsOnItsSidesRowAndIsReadBack_data();
-    void aPlacementLandsOnItsSidesRowAndIsReadBack();
+    void aPlacementShowsOnItsSidesRow_data();
+    void aPlacementShowsOnItsSidesRow();
     void aClickFindsItsCategoryOnlyOverCategoryCells();
     void theNextOpenCategorySkipsTakenOnesAndTheComputedRows();
     void totalsGoToTheirRowsAndArePadded();
-    void aDieIsKeptWhileItsMarkLiesOnTheWindow();
+    void aKeptDieShowsItsMarkOverIt();
     void aPictureFileThatIsNoFileIsNeverOpened();
     void aBitmapCutShortIsNeverShown_data();
     void aBitmapCutShortIsNeverShown();
 
 private:
+    // A cell filled in the match, as a placement fills it.
+    void take(Side side, Category category, int points)
+    {
+        game::GameState &s = m_match.state();
+        s.Taken[game::TableState::sideIndex(side)][game::number(category)] = true;
+        s.Points[game::TableState::sideIndex(side)][game::number(category)] = points;
+    }
+
+    match::Match m_match;
     std::unique_ptr<QWidget> m_window;
     TStringGrid *m_grid = nullptr;
     std::unique_ptr<widgets::ScoreSheet> m_sheet;
@@ -45,7 +55,8 @@ void TestOwners::init()
     m_window->resize(816, 568);
     m_grid = new TStringGrid(sheet::kColumnCount, sheet::kRowCount, m_window.get());
     m_grid->setGeometry(673, 29, 137, 470);
-    m_sheet = std::make_unique<widgets::ScoreSheet>(m_grid);
+    m_match.newGame(game::Adversary::Computer);
+    m_sheet = std::make_unique<widgets::ScoreSheet>(m_grid, m_match);
     m_sheet->setPlayWidths();
     m_sheet->reset();
 }
@@ -56,7 +67,7 @@ void TestOwners::cleanup()
     m_window.reset();
 }
 
-void TestOwners::aPlacementLandsOnItsSidesRowAndIsReadBack_data()
+void TestOwners::aPlacementShowsOnItsSidesRow_data()
 {
     QTest::addColumn<Side>("side");
     QTest::addColumn<Category>("category");
@@ -70,24 +81,29 @@ void TestOwners::aPlacementLandsOnItsSidesRowAndIsReadBack_data()
     QTest::newRow("computer's YAM, above TOTAUX") << Side::Cpu << Category::Yam << 2 << sheet::kRowYam;
 }
 
-void TestOwners::aPlacementLandsOnItsSidesRowAndIsReadBack()
+void TestOwners::aPlacementShowsOnItsSidesRow()
 {
     QFETCH(Side, side);
     QFETCH(Category, category);
     QFETCH(int, col);
     QFETCH(int, row);
-    const Side other = side == Side::Player ? Side::Cpu : Side::Player;
+    const int otherCol = col == 1 ? 2 : 1;
 
-    QVERIFY(!m_sheet->isTaken(side, category));
-    m_sheet->place(side, category, 0);
-    // A crossed-out category is taken: its cell holds "0".
-    QVERIFY(m_sheet->isTaken(side, category));
-    QVERIFY(!m_sheet->isTaken(other, category));
+    m_sheet->refresh();
+    QCOMPARE(m_grid->Cells(col, row), QString());
+    // A crossed-out category is taken: its cell shows "0".
+    take(side, category, 0);
+    m_sheet->refresh();
     QCOMPARE(m_grid->Cells(col, row), QStringLiteral("0"));
-    m_sheet->place(side, category, 25);
+    QCOMPARE(m_grid->Cells(otherCol, row), QString());
+    take(side, category, 25);
+    m_sheet->refresh();
     QCOMPARE(m_grid->Cells(col, row), QStringLiteral("25"));
-    QCOMPARE(m_sheet->points(side, category), 25);
-    QCOMPARE(m_sheet->points(other, category), 0);
+    QCOMPARE(m_grid->Cells(otherCol, row), QString());
+    // Every other row of the column is left as the match has it.
+    for (int r = 1; r < sheet::kRowCount; ++r)
+        if (r != row && sheet::categoryAtRow(r))
+            QCOMPARE(m_grid->Cells(col, r), QString());
 }
 
 void TestOwners::aClickFindsItsCategoryOnlyOverCategoryCells()
@@ -110,21 +126,22 @@ void TestOwners::aClickFindsItsCategoryOnlyOverCategoryCells()
 
 void TestOwners::theNextOpenCategorySkipsTakenOnesAndTheComputedRows()
 {
-    QCOMPARE(m_sheet->nextOpen(Side::Player, std::nullopt, 1), std::optional(Category::Un));
-    m_sheet->place(Side::Player, Category::Un, 3);
-    QCOMPARE(m_sheet->nextOpen(Side::Player, std::nullopt, 1), std::optional(Category::Deux));
+    const match::Match &m = m_match;
+    QCOMPARE(m.nextOpen(Side::Player, std::nullopt, 1), std::optional(Category::Un));
+    take(Side::Player, Category::Un, 3);
+    QCOMPARE(m.nextOpen(Side::Player, std::nullopt, 1), std::optional(Category::Deux));
     // From the sixes down: over BONUS and TOTAL to PLUS, and back up again.
-    QCOMPARE(m_sheet->nextOpen(Side::Player, Category::Six, 1), std::optional(Category::Plus));
-    QCOMPARE(m_sheet->nextOpen(Side::Player, Category::Plus, -1), std::optional(Category::Six));
-    QCOMPARE(m_sheet->nextOpen(Side::Player, Category::Deux, -1), std::nullopt);
-    QCOMPARE(m_sheet->nextOpen(Side::Player, Category::Yam, 1), std::nullopt);
+    QCOMPARE(m.nextOpen(Side::Player, Category::Six, 1), std::optional(Category::Plus));
+    QCOMPARE(m.nextOpen(Side::Player, Category::Plus, -1), std::optional(Category::Six));
+    QCOMPARE(m.nextOpen(Side::Player, Category::Deux, -1), std::nullopt);
+    QCOMPARE(m.nextOpen(Side::Player, Category::Yam, 1), std::nullopt);
     // From none going up: the bottom's first open cell, where the cursor comes round to.
-    QCOMPARE(m_sheet->nextOpen(Side::Player, std::nullopt, -1), std::optional(Category::Yam));
-    m_sheet->place(Side::Player, Category::Yam, 0);
-    QCOMPARE(m_sheet->nextOpen(Side::Player, std::nullopt, -1), std::optional(Category::Carre));
+    QCOMPARE(m.nextOpen(Side::Player, std::nullopt, -1), std::optional(Category::Yam));
+    take(Side::Player, Category::Yam, 0);
+    QCOMPARE(m.nextOpen(Side::Player, std::nullopt, -1), std::optional(Category::Carre));
     // The other side's cells do not count.
-    m_sheet->place(Side::Cpu, Category::Deux, 4);
-    QCOMPARE(m_sheet->nextOpen(Side::Player, Category::Un, 1), std::optional(Category::Deux));
+    take(Side::Cpu, Category::Deux, 4);
+    QCOMPARE(m.nextOpen(Side::Player, Category::Un, 1), std::optional(Category::Deux));
 
     m_sheet->setCursor(Category::Plus);
     QCOMPARE(m_grid->cursorRow(), sheet::kRowPlus);
@@ -135,19 +152,23 @@ void TestOwners::theNextOpenCategorySkipsTakenOnesAndTheComputedRows()
 
 void TestOwners::totalsGoToTheirRowsAndArePadded()
 {
-    m_sheet->setBonus(Side::Cpu, 50);
-    m_sheet->setTotal(Side::Cpu, 112);
-    m_sheet->setGrandTotal(Side::Cpu, 7);
-    m_sheet->setGrandTotal(Side::Player, 245);
+    game::GameState &s = m_match.state();
+    s.Bonus[1] = 50;
+    s.Total[1] = 112;
+    s.GrandTotal[1] = 7;
+    s.GrandTotal[0] = 245;
+    m_sheet->refresh();
     QCOMPARE(m_grid->Cells(2, sheet::kRowBonus), QStringLiteral("50"));
     QCOMPARE(m_grid->Cells(2, sheet::kRowTotal), QStringLiteral("112"));
     QCOMPARE(m_grid->Cells(1, sheet::kRowBonus), QStringLiteral("0"));
-    m_sheet->padGrandTotals();
-    QCOMPARE(m_sheet->grandTotalText(Side::Cpu), QStringLiteral("007"));
-    QCOMPARE(m_sheet->grandTotalText(Side::Player), QStringLiteral("245"));
+    QCOMPARE(m_grid->Cells(2, sheet::kRowTotaux), QStringLiteral("7"));
+    m_match.padTotals();
+    m_sheet->refresh();
+    QCOMPARE(m_grid->Cells(2, sheet::kRowTotaux), QStringLiteral("007"));
+    QCOMPARE(m_grid->Cells(1, sheet::kRowTotaux), QStringLiteral("245"));
 }
 
-void TestOwners::aDieIsKeptWhileItsMarkLiesOnTheWindow()
+void TestOwners::aKeptDieShowsItsMarkOverIt()
 {
     std::array<TImage *, 6> dice{};
     std::array<TLabel *, 6> marks{};
@@ -160,20 +181,16 @@ void TestOwners::aDieIsKeptWhileItsMarkLiesOnTheWindow()
     auto *mem = new TLabel(QStringLiteral("0"), m_window.get());
     widgets::Tray tray(dice, marks, mem);
 
-    for (int i = 1; i <= 5; ++i) {
-        QVERIFY(!tray.isKept(i));
-        QVERIFY(tray.isParked(i));
-    }
     tray.keep(3, 274, 105, 6);
-    QVERIFY(tray.isKept(3));
-    QCOMPARE(tray.keptFace(3), 6);
+    QCOMPARE(dice[3]->Tag, 6);
     QCOMPARE(marks[3]->pos(), QPoint(274, 105 - game::kMarkAbove));
-    QVERIFY(!tray.isKept(2));
+    QCOMPARE(marks[2]->x(), game::kMarkParkedLeft);
     tray.release(3);
-    QVERIFY(!tray.isKept(3));
-    QCOMPARE(tray.keptFace(3), 0);
+    QCOMPARE(dice[3]->Tag, 0);
+    QCOMPARE(marks[3]->x(), game::kMarkParkedLeft);
 
     // A die slides one width a tick until it snaps onto its spot.
+    QVERIFY(!tray.isOnWindow(1));
     int ticks = 0;
     while (!tray.slideTowards(1, 274, 43))
         ++ticks;
@@ -195,7 +212,6 @@ void TestOwners::aDieIsKeptWhileItsMarkLiesOnTheWindow()
 
     tray.setThrowIndex(10);
     QCOMPARE(mem->text(), QStringLiteral("10"));
-    QCOMPARE(tray.throwIndex(), 10);
 }
 
 // A die face that is a FIFO would hold the window for good when that face lands.

@@ -1,0 +1,180 @@
+// The game itself, without a window: the state, the random source and the pauses' hooks, the turn
+// cycle as operations (throw, keep, validate, place; the opponent's steps; a new game), and a
+// journal of every move from which a replay rebuilds the same game. The widgets draw what it
+// holds and report the player's acts to it; its signals say what changed.
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "game/GameState.h"
+#include "game/Hooks.h"
+#include "game/TrayGeometry.h"
+#include "opponent/CpuRules.h"
+
+namespace advisor {
+class Strategy;
+}
+
+namespace match {
+
+// What "Valider" (or the third throw's gathering) did.
+enum class Validation {
+    Nothing,        // no hand yet, or the third throw's hand is still being gathered
+    StoppedEarly,   // before the third throw: the dice on the table are the hand, gathered next
+    Announced,      // the hand is evaluated and announced; the sheet takes a choice
+};
+
+class Match : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Match(QObject *parent = nullptr);
+    ~Match() override;
+
+    game::GameState &state() { return m_state; }
+    const game::GameState &state() const { return m_state; }
+    game::Hooks &hooks() { return m_hooks; }
+    game::Rng &rng() { return m_rng; }
+
+    // ---- A game and its turns
+    // A fresh sheet against that opponent; the original computer draws its fourteen turns now.
+    void newGame(game::Adversary opponent);
+    // Appends the original computer's fourteen turns, each a hand and a landing layout, to List.
+    void drawHands();
+    // The player's next turn (or the friend's): no throw, no die on the tray, the sheet closed.
+    void newTurn();
+    // Both columns are full: the sheet only waits to be cleared.
+    bool finished() const;
+    // A throw or a placement has been made in an unfinished game.
+    bool underWay() const;
+
+    // ---- The dice of whoever plays at the table
+    // The next of the turn's three throws: the free dice are thrown (the first draws the turn's
+    // fifteen landings). False when no throw is left.
+    bool throwDice();
+    // A turn's entry lies behind die i (1..5): the player has thrown it this turn.
+    bool hasEntry(int die) const;
+    // Where die i lands, or lies.
+    game::Spot landing(int die) const;
+    // The face die i lands with; 0 without an entry.
+    int landingFace(int die) const;
+    // Die i has landed: it shows its face.
+    void land(int die);
+    // Keeps die i, or releases it when kept. False when the die has no entry this turn.
+    bool toggleKeep(int die);
+    int face(int die) const { return m_state.Face[die]; }
+    // Thrown and on its way; neither rolling nor showing a face, it lies off the tray.
+    bool rolling(int die) const { return m_state.Rolling[die]; }
+    bool isKept(int die) const { return m_state.Kept[die]; }
+    int keptFace(int die) const { return m_state.KeptFace[die]; }
+    // Every die shows a face (landed, or kept from an earlier throw).
+    bool diceShown() const;
+    // The five dice as the game counts them: a kept die by its kept face, another by the face it
+    // shows, or will show once landed.
+    std::array<int, 5> dice() const;
+
+    // ---- Scoring
+    // Gathers the third throw's hand, then announces it. False while nothing is to gather.
+    bool gather();
+    // "Valider", or the gathered hand announced.
+    Validation validate();
+    bool sheetOpen() const { return m_state.SheetOpen; }
+    // The side whose column takes the hand now.
+    game::Side playing() const { return m_state.Playing; }
+    // The hand placed in that category of the playing side's column. False when the sheet does
+    // not take it now.
+    bool place(game::Category category);
+    // A friend's game: the turn goes to the other side; true when that ended the game.
+    bool handOver();
+
+    // ---- The sheet
+    bool isTaken(game::Side side, game::Category c) const { return m_state.taken(side, c); }
+    int points(game::Side side, game::Category c) const { return m_state.points(side, c); }
+    int bonus(game::Side side) const { return m_state.Bonus[game::TableState::sideIndex(side)]; }
+    int total(game::Side side) const { return m_state.Total[game::TableState::sideIndex(side)]; }
+    int grandTotal(game::Side side) const { return m_state.GrandTotal[game::TableState::sideIndex(side)]; }
+    // The grand total as the sheet shows it: "057" once the game is over.
+    QString grandTotalText(game::Side side) const;
+    // The end of the game pads both grand totals.
+    void padTotals();
+    // The next open category of the side after `from` going by step (+1 down, -1 up); from none,
+    // the first from the top going down, from the bottom going up.
+    std::optional<game::Category> nextOpen(game::Side side, std::optional<game::Category> from, int step) const;
+
+    // ---- The advice, as data for the tray, the sheet and the screen reader
+    void setAdvice(int die, game::DieAdvice advice);
+    game::DieAdvice advice(int die) const { return m_state.Advice[die]; }
+    void setAdvisedCell(std::optional<game::Category> category);
+    std::optional<game::Category> advisedCell() const;
+
+    // ---- The computer's turn
+    // The expert's table, once loaded: until then its turns wait.
+    void setExpertTable(std::shared_ptr<const advisor::Strategy> table);
+    bool hasExpertTable() const { return m_expertTable != nullptr; }
+    // Its turn begins: its dice set off.
+    void startCpuTurn();
+    // Where its die i lands, and with which face.
+    game::Spot cpuLanding(int die) const;
+    int cpuFace(int die) const;
+    // Its die i has landed; true once all five lie still.
+    bool cpuLand(int die);
+    bool cpuDiceLanded() const;
+    // The expert: throws its free dice (the kept ones stay where they lie).
+    void cpuThrow();
+    // The expert, its dice still: keeps some to throw again (true, CpuKept says which), or keeps
+    // all five and plays (false).
+    bool cpuKeep();
+    // Its move, placed on its column; none when its column is full.
+    std::optional<opponent::Move> cpuPlay();
+    // Its turn is over; true when that ended the game.
+    bool closeCpuTurn();
+    // The end-of-game questions are answered: the computer's counters start afresh.
+    void endGame();
+
+    // ---- The journal: one move a line, language-free
+    const QStringList &journal() const { return m_journal; }
+    // Plays a journal on this match, which starts afresh. False where the journal and the game
+    // part ways, with that line's number (from 1).
+    bool replay(const QStringList &journal, int *failedLine = nullptr);
+
+signals:
+    // A throw is about to be made: the kept dice as the player left them.
+    void aboutToThrow();
+    void thrown(int throwNo);
+    void landed(int die);
+    void keptChanged(int die);
+    // "Valider" before the third throw: the throws stop.
+    void stoppingEarly();
+    void sheetOpened();
+    // The hand is evaluated: its announcement and offers are in the state.
+    void handAnnounced();
+    void aboutToPlace(game::Side side, game::Category category);
+    void placed(game::Side side, game::Category category, int points);
+    void turnChanged(game::Side side);
+    void cpuMoved(const opponent::Move &move);
+    void adviceChanged();
+    void gameStarted();
+    void sheetChanged();
+
+private:
+    void record(const QStringList &words);
+    void setTotals(game::Side side);
+    void clearDice();
+    void placeCpuMove(const std::optional<opponent::Move> &move);
+    opponent::TakenCategories takenByCpu() const;
+
+    game::GameState m_state;
+    game::Hooks m_hooks;
+    game::Rng m_rng{m_hooks};
+    std::shared_ptr<const advisor::Strategy> m_expertTable;
+    QStringList m_journal;
+};
+
+// The same game: every fact of the two states alike, the animation's frames and pauses aside.
+bool sameGame(const game::GameState &a, const game::GameState &b);
+
+} // namespace match

@@ -1,0 +1,236 @@
+// The game model alone, without a window: whole games against each opponent played through its
+// operations, and the journal of each replayed into a fresh model to the same state.
+#include <QtTest>
+
+#include "advisor/Advisor.h"
+#include "match/Match.h"
+
+using game::Adversary;
+using game::Category;
+using game::Side;
+using match::Match;
+
+namespace {
+
+const std::shared_ptr<const advisor::Strategy> &expertTable()
+{
+    static const auto table = std::make_shared<const advisor::Strategy>(
+        *advisor::Strategy::solve({}, nullptr, 0, advisor::Rules::Computer));
+    return table;
+}
+
+// A player of the table's side: keeps the dice of its most frequent face, sometimes stops early,
+// and takes the open cell that scores most now.
+void playTableTurn(Match &m, QRandomGenerator &choices)
+{
+    QVERIFY(m.throwDice());
+    for (int i = 1; i <= 5; ++i)
+        m.land(i);
+    while (m.state().ThrowNo < 3) {
+        if (choices.bounded(4) == 0) {
+            QCOMPARE(m.validate(), match::Validation::StoppedEarly);
+            break;
+        }
+        const std::array<int, 5> dice = m.dice();
+        std::array<int, 7> count{};
+        for (int f : dice)
+            ++count[size_t(f)];
+        const int best = int(std::max_element(count.begin() + 1, count.end()) - count.begin());
+        for (int i = 1; i <= 5; ++i)
+            if (m.isKept(i) != (dice[size_t(i - 1)] == best))
+                QVERIFY(m.toggleKeep(i));
+        QVERIFY(m.throwDice());
+        for (int i = 1; i <= 5; ++i)
+            if (m.face(i) == 0)
+                m.land(i);
+    }
+    QVERIFY(m.gather());
+    QVERIFY(m.sheetOpen());
+    std::optional<Category> choice;
+    int most = -1;
+    for (Category c : game::kCategories)
+        if (!m.isTaken(m.playing(), c)) {
+            const int p = c == Category::Yam ? 0 : int(choices.bounded(3));   // a little of everything
+            if (p > most) {
+                most = p;
+                choice = c;
+            }
+        }
+    QVERIFY(choice);
+    const Side side = m.playing();
+    QVERIFY(m.place(*choice));
+    QVERIFY(m.isTaken(side, *choice));
+    QVERIFY(!m.place(*choice));   // once only
+}
+
+void playComputerTurn(Match &m)
+{
+    m.startCpuTurn();
+    if (m.state().Opponent == Adversary::Computer) {
+        for (int i = 1; i <= 5; ++i)
+            QCOMPARE(m.cpuLand(i), i == 5);
+    } else {
+        do {
+            m.cpuThrow();
+            for (int i = 1; i <= 5; ++i)
+                if (!m.state().CpuDieArrived[i])
+                    m.cpuLand(i);
+        } while (m.cpuKeep());
+    }
+    QVERIFY(m.cpuPlay());
+}
+
+// Plays a whole game; the number of the side's placements.
+void playWholeGame(Match &m, Adversary opponent, quint32 seed)
+{
+    QRandomGenerator choices(seed);
+    m.hooks().SeedSource = [seed = seed * 7919u]() mutable { return seed++; };
+    m.setExpertTable(expertTable());
+    m.newGame(opponent);
+    m.newTurn();
+    for (int turn = 0; turn < 2 * opponent::kTurns && !m.finished(); ++turn) {
+        QVERIFY(!m.finished());
+        playTableTurn(m, choices);
+        if (opponent == Adversary::Friend) {
+            m.handOver();
+        } else {
+            playComputerTurn(m);
+            m.closeCpuTurn();
+        }
+        m.newTurn();
+    }
+}
+
+int sumOfColumn(const Match &m, Side side)
+{
+    int sum = 0;
+    for (Category c : game::kCategories)
+        sum += m.points(side, c);
+    return sum;
+}
+
+} // namespace
+
+class TestMatch : public QObject
+{
+    Q_OBJECT
+private slots:
+    void aWholeGameOfEachOpponentReplaysToTheSameState_data();
+    void aWholeGameOfEachOpponentReplaysToTheSameState();
+    void aJournalThatPartsWithTheGameIsRefusedAtItsLine_data();
+    void aJournalThatPartsWithTheGameIsRefusedAtItsLine();
+    void keepsAndThrowsFollowTheTurn();
+};
+
+void TestMatch::aWholeGameOfEachOpponentReplaysToTheSameState_data()
+{
+    QTest::addColumn<int>("opponent");
+    QTest::addColumn<quint32>("seed");
+    for (const auto &[name, opponent] : {std::pair{"computer", Adversary::Computer}, std::pair{"expert", Adversary::Expert},
+                                         std::pair{"friend", Adversary::Friend}})
+        for (quint32 seed : {1u, 2024u, 99991u})
+            QTest::addRow("%s, seed %u", name, seed) << int(opponent) << seed;
+}
+
+void TestMatch::aWholeGameOfEachOpponentReplaysToTheSameState()
+{
+    QFETCH(int, opponent);
+    QFETCH(quint32, seed);
+    Match played;
+    playWholeGame(played, Adversary(opponent), seed);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(played.finished());
+    QVERIFY(!played.underWay());
+    for (Side side : {Side::Player, Side::Cpu}) {
+        for (Category c : game::kCategories)
+            QVERIFY(played.isTaken(side, c));
+        QCOMPARE(played.grandTotal(side), sumOfColumn(played, side) + played.bonus(side));
+    }
+    // Each side placed fourteen times, every turn was thrown or drawn.
+    const QStringList &journal = played.journal();
+    QCOMPARE(journal.filter(QRegularExpression(QStringLiteral("^place 1 "))).size(), 14);
+    QCOMPARE(journal.filter(QRegularExpression(QStringLiteral("^place 2 "))).size(), 14);
+    QCOMPARE(journal.first(), QStringLiteral("game %1").arg(QStringList{"computer", "expert", "friend"}[opponent]));
+
+    Match replayed;
+    replayed.hooks().SeedSource = [] { return 7u; };   // a replay draws only the journal's seeds
+    int failedLine = 0;
+    QVERIFY2(replayed.replay(journal, &failedLine), qPrintable(journal.value(failedLine - 1)));
+    QVERIFY(match::sameGame(replayed.state(), played.state()));
+    QCOMPARE(replayed.journal(), journal);
+    QCOMPARE(replayed.grandTotal(Side::Player), played.grandTotal(Side::Player));
+    QCOMPARE(replayed.grandTotal(Side::Cpu), played.grandTotal(Side::Cpu));
+}
+
+void TestMatch::aJournalThatPartsWithTheGameIsRefusedAtItsLine_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("opponent");
+    // A throw's faces changed: the seed draws the faces the journal no longer says.
+    QTest::newRow("a throw's faces") << "^throw (\\d+) \\d(\\d{4})$" << "throw \\1 7\\2" << int(Adversary::Computer);
+    QTest::newRow("a placement's points") << "^place 1 (\\d+) \\d+$" << "place 1 \\1 999" << int(Adversary::Expert);
+    QTest::newRow("the computer's move") << "^place 2 (\\d+) (\\d+)$" << "place 2 \\1 \\2 extra" << int(Adversary::Computer);
+    QTest::newRow("an unknown move") << "^validate$" << "valider" << int(Adversary::Friend);
+    QTest::newRow("a die that was never kept") << "^keep (\\d)$" << "release \\1" << int(Adversary::Friend);
+}
+
+void TestMatch::aJournalThatPartsWithTheGameIsRefusedAtItsLine()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(int, opponent);
+    Match played;
+    playWholeGame(played, Adversary(opponent), 5);
+    QStringList journal = played.journal();
+    const QRegularExpression pattern(from);
+    const qsizetype at = journal.indexOf(pattern);
+    QVERIFY2(at > 0, "the game has such a line");
+    journal[at].replace(pattern, to);
+    Match replayed;
+    int failedLine = 0;
+    QVERIFY(!replayed.replay(journal, &failedLine));
+    QCOMPARE(failedLine, int(at) + 1);
+}
+
+// A die kept keeps its face through the next throws; released, it is thrown again.
+void TestMatch::keepsAndThrowsFollowTheTurn()
+{
+    Match m;
+    m.hooks().SeedSource = [] { return 42u; };
+    m.newGame(Adversary::Friend);
+    m.newTurn();
+    QVERIFY(!m.toggleKeep(1));   // nothing thrown yet
+    QCOMPARE(m.validate(), match::Validation::Nothing);
+    QVERIFY(m.throwDice());
+    QVERIFY(!m.diceShown());
+    for (int i = 1; i <= 5; ++i)
+        m.land(i);
+    QVERIFY(m.diceShown());
+    const int face2 = m.face(2);
+    QVERIFY(m.toggleKeep(2));
+    QCOMPARE(m.keptFace(2), face2);
+    QVERIFY(m.throwDice());
+    QCOMPARE(m.face(2), face2);         // it did not move
+    QCOMPARE(m.face(1), 0);             // the others roll
+    QCOMPARE(m.state().DieEntry[2], 1);
+    QCOMPARE(m.state().DieEntry[1], 5);
+    QVERIFY(m.toggleKeep(2));           // released where it lies
+    QVERIFY(!m.isKept(2));
+    QVERIFY(m.toggleKeep(2));
+    QCOMPARE(m.keptFace(2), face2);
+    QVERIFY(m.throwDice());
+    QVERIFY(!m.throwDice());            // three a turn
+    QVERIFY(!m.place(Category::Un));    // the hand is not gathered yet
+    QVERIFY(m.gather());
+    QVERIFY(m.state().Res.contains(QString::number(face2)));
+    QVERIFY(m.place(Category::Un));
+    QCOMPARE(m.journal().mid(1), (QStringList{m.journal()[1], "keep 2", m.journal()[3], "release 2", "keep 2",
+                                              m.journal()[6], m.journal()[7], m.journal()[8]}));
+    QVERIFY(m.journal()[7].startsWith(QStringLiteral("hand ")));
+    QVERIFY(m.journal()[8].startsWith(QStringLiteral("place 1 1 ")));
+}
+
+QTEST_GUILESS_MAIN(TestMatch)
+#include "test_match.moc"
