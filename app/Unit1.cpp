@@ -27,6 +27,7 @@
 #include "history/History.h"
 #include "opponent/Opponent.h"
 #include "opponent/OpponentSwitch.h"
+#include "opponent/Rival.h"
 #include "scoring/PlayerScoring.h"
 #include "speech/Announcer.h"
 #include "stats/StatisticsWindow.h"
@@ -275,7 +276,7 @@ void TForm1::connectSubsystems()
     connect(PanelStatsButton, &QAbstractButton::clicked, this, &TForm1::showStatistics);
     connect(m_history, &history::History::changed, this, [this] {
         if (m_statistics && m_statistics->isVisible()) {
-            m_statistics->setOpponent(m_history->opponent());
+            m_statistics->setOpponent(m_history->rival());
             m_statistics->refresh();
         }
     });
@@ -345,7 +346,7 @@ void TForm1::FormShow(QObject *)
     if (std::exchange(m_shown, true))
         return;
     // The history of the first game's opponent.
-    m_history->setOpponent(m_opponentSwitch->chosen());
+    m_history->setOpponent(opponent::rivalFor(m_opponentSwitch->chosen()));
     m_history->load();
 }
 
@@ -369,17 +370,18 @@ void TForm1::startGame()
     // headed "AMI" from the fresh sheet on.
     m_opponentSwitch->gameStarts();
     m_state.Opponent = m_opponentSwitch->current();
-    m_sheet->setOpponent(m_state.Opponent);
+    const opponent::Rival &rival = opponent::rivalFor(m_state.Opponent);
+    m_sheet->setOpponentHeader(rival.columnHeader());
     m_sheet->reset();
     m_state.newGame();
-    if (m_state.Opponent == game::Adversary::Computer)
+    if (rival.drawsHandsAhead())
         DrawCpuHands(this);   // the expert draws nothing ahead: it throws in its turn; a friend throws the player's dice
     // The history panel and the statistics show the games against this game's opponent.
-    if (m_history->opponent() != m_state.Opponent) {
-        m_history->setOpponent(m_state.Opponent);
+    if (&m_history->rival() != &rival) {
+        m_history->setOpponent(rival);
         m_history->load();
         if (m_statistics && m_statistics->isVisible()) {
-            m_statistics->setOpponent(m_state.Opponent);
+            m_statistics->setOpponent(rival);
             m_statistics->refresh();
         }
     }
@@ -453,7 +455,7 @@ void TForm1::showStatistics()
 {
     if (!m_statistics)
         m_statistics = new stats::StatisticsWindow(this);
-    m_statistics->setOpponent(m_history->opponent());
+    m_statistics->setOpponent(m_history->rival());
     m_statistics->refresh();
     showLostExpectation();
     m_statistics->show();

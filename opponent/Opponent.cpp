@@ -11,6 +11,7 @@
 #include "dice/Throw.h"
 #include "opponent/CpuRules.h"
 #include "opponent/Expert.h"
+#include "opponent/Rival.h"
 #include "widgets/BankImg.h"
 #include "widgets/ScoreSheet.h"
 #include "widgets/Tray.h"
@@ -18,7 +19,6 @@
 
 namespace opponent {
 
-using game::Adversary;
 using game::Category;
 using game::Side;
 
@@ -46,13 +46,14 @@ void Opponent::drawHands()
 
 void Opponent::startTurn()
 {
-    if (m_cpu.Opponent == Adversary::Friend) {
+    const Rival &rival = rivalFor(m_cpu.Opponent);
+    if (rival.sharesTheTable()) {
         handOver();
         return;
     }
     for (int i = 1; i <= 5; ++i)
         m_cpu.CpuDieArrived[i] = 0;
-    if (m_cpu.Opponent == Adversary::Expert) {
+    if (rival.solvesItsTurns()) {
         m_cpu.CpuThrowNo = 0;
         std::fill(std::begin(m_cpu.CpuKept), std::end(m_cpu.CpuKept), false);
         m_cpu.CpuPauseTicks = 1;   // the first throw goes on the first tick
@@ -68,7 +69,7 @@ void Opponent::setExpertTable(std::shared_ptr<const advisor::Strategy> table)
 void Opponent::tick()
 {
     game::CpuState &s = m_cpu;
-    if (s.Opponent == Adversary::Expert) {
+    if (rivalFor(s.Opponent).solvesItsTurns()) {
         expertTick();
         return;
     }
@@ -109,7 +110,7 @@ void Opponent::scoreTurn()
         m_window->repaint();
 
     const TakenCategories taken = takenByCpu();
-    if (const auto move = s.Opponent == Adversary::Expert ? expertMoveNow(taken) : classicMove(taken)) {
+    if (const auto move = rivalFor(s.Opponent).solvesItsTurns() ? expertMoveNow(taken) : classicMove(taken)) {
         m_sheet.place(Side::Cpu, move->category, move->value);
         s.CpuTotal += move->value;
         if (game::isFace(move->category))
@@ -263,8 +264,7 @@ void Opponent::endOfGame()
     // The padded totals stay on the sheet; the verdict and the history read them from there.
     m_sheet.padGrandTotals();
     const QString player = m_sheet.grandTotalText(Side::Player), second = m_sheet.grandTotalText(Side::Cpu);
-    const QString verdict =
-        m_cpu.Opponent == Adversary::Friend ? friendVerdictText(player, second) : verdictText(player, second);
+    const QString verdict = rivalFor(m_cpu.Opponent).verdict(player, second);
 
     // CpuTurn is 14 while the boxes are open: a Timer7 tick delivered by their loops does nothing.
     EndChoice choice = EndChoice::NewGame;
