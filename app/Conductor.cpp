@@ -6,6 +6,7 @@
 
 #include "game/Sheet.h"
 #include "opponent/CpuRules.h"
+#include "opponent/Rival.h"
 #include "scoring/Hand.h"
 #include "widgets/controls.h"
 
@@ -31,11 +32,10 @@ void Conductor::gameStarts()
 
 namespace {
 
-// What a friend's game calls each side in the message line: the headers of their columns.
-QString sideName(game::Side side)
+// What a game at one table calls each side in the message line: the headers of their columns.
+QString sideName(game::Side side, const opponent::Rival &rival)
 {
-    return side == game::Side::Player ? game::sheet::header(game::sheet::kPlayerColumn)
-                                      : game::sheet::opponentHeader(game::Adversary::Friend);
+    return side == game::Side::Player ? game::sheet::header(game::sheet::kPlayerColumn) : rival.columnHeader();
 }
 
 } // namespace
@@ -45,7 +45,7 @@ void Conductor::newTurn()
     m_throw->setEnabled(true);
     m_sheet->setEnabled(false);
     // At one table the line says whose turn it is: two players share the dice and the keys.
-    if (m_state.Opponent != game::Adversary::Friend)
+    if (!opponent::rivalFor(m_state.Opponent).sharesTheTable())
         say(QString());
     else if (m_state.Playing == game::Side::Player)
         //: A game against a friend at the table: the player's turn begins.
@@ -84,10 +84,11 @@ void Conductor::stoppingEarly()
 void Conductor::evaluated()
 {
     const QString hand = scoring::announcement(m_state);
-    if (m_state.Opponent == game::Adversary::Friend)
+    const opponent::Rival &rival = opponent::rivalFor(m_state.Opponent);
+    if (rival.sharesTheTable())
         //: A game against a friend at the table: whose hand is announced. %1 is the side's column
         //: (MOI or AMI), %2 the announcement, such as "Vous avez un Full!".
-        say(QCoreApplication::translate("Friend", "%1 : %2").arg(sideName(m_state.Playing), hand));
+        say(QCoreApplication::translate("Friend", "%1 : %2").arg(sideName(m_state.Playing, rival), hand));
     else
         say(hand);
 }

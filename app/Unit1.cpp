@@ -29,6 +29,7 @@
 #include "match/Match.h"
 #include "opponent/Opponent.h"
 #include "opponent/OpponentSwitch.h"
+#include "opponent/Rival.h"
 #include "scoring/PlayerScoring.h"
 #include "speech/Announcer.h"
 #include "stats/StatisticsWindow.h"
@@ -272,7 +273,7 @@ void TForm1::connectSubsystems()
     connect(PanelStatsButton, &QAbstractButton::clicked, this, &TForm1::showStatistics);
     connect(m_history, &history::History::changed, this, [this] {
         if (m_statistics && m_statistics->isVisible()) {
-            m_statistics->setOpponent(m_history->opponent());
+            m_statistics->setOpponent(m_history->rival());
             m_statistics->refresh();
         }
     });
@@ -343,7 +344,7 @@ void TForm1::FormShow(QObject *)
     if (std::exchange(m_shown, true))
         return;
     // The history of the first game's opponent.
-    m_history->setOpponent(m_opponentSwitch->chosen());
+    m_history->setOpponent(opponent::rivalFor(m_opponentSwitch->chosen()));
     m_history->load();
 }
 
@@ -366,10 +367,10 @@ void TForm1::startGame()
     // Each game is played against the opponent chosen when it starts; a friend's column is
     // headed "AMI" from the fresh sheet on.
     m_opponentSwitch->gameStarts();
-    const game::Adversary opponent = m_opponentSwitch->current();
-    m_sheet->setOpponent(opponent);
+    const opponent::Rival &rival = opponent::rivalFor(m_opponentSwitch->current());
+    m_sheet->setOpponentHeader(rival.columnHeader());
     m_sheet->reset();
-    m_match->newGame(opponent);
+    m_match->newGame(rival.kind());
     followOpponent();
     m_coach->newGame();
 }
@@ -377,13 +378,13 @@ void TForm1::startGame()
 // The history panel and the statistics show the games against this game's opponent.
 void TForm1::followOpponent()
 {
-    const game::Adversary opponent = state().Opponent;
-    if (m_history->opponent() != opponent) {
-        m_history->setOpponent(opponent);
-        m_history->load();
-    }
+    const opponent::Rival &rival = m_match->rival();
+    if (&m_history->rival() == &rival)
+        return;
+    m_history->setOpponent(rival);
+    m_history->load();
     if (m_statistics && m_statistics->isVisible()) {
-        m_statistics->setOpponent(m_history->opponent());
+        m_statistics->setOpponent(rival);
         m_statistics->refresh();
     }
 }
@@ -448,7 +449,7 @@ void TForm1::showStatistics()
 {
     if (!m_statistics)
         m_statistics = new stats::StatisticsWindow(this);
-    m_statistics->setOpponent(m_history->opponent());
+    m_statistics->setOpponent(m_history->rival());
     m_statistics->refresh();
     showLostExpectation();
     m_statistics->show();

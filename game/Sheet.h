@@ -84,14 +84,6 @@ inline QString translated(std::string_view source) { return QCoreApplication::tr
 // Row 0 of a column, and column 0 of a row, as the sheet shows them.
 inline QString header(int col) { return translated(kHeaders[col]); }
 inline QString label(int row) { return translated(kLabels[row]); }
-// What heads the second column: "CPU" for either computer, "AMI" for a friend at the table.
-inline QString opponentHeader(Adversary opponent)
-{
-    if (opponent != Adversary::Friend)
-        return header(kCpuColumn);
-    //: Heads the second column when a friend at the table plays it (34 pixels wide).
-    return QCoreApplication::translate("Sheet", "AMI");
-}
 
 constexpr bool isFaceRow(int row) { return row >= 1 && row <= 6; }
 constexpr bool isCategoryRow(int row) { return isFaceRow(row) || (row >= kRowPlus && row <= kRowYam); }

@@ -13,6 +13,7 @@
 #include "game/Sheet.h"
 #include "widgets/controls.h"
 #include "history/HistoryFile.h"
+#include "opponent/Rival.h"
 
 namespace history {
 
@@ -34,57 +35,10 @@ bool folderGone()
     return here.isEmpty() || !QFileInfo(here).isDir();
 }
 
-// What the panel says of the games it shows, by opponent.
-struct OpponentTexts
-{
-    QString heading;        // over the opponent's list (the original computer's keeps its own)
-    QString description;    // what the panel shows, for a screen reader
-    QString listName;       // the opponent's list, as a screen reader names it
-    QString eraseQuestion;
-};
-
-OpponentTexts textsOf(game::Adversary opponent)
-{
-    switch (opponent) {
-    case game::Adversary::Expert:
-        return {
-            //: Heads the expert's list of past totals in the history panel (62 pixels).
-            QCoreApplication::translate("History", "EXPERT"),
-            //: What the history panel shows, for a screen reader: the games against the expert.
-            QCoreApplication::translate("History", "Parties contre l'Expert (ScoresExpert.txt)"),
-            //: The expert's list of past totals, as a screen reader names it.
-            QCoreApplication::translate("History", "Totaux passés de l'Expert"),
-            //: Asked before the history of the games against the expert is erased.
-            QCoreApplication::translate("History", "Voulez-vous EFFACER les résultats contre l'Expert ?"),
-        };
-    case game::Adversary::Friend:
-        return {
-            //: Heads a friend's list of past totals in the history panel (62 pixels), as the
-            //: friend's column is headed on the sheet.
-            QCoreApplication::translate("History", "AMI"),
-            //: What the history panel shows, for a screen reader: the games against a friend at the table.
-            QCoreApplication::translate("History", "Parties contre un ami (ScoresAmi.txt)"),
-            //: A friend's list of past totals, as a screen reader names it.
-            QCoreApplication::translate("History", "Totaux passés de votre AMI"),
-            //: Asked before the history of the games against a friend at the table is erased.
-            QCoreApplication::translate("History", "Voulez-vous EFFACER les résultats contre votre AMI ?"),
-        };
-    case game::Adversary::Computer:
-        break;
-    }
-    return {
-        QString(),
-        //: What the history panel shows, for a screen reader: the games against the original computer.
-        QCoreApplication::translate("History", "Parties contre l'Ordinateur (Scores.txt)"),
-        QCoreApplication::translate("Window", "Totaux passés du CPU"),
-        QCoreApplication::translate("History", "Voulez-vous EFFACER les résultats ?"),
-    };
-}
-
 } // namespace
 
 History::History(const HistoryControls &controls, HistoryLines &Listx, QObject *parent)
-    : QObject(parent), m_c(controls), m_listx(Listx)
+    : QObject(parent), m_c(controls), m_listx(Listx), m_rival(&opponent::rivalFor(game::Adversary::Computer))
 {
     if (m_c.Label1) {
         m_cpuHeading = m_c.Label1->text();
@@ -98,20 +52,20 @@ History::History(const HistoryControls &controls, HistoryLines &Listx, QObject *
     connect(cpuBar, &QScrollBar::valueChanged, moiBar, &QScrollBar::setValue);
 }
 
-void History::setOpponent(game::Adversary opponent)
+void History::setOpponent(const opponent::Rival &rival)
 {
-    m_opponent = opponent;
+    m_rival = &rival;
     // The original computer's list keeps its heading; the expert's and a friend's are headed by
     // their names, in the room up to the statistics button.
-    const OpponentTexts texts = textsOf(opponent);
+    const QString heading = rival.historyHeading();
     if (m_c.Label1) {
-        if (opponent != game::Adversary::Computer) {
+        if (!heading.isEmpty()) {
             QFont font = m_cpuHeadingFont;
             font.setPixelSize(13);
             m_c.Label1->setFont(font);
             m_c.Label1->setGeometry(m_c.Lcpu->x(), m_cpuHeadingGeometry.y(), 62, m_cpuHeadingGeometry.height());
             m_c.Label1->setAlignment(Qt::AlignCenter);
-            m_c.Label1->setText(texts.heading);
+            m_c.Label1->setText(heading);
         } else {
             m_c.Label1->setFont(m_cpuHeadingFont);
             m_c.Label1->setGeometry(m_cpuHeadingGeometry);
@@ -119,13 +73,13 @@ void History::setOpponent(game::Adversary opponent)
             m_c.Label1->setText(m_cpuHeading);
         }
     }
-    m_c.Scores->setAccessibleDescription(texts.description);
-    m_c.Lcpu->setAccessibleName(texts.listName);
+    m_c.Scores->setAccessibleDescription(rival.historyDescription());
+    m_c.Lcpu->setAccessibleName(rival.historyListName());
 }
 
 QString History::file() const
 {
-    return historyFileOf(m_opponent);
+    return m_rival->historyFile();
 }
 
 void History::load()
@@ -135,7 +89,7 @@ void History::load()
     showLines();
     const QString name = file();
     const QFileInfo info(name);
-    if (!info.exists() && m_opponent != game::Adversary::Computer) {
+    if (!info.exists() && m_rival->startsItsHistory()) {
         // The expert's or a friend's history begins with its first game: made with its header,
         // nothing said.
         HistoryLines header;
@@ -209,7 +163,7 @@ void History::saveGameResult(const QString &playerTotal, const QString &cpuTotal
 
 void History::erase()
 {
-    const QString question = textsOf(m_opponent).eraseQuestion;
+    const QString question = m_rival->eraseQuestion();
     if (MsgDlg(m_c.window, question, QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     HistoryLines erased;

@@ -8,13 +8,16 @@
 #include <QObject>
 #include <QRect>
 
-#include "game/Category.h"
 #include "history/HistoryFile.h"
 
 class QFrame;
 class QLabel;
 class QWidget;
 class TListBox;
+
+namespace opponent {
+class Rival;
+}
 
 namespace history {
 
@@ -37,8 +40,8 @@ public:
 
     // The opponent whose games the panel shows from now on, and the file it reads and writes;
     // nothing is read until load().
-    void setOpponent(game::Adversary opponent);
-    game::Adversary opponent() const { return m_opponent; }
+    void setOpponent(const opponent::Rival &rival);
+    const opponent::Rival &rival() const { return *m_rival; }
     QString file() const;
     // Reads the file into the panel; a missing or unreadable file is said, the panel left empty.
     // A missing "ScoresExpert.txt" or "ScoresAmi.txt" is made with its header line instead, silently.
@@ -67,7 +70,7 @@ private:
 
     HistoryControls m_c;
     HistoryLines &m_listx;
-    game::Adversary m_opponent = game::Adversary::Computer;
+    const opponent::Rival *m_rival;
     // How the computer's list is headed for the original computer: kept to put back.
     QString m_cpuHeading;
     QRect m_cpuHeadingGeometry;

@@ -1,4 +1,6 @@
 // The history file "Scores.txt" as plain values: its lines, the panel's two columns, its bytes.
+// Each opponent names its own file (opponent/Rival.h); each line is the player's total, then the
+// opponent's.
 #pragma once
 
 #include <QByteArray>
@@ -8,23 +10,10 @@
 #include <QString>
 #include <QStringList>
 
-#include "game/Category.h"
 #include "game/HistoryLines.h"
 
 namespace history {
 
-inline const QString kHistoryFile = QStringLiteral("Scores.txt");
-inline const QString kExpertHistoryFile = QStringLiteral("ScoresExpert.txt");
-// The games against a friend at the table: the player's total, then the friend's.
-inline const QString kFriendHistoryFile = QStringLiteral("ScoresAmi.txt");
-
-// The file of the games against that opponent, in the game's folder.
-inline QString historyFileOf(game::Adversary opponent)
-{
-    return opponent == game::Adversary::Expert   ? kExpertHistoryFile
-           : opponent == game::Adversary::Friend ? kFriendHistoryFile
-                                                 : kHistoryFile;
-}
 inline const QByteArray kHeaderLine = QByteArrayLiteral("000000");
 // Eight bytes a game: two million games, far beyond any lifetime of play. A bigger file is no
 // history the game wrote, and reading it whole would cost the start-up and the memory it is.

@@ -20,25 +20,7 @@ namespace {
 
 constexpr int index(Side side) { return game::TableState::sideIndex(side); }
 
-// The journal's words for the opponents and the sides: plain tokens, the same in every language.
-QString opponentToken(Adversary opponent)
-{
-    switch (opponent) {
-    case Adversary::Expert: return QStringLiteral("expert");
-    case Adversary::Friend: return QStringLiteral("friend");
-    case Adversary::Computer: break;
-    }
-    return QStringLiteral("computer");
-}
-
-std::optional<Adversary> opponentOf(QStringView token)
-{
-    for (Adversary a : {Adversary::Computer, Adversary::Expert, Adversary::Friend})
-        if (token == opponentToken(a))
-            return a;
-    return std::nullopt;
-}
-
+// The journal's word for a side: its column, the same in every language.
 QString sideToken(Side side) { return side == Side::Player ? QStringLiteral("1") : QStringLiteral("2"); }
 
 QString facesText(const std::array<int, 5> &faces)
@@ -74,9 +56,9 @@ void Match::newGame(Adversary opponent)
     }
     t.TotalsPadded = false;
     m_journal.clear();
-    record({QStringLiteral("game"), opponentToken(opponent)});
+    record({QStringLiteral("game"), rival().journalName()});
     // The expert draws nothing ahead: it throws in its turn; a friend throws the player's dice.
-    if (opponent == Adversary::Computer)
+    if (rival().drawsHandsAhead())
         drawHands();
     emit gameStarted();
     emit sheetChanged();
@@ -375,9 +357,9 @@ void Match::startCpuTurn()
     game::CpuState &s = m_state;
     for (int i = 1; i <= 5; ++i) {
         s.CpuDieArrived[i] = 0;
-        m_state.Rolling[i] = s.Opponent != Adversary::Expert;   // the expert throws after a pause
+        m_state.Rolling[i] = !rival().solvesItsTurns();   // the expert throws after a pause
     }
-    if (s.Opponent == Adversary::Expert) {
+    if (rival().solvesItsTurns()) {
         s.CpuThrowNo = 0;
         std::fill(std::begin(s.CpuKept), std::end(s.CpuKept), false);
         s.CpuPauseTicks = 1;   // the first throw goes on the first tick
@@ -386,7 +368,7 @@ void Match::startCpuTurn()
 
 game::Spot Match::cpuLanding(int die) const
 {
-    if (m_state.Opponent == Adversary::Expert)
+    if (rival().solvesItsTurns())
         return game::kSpots[size_t(m_state.CpuSpot[die])];
     const std::string entry = m_state.List.value(m_state.CpuTurn).toStdString();
     return {opponent::landingLeft(entry, die), opponent::landingTop(entry, die)};
@@ -394,7 +376,7 @@ game::Spot Match::cpuLanding(int die) const
 
 int Match::cpuFace(int die) const
 {
-    if (m_state.Opponent == Adversary::Expert)
+    if (rival().solvesItsTurns())
         return m_state.CpuFace[die];
     const std::string entry = m_state.List.value(m_state.CpuTurn).toStdString();
     return opponent::faceOf(entry, die) - '0';
@@ -474,7 +456,7 @@ std::optional<opponent::Move> Match::cpuPlay()
         return std::nullopt;
     const opponent::TakenCategories taken = takenByCpu();
     std::optional<opponent::Move> move;
-    if (s.Opponent == Adversary::Expert) {
+    if (rival().solvesItsTurns()) {
         if (m_expertTable) {
             scoring::Hand hand{};
             for (int i = 1; i <= 5; ++i)
@@ -555,10 +537,10 @@ bool Match::replay(const QStringList &journal, int *failedLine)
         const QStringList w = line.split(QLatin1Char(' '));
         const QString &op = w[0];
         if (n == 0 || op == QLatin1String("game")) {
-            const std::optional<Adversary> opponent = w.size() == 2 && op == QLatin1String("game") ? opponentOf(w[1]) : std::nullopt;
-            if (!opponent)
+            const opponent::Rival *rival = w.size() == 2 && op == QLatin1String("game") ? opponent::rivalNamed(w[1]) : nullptr;
+            if (!rival)
                 return fail(n);
-            newGame(*opponent);
+            newGame(rival->kind());
             newTurn();
             cpuTurnOpen = false;
         } else if (op == QLatin1String("draw")) {
@@ -582,11 +564,11 @@ bool Match::replay(const QStringList &journal, int *failedLine)
             if (!gather() || m_journal.last() != line)
                 return fail(n);
         } else if (op == QLatin1String("place") && w.size() == 4
-                   && (w[1] == QLatin1String("1") || m_state.Opponent == Adversary::Friend)) {
+                   && (w[1] == QLatin1String("1") || rival().sharesTheTable())) {
             const int c = w[2].toInt();
             if (!game::isValidCategory(c) || !place(game::categoryNumbered(c)) || m_journal.last() != line)
                 return fail(n);
-            if (m_state.Opponent == Adversary::Friend)
+            if (rival().sharesTheTable())
                 handOver();
             newTurn();
         } else if (op == QLatin1String("cpu-throw") && w.size() == 3) {
@@ -608,7 +590,7 @@ bool Match::replay(const QStringList &journal, int *failedLine)
             const int c = w[2].toInt();
             if (!game::isValidCategory(c) || isTaken(Side::Cpu, game::categoryNumbered(c)))
                 return fail(n);
-            if (m_state.Opponent == Adversary::Expert) {
+            if (rival().solvesItsTurns()) {
                 placeCpuMove(opponent::movePlayed(game::categoryNumbered(c), w[3].toInt()));
             } else {
                 for (int i = 1; i <= 5; ++i)

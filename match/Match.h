@@ -14,6 +14,7 @@
 #include "game/Hooks.h"
 #include "game/TrayGeometry.h"
 #include "opponent/CpuRules.h"
+#include "opponent/Rival.h"
 
 namespace advisor {
 class Strategy;
@@ -47,6 +48,8 @@ public:
     void drawHands();
     // The player's next turn (or the friend's): no throw, no die on the tray, the sheet closed.
     void newTurn();
+    // Who plays the second column of this game, and how.
+    const opponent::Rival &rival() const { return opponent::rivalFor(m_state.Opponent); }
     // Both columns are full: the sheet only waits to be cleared.
     bool finished() const;
     // A throw or a placement has been made in an unfinished game.

@@ -11,13 +11,14 @@
 #include "dice/Throw.h"
 #include "match/Match.h"
 #include "opponent/Expert.h"
+#include "opponent/Rival.h"
 #include "widgets/BankImg.h"
 #include "widgets/Tray.h"
 #include "widgets/controls.h"
 
 namespace opponent {
 
-using game::Adversary;
+
 using game::Side;
 
 Opponent::Opponent(QWidget *window, match::Match &match, widgets::Tray &tray, TBankImg *Bank, dice::FacePictures &faces,
@@ -33,7 +34,7 @@ Opponent::Opponent(QWidget *window, match::Match &match, widgets::Tray &tray, TB
 
 void Opponent::startTurn()
 {
-    if (m_match.state().Opponent == Adversary::Friend) {
+    if (m_match.rival().sharesTheTable()) {
         handOver();
         return;
     }
@@ -69,7 +70,7 @@ bool Opponent::slideDice()
 
 void Opponent::tick()
 {
-    if (m_match.state().Opponent == Adversary::Expert) {
+    if (m_match.rival().solvesItsTurns()) {
         expertTick();
         return;
     }
@@ -153,8 +154,7 @@ void Opponent::endOfGame()
     // The padded totals stay on the sheet; the verdict and the history read them from the match.
     m_match.padTotals();
     const QString player = m_match.grandTotalText(Side::Player), second = m_match.grandTotalText(Side::Cpu);
-    const QString verdict = m_match.state().Opponent == Adversary::Friend ? friendVerdictText(player, second)
-                                                                          : verdictText(player, second);
+    const QString verdict = m_match.rival().verdict(player, second);
 
     // CpuTurn is 14 while the boxes are open: a Timer7 tick delivered by their loops does nothing.
     EndChoice choice = EndChoice::NewGame;

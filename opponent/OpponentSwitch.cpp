@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "game/Settings.h"
+#include "opponent/Rival.h"
 #include "widgets/controls.h"
 
 namespace opponent {
@@ -16,22 +17,6 @@ const QString kChoiceKey = QStringLiteral("adversaire/choix");
 const QString kComputerValue = QStringLiteral("ordinateur");
 const QString kExpertValue = QStringLiteral("expert");
 const QString kFriendValue = QStringLiteral("ami");
-
-QString nameOf(Adversary adversary)
-{
-    switch (adversary) {
-    case Adversary::Expert:
-        //: The expert computer, as the opponent switch names it.
-        return QCoreApplication::translate("Computer", "Expert");
-    case Adversary::Friend:
-        //: A friend at the same table, taking turns with the player, as the opponent switch names it.
-        return QCoreApplication::translate("Friend", "Un ami");
-    case Adversary::Computer:
-        break;
-    }
-    //: The original computer, as the opponent switch names it.
-    return QCoreApplication::translate("Computer", "Ordinateur");
-}
 
 QString valueOf(Adversary adversary)
 {
@@ -86,7 +71,7 @@ void OpponentSwitch::gameStarts()
 
 void OpponentSwitch::restore()
 {
-    if (m_chosen == Adversary::Expert || m_current == Adversary::Expert)
+    if (rivalFor(m_chosen).solvesItsTurns() || rivalFor(m_current).solvesItsTurns())
         m_loader->start();   // nothing while it loads or once it is there
 }
 
@@ -95,17 +80,19 @@ void OpponentSwitch::restore()
 void OpponentSwitch::show(int percent)
 {
     m_percent = m_loader->loading() ? percent : -1;
-    const bool expertAhead = m_chosen == Adversary::Expert || m_current == Adversary::Expert;
+    const bool expertAhead = rivalFor(m_chosen).solvesItsTurns() || rivalFor(m_current).solvesItsTurns();
     const bool loading = m_percent >= 0 && expertAhead;
     //: The opponent switch's first line: %1 is the opponent of the game being played.
-    QString caption = QCoreApplication::translate("Computer", "Adversaire : %1").arg(nameOf(m_current));
+    QString caption = QCoreApplication::translate("Computer", "Adversaire : %1").arg(rivalFor(m_current).name());
     QString detail;
     if (m_chosen != m_current && loading)
         //: The opponent switch's second line: %1 plays from the next game on; its table is %2 percent ready.
-        detail = QCoreApplication::translate("Computer", "Prochaine partie : %1 (%2 %)").arg(nameOf(m_chosen)).arg(m_percent);
+        detail = QCoreApplication::translate("Computer", "Prochaine partie : %1 (%2 %)")
+                     .arg(rivalFor(m_chosen).name())
+                     .arg(m_percent);
     else if (m_chosen != m_current)
         //: The opponent switch's second line: %1 plays from the next game on.
-        detail = QCoreApplication::translate("Computer", "Prochaine partie : %1").arg(nameOf(m_chosen));
+        detail = QCoreApplication::translate("Computer", "Prochaine partie : %1").arg(rivalFor(m_chosen).name());
     else if (loading)
         //: The opponent switch's second line while the expert's table is being made: %1 percent done.
         detail = QCoreApplication::translate("Computer", "Préparation : %1 %").arg(m_percent);

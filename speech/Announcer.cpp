@@ -7,6 +7,7 @@
 #include "game/Sheet.h"
 #include "match/Match.h"
 #include "opponent/CpuRules.h"
+#include "opponent/Rival.h"
 #include "scoring/Hand.h"
 #include "widgets/Notice.h"
 #include "widgets/ScoreSheet.h"
@@ -72,7 +73,7 @@ QString Announcer::diceSentence() const
         else
             dice << QString::number(face);
     }
-    if (m_p.match.state().Opponent == game::Adversary::Friend)
+    if (opponent::rivalFor(m_p.match.state().Opponent).sharesTheTable())
         //: The five dice said after a throw in a game of two at the table: %1 the column of whoever
         //: threw (MOI or AMI), %2 the dice as in "Dés : %1".
         return QCoreApplication::translate("Speech", "%1, dés : %2")

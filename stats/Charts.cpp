@@ -3,6 +3,7 @@
 
 #include "art/Palette.h"
 #include "game/Language.h"
+#include "opponent/Rival.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -54,7 +55,9 @@ int stepFor(int span)
 }
 } // namespace
 
-TotalsPlot::TotalsPlot(QWidget *parent) : QWidget(parent), m_scroll(new QScrollBar(Qt::Horizontal, this))
+TotalsPlot::TotalsPlot(QWidget *parent)
+    : QWidget(parent), m_scroll(new QScrollBar(Qt::Horizontal, this)),
+      m_rival(&opponent::rivalFor(game::Adversary::Computer))
 {
     setAccessibleName(QCoreApplication::translate("Statistics", "Totaux des dernières parties"));
     // Never narrower than its legend: the legend is never cut.
@@ -78,9 +81,9 @@ void TotalsPlot::setFigures(const Figures *figures)
     update();
 }
 
-void TotalsPlot::setOpponent(game::Adversary opponent)
+void TotalsPlot::setOpponent(const opponent::Rival &rival)
 {
-    if (std::exchange(m_opponent, opponent) == opponent)
+    if (std::exchange(m_rival, &rival) == &rival)
         return;
     // The legend is as wide as its words: never narrower than it.
     const QList<LegendEntry> entries = legend();
@@ -109,24 +112,9 @@ QRectF TotalsPlot::plotArea() const
 QList<TotalsPlot::LegendEntry> TotalsPlot::legend() const
 {
     const QFontMetricsF metrics(legendFont());
-    QString opponent;
-    switch (m_opponent) {
-    case game::Adversary::Expert:
-        //: The chart's legend: the expert's line.
-        opponent = QCoreApplication::translate("Statistics", "Expert");
-        break;
-    case game::Adversary::Friend:
-        //: The chart's legend: a friend's line, headed as the friend's column on the sheet.
-        opponent = QCoreApplication::translate("Statistics", "AMI");
-        break;
-    case game::Adversary::Computer:
-        //: The chart's legend: the computer's line.
-        opponent = QCoreApplication::translate("Statistics", "CPU");
-        break;
-    }
     //: The chart's legend: the player's line, headed as the player's column on the sheet.
     const std::pair<Key, QString> keys[] = {{Key::MoiLine, QCoreApplication::translate("Statistics", "MOI")},
-                                            {Key::CpuLine, opponent},
+                                            {Key::CpuLine, m_rival->legendName()},
                                             //: The chart's legend: each side's dashed line is its average
                                             //: total, its shaded band one standard deviation either side.
                                             {Key::Band, QCoreApplication::translate("Statistics", "moyenne ± écart type")}};
@@ -154,24 +142,7 @@ void TotalsPlot::wheelEvent(QWheelEvent *e)
 // A screen reader reads the games in view, as the chart shows them.
 void TotalsPlot::describe()
 {
-    QString game;
-    switch (m_opponent) {
-    case game::Adversary::Expert:
-        //: A game of the chart, read aloud: %1 is its number in the history, %2 the player's total,
-        //: %3 the expert's.
-        game = QCoreApplication::translate("Statistics", "Partie %1 : MOI %2, Expert %3");
-        break;
-    case game::Adversary::Friend:
-        //: A game of the chart, read aloud: %1 is its number in the history, %2 the player's total,
-        //: %3 the friend's.
-        game = QCoreApplication::translate("Statistics", "Partie %1 : MOI %2, AMI %3");
-        break;
-    case game::Adversary::Computer:
-        //: A game of the chart, read aloud: %1 is its number in the history, %2 the player's total,
-        //: %3 the computer's.
-        game = QCoreApplication::translate("Statistics", "Partie %1 : MOI %2, CPU %3");
-        break;
-    }
+    const QString game = m_rival->chartGameRow();
     QStringList rows;
     if (m_figures) {
         const int first = firstInView();

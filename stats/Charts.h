@@ -7,10 +7,13 @@
 #include <QWidget>
 #include <array>
 
-#include "game/Category.h"
 #include "stats/Figures.h"
 
 class QScrollBar;
+
+namespace opponent {
+class Rival;
+}
 
 namespace stats {
 
@@ -37,7 +40,7 @@ public:
     explicit TotalsPlot(QWidget *parent = nullptr);
     void setFigures(const Figures *figures);    // kept, not copied: the window owns them
     // Whose line the second one is (the expert's, a friend's): named so in the legend and read so.
-    void setOpponent(game::Adversary opponent);
+    void setOpponent(const opponent::Rival &rival);
     QScrollBar *scrollBar() const { return m_scroll; }
     int firstInView() const;
     QList<LegendEntry> legend() const;          // in a row from the left, the chart never narrower
@@ -53,7 +56,7 @@ private:
     void describe();
     const Figures *m_figures = nullptr;
     QScrollBar *m_scroll;
-    game::Adversary m_opponent = game::Adversary::Computer;
+    const opponent::Rival *m_rival;
 };
 
 // How many of the player's games fall in each band of points.

@@ -15,6 +15,7 @@
 #include "art/Palette.h"
 #include "game/Language.h"
 #include "history/HistoryFile.h"
+#include "opponent/Rival.h"
 #include "stats/Charts.h"
 
 namespace stats {
@@ -77,7 +78,8 @@ public:
 };
 } // namespace
 
-StatisticsWindow::StatisticsWindow(QWidget *parent) : QDialog(parent), m_file(history::kHistoryFile)
+StatisticsWindow::StatisticsWindow(QWidget *parent)
+    : QDialog(parent), m_rival(&opponent::rivalFor(game::Adversary::Computer))
 {
     setObjectName(QStringLiteral("Statistiques"));
     setWindowTitle(QCoreApplication::translate("Statistics", "Statistiques"));
@@ -233,47 +235,17 @@ void StatisticsWindow::fitScreen()
     move(outer.topLeft());
 }
 
-void StatisticsWindow::setOpponent(game::Adversary opponent)
+void StatisticsWindow::setOpponent(const opponent::Rival &rival)
 {
-    m_file = history::historyFileOf(opponent);
-    QString title, description, heading, totalsTitle;
-    switch (opponent) {
-    case game::Adversary::Expert:
-        //: The statistics window's title for the games against the expert.
-        title = QCoreApplication::translate("Statistics", "Statistiques contre l'Expert");
-        //: What the statistics window shows, for a screen reader.
-        description = QCoreApplication::translate("Statistics", "Parties contre l'Expert");
-        //: Heads the expert's column in the table of totals.
-        heading = QCoreApplication::translate("Statistics", "EXPERT");
-        //: Heads the chart of the totals game by game, against the expert.
-        totalsTitle = QCoreApplication::translate("Statistics", "Vos totaux et ceux de l'Expert, partie après partie");
-        break;
-    case game::Adversary::Friend:
-        //: The statistics window's title for the games against a friend at the table.
-        title = QCoreApplication::translate("Statistics", "Statistiques contre un ami");
-        //: What the statistics window shows, for a screen reader.
-        description = QCoreApplication::translate("Statistics", "Parties contre un ami");
-        //: Heads a friend's column in the table of totals, as the friend's column on the sheet.
-        heading = QCoreApplication::translate("Statistics", "AMI");
-        //: Heads the chart of the totals game by game, against a friend at the table.
-        totalsTitle = QCoreApplication::translate("Statistics", "Vos totaux et ceux de votre AMI, partie après partie");
-        break;
-    case game::Adversary::Computer:
-        title = QCoreApplication::translate("Statistics", "Statistiques");
-        //: What the statistics window shows, for a screen reader.
-        description = QCoreApplication::translate("Statistics", "Parties contre l'Ordinateur");
-        //: Heads the computer's column, as on the score sheet.
-        heading = QCoreApplication::translate("Statistics", "CPU");
-        totalsTitle = QCoreApplication::translate("Statistics", "Vos totaux et ceux du CPU, partie après partie");
-        break;
-    }
+    m_rival = &rival;
+    const QString title = rival.statisticsTitle();
     setWindowTitle(title);
     setAccessibleName(title);
     m_title->setText(title);
-    setAccessibleDescription(description);
-    m_cpuHeading->setText(heading);
-    m_totalsTitle->setText(totalsTitle);
-    m_plot->setOpponent(opponent);
+    setAccessibleDescription(rival.statisticsDescription());
+    m_cpuHeading->setText(rival.statisticsHeading());
+    m_totalsTitle->setText(rival.totalsTitle());
+    m_plot->setOpponent(rival);
 }
 
 void StatisticsWindow::refresh()
@@ -281,8 +253,9 @@ void StatisticsWindow::refresh()
     // The file as the history panel reads it; one that cannot be read, or is far too big to be a
     // history, shows no game.
     QStringList lines;
-    QFile file(m_file);
-    const QFileInfo info(m_file);
+    const QString name = m_rival->historyFile();
+    QFile file(name);
+    const QFileInfo info(name);
     if (info.isFile() && info.size() <= history::kMaxHistoryBytes && file.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = file.read(history::kMaxHistoryBytes + 1);
         if (bytes.size() <= history::kMaxHistoryBytes)

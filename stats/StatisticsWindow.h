@@ -13,6 +13,10 @@ class QGridLayout;
 class QLabel;
 class QScrollArea;
 
+namespace opponent {
+class Rival;
+}
+
 namespace stats {
 
 class LostPlot;
@@ -27,7 +31,7 @@ public:
 
     // The games of which opponent it shows: its history file, and its name where the window
     // names the computer (the original computer's "CPU" stays as it was).
-    void setOpponent(game::Adversary opponent);
+    void setOpponent(const opponent::Rival &rival);
     // Reads the history file again and shows what it holds.
     void refresh();
     // What "Conseil" measured of the last game played with it: the expected points lost at each
@@ -48,7 +52,7 @@ private:
     void fitScreen();
 
     Figures m_figures;
-    QString m_file;
+    const opponent::Rival *m_rival;     // whose history file it reads
     QLabel *m_title;
     QLabel *m_cpuHeading;
     QLabel *m_totalsTitle;

@@ -33,9 +33,9 @@ void ScoreSheet::reset()
     }
 }
 
-void ScoreSheet::setOpponent(game::Adversary opponent)
+void ScoreSheet::setOpponentHeader(const QString &header)
 {
-    m_opponentHeader = sheet::opponentHeader(opponent);
+    m_opponentHeader = header;
     // A screen reader names each cell by its column's header: "AMI, Brelan : 12".
     m_sg->CellSpeech = [name = m_opponentHeader](int col, int row, const QString &text) {
         return sheet::spokenUnder(col == sheet::kCpuColumn ? name : sheet::header(col), col, row, text);

@@ -25,9 +25,9 @@ public:
     // A fresh sheet: headers, labels, empty cells and "0" in the computed rows; the player's
     // column is the one in play.
     void reset();
-    // Who plays the second column from the next reset on: its header ("AMI" for a friend), and
+    // Who plays the second column from the next reset on: its header ("AMI" for a friend), also
     // what a screen reader calls its cells.
-    void setOpponent(game::Adversary opponent);
+    void setOpponentHeader(const QString &header);
     // The column in play: the keyboard's frame, the advice's mark and its tips go over it.
     void setPlaying(game::Side side);
     game::Side playing() const { return m_playing; }
