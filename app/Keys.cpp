@@ -1,7 +1,17 @@
-// The window's keys: one table, looked up.
+// The window's keys: one table of what each does, looked up.
 #include "app/Keys.h"
 
 #include <QKeyEvent>
+
+#include "advisor/Coach.h"
+#include "app/Unit1.h"
+#include "dice/PlayerThrow.h"
+#include "match/Match.h"
+#include "opponent/OpponentSwitch.h"
+#include "scoring/PlayerScoring.h"
+#include "speech/Announcer.h"
+#include "widgets/Tray.h"
+#include "widgets/controls.h"
 
 namespace app {
 
@@ -20,3 +30,60 @@ bool Keys::press(const QKeyEvent *e) const
 }
 
 } // namespace app
+
+// The window's keys: each does what a click could do at that moment, and nothing when it could
+// not. No control takes the keyboard, so they all arrive here, and never from another window.
+void TForm1::keyPressEvent(QKeyEvent *e)
+{
+    if (!m_keys->press(e))
+        QWidget::keyPressEvent(e);
+}
+
+void TForm1::connectKeys()
+{
+    // The dice played by keys: from then on each die shows its key. The other keys leave the
+    // tray as a mouse player knows it (C, S, T... are shortcuts of buttons).
+    auto keepDie = [this](int i) {
+        return [this, i] {
+            m_throw->showKeys();
+            if (m_tray->isOnWindow(i))
+                m_throw->toggleKeep(i);   // what ImgNClick does
+        };
+    };
+    auto placeOrValidate = [this] {
+        if (m_match->sheetOpen() && m_scoring->cursorMoved())
+            m_scoring->placeAtCursor();
+        else if (Valider->isEnabled())
+            ValiderClick(Valider);
+    };
+    auto history = [this] {
+        if (Scores->isVisible())
+            SpeedButton1Click(SpeedButton1);
+        else
+            BitBtn1Click(BitBtn1);
+    };
+    m_keys = std::make_unique<app::Keys>(QList<app::Keys::Entry>{
+        {Qt::Key_Space, [this] {
+             m_throw->showKeys();
+             if (LanceD->isEnabled())
+                 LanceDClick(LanceD);
+         }},
+        {Qt::Key_1, keepDie(1)}, {Qt::Key_2, keepDie(2)}, {Qt::Key_3, keepDie(3)},
+        {Qt::Key_4, keepDie(4)}, {Qt::Key_5, keepDie(5)},
+        {Qt::Key_Return, placeOrValidate}, {Qt::Key_Enter, placeOrValidate},
+        {Qt::Key_Up, [this] { m_scoring->moveCursor(-1); }}, {Qt::Key_Left, [this] { m_scoring->moveCursor(-1); }},
+        {Qt::Key_Down, [this] { m_scoring->moveCursor(1); }}, {Qt::Key_Right, [this] { m_scoring->moveCursor(1); }},
+        {Qt::Key_S, history},
+        {Qt::Key_Escape, [this] {
+             if (Scores->isVisible())
+                 SpeedButton1Click(SpeedButton1);
+         }},
+        {Qt::Key_F1, [this] { BA00Click(BA00); }},
+        {Qt::Key_T, [this] { showStatistics(); }},
+        {Qt::Key_C, [this] { m_coach->toggle(); }},
+        {Qt::Key_A, [this] { m_opponentSwitch->next(); }},   // as a click on the switch
+        {Qt::Key_N, [this] { NewGameClick(NewGameButton); }},
+        {Qt::Key_R, [this] { m_announcer->repeat(); }},
+        {Qt::CTRL | Qt::Key_Q, [this] { BB3Click(BB3); }},
+    });
+}

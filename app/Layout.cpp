@@ -320,3 +320,21 @@ void TForm1::createControls()
     SG->raise();
     PanQ->raise();
 }
+
+TImage *TForm1::die(int i) const
+{
+    TImage *const dice[6] = {nullptr, Img1, Img2, Img3, Img4, Img5};
+    return dice[i];
+}
+
+TLabel *TForm1::mark(int i) const
+{
+    TLabel *const marks[6] = {nullptr, Lab1, Lab2, Lab3, Lab4, Lab5};
+    return marks[i];
+}
+
+QTimer *TForm1::dieTimer(int i) const
+{
+    QTimer *const timers[6] = {nullptr, Timer1, Timer2, Timer3, Timer4, Timer5};
+    return timers[i];
+}

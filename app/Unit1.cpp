@@ -1,19 +1,14 @@
-// TForm1: the window, its subsystems and the wiring of the turn cycle; start-up, new turn,
-// window move, links.
+// TForm1: the window, its match and subsystems, and the wiring of the turn cycle; start-up, a
+// new game, a new turn.
 #include "app/Unit1.h"
 
 #include <QCoreApplication>
-#include <QCursor>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QWindow>
 
 #include "advisor/Coach.h"
 #include "app/Accessibility.h"
@@ -21,9 +16,8 @@
 #include "app/Keys.h"
 #include "art/Art.h"
 #include "dice/FacePictures.h"
-#include "game/DataFolder.h"
-#include "game/Language.h"
 #include "dice/PlayerThrow.h"
+#include "game/DataFolder.h"
 #include "game/Settings.h"
 #include "history/History.h"
 #include "match/Match.h"
@@ -41,20 +35,6 @@
 
 using game::Side;
 
-namespace {
-const QString kHelpPage = QStringLiteral("Talvane.html");
-// The game has no web site: its own page, beside the help page, says who made it and how.
-const QString kAboutPage = QStringLiteral("APropos.html");
-
-// A page of the data folder in the game's language; the French one where that language's is
-// missing (a page the player removed, an older folder).
-QString pageIn(const QString &folder, const QString &frenchName)
-{
-    const QString page = QDir(folder).filePath(game::pageName(frenchName, game::currentLanguage()));
-    return QFileInfo::exists(page) ? page : QDir(folder).filePath(frenchName);
-}
-} // namespace
-
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -70,6 +50,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     app::nameControls(this);
     createSubsystems();
     connectSubsystems();
+    connectControls();
+    connectFollowers();
     connectKeys();
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
@@ -79,38 +61,6 @@ TForm1::~TForm1()
 {
     // No tick may reach a half-destroyed form.
     stopTimers();
-}
-
-game::GameState &TForm1::state()
-{
-    return m_match->state();
-}
-
-const game::GameState &TForm1::state() const
-{
-    return m_match->state();
-}
-
-game::Hooks &TForm1::hooks()
-{
-    return m_match->hooks();
-}
-
-TImage *TForm1::die(int i) const
-{
-    TImage *const dice[6] = {nullptr, Img1, Img2, Img3, Img4, Img5};
-    return dice[i];
-}
-
-TLabel *TForm1::mark(int i) const
-{
-    TLabel *const marks[6] = {nullptr, Lab1, Lab2, Lab3, Lab4, Lab5};
-    return marks[i];
-}
-
-QTimer *TForm1::dieTimer(int i) const
-{
-    return m_throw->dieTimer(i);
 }
 
 void TForm1::createSubsystems()
@@ -146,63 +96,6 @@ void TForm1::createSubsystems()
     Timer5 = m_throw->dieTimer(5);
     Timer6 = m_scoring->gatherTimer();
     Timer7 = m_opponent->turnTimer();
-}
-
-// The window's keys: each does what a click could do at that moment, and nothing when it could
-// not. No control takes the keyboard, so they all arrive here, and never from another window.
-void TForm1::keyPressEvent(QKeyEvent *e)
-{
-    if (!m_keys->press(e))
-        QWidget::keyPressEvent(e);
-}
-
-void TForm1::connectKeys()
-{
-    // The dice played by keys: from then on each die shows its key. The other keys leave the
-    // tray as a mouse player knows it (C, S, T... are shortcuts of buttons).
-    auto keepDie = [this](int i) {
-        return [this, i] {
-            m_throw->showKeys();
-            if (m_tray->isOnWindow(i))
-                m_throw->toggleKeep(i);   // what ImgNClick does
-        };
-    };
-    auto placeOrValidate = [this] {
-        if (m_match->sheetOpen() && m_scoring->cursorMoved())
-            m_scoring->placeAtCursor();
-        else if (Valider->isEnabled())
-            ValiderClick(Valider);
-    };
-    auto history = [this] {
-        if (Scores->isVisible())
-            SpeedButton1Click(SpeedButton1);
-        else
-            BitBtn1Click(BitBtn1);
-    };
-    m_keys = std::make_unique<app::Keys>(QList<app::Keys::Entry>{
-        {Qt::Key_Space, [this] {
-             m_throw->showKeys();
-             if (LanceD->isEnabled())
-                 LanceDClick(LanceD);
-         }},
-        {Qt::Key_1, keepDie(1)}, {Qt::Key_2, keepDie(2)}, {Qt::Key_3, keepDie(3)},
-        {Qt::Key_4, keepDie(4)}, {Qt::Key_5, keepDie(5)},
-        {Qt::Key_Return, placeOrValidate}, {Qt::Key_Enter, placeOrValidate},
-        {Qt::Key_Up, [this] { m_scoring->moveCursor(-1); }}, {Qt::Key_Left, [this] { m_scoring->moveCursor(-1); }},
-        {Qt::Key_Down, [this] { m_scoring->moveCursor(1); }}, {Qt::Key_Right, [this] { m_scoring->moveCursor(1); }},
-        {Qt::Key_S, history},
-        {Qt::Key_Escape, [this] {
-             if (Scores->isVisible())
-                 SpeedButton1Click(SpeedButton1);
-         }},
-        {Qt::Key_F1, [this] { BA00Click(BA00); }},
-        {Qt::Key_T, [this] { showStatistics(); }},
-        {Qt::Key_C, [this] { m_coach->toggle(); }},
-        {Qt::Key_A, [this] { m_opponentSwitch->next(); }},   // as a click on the switch
-        {Qt::Key_N, [this] { NewGameClick(NewGameButton); }},
-        {Qt::Key_R, [this] { m_announcer->repeat(); }},
-        {Qt::CTRL | Qt::Key_Q, [this] { BB3Click(BB3); }},
-    });
 }
 
 // The turn cycle, in its order. Every connection is direct: a hand-over runs inside the
@@ -257,56 +150,6 @@ void TForm1::connectSubsystems()
 
     // 5. After its fourteenth turn: the result saved, then a new game or leaving.
     connect(m_opponent, &Opponent::gameEnded, this, &TForm1::finishGame);
-
-    // The history panel, the links and the close button. BDE1 has no handler: it does nothing.
-    connect(BitBtn1, &QAbstractButton::clicked, this, [this] { BitBtn1Click(BitBtn1); });
-    connect(SpeedButton1, &QAbstractButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
-    connect(SpeedButton2, &QAbstractButton::clicked, this, [this] { SpeedButton2Click(SpeedButton2); });
-    connect(BA00, &QAbstractButton::clicked, this, [this] { BA00Click(BA00); });
-    connect(BI0, &QAbstractButton::clicked, this, [this] { BI0Click(BI0); });
-    connect(BB3, &QAbstractButton::clicked, this, [this] { BB3Click(BB3); });
-
-    // The statistics: two buttons (and the key T); while open, they follow the history. Opening
-    // them reads the history afresh, so a closed window reads nothing.
-    connect(NewGameButton, &QAbstractButton::clicked, this, [this] { NewGameClick(NewGameButton); });
-    connect(StatsButton, &QAbstractButton::clicked, this, &TForm1::showStatistics);
-    connect(PanelStatsButton, &QAbstractButton::clicked, this, &TForm1::showStatistics);
-    connect(m_history, &history::History::changed, this, [this] {
-        if (m_statistics && m_statistics->isVisible()) {
-            m_statistics->setOpponent(m_history->rival());
-            m_statistics->refresh();
-        }
-    });
-
-    // The opponent switch: the next game's opponent, remembered; a click goes through the three.
-    connect(Adversaire, &QAbstractButton::clicked, m_opponentSwitch, &opponent::OpponentSwitch::next);
-
-    // "Conseil" follows the turn and weighs each decision before it is carried out; it never
-    // changes what a click does.
-    connect(Conseil, &QAbstractButton::clicked, this, [this] { m_coach->setOn(Conseil->isChecked()); });
-    connect(m_match, &Match::aboutToThrow, m_coach, &advisor::Coach::throwing);
-    connect(m_throw, &PlayerThrow::diceChanged, m_coach, &advisor::Coach::refresh);
-    connect(m_match, &Match::stoppingEarly, m_coach, &advisor::Coach::stoppingEarly);
-    connect(m_match, &Match::handAnnounced, m_coach, &advisor::Coach::refresh);
-    connect(m_match, &Match::aboutToPlace, m_coach, [this](game::Side, game::Category c) { m_coach->placing(c); });
-    connect(m_coach, &advisor::Coach::becameReady, this, [this] {
-        if (m_statistics && m_statistics->isVisible())
-            showLostExpectation();
-    });
-
-    // What a screen reader hears follows every step. Connected last, it hears each step once the
-    // others have made it: the line, the marks and the totals are up to date.
-    connect(m_conductor, &Conductor::lineChanged, m_announcer, &speech::Announcer::lineChanged);
-    connect(m_throw, &PlayerThrow::thrown, m_announcer, &speech::Announcer::thrown);
-    connect(m_throw, &PlayerThrow::diceChanged, m_announcer, &speech::Announcer::diceChanged);
-    connect(m_match, &Match::handAnnounced, m_announcer, &speech::Announcer::evaluated);
-    connect(m_match, &Match::aboutToPlace, m_announcer, &speech::Announcer::aboutToPlace);
-    connect(m_match, &Match::placed, m_announcer, &speech::Announcer::placed);
-    connect(m_opponent, &Opponent::rolling, m_announcer, &speech::Announcer::computerRolling);
-    connect(m_opponent, &Opponent::expertRolling, m_announcer, &speech::Announcer::computerRolling);
-    connect(m_opponent, &Opponent::expertKept, m_announcer, &speech::Announcer::expertKept);
-    connect(m_match, &Match::cpuMoved, m_announcer, &speech::Announcer::computerMoved);
-    connect(m_opponent, &Opponent::turnPlayed, m_announcer, &speech::Announcer::turnPlayed);
 
     // An unreadable die face is said after the tick that found it: a box's own loop inside the
     // tick would deliver that timer's next ticks re-entrantly.
@@ -445,103 +288,3 @@ void TForm1::SaveGameResult(QObject *)
     m_history->saveGameResult(m_match->grandTotalText(Side::Player), m_match->grandTotalText(Side::Cpu));
 }
 
-void TForm1::showStatistics()
-{
-    if (!m_statistics)
-        m_statistics = new stats::StatisticsWindow(this);
-    m_statistics->setOpponent(m_history->rival());
-    m_statistics->refresh();
-    showLostExpectation();
-    m_statistics->show();
-    m_statistics->raise();
-    m_statistics->activateWindow();
-}
-
-void TForm1::showLostExpectation()
-{
-    if (m_coach->hasLosses() && m_coach->strategy() && m_coach->strategy()->coversWholeGame())
-        m_statistics->showLostExpectation(m_coach->lostPerTurn(), m_coach->strategy()->optimum());
-    else
-        m_statistics->hideLostExpectation();
-}
-
-void TForm1::BA00Click(QObject *)
-{
-    // A URL, not a command line: spaces, quotes or accents in the folder open the right file.
-    const QString path = pageIn(state().StartDir, kHelpPage);
-    if (!hooks().OpenUrl(QUrl::fromLocalFile(path)))
-        //: The help page could not be opened: the game's own wording names the browser; say it naturally.
-        MsgDlg(this, QCoreApplication::translate("Window", "Impossible de lancer InternetExplorer."), QMessageBox::NoIcon,
-               QMessageBox::Ok);
-}
-
-void TForm1::BI0Click(QObject *)
-{
-    const QString path = pageIn(state().StartDir, kAboutPage);
-    if (!hooks().OpenUrl(QUrl::fromLocalFile(path)))
-        MsgDlg(this, QCoreApplication::translate("Window", "Impossible d'ouvrir la page « À propos » du jeu."),
-               QMessageBox::NoIcon,
-               QMessageBox::Ok);
-}
-
-void TForm1::BB3Click(QObject *)
-{
-    // Nothing moving may carry on behind the closed window (a last computer turn would ask
-    // its end-of-game questions).
-    stopTimers();
-    close();
-}
-
-void TForm1::stopTimers()
-{
-    for (QTimer *t : {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7})
-        t->stop();
-}
-
-void TForm1::FormMouseDown(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
-{
-    emit moveStarted();
-    if (QWindow *w = windowHandle(); w && w->startSystemMove())
-        return;
-    // No window manager move available: follow the mouse ourselves until the button is released.
-    m_dragging = true;
-    m_dragStartGlobal = QCursor::pos();
-    m_dragStartPos = pos();
-}
-
-void TForm1::showEvent(QShowEvent *e)
-{
-    QWidget::showEvent(e);
-    if (e->spontaneous())
-        return;
-    FormShow(this);
-    // Some window managers never hand the window focus; the game must start all the same.
-    QMetaObject::invokeMethod(this, [this] { FormActivate(this); }, Qt::QueuedConnection);
-}
-
-void TForm1::changeEvent(QEvent *e)
-{
-    QWidget::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActivate(this);
-}
-
-void TForm1::mousePressEvent(QMouseEvent *e)
-{
-    e->accept();
-    const QPoint at = e->position().toPoint();
-    FormMouseDown(this, e->button(), e->modifiers(), at.x(), at.y());
-    if (m_dragging)
-        m_dragStartGlobal = e->globalPosition().toPoint();   // more exact than the cursor's position
-}
-
-void TForm1::mouseMoveEvent(QMouseEvent *e)
-{
-    if (m_dragging)
-        move(m_dragStartPos + e->globalPosition().toPoint() - m_dragStartGlobal);
-}
-
-void TForm1::mouseReleaseEvent(QMouseEvent *)
-{
-    m_dragging = false;
-}

@@ -11,6 +11,7 @@
 
 #include "game/GameState.h"
 #include "game/Hooks.h"
+#include "match/Match.h"
 
 class QFrame;
 class QTimer;
@@ -34,9 +35,6 @@ class PlayerThrow;
 }
 namespace history {
 class History;
-}
-namespace match {
-class Match;
 }
 namespace opponent {
 enum class EndChoice;
@@ -108,10 +106,10 @@ public:
     QTimer *dieTimer(int i) const;
 
     // The game's state, under the names of its rules; arrays count from 1.
-    game::GameState &state();
-    const game::GameState &state() const;
+    game::GameState &state() { return m_match->state(); }
+    const game::GameState &state() const { return m_match->state(); }
     // What tests replace: seeds, the computer's two pauses (PauseFirstMs, PauseSecondMs), URL opening.
-    game::Hooks &hooks();
+    game::Hooks &hooks() { return m_match->hooks(); }
     // The game itself: its rules as operations, its journal; the widgets show it.
     match::Match *match() const { return m_match; }
     // The first game has started.
@@ -197,7 +195,9 @@ private:
     void createControls();
     void createSubsystems();
     void connectSubsystems();
-    void connectKeys();
+    void connectControls();     // the buttons besides the turn's (app/WindowFrame.cpp)
+    void connectFollowers();    // "Conseil" and the screen reader (app/Followers.cpp)
+    void connectKeys();         // the keys, one table (app/Keys.cpp)
     void startGame();                                // a fresh sheet, scores and computer turns
     void finishGame(opponent::EndChoice choice);     // what the player chose at the end of a game
     void stopTimers();

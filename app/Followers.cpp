@@ -1,0 +1,46 @@
+// What follows the turn without changing it: "Conseil" and what a screen reader hears.
+#include "app/Unit1.h"
+
+#include "advisor/Coach.h"
+#include "app/Conductor.h"
+#include "dice/PlayerThrow.h"
+#include "match/Match.h"
+#include "opponent/Opponent.h"
+#include "speech/Announcer.h"
+#include "stats/StatisticsWindow.h"
+
+// Connected after the turn cycle, so that each hears a step once the others have made it.
+void TForm1::connectFollowers()
+{
+    using app::Conductor;
+    using dice::PlayerThrow;
+    using match::Match;
+    using opponent::Opponent;
+
+    // "Conseil" follows the turn and weighs each decision before it is carried out; it never
+    // changes what a click does.
+    connect(m_match, &Match::aboutToThrow, m_coach, &advisor::Coach::throwing);
+    connect(m_throw, &PlayerThrow::diceChanged, m_coach, &advisor::Coach::refresh);
+    connect(m_match, &Match::stoppingEarly, m_coach, &advisor::Coach::stoppingEarly);
+    connect(m_match, &Match::handAnnounced, m_coach, &advisor::Coach::refresh);
+    connect(m_match, &Match::aboutToPlace, m_coach, [this](game::Side, game::Category c) { m_coach->placing(c); });
+    connect(m_coach, &advisor::Coach::becameReady, this, [this] {
+        if (m_statistics && m_statistics->isVisible())
+            showLostExpectation();
+    });
+
+    // What a screen reader hears follows every step. Connected last, it hears each step once the
+    // others have made it: the line, the marks and the totals are up to date.
+    connect(m_conductor, &Conductor::lineChanged, m_announcer, &speech::Announcer::lineChanged);
+    connect(m_throw, &PlayerThrow::thrown, m_announcer, &speech::Announcer::thrown);
+    connect(m_throw, &PlayerThrow::diceChanged, m_announcer, &speech::Announcer::diceChanged);
+    connect(m_match, &Match::handAnnounced, m_announcer, &speech::Announcer::evaluated);
+    connect(m_match, &Match::aboutToPlace, m_announcer, &speech::Announcer::aboutToPlace);
+    connect(m_match, &Match::placed, m_announcer, &speech::Announcer::placed);
+    connect(m_opponent, &Opponent::rolling, m_announcer, &speech::Announcer::computerRolling);
+    connect(m_opponent, &Opponent::expertRolling, m_announcer, &speech::Announcer::computerRolling);
+    connect(m_opponent, &Opponent::expertKept, m_announcer, &speech::Announcer::expertKept);
+    connect(m_match, &Match::cpuMoved, m_announcer, &speech::Announcer::computerMoved);
+    connect(m_opponent, &Opponent::turnPlayed, m_announcer, &speech::Announcer::turnPlayed);
+
+}

@@ -1,0 +1,162 @@
+// TForm1 as a window: its buttons besides the turn's, the statistics, the help and "À propos"
+// pages, closing, and moving the bare window by hand where the window system cannot.
+#include "app/Unit1.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWindow>
+
+#include "advisor/Coach.h"
+#include "game/Language.h"
+#include "history/History.h"
+#include "opponent/OpponentSwitch.h"
+#include "stats/StatisticsWindow.h"
+#include "widgets/controls.h"
+
+namespace {
+const QString kHelpPage = QStringLiteral("Talvane.html");
+// The game has no web site: its own page, beside the help page, says who made it and how.
+const QString kAboutPage = QStringLiteral("APropos.html");
+
+// A page of the data folder in the game's language; the French one where that language's is
+// missing (a page the player removed, an older folder).
+QString pageIn(const QString &folder, const QString &frenchName)
+{
+    const QString page = QDir(folder).filePath(game::pageName(frenchName, game::currentLanguage()));
+    return QFileInfo::exists(page) ? page : QDir(folder).filePath(frenchName);
+}
+} // namespace
+
+void TForm1::connectControls()
+{
+    // The history panel, the links and the close button. BDE1 has no handler: it does nothing.
+    connect(BitBtn1, &QAbstractButton::clicked, this, [this] { BitBtn1Click(BitBtn1); });
+    connect(SpeedButton1, &QAbstractButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
+    connect(SpeedButton2, &QAbstractButton::clicked, this, [this] { SpeedButton2Click(SpeedButton2); });
+    connect(BA00, &QAbstractButton::clicked, this, [this] { BA00Click(BA00); });
+    connect(BI0, &QAbstractButton::clicked, this, [this] { BI0Click(BI0); });
+    connect(BB3, &QAbstractButton::clicked, this, [this] { BB3Click(BB3); });
+
+    // The statistics: two buttons (and the key T); while open, they follow the history. Opening
+    // them reads the history afresh, so a closed window reads nothing.
+    connect(NewGameButton, &QAbstractButton::clicked, this, [this] { NewGameClick(NewGameButton); });
+    connect(StatsButton, &QAbstractButton::clicked, this, &TForm1::showStatistics);
+    connect(PanelStatsButton, &QAbstractButton::clicked, this, &TForm1::showStatistics);
+    connect(m_history, &history::History::changed, this, [this] {
+        if (m_statistics && m_statistics->isVisible()) {
+            m_statistics->setOpponent(m_history->rival());
+            m_statistics->refresh();
+        }
+    });
+
+    // The opponent switch: the next game's opponent, remembered; a click goes through the three.
+    connect(Adversaire, &QAbstractButton::clicked, m_opponentSwitch, &opponent::OpponentSwitch::next);
+
+    // "Conseil": the switch of the advisor (also the key C).
+    connect(Conseil, &QAbstractButton::clicked, this, [this] { m_coach->setOn(Conseil->isChecked()); });
+}
+
+void TForm1::showStatistics()
+{
+    if (!m_statistics)
+        m_statistics = new stats::StatisticsWindow(this);
+    m_statistics->setOpponent(m_history->rival());
+    m_statistics->refresh();
+    showLostExpectation();
+    m_statistics->show();
+    m_statistics->raise();
+    m_statistics->activateWindow();
+}
+
+void TForm1::showLostExpectation()
+{
+    if (m_coach->hasLosses() && m_coach->strategy() && m_coach->strategy()->coversWholeGame())
+        m_statistics->showLostExpectation(m_coach->lostPerTurn(), m_coach->strategy()->optimum());
+    else
+        m_statistics->hideLostExpectation();
+}
+
+void TForm1::BA00Click(QObject *)
+{
+    // A URL, not a command line: spaces, quotes or accents in the folder open the right file.
+    const QString path = pageIn(state().StartDir, kHelpPage);
+    if (!hooks().OpenUrl(QUrl::fromLocalFile(path)))
+        //: The help page could not be opened: the game's own wording names the browser; say it naturally.
+        MsgDlg(this, QCoreApplication::translate("Window", "Impossible de lancer InternetExplorer."), QMessageBox::NoIcon,
+               QMessageBox::Ok);
+}
+
+void TForm1::BI0Click(QObject *)
+{
+    const QString path = pageIn(state().StartDir, kAboutPage);
+    if (!hooks().OpenUrl(QUrl::fromLocalFile(path)))
+        MsgDlg(this, QCoreApplication::translate("Window", "Impossible d'ouvrir la page « À propos » du jeu."),
+               QMessageBox::NoIcon,
+               QMessageBox::Ok);
+}
+
+void TForm1::BB3Click(QObject *)
+{
+    // Nothing moving may carry on behind the closed window (a last computer turn would ask
+    // its end-of-game questions).
+    stopTimers();
+    close();
+}
+
+void TForm1::stopTimers()
+{
+    for (QTimer *t : {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7})
+        t->stop();
+}
+
+void TForm1::FormMouseDown(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    emit moveStarted();
+    if (QWindow *w = windowHandle(); w && w->startSystemMove())
+        return;
+    // No window manager move available: follow the mouse ourselves until the button is released.
+    m_dragging = true;
+    m_dragStartGlobal = QCursor::pos();
+    m_dragStartPos = pos();
+}
+
+void TForm1::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (e->spontaneous())
+        return;
+    FormShow(this);
+    // Some window managers never hand the window focus; the game must start all the same.
+    QMetaObject::invokeMethod(this, [this] { FormActivate(this); }, Qt::QueuedConnection);
+}
+
+void TForm1::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate(this);
+}
+
+void TForm1::mousePressEvent(QMouseEvent *e)
+{
+    e->accept();
+    const QPoint at = e->position().toPoint();
+    FormMouseDown(this, e->button(), e->modifiers(), at.x(), at.y());
+    if (m_dragging)
+        m_dragStartGlobal = e->globalPosition().toPoint();   // more exact than the cursor's position
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent *e)
+{
+    if (m_dragging)
+        move(m_dragStartPos + e->globalPosition().toPoint() - m_dragStartGlobal);
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent *)
+{
+    m_dragging = false;
+}
