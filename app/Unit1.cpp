@@ -20,7 +20,7 @@
 #include "game/DataFolder.h"
 #include "game/Settings.h"
 #include "history/History.h"
-#include "match/Match.h"
+#include "match/SheetModel.h"
 #include "opponent/Opponent.h"
 #include "opponent/OpponentSwitch.h"
 #include "opponent/Rival.h"
@@ -68,7 +68,7 @@ void TForm1::createSubsystems()
     game::GameState &state = m_match->state();
     m_tray = std::make_unique<widgets::Tray>(std::array<TImage *, 6>{nullptr, Img1, Img2, Img3, Img4, Img5},
                                              std::array<TLabel *, 6>{nullptr, Lab1, Lab2, Lab3, Lab4, Lab5}, Mem);
-    m_sheet = std::make_unique<widgets::ScoreSheet>(SG, *m_match);
+    m_sheet = std::make_unique<widgets::ScoreSheet>(SG, *new match::SheetModel(*m_match, m_match));
     m_conductor = new app::Conductor(Label5, LanceD, Valider, SG, state, this);
     // The game plays in its folder: the faces are read there whatever happens to the working directory.
     m_faces = new dice::FacePictures(QDir::currentPath(), this);
@@ -110,8 +110,7 @@ void TForm1::connectSubsystems()
     using opponent::Opponent;
     using scoring::PlayerScoring;
 
-    // The sheet shows the match's columns, and the column in play.
-    connect(m_match, &Match::sheetChanged, this, [this] { m_sheet->refresh(); });
+    // The sheet shows the column in play (its cells follow the match's table on their own).
     connect(m_match, &Match::turnChanged, this, [this](game::Side side) { m_sheet->setPlaying(side); });
 
     // 1. The player throws up to three times, keeping dice between throws.
@@ -211,9 +210,9 @@ void TForm1::startGame()
     // headed "AMI" from the fresh sheet on.
     m_opponentSwitch->gameStarts();
     const opponent::Rival &rival = opponent::rivalFor(m_opponentSwitch->current());
+    m_match->newGame(rival.kind());
     m_sheet->setOpponentHeader(rival.columnHeader());
     m_sheet->reset();
-    m_match->newGame(rival.kind());
     followOpponent();
     m_coach->newGame();
 }

@@ -2,7 +2,7 @@
 #include "widgets/ScoreSheet.h"
 
 #include "game/Sheet.h"
-#include "match/Match.h"
+#include "match/SheetModel.h"
 #include "widgets/controls.h"
 
 namespace widgets {
@@ -11,26 +11,18 @@ namespace sheet = game::sheet;
 using game::Category;
 using game::Side;
 
-ScoreSheet::ScoreSheet(TStringGrid *SG, const match::Match &match)
-    : m_sg(SG), m_match(match), m_opponentHeader(sheet::header(sheet::kCpuColumn))
+ScoreSheet::ScoreSheet(TStringGrid *SG, const match::SheetModel &model)
+    : m_sg(SG), m_model(model), m_opponentHeader(sheet::header(sheet::kCpuColumn))
 {
+    QObject::connect(&model, &QAbstractItemModel::dataChanged, SG, [this] { refresh(); });
 }
 
 void ScoreSheet::reset()
 {
     m_playing = Side::Player;
-    for (int col = 0; col < sheet::kColumnCount; ++col)
-        m_sg->setCells(col, sheet::kRowHeader, col == sheet::kCpuColumn ? m_opponentHeader : sheet::header(col));
-    for (int row = 1; row < sheet::kRowCount; ++row)
-        m_sg->setCells(sheet::kLabelColumn, row, sheet::label(row));
-    for (int row = 1; row < sheet::kRowCount; ++row) {
-        m_sg->setCells(sheet::kPlayerColumn, row, QString());
-        m_sg->setCells(sheet::kCpuColumn, row, QString());
-    }
-    for (int row : sheet::kComputedRows) {
-        m_sg->setCells(sheet::kPlayerColumn, row, QStringLiteral("0"));
-        m_sg->setCells(sheet::kCpuColumn, row, QStringLiteral("0"));
-    }
+    for (int row = 0; row < sheet::kRowCount; ++row)
+        for (int col = 0; col < sheet::kColumnCount; ++col)
+            m_sg->setCells(col, row, m_model.text(col, row));
 }
 
 void ScoreSheet::setOpponentHeader(const QString &header)
@@ -60,14 +52,10 @@ void ScoreSheet::setPlayWidths()
 
 void ScoreSheet::refresh()
 {
-    for (Side side : {Side::Player, Side::Cpu}) {
-        const int col = sheet::columnOf(side);
-        for (Category c : game::kCategories)
-            m_sg->setCells(col, sheet::rowOf(c), m_match.isTaken(side, c) ? QString::number(m_match.points(side, c)) : QString());
-        m_sg->setCells(col, sheet::kRowBonus, QString::number(m_match.bonus(side)));
-        m_sg->setCells(col, sheet::kRowTotal, QString::number(m_match.total(side)));
-        m_sg->setCells(col, sheet::kRowTotaux, m_match.grandTotalText(side));
-    }
+    // The headers and labels are a fresh sheet's: a game changes only the two columns' cells.
+    for (int row = 1; row < sheet::kRowCount; ++row)
+        for (Side side : {Side::Player, Side::Cpu})
+            m_sg->setCells(sheet::columnOf(side), row, m_model.text(sheet::columnOf(side), row));
 }
 
 QString ScoreSheet::heading(Side side) const

@@ -1,5 +1,6 @@
-// The score sheet by side and category: the grid SG shows the match's sheet, written from its data
-// and never read back, and this is the one place that turns categories into rows and columns.
+// The score sheet by side and category: the grid SG is a view of the sheet's table over the match
+// (match::SheetModel), its cells written from that data and never read back; this is the one place
+// that turns categories into rows and columns on the window.
 #pragma once
 
 #include <QString>
@@ -11,6 +12,7 @@ class TStringGrid;
 
 namespace match {
 class Match;
+class SheetModel;
 }
 
 namespace widgets {
@@ -18,7 +20,8 @@ namespace widgets {
 class ScoreSheet
 {
 public:
-    ScoreSheet(TStringGrid *SG, const match::Match &match);
+    // SG shows model, which it follows from then on.
+    ScoreSheet(TStringGrid *SG, const match::SheetModel &model);
 
     TStringGrid *grid() const { return m_sg; }
 
@@ -34,7 +37,7 @@ public:
     // The column widths a game plays with.
     void setPlayWidths();
 
-    // Writes every cell of the two columns from the match: points, bonus, totals.
+    // Writes the two columns' cells from the table: points, bonus, totals.
     void refresh();
     // What heads a side's column ("MOI", "CPU", "AMI").
     QString heading(game::Side side) const;
@@ -61,7 +64,7 @@ private:
     int playingColumn() const;
 
     TStringGrid *m_sg;
-    const match::Match &m_match;
+    const match::SheetModel &m_model;
     QString m_opponentHeader;
     game::Side m_playing = game::Side::Player;
 };

@@ -5,6 +5,7 @@
 #include "game/Sheet.h"
 #include "game/TrayGeometry.h"
 #include "match/Match.h"
+#include "match/SheetModel.h"
 #include "widgets/ScoreSheet.h"
 #include "widgets/Tray.h"
 #include "widgets/controls.h"
@@ -44,6 +45,7 @@ private:
     }
 
     match::Match m_match;
+    match::SheetModel m_model{m_match};
     std::unique_ptr<QWidget> m_window;
     TStringGrid *m_grid = nullptr;
     std::unique_ptr<widgets::ScoreSheet> m_sheet;
@@ -56,7 +58,7 @@ void TestOwners::init()
     m_grid = new TStringGrid(sheet::kColumnCount, sheet::kRowCount, m_window.get());
     m_grid->setGeometry(673, 29, 137, 470);
     m_match.newGame(game::Adversary::Computer);
-    m_sheet = std::make_unique<widgets::ScoreSheet>(m_grid, m_match);
+    m_sheet = std::make_unique<widgets::ScoreSheet>(m_grid, m_model);
     m_sheet->setPlayWidths();
     m_sheet->reset();
 }

@@ -1,0 +1,53 @@
+// The sheet's cells, made from the match's data.
+#include "match/SheetModel.h"
+
+#include "game/Sheet.h"
+#include "match/Match.h"
+
+namespace match {
+
+namespace sheet = game::sheet;
+
+SheetModel::SheetModel(const Match &match, QObject *parent) : QAbstractTableModel(parent), m_match(match)
+{
+    // Any change of the sheet's data may change any cell of its two columns, and a new game the
+    // second column's header.
+    connect(&match, &Match::sheetChanged, this,
+            [this] { emit dataChanged(index(0, 0), index(sheet::kRowCount - 1, sheet::kColumnCount - 1)); });
+}
+
+int SheetModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : sheet::kRowCount;
+}
+
+int SheetModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : sheet::kColumnCount;
+}
+
+QVariant SheetModel::data(const QModelIndex &index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid())
+        return {};
+    return text(index.column(), index.row());
+}
+
+QString SheetModel::text(int col, int row) const
+{
+    if (row == sheet::kRowHeader)
+        return col == sheet::kCpuColumn ? m_match.rival().columnHeader() : sheet::header(col);
+    const std::optional<game::Side> side = sheet::sideAtColumn(col);
+    if (!side)
+        return sheet::label(row);
+    if (const std::optional<game::Category> c = sheet::categoryAtRow(row))
+        return m_match.isTaken(*side, *c) ? QString::number(m_match.points(*side, *c)) : QString();
+    switch (row) {
+    case sheet::kRowBonus: return QString::number(m_match.bonus(*side));
+    case sheet::kRowTotal: return QString::number(m_match.total(*side));
+    case sheet::kRowTotaux: return m_match.grandTotalText(*side);
+    default: return {};
+    }
+}
+
+} // namespace match

@@ -1,0 +1,27 @@
+// The score sheet as a table over the match: every cell's text, by row and column as the sheet
+// lays them out (headers, labels, points, bonus, totals). The grid on the window is its view.
+#pragma once
+
+#include <QAbstractTableModel>
+
+namespace match {
+
+class Match;
+
+class SheetModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    SheetModel(const Match &match, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    // The cell's text (Qt::DisplayRole).
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QString text(int col, int row) const;
+
+private:
+    const Match &m_match;
+};
+
+} // namespace match
