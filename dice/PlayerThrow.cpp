@@ -82,17 +82,16 @@ void PlayerThrow::tick(int i)
         return;
     }
     const game::Spot at = m_match.landing(i);
-    if (m_tray.slideTowards(i, at.left, at.top)) {
-        m_match.land(i);
-        m_faces.show(m_tray.die(i), QString::number(m_match.face(i)));
-        m_timers[i]->stop();
-        showKeyIfAtRest(i);
-        reportFacesOnceLanded();
-        emit diceChanged();
-    } else {
-        m_tray.showFrame(i, *m_bank->GraphicCell(s.DieFrame[i]));
-    }
+    if (!m_tray.roll(i, at.left, at.top, *m_bank, s.DieFrame[i]))
+        return;
+    m_match.land(i);
+    m_faces.show(m_tray.die(i), QString::number(m_match.face(i)));
+    m_timers[i]->stop();
+    showKeyIfAtRest(i);
+    reportFacesOnceLanded();
+    // The computer's dice tumble on from the frame after the landing one.
     s.DieFrame[i] = nextFrame(s.DieFrame[i]);
+    emit diceChanged();
 }
 
 void PlayerThrow::reportFacesOnceLanded()

@@ -54,11 +54,8 @@ bool Opponent::slideDice()
         if (s.CpuDieArrived[i] != 0)
             continue;
         const game::Spot at = m_match.cpuLanding(i);
-        if (!m_tray.slideTowards(i, at.left, at.top)) {
-            m_tray.showFrame(i, *m_bank->GraphicCell(s.DieFrame[i]));
-            s.DieFrame[i] = dice::nextFrame(s.DieFrame[i]);
+        if (!m_tray.roll(i, at.left, at.top, *m_bank, s.DieFrame[i]))
             continue;
-        }
         // A missing face file is said once all five are down, in one box; the die has landed all the same.
         m_faces.show(m_tray.die(i), QString::number(m_match.cpuFace(i)));
         if (m_match.cpuLand(i))

@@ -5,7 +5,9 @@
 #include <QPainter>
 
 #include "art/Palette.h"
+#include "dice/Throw.h"
 #include "game/TrayGeometry.h"
+#include "widgets/BankImg.h"
 #include "widgets/controls.h"
 
 namespace widgets {
@@ -96,6 +98,15 @@ bool Tray::slideTowards(int i, int left, int top)
 void Tray::showFrame(int i, const QImage &frame)
 {
     m_dice[i]->setPicture(frame);
+}
+
+bool Tray::roll(int i, int left, int top, TBankImg &bank, int &frame)
+{
+    if (slideTowards(i, left, top))
+        return true;
+    showFrame(i, *bank.GraphicCell(frame));
+    frame = dice::nextFrame(frame);
+    return false;
 }
 
 void Tray::parkDie(int i)

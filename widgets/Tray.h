@@ -8,6 +8,7 @@
 
 class QImage;
 class QWidget;
+class TBankImg;
 class TImage;
 class TLabel;
 
@@ -37,6 +38,9 @@ public:
     bool slideTowards(int i, int left, int top);
     // Shows a tumbling frame on die i.
     void showFrame(int i, const QImage &frame);
+    // One tick of die i rolling in, the player's or the computer's: a step of its slide towards
+    // (left, top) showing the next tumbling frame of bank, or its landing there. True once landed.
+    bool roll(int i, int left, int top, TBankImg &bank, int &frame);
     void parkDie(int i);
     void parkDice();
     void parkMarks();
