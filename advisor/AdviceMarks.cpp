@@ -10,6 +10,7 @@
 #include "game/Sheet.h"
 #include "game/TrayGeometry.h"
 #include "match/Match.h"
+#include "speech/Sentences.h"
 #include "widgets/ScoreSheet.h"
 #include "widgets/Tray.h"
 #include "widgets/controls.h"
@@ -34,12 +35,7 @@ public:
     void setAdvice(DieAdvice advice)
     {
         m_advice = advice;
-        if (advice == DieAdvice::Release)
-            //: The mark on a kept die that the advice would throw again, read aloud; %1 is the die, 1 to 5.
-            setAccessibleName(QCoreApplication::translate("Advisor", "Conseil : relancer le dé %1").arg(m_die));
-        else
-            //: The mark on a die the advice keeps, read aloud; %1 is the die, 1 to 5.
-            setAccessibleName(QCoreApplication::translate("Advisor", "Conseil : garder le dé %1").arg(m_die));
+        setAccessibleName(speech::Sentences::adviceMark(m_die, advice));
         setVisible(advice != DieAdvice::None);
         update();
     }

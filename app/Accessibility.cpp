@@ -8,6 +8,7 @@
 #include "stats/Charts.h"
 #include "widgets/Notice.h"
 #include "match/Match.h"
+#include "speech/Sentences.h"
 #include "widgets/controls.h"
 
 namespace app {
@@ -40,34 +41,7 @@ public:
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
         const match::Match *match = matchOf(widget());
-        const int face = match ? match->face(m_number) : 0;
-        //: A die as a screen reader names it; %1 is its number, 1 to 5.
-        if (!match || (face == 0 && !match->rolling(m_number)))
-            return QCoreApplication::translate("Window", "Dé %1 : pas encore lancé").arg(m_number);
-        if (face == 0)
-            return QCoreApplication::translate("Window", "Dé %1 : en train de rouler").arg(m_number);
-        const bool kept = match->isKept(m_number);
-        // What the "Conseil" plate on the die shows, said too.
-        const bool keep = match->advice(m_number) == game::DieAdvice::Keep;
-        const bool again = match->advice(m_number) == game::DieAdvice::Release;
-        const char *name = nullptr;
-        if (kept && keep)
-            //: A kept die the advice keeps, as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.
-            name = QT_TRANSLATE_NOOP("Window", "Dé %1 : %2, gardé, conseil : à garder");
-        else if (kept && again)
-            //: A kept die the advice would throw again, as a screen reader names it: %1 its number (1 to 5), %2
-            //: the face it shows.
-            name = QT_TRANSLATE_NOOP("Window", "Dé %1 : %2, gardé, conseil : à relancer");
-        else if (kept)
-            //: A kept die as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.
-            name = QT_TRANSLATE_NOOP("Window", "Dé %1 : %2, gardé");
-        else if (keep)
-            //: A die the advice keeps, as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.
-            name = QT_TRANSLATE_NOOP("Window", "Dé %1 : %2, conseil : à garder");
-        else
-            //: A die as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.
-            name = QT_TRANSLATE_NOOP("Window", "Dé %1 : %2");
-        return QCoreApplication::translate("Window", name).arg(m_number).arg(face);
+        return match ? speech::Sentences(*match).die(m_number) : QAccessibleWidget::text(t);
     }
 
 private:

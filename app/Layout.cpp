@@ -267,7 +267,6 @@ void dress(TListBox &list, const Control &c)
 
 void dress(TStringGrid &grid, const Control &)
 {
-    grid.CellSpeech = game::sheet::spoken;
     for (int col = 0; col < game::sheet::kColumnCount; ++col)
         grid.setColWidths(col, game::sheet::kLayoutWidths[col]);
     grid.CellColor = kWindowColor;

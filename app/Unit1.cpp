@@ -19,6 +19,7 @@
 #include "dice/PlayerThrow.h"
 #include "game/DataFolder.h"
 #include "game/Settings.h"
+#include "game/Sheet.h"
 #include "history/History.h"
 #include "match/SheetModel.h"
 #include "opponent/Opponent.h"
@@ -26,6 +27,7 @@
 #include "opponent/Rival.h"
 #include "scoring/PlayerScoring.h"
 #include "speech/Announcer.h"
+#include "speech/Sentences.h"
 #include "stats/StatisticsWindow.h"
 #include "widgets/BankImg.h"
 #include "widgets/Notice.h"
@@ -69,6 +71,10 @@ void TForm1::createSubsystems()
     m_tray = std::make_unique<widgets::Tray>(std::array<TImage *, 6>{nullptr, Img1, Img2, Img3, Img4, Img5},
                                              std::array<TLabel *, 6>{nullptr, Lab1, Lab2, Lab3, Lab4, Lab5}, Mem);
     m_sheet = std::make_unique<widgets::ScoreSheet>(SG, *new match::SheetModel(*m_match, m_match));
+    // A screen reader names each cell by its column's header: "AMI, Brelan : 12".
+    SG->CellSpeech = [model = m_sheet->model()](int col, int row, const QString &text) {
+        return speech::Sentences::cell(model->text(col, game::sheet::kRowHeader), col, row, text);
+    };
     m_conductor = new app::Conductor(Label5, LanceD, Valider, SG, state, this);
     // The game plays in its folder: the faces are read there whatever happens to the working directory.
     m_faces = new dice::FacePictures(QDir::currentPath(), this);
@@ -211,7 +217,6 @@ void TForm1::startGame()
     m_opponentSwitch->gameStarts();
     const opponent::Rival &rival = opponent::rivalFor(m_opponentSwitch->current());
     m_match->newGame(rival.kind());
-    m_sheet->setOpponentHeader(rival.columnHeader());
     m_sheet->reset();
     followOpponent();
     m_coach->newGame();

@@ -114,29 +114,6 @@ constexpr std::optional<Side> sideAtColumn(int col)
 // What a screen reader and the advice's tips call a category: "Brelan", "Petite suite".
 inline QString spokenName(Category c) { return translated(kSpokenRows[rowOf(c)]); }
 
-// A cell as a screen reader says it: "MOI, Brelan : 12", "CPU, Full : libre"; the label column and
-// the header by what they are. columnName is what heads the cell's column ("AMI" for a friend).
-inline QString spokenUnder(const QString &columnName, int col, int row, const QString &text)
-{
-    if (row < 0 || row >= kRowCount || col < 0 || col >= kColumnCount)
-        return text;
-    const QString what = translated(kSpokenRows[row]);
-    if (row == kRowHeader)
-        return col == kLabelColumn ? what : text;
-    if (col == kLabelColumn)
-        return what;
-    //: A cell of the sheet as a screen reader says it: %1 the column (MOI or CPU), %2 the row's name,
-    //: %3 what the cell holds.
-    return QCoreApplication::translate("Sheet", "%1, %2 : %3")
-        .arg(columnName.trimmed(), what,
-             //: An empty cell of the sheet, as a screen reader says it.
-             text.isEmpty() ? QCoreApplication::translate("Sheet", "libre") : text);
-}
-inline QString spoken(int col, int row, const QString &text)
-{
-    return spokenUnder(col >= 0 && col < kColumnCount ? header(col) : QString(), col, row, text);
-}
-
 // A grand total as the verdict and the history show it: empty reads "000", shorter texts get
 // leading zeros up to three characters, longer ones stay as they are. "7" -> "007", "57" -> "057".
 inline QString padTotal(const QString &total)

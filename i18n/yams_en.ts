@@ -4,11 +4,6 @@
 <context>
     <name>Advisor</name>
     <message>
-        <source>Conseil : garder le dé %1</source>
-        <extracomment>The mark on a die the advice keeps, read aloud; %1 is the die, 1 to 5.</extracomment>
-        <translation>Advice: keep die %1</translation>
-    </message>
-    <message>
         <source>%1 : %2 points maintenant — total espéré %3</source>
         <extracomment>Tip on an open cell of the player&apos;s column: %1 is the row&apos;s name as spoken, %2 the points the dice score there now (2 or more), %3 the final total to expect, already formatted.</extracomment>
         <translation>%1: %2 points now — expected total %3</translation>
@@ -27,11 +22,6 @@
         <source>Conseil</source>
         <extracomment>The advice switch: its name, shown on the button.</extracomment>
         <translation>Advice</translation>
-    </message>
-    <message>
-        <source>Conseil : relancer le dé %1</source>
-        <extracomment>The mark on a kept die that the advice would throw again, read aloud; %1 is the die, 1 to 5.</extracomment>
-        <translation>Advice: roll die %1 again</translation>
     </message>
 </context>
 <context>
@@ -744,16 +734,6 @@ The file %2 could not be written; the history stays as it was.
         <translation>Grand total</translation>
     </message>
     <message>
-        <source>%1, %2 : %3</source>
-        <extracomment>A cell of the sheet as a screen reader says it: %1 the column (MOI or CPU), %2 the row&apos;s name, %3 what the cell holds.</extracomment>
-        <translation>%1, %2: %3</translation>
-    </message>
-    <message>
-        <source>libre</source>
-        <extracomment>An empty cell of the sheet, as a screen reader says it.</extracomment>
-        <translation>open</translation>
-    </message>
-    <message>
         <source>AMI</source>
         <extracomment>Heads the second column when a friend at the table plays it (34 pixels wide).</extracomment>
         <translation>PAL</translation>
@@ -813,7 +793,9 @@ The file %2 could not be written; the history stays as it was.
     </message>
     <message>
         <source>Dé %1 : %2, gardé</source>
-        <extracomment>A die the player has just kept, said by the screen reader: %1 its number, %2 its face.</extracomment>
+        <extracomment>A kept die as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.
+----------
+A die the player has just kept, said by the screen reader: %1 its number, %2 its face.</extracomment>
         <translation>Die %1: %2, kept</translation>
     </message>
     <message>
@@ -890,6 +872,56 @@ The file %2 could not be written; the history stays as it was.
         <source>%1, dés : %2</source>
         <extracomment>The five dice said after a throw in a game of two at the table: %1 the column of whoever threw (MOI or AMI), %2 the dice as in &quot;Dés : %1&quot;.</extracomment>
         <translation>%1, dice: %2</translation>
+    </message>
+    <message>
+        <source>Dé %1 : pas encore lancé</source>
+        <extracomment>A die as a screen reader names it before it is thrown; %1 is its number, 1 to 5.</extracomment>
+        <translation>Die %1: not rolled yet</translation>
+    </message>
+    <message>
+        <source>Dé %1 : en train de rouler</source>
+        <extracomment>A die as a screen reader names it while it rolls; %1 is its number, 1 to 5.</extracomment>
+        <translation>Die %1: rolling</translation>
+    </message>
+    <message>
+        <source>Dé %1 : %2, gardé, conseil : à garder</source>
+        <extracomment>A kept die the advice keeps, as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.</extracomment>
+        <translation>Die %1: %2, kept, advice: keep</translation>
+    </message>
+    <message>
+        <source>Dé %1 : %2, gardé, conseil : à relancer</source>
+        <extracomment>A kept die the advice would throw again, as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.</extracomment>
+        <translation>Die %1: %2, kept, advice: roll again</translation>
+    </message>
+    <message>
+        <source>Dé %1 : %2, conseil : à garder</source>
+        <extracomment>A die the advice keeps, as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.</extracomment>
+        <translation>Die %1: %2, advice: keep</translation>
+    </message>
+    <message>
+        <source>Dé %1 : %2</source>
+        <extracomment>A die as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.</extracomment>
+        <translation>Die %1: %2</translation>
+    </message>
+    <message>
+        <source>Conseil : relancer le dé %1</source>
+        <extracomment>The mark on a kept die that the advice would throw again, read aloud; %1 is the die, 1 to 5.</extracomment>
+        <translation>Advice: roll die %1 again</translation>
+    </message>
+    <message>
+        <source>Conseil : garder le dé %1</source>
+        <extracomment>The mark on a die the advice keeps, read aloud; %1 is the die, 1 to 5.</extracomment>
+        <translation>Advice: keep die %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 : %3</source>
+        <extracomment>A cell of the sheet as a screen reader says it: %1 the column (MOI or CPU), %2 the row&apos;s name, %3 what the cell holds.</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>libre</source>
+        <extracomment>An empty cell of the sheet, as a screen reader says it.</extracomment>
+        <translation>open</translation>
     </message>
 </context>
 <context>
@@ -1146,35 +1178,6 @@ The game draws these faces itself; play goes on.</translation>
 <context>
     <name>Window</name>
     <message>
-        <source>Dé %1 : pas encore lancé</source>
-        <extracomment>A die as a screen reader names it; %1 is its number, 1 to 5.</extracomment>
-        <translation>Die %1: not rolled yet</translation>
-    </message>
-    <message>
-        <source>Dé %1 : en train de rouler</source>
-        <translation>Die %1: rolling</translation>
-    </message>
-    <message>
-        <source>Dé %1 : %2, gardé, conseil : à garder</source>
-        <extracomment>A kept die the advice keeps, as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.</extracomment>
-        <translation>Die %1: %2, kept, advice: keep</translation>
-    </message>
-    <message>
-        <source>Dé %1 : %2, gardé</source>
-        <extracomment>A kept die as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.</extracomment>
-        <translation>Die %1: %2, kept</translation>
-    </message>
-    <message>
-        <source>Dé %1 : %2, conseil : à garder</source>
-        <extracomment>A die the advice keeps, as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.</extracomment>
-        <translation>Die %1: %2, advice: keep</translation>
-    </message>
-    <message>
-        <source>Dé %1 : %2</source>
-        <extracomment>A die as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.</extracomment>
-        <translation>Die %1: %2</translation>
-    </message>
-    <message>
         <source>Table de jeu</source>
         <translation>Dice tray</translation>
     </message>
@@ -1349,11 +1352,6 @@ It will not be saved.</translation>
         <source>Touche %1 : garder ou relâcher le dé %1</source>
         <extracomment>The key shown on a die, read aloud; %1 is the key and the die, 1 to 5.</extracomment>
         <translation>Key %1: keep or release die %1</translation>
-    </message>
-    <message>
-        <source>Dé %1 : %2, gardé, conseil : à relancer</source>
-        <extracomment>A kept die the advice would throw again, as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.</extracomment>
-        <translation>Die %1: %2, kept, advice: roll again</translation>
     </message>
     <message>
         <source>Montre le meilleur coup : les dés à garder, ceux à relancer et la case à remplir (touche C).</source>

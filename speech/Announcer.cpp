@@ -1,5 +1,7 @@
 #include "speech/Announcer.h"
 
+#include "speech/Sentences.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
@@ -24,27 +26,9 @@ namespace {
 // a sentence short when the next one comes.
 constexpr int kGatherMs = 120;
 
-// "1, 2, 5": die numbers as a list.
-QString numbers(const QList<int> &dice)
-{
-    QStringList shown;
-    for (int i : dice)
-        shown << QString::number(i);
-    return shown.join(QStringLiteral(", "));
-}
-
-// Each part ends as a sentence, so the voice pauses between them.
-QString joined(QStringList parts)
-{
-    for (QString &part : parts)
-        if (!part.isEmpty() && !QStringLiteral(".!?").contains(part.back()))
-            part += QLatin1Char('.');
-    return parts.join(QLatin1Char(' '));
-}
-
 } // namespace
 
-Announcer::Announcer(Parts parts, QObject *parent) : QObject(parent), m_p(std::move(parts))
+Announcer::Announcer(Parts parts, QObject *parent) : QObject(parent), m_p(std::move(parts)), m_say(m_p.match)
 {
     m_flush.setSingleShot(true);
     m_flush.setInterval(kGatherMs);
@@ -62,61 +46,9 @@ std::array<bool, 6> Announcer::keptNow() const
     return kept;
 }
 
-QString Announcer::diceSentence() const
-{
-    QStringList dice;
-    for (int i = 1; i <= 5; ++i) {
-        const int face = m_p.match.face(i);
-        if (m_p.match.isKept(i))
-            //: A kept die in the list of the five said after a throw: %1 is its face.
-            dice << QCoreApplication::translate("Speech", "%1 gardé").arg(face);
-        else
-            dice << QString::number(face);
-    }
-    if (opponent::rivalFor(m_p.match.state().Opponent).sharesTheTable())
-        //: The five dice said after a throw in a game of two at the table: %1 the column of whoever
-        //: threw (MOI or AMI), %2 the dice as in "Dés : %1".
-        return QCoreApplication::translate("Speech", "%1, dés : %2")
-            .arg(m_p.sheet.heading(m_p.match.playing()), dice.join(QStringLiteral(", ")));
-    //: The five dice said after a throw lands, in their order 1 to 5: "Dés : 3, 3 gardé, 1, 4, 3 gardé".
-    return QCoreApplication::translate("Speech", "Dés : %1").arg(dice.join(QStringLiteral(", ")));
-}
-
 QString Announcer::adviceSentence() const
 {
-    if (!m_p.adviceShown())
-        return {};
-    if (const std::optional<Category> cell = m_p.match.advisedCell())
-        //: The advice, said by the screen reader: score the hand in that row, such as "Brelan".
-        return QCoreApplication::translate("Speech", "Conseil : marquer en %1").arg(game::sheet::spokenName(*cell));
-    QList<int> keep, again;
-    for (int i = 1; i <= 5; ++i) {
-        const DieAdvice advice = m_p.match.advice(i);
-        if (advice == DieAdvice::Keep)
-            keep << i;
-        else if (advice == DieAdvice::Release)
-            again << i;
-    }
-    if (keep.isEmpty() && again.isEmpty())
-        //: The advice, said by the screen reader: keep no die, throw all five again.
-        return QCoreApplication::translate("Speech", "Conseil : tout relancer");
-    QStringList parts;
-    if (keep.size() == 1)
-        //: The advice, said by the screen reader: the one die to keep, by its number 1 to 5.
-        parts << QCoreApplication::translate("Speech", "garder le dé %1").arg(numbers(keep));
-    else if (!keep.isEmpty())
-        //: The advice, said by the screen reader: the dice to keep, by their numbers 1 to 5 ("1, 2, 5").
-        parts << QCoreApplication::translate("Speech", "garder les dés %1").arg(numbers(keep));
-    if (again.size() == 1)
-        //: The advice, said by the screen reader: the one kept die to throw again, by its number 1 to 5.
-        parts << QCoreApplication::translate("Speech", "relancer le dé %1").arg(numbers(again));
-    else if (!again.isEmpty())
-        //: The advice, said by the screen reader: the kept dice to throw again, by their numbers 1 to 5.
-        parts << QCoreApplication::translate("Speech", "relancer les dés %1").arg(numbers(again));
-    //: Between what to keep and what to throw again in the advice said by the screen reader.
-    const QString between = QCoreApplication::translate("Speech", " ; ");
-    //: The advice, said by the screen reader: %1 is what to keep and what to throw again.
-    return QCoreApplication::translate("Speech", "Conseil : %1").arg(parts.join(between));
+    return m_p.adviceShown() ? m_say.advice() : QString();
 }
 
 void Announcer::thrown()
@@ -136,7 +68,7 @@ void Announcer::diceChanged()
             return;
         m_awaitingLanding = false;
         m_kept = keptNow();
-        QString sentence = diceSentence();
+        QString sentence = m_say.thrown();
         if (const QString advice = adviceSentence(); !advice.isEmpty())
             sentence += QStringLiteral(". ") + advice;
         queueFirst(sentence);
@@ -153,22 +85,7 @@ void Announcer::diceChanged()
 
 void Announcer::dieToggled(int i)
 {
-    const int face = m_p.match.face(i);
-    QString sentence = m_p.match.isKept(i)
-                           //: A die the player has just kept, said by the screen reader: %1 its number, %2 its face.
-                           ? QCoreApplication::translate("Speech", "Dé %1 : %2, gardé").arg(i).arg(face)
-                           //: A kept die the player has just released, said by the screen reader.
-                           : QCoreApplication::translate("Speech", "Dé %1 : %2, à relancer").arg(i).arg(face);
-    if (m_p.adviceShown()) {
-        const DieAdvice advice = m_p.match.advice(i);
-        if (advice == DieAdvice::Keep)
-            //: Said after a die when the advice would keep it.
-            sentence += QCoreApplication::translate("Speech", ", conseil : à garder");
-        else if (advice == DieAdvice::Release)
-            //: Said after a die when the advice would throw it again.
-            sentence += QCoreApplication::translate("Speech", ", conseil : à relancer");
-    }
-    queue(sentence);
+    queue(m_say.toggled(i, m_p.adviceShown()));
 }
 
 // ---- The message line and the sheet
@@ -199,11 +116,7 @@ void Announcer::evaluated()
     for (Category c : game::kCategories) {
         if (m_p.match.isTaken(side, c))
             continue;
-        //: After a cell of the sheet, said by the screen reader as the cursor reaches it: what the hand scores there.
-        QString note = QCoreApplication::translate("Speech", "rapporte %1").arg(scoring::points(c, m_p.match.state()));
-        if (m_p.adviceShown() && m_p.match.advisedCell() == c)
-            //: After an open cell of the sheet: the advice would score the hand there.
-            note += QCoreApplication::translate("Speech", ", conseil");
+        const QString note = m_say.note(c, m_p.adviceShown() && m_p.match.advisedCell() == c);
         m_p.sheet.setNote(side, c, note);
     }
 }
@@ -225,15 +138,7 @@ void Announcer::placed()
     const Category c = *std::exchange(m_placing, std::nullopt);
     // Said before what the computer's turn, which starts with it, puts on the line.
     const Side side = m_placingSide;
-    //: A placement said by the screen reader: %1 the column (MOI), %2 the row, %3 the points, %4 the
-    //: column's grand total.
-    QString sentence = QCoreApplication::translate("Speech", "%1, %2 : %3, total %4")
-                           .arg(m_p.sheet.heading(side), game::sheet::spokenName(c))
-                           .arg(m_p.match.points(side, c))
-                           .arg(m_p.match.grandTotal(side));
-    if (const int bonus = m_p.match.bonus(side); bonus > 0 && m_bonusBefore == 0)
-        //: Said after a placement that earns the bonus of the face rows: %1 its points.
-        sentence += QCoreApplication::translate("Speech", ", bonus de %1 gagné").arg(bonus);
+    const QString sentence = m_say.placement(side, c, m_p.match.bonus(side) > 0 && m_bonusBefore == 0);
     queueFirst(sentence);
 }
 
@@ -259,14 +164,7 @@ void Announcer::expertKept()
 
 void Announcer::computerMoved()
 {
-    QStringList dice;
-    for (int i = 1; i <= 5; ++i)
-        if (m_p.match.face(i) > 0)
-            dice << QString::number(m_p.match.face(i));
-    if (dice.size() == 5) {
-        //: The computer's five dice, said by the screen reader before its move.
-        const QString sentence = QCoreApplication::translate("Speech", "Dés du %1 : %2")
-                                     .arg(m_p.sheet.heading(Side::Cpu), dice.join(QStringLiteral(", ")));
+    if (const QString sentence = m_say.computerDice(); !sentence.isEmpty()) {
         // Said before the held line, which moves one place down with it.
         if (m_heldLine >= 0 && m_heldLine < m_pending.size())
             m_pending.insert(m_heldLine++, sentence);
@@ -288,66 +186,23 @@ void Announcer::turnPlayed()
         m_flush.start();
 }
 
-QString Announcer::totalsSentence() const
-{
-    //: The two grand totals, said by the screen reader on request: "Totaux : MOI 57, CPU 62".
-    return QCoreApplication::translate("Speech", "Totaux : %1 %2, %3 %4")
-        .arg(m_p.sheet.heading(Side::Player))
-        .arg(m_p.match.grandTotal(Side::Player))
-        .arg(m_p.sheet.heading(Side::Cpu))
-        .arg(m_p.match.grandTotal(Side::Cpu));
-}
-
 void Announcer::repeat()
 {
-    QStringList parts;
-    const int throwNo = m_p.match.state().ThrowNo;
-    if (throwNo > 0 && m_p.match.diceShown()) {
-        //: Said on request: which of the turn's three throws the player has made.
-        parts << QCoreApplication::translate("Speech", "Lancer %1 sur 3").arg(throwNo) << diceSentence();
-        if (const QString advice = adviceSentence(); !advice.isEmpty())
-            parts << advice;
-    } else if (throwNo == 0) {
-        //: Said on request before the turn's first throw.
-        parts << QCoreApplication::translate("Speech", "Dés pas encore lancés");
-    }
-    if (!m_lastLine.isEmpty())
-        parts << m_lastLine;
-    parts << totalsSentence();
     // Asked for, it is said at once, in place of what was waiting.
     m_flush.stop();
     clearPending();
-    m_p.notice->say(joined(parts));
+    m_p.notice->say(m_say.now(m_lastLine, m_p.adviceShown()));
 }
 
 // ---- The history panel
-
-QString Announcer::historySentence() const
-{
-    const game::HistoryLines &history = m_p.match.state().Listx;
-    const int games = int(history.size());
-    //: Said when the history panel opens: how many games it lists.
-    QString sentence =
-        QCoreApplication::translate("Speech", "Tableau des scores, parties enregistrées : %1").arg(games);
-    if (games > 0)
-        //: Said when the history panel opens, after the count: the last game's two totals, %1 and %3 the
-        //: columns' names (MOI, CPU).
-        sentence += QCoreApplication::translate("Speech", ", la dernière : %1 %2, %3 %4")
-                        .arg(m_p.sheet.heading(Side::Player))
-                        .arg(history.moi(games - 1).trimmed().toInt())
-                        .arg(m_p.sheet.heading(Side::Cpu))
-                        .arg(history.cpu(games - 1).trimmed().toInt());
-    return sentence;
-}
 
 bool Announcer::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_p.historyPanel) {
         if (event->type() == QEvent::Show)
-            queue(historySentence());
+            queue(m_say.historyOpened());
         else if (event->type() == QEvent::Hide && !m_p.historyPanel->window()->isHidden())
-            //: Said when the history panel closes.
-            queue(QCoreApplication::translate("Speech", "Tableau des scores fermé"));
+            queue(Sentences::historyClosed());
     }
     return QObject::eventFilter(watched, event);
 }

@@ -14,6 +14,7 @@
 
 #include "game/Category.h"
 #include "game/GameState.h"
+#include "speech/Sentences.h"
 
 class QWidget;
 
@@ -34,7 +35,7 @@ public:
     struct Parts
     {
         const match::Match &match;
-        widgets::ScoreSheet &sheet;     // the columns' headings; the notes a screen reader reads on its cells
+        widgets::ScoreSheet &sheet;     // the notes a screen reader reads on its cells
         QWidget *historyPanel;          // said when it opens
         widgets::Notice *notice;
         std::function<bool()> adviceShown;   // "Conseil" is on and its marks are up
@@ -66,11 +67,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QString diceSentence() const;
     void dieToggled(int i);
     QString adviceSentence() const;
-    QString totalsSentence() const;
-    QString historySentence() const;
     std::array<bool, 6> keptNow() const;
     void queueFirst(const QString &sentence);
     void queue(const QString &sentence);
@@ -79,6 +77,7 @@ private:
     void clearPending();
 
     Parts m_p;
+    Sentences m_say;
     QTimer m_flush;                 // gathers what one step says into one sentence
     QString m_pendingFirst;         // said first: the dice, or a placement
     QStringList m_pending;          // then the rest, in order

@@ -12,7 +12,7 @@ using game::Category;
 using game::Side;
 
 ScoreSheet::ScoreSheet(TStringGrid *SG, const match::SheetModel &model)
-    : m_sg(SG), m_model(model), m_opponentHeader(sheet::header(sheet::kCpuColumn))
+    : m_sg(SG), m_model(model)
 {
     QObject::connect(&model, &QAbstractItemModel::dataChanged, SG, [this] { refresh(); });
 }
@@ -23,15 +23,6 @@ void ScoreSheet::reset()
     for (int row = 0; row < sheet::kRowCount; ++row)
         for (int col = 0; col < sheet::kColumnCount; ++col)
             m_sg->setCells(col, row, m_model.text(col, row));
-}
-
-void ScoreSheet::setOpponentHeader(const QString &header)
-{
-    m_opponentHeader = header;
-    // A screen reader names each cell by its column's header: "AMI, Brelan : 12".
-    m_sg->CellSpeech = [name = m_opponentHeader](int col, int row, const QString &text) {
-        return sheet::spokenUnder(col == sheet::kCpuColumn ? name : sheet::header(col), col, row, text);
-    };
 }
 
 void ScoreSheet::setPlaying(Side side)
@@ -56,11 +47,6 @@ void ScoreSheet::refresh()
     for (int row = 1; row < sheet::kRowCount; ++row)
         for (Side side : {Side::Player, Side::Cpu})
             m_sg->setCells(sheet::columnOf(side), row, m_model.text(sheet::columnOf(side), row));
-}
-
-QString ScoreSheet::heading(Side side) const
-{
-    return side == Side::Player ? sheet::header(sheet::kPlayerColumn).trimmed() : m_opponentHeader.trimmed();
 }
 
 std::optional<Category> ScoreSheet::categoryAt(int x, int y, Side *side) const

@@ -24,13 +24,11 @@ public:
     ScoreSheet(TStringGrid *SG, const match::SheetModel &model);
 
     TStringGrid *grid() const { return m_sg; }
+    const match::SheetModel *model() const { return &m_model; }
 
     // A fresh sheet: headers, labels, empty cells and "0" in the computed rows; the player's
     // column is the one in play.
     void reset();
-    // Who plays the second column from the next reset on: its header ("AMI" for a friend), also
-    // what a screen reader calls its cells.
-    void setOpponentHeader(const QString &header);
     // The column in play: the keyboard's frame, the advice's mark and its tips go over it.
     void setPlaying(game::Side side);
     game::Side playing() const { return m_playing; }
@@ -39,8 +37,6 @@ public:
 
     // Writes the two columns' cells from the table: points, bonus, totals.
     void refresh();
-    // What heads a side's column ("MOI", "CPU", "AMI").
-    QString heading(game::Side side) const;
 
     // The category and side under a button released at (x, y); none off the categories.
     std::optional<game::Category> categoryAt(int x, int y, game::Side *side) const;
@@ -65,7 +61,6 @@ private:
 
     TStringGrid *m_sg;
     const match::SheetModel &m_model;
-    QString m_opponentHeader;
     game::Side m_playing = game::Side::Player;
 };
 

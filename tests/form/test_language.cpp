@@ -11,6 +11,7 @@
 #include "opponent/CpuRules.h"
 #include "opponent/EndOfGame.h"
 #include "scoring/Hand.h"
+#include "speech/Sentences.h"
 #include "tests/testsupport.h"
 #include "widgets/controls.h"
 
@@ -45,7 +46,7 @@ QString sample(const QString &what, TForm1 &f)
     if (what == QLatin1String("spoken die"))
         return QAccessible::queryAccessibleInterface(f.Img2)->text(QAccessible::Name);
     if (what == QLatin1String("spoken cell"))
-        return sheet::spoken(sheet::kPlayerColumn, sheet::kRowFull, QString());
+        return speech::Sentences::cell(sheet::header(sheet::kPlayerColumn), sheet::kPlayerColumn, sheet::kRowFull, QString());
     return QStringLiteral("<no such sample>");
 }
 } // namespace

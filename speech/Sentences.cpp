@@ -1,0 +1,268 @@
+// The game's sentences for a screen reader, from the match.
+#include "speech/Sentences.h"
+
+#include <QCoreApplication>
+
+#include "game/Sheet.h"
+#include "match/Match.h"
+#include "scoring/Hand.h"
+
+namespace speech {
+
+using game::Category;
+using game::DieAdvice;
+using game::Side;
+
+namespace {
+
+// "1, 2, 5": die numbers as a list.
+QString numbers(const QList<int> &dice)
+{
+    QStringList shown;
+    for (int i : dice)
+        shown << QString::number(i);
+    return shown.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+QString joined(QStringList parts)
+{
+    for (QString &part : parts)
+        if (!part.isEmpty() && !QStringLiteral(".!?").contains(part.back()))
+            part += QLatin1Char('.');
+    return parts.join(QLatin1Char(' '));
+}
+
+QString Sentences::heading(Side side) const
+{
+    return side == Side::Player ? game::sheet::header(game::sheet::kPlayerColumn).trimmed()
+                                : m_match.rival().columnHeader().trimmed();
+}
+
+// ---- The dice
+
+QString Sentences::die(int i) const
+{
+    const int face = m_match.face(i);
+    if (face == 0 && !m_match.rolling(i))
+        //: A die as a screen reader names it before it is thrown; %1 is its number, 1 to 5.
+        return QCoreApplication::translate("Speech", "Dé %1 : pas encore lancé").arg(i);
+    if (face == 0)
+        //: A die as a screen reader names it while it rolls; %1 is its number, 1 to 5.
+        return QCoreApplication::translate("Speech", "Dé %1 : en train de rouler").arg(i);
+    const bool kept = m_match.isKept(i);
+    // What the "Conseil" plate on the die shows, said too.
+    const bool keep = m_match.advice(i) == DieAdvice::Keep, again = m_match.advice(i) == DieAdvice::Release;
+    const char *name = nullptr;
+    if (kept && keep)
+        //: A kept die the advice keeps, as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.
+        name = QT_TRANSLATE_NOOP("Speech", "Dé %1 : %2, gardé, conseil : à garder");
+    else if (kept && again)
+        //: A kept die the advice would throw again, as a screen reader names it: %1 its number (1 to 5), %2
+        //: the face it shows.
+        name = QT_TRANSLATE_NOOP("Speech", "Dé %1 : %2, gardé, conseil : à relancer");
+    else if (kept)
+        //: A kept die as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.
+        name = QT_TRANSLATE_NOOP("Speech", "Dé %1 : %2, gardé");
+    else if (keep)
+        //: A die the advice keeps, as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.
+        name = QT_TRANSLATE_NOOP("Speech", "Dé %1 : %2, conseil : à garder");
+    else
+        //: A die as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.
+        name = QT_TRANSLATE_NOOP("Speech", "Dé %1 : %2");
+    return QCoreApplication::translate("Speech", name).arg(i).arg(face);
+}
+
+QString Sentences::thrown() const
+{
+    QStringList dice;
+    for (int i = 1; i <= 5; ++i) {
+        const int face = m_match.face(i);
+        if (m_match.isKept(i))
+            //: A kept die in the list of the five said after a throw: %1 is its face.
+            dice << QCoreApplication::translate("Speech", "%1 gardé").arg(face);
+        else
+            dice << QString::number(face);
+    }
+    if (m_match.rival().sharesTheTable())
+        //: The five dice said after a throw in a game of two at the table: %1 the column of whoever
+        //: threw (MOI or AMI), %2 the dice as in "Dés : %1".
+        return QCoreApplication::translate("Speech", "%1, dés : %2").arg(heading(m_match.playing()), dice.join(QStringLiteral(", ")));
+    //: The five dice said after a throw lands, in their order 1 to 5: "Dés : 3, 3 gardé, 1, 4, 3 gardé".
+    return QCoreApplication::translate("Speech", "Dés : %1").arg(dice.join(QStringLiteral(", ")));
+}
+
+QString Sentences::toggled(int i, bool adviceShown) const
+{
+    const int face = m_match.face(i);
+    QString sentence = m_match.isKept(i)
+                           //: A die the player has just kept, said by the screen reader: %1 its number, %2 its face.
+                           ? QCoreApplication::translate("Speech", "Dé %1 : %2, gardé").arg(i).arg(face)
+                           //: A kept die the player has just released, said by the screen reader.
+                           : QCoreApplication::translate("Speech", "Dé %1 : %2, à relancer").arg(i).arg(face);
+    if (adviceShown) {
+        if (m_match.advice(i) == DieAdvice::Keep)
+            //: Said after a die when the advice would keep it.
+            sentence += QCoreApplication::translate("Speech", ", conseil : à garder");
+        else if (m_match.advice(i) == DieAdvice::Release)
+            //: Said after a die when the advice would throw it again.
+            sentence += QCoreApplication::translate("Speech", ", conseil : à relancer");
+    }
+    return sentence;
+}
+
+QString Sentences::advice() const
+{
+    if (const std::optional<Category> cell = m_match.advisedCell())
+        //: The advice, said by the screen reader: score the hand in that row, such as "Brelan".
+        return QCoreApplication::translate("Speech", "Conseil : marquer en %1").arg(game::sheet::spokenName(*cell));
+    QList<int> keep, again;
+    for (int i = 1; i <= 5; ++i) {
+        if (m_match.advice(i) == DieAdvice::Keep)
+            keep << i;
+        else if (m_match.advice(i) == DieAdvice::Release)
+            again << i;
+    }
+    if (keep.isEmpty() && again.isEmpty())
+        //: The advice, said by the screen reader: keep no die, throw all five again.
+        return QCoreApplication::translate("Speech", "Conseil : tout relancer");
+    QStringList parts;
+    if (keep.size() == 1)
+        //: The advice, said by the screen reader: the one die to keep, by its number 1 to 5.
+        parts << QCoreApplication::translate("Speech", "garder le dé %1").arg(numbers(keep));
+    else if (!keep.isEmpty())
+        //: The advice, said by the screen reader: the dice to keep, by their numbers 1 to 5 ("1, 2, 5").
+        parts << QCoreApplication::translate("Speech", "garder les dés %1").arg(numbers(keep));
+    if (again.size() == 1)
+        //: The advice, said by the screen reader: the one kept die to throw again, by its number 1 to 5.
+        parts << QCoreApplication::translate("Speech", "relancer le dé %1").arg(numbers(again));
+    else if (!again.isEmpty())
+        //: The advice, said by the screen reader: the kept dice to throw again, by their numbers 1 to 5.
+        parts << QCoreApplication::translate("Speech", "relancer les dés %1").arg(numbers(again));
+    //: Between what to keep and what to throw again in the advice said by the screen reader.
+    const QString between = QCoreApplication::translate("Speech", " ; ");
+    //: The advice, said by the screen reader: %1 is what to keep and what to throw again.
+    return QCoreApplication::translate("Speech", "Conseil : %1").arg(parts.join(between));
+}
+
+QString Sentences::adviceMark(int die, DieAdvice advice)
+{
+    if (advice == DieAdvice::Release)
+        //: The mark on a kept die that the advice would throw again, read aloud; %1 is the die, 1 to 5.
+        return QCoreApplication::translate("Speech", "Conseil : relancer le dé %1").arg(die);
+    //: The mark on a die the advice keeps, read aloud; %1 is the die, 1 to 5.
+    return QCoreApplication::translate("Speech", "Conseil : garder le dé %1").arg(die);
+}
+
+// ---- The sheet
+
+QString Sentences::cell(const QString &columnName, int col, int row, const QString &text)
+{
+    namespace sheet = game::sheet;
+    if (row < 0 || row >= sheet::kRowCount || col < 0 || col >= sheet::kColumnCount)
+        return text;
+    const QString what = sheet::translated(sheet::kSpokenRows[size_t(row)]);
+    if (row == sheet::kRowHeader)
+        return col == sheet::kLabelColumn ? what : text;
+    if (col == sheet::kLabelColumn)
+        return what;
+    //: A cell of the sheet as a screen reader says it: %1 the column (MOI or CPU), %2 the row's name,
+    //: %3 what the cell holds.
+    return QCoreApplication::translate("Speech", "%1, %2 : %3")
+        .arg(columnName.trimmed(), what,
+             //: An empty cell of the sheet, as a screen reader says it.
+             text.isEmpty() ? QCoreApplication::translate("Speech", "libre") : text);
+}
+
+QString Sentences::note(Category c, bool advised) const
+{
+    //: After a cell of the sheet, said by the screen reader as the cursor reaches it: what the hand scores there.
+    QString note = QCoreApplication::translate("Speech", "rapporte %1").arg(scoring::points(c, m_match.state()));
+    if (advised)
+        //: After an open cell of the sheet: the advice would score the hand there.
+        note += QCoreApplication::translate("Speech", ", conseil");
+    return note;
+}
+
+QString Sentences::placement(Side side, Category c, bool bonusEarned) const
+{
+    //: A placement said by the screen reader: %1 the column (MOI), %2 the row, %3 the points, %4 the
+    //: column's grand total.
+    QString sentence = QCoreApplication::translate("Speech", "%1, %2 : %3, total %4")
+                           .arg(heading(side), game::sheet::spokenName(c))
+                           .arg(m_match.points(side, c))
+                           .arg(m_match.grandTotal(side));
+    if (bonusEarned)
+        //: Said after a placement that earns the bonus of the face rows: %1 its points.
+        sentence += QCoreApplication::translate("Speech", ", bonus de %1 gagné").arg(m_match.bonus(side));
+    return sentence;
+}
+
+// ---- The computer, the totals, the history
+
+QString Sentences::computerDice() const
+{
+    QStringList dice;
+    for (int i = 1; i <= 5; ++i)
+        if (m_match.face(i) > 0)
+            dice << QString::number(m_match.face(i));
+    if (dice.size() != 5)
+        return {};
+    //: The computer's five dice, said by the screen reader before its move.
+    return QCoreApplication::translate("Speech", "Dés du %1 : %2").arg(heading(Side::Cpu), dice.join(QStringLiteral(", ")));
+}
+
+QString Sentences::totals() const
+{
+    //: The two grand totals, said by the screen reader on request: "Totaux : MOI 57, CPU 62".
+    return QCoreApplication::translate("Speech", "Totaux : %1 %2, %3 %4")
+        .arg(heading(Side::Player))
+        .arg(m_match.grandTotal(Side::Player))
+        .arg(heading(Side::Cpu))
+        .arg(m_match.grandTotal(Side::Cpu));
+}
+
+QString Sentences::now(const QString &lastLine, bool adviceShown) const
+{
+    QStringList parts;
+    const int throwNo = m_match.state().ThrowNo;
+    if (throwNo > 0 && m_match.diceShown()) {
+        //: Said on request: which of the turn's three throws the player has made.
+        parts << QCoreApplication::translate("Speech", "Lancer %1 sur 3").arg(throwNo) << thrown();
+        if (adviceShown)
+            parts << advice();
+    } else if (throwNo == 0) {
+        //: Said on request before the turn's first throw.
+        parts << QCoreApplication::translate("Speech", "Dés pas encore lancés");
+    }
+    if (!lastLine.isEmpty())
+        parts << lastLine;
+    parts << totals();
+    return joined(parts);
+}
+
+QString Sentences::historyOpened() const
+{
+    const game::HistoryLines &history = m_match.state().Listx;
+    const int games = int(history.size());
+    //: Said when the history panel opens: how many games it lists.
+    QString sentence = QCoreApplication::translate("Speech", "Tableau des scores, parties enregistrées : %1").arg(games);
+    if (games > 0)
+        //: Said when the history panel opens, after the count: the last game's two totals, %1 and %3 the
+        //: columns' names (MOI, CPU).
+        sentence += QCoreApplication::translate("Speech", ", la dernière : %1 %2, %3 %4")
+                        .arg(heading(Side::Player))
+                        .arg(history.moi(games - 1).trimmed().toInt())
+                        .arg(heading(Side::Cpu))
+                        .arg(history.cpu(games - 1).trimmed().toInt());
+    return sentence;
+}
+
+QString Sentences::historyClosed()
+{
+    //: Said when the history panel closes.
+    return QCoreApplication::translate("Speech", "Tableau des scores fermé");
+}
+
+} // namespace speech

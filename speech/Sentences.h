@@ -1,0 +1,64 @@
+// Every sentence a screen reader hears of the game, and every name it reads of a die, a cell or an
+// advice mark, made in one place from the match, in one translation context ("Speech"). The
+// announcer only queues and says them; the dice's and the sheet's accessible names come from here.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "game/Category.h"
+#include "game/GameState.h"
+
+namespace match {
+class Match;
+}
+
+namespace speech {
+
+// Parts said one after the other, each ended as a sentence so that the voice pauses between them.
+QString joined(QStringList parts);
+
+class Sentences
+{
+public:
+    explicit Sentences(const match::Match &match) : m_match(match) {}
+
+    // What heads a side's column: "MOI", "CPU", "AMI".
+    QString heading(game::Side side) const;
+
+    // ---- The dice
+    // A die as a screen reader names it: "Dé 3 : 5, gardé, conseil : à garder", "Dé 3 : pas encore lancé".
+    QString die(int die) const;
+    // The five once a throw lands, in their order: "Dés : 3, 3 gardé, 1, 4, 3 gardé" (whose, at a
+    // table of two).
+    QString thrown() const;
+    // A die just kept or released, with the advice on it while it is shown.
+    QString toggled(int die, bool adviceShown) const;
+    // The advice now: the cell to fill, or the dice to keep and to throw again.
+    QString advice() const;
+    // The mark the advice puts on a die, as a screen reader names it.
+    static QString adviceMark(int die, game::DieAdvice advice);
+
+    // ---- The sheet
+    // A cell as a screen reader names it: "MOI, Brelan : 12", "CPU, Full : libre"; columnName
+    // heads the cell's column.
+    static QString cell(const QString &columnName, int col, int row, const QString &text);
+    // What an open cell of the side in play takes now, read after it: "rapporte 12, conseil".
+    QString note(game::Category category, bool advised) const;
+    // A placement just made: "MOI, Brelan : 18, total 57", and the bonus it earned.
+    QString placement(game::Side side, game::Category category, bool bonusEarned) const;
+
+    // ---- The computer, the totals, the history
+    // Its five dice once they lie: "Dés du CPU : 1, 2, 3, 4, 5"; empty while any still rolls.
+    QString computerDice() const;
+    QString totals() const;
+    // All that matters now, on request: the throw, the dice, the advice, the last message, the totals.
+    QString now(const QString &lastLine, bool adviceShown) const;
+    QString historyOpened() const;
+    static QString historyClosed();
+
+private:
+    const match::Match &m_match;
+};
+
+} // namespace speech
