@@ -9,8 +9,6 @@
 #include "game/Language.h"
 #include "game/Sheet.h"
 #include "game/TrayGeometry.h"
-#include "match/Match.h"
-#include "speech/Sentences.h"
 #include "widgets/ScoreSheet.h"
 #include "widgets/Tray.h"
 #include "widgets/controls.h"
@@ -23,7 +21,7 @@ namespace advisor {
 class DieMark : public QWidget
 {
 public:
-    DieMark(int die, QWidget *parent) : QWidget(parent), m_die(die)
+    DieMark(int die, MarkName name, QWidget *parent) : QWidget(parent), m_die(die), m_name(std::move(name))
     {
         setObjectName(QStringLiteral("Conseil%1").arg(die));
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -35,7 +33,7 @@ public:
     void setAdvice(DieAdvice advice)
     {
         m_advice = advice;
-        setAccessibleName(speech::Sentences::adviceMark(m_die, advice));
+        setAccessibleName(m_name(m_die, advice));
         setVisible(advice != DieAdvice::None);
         update();
     }
@@ -63,14 +61,16 @@ protected:
 
 private:
     int m_die;
+    MarkName m_name;
     DieAdvice m_advice = DieAdvice::None;
 };
 
-AdviceMarks::AdviceMarks(QWidget *window, match::Match &match, const widgets::Tray &tray, widgets::ScoreSheet &sheet)
+AdviceMarks::AdviceMarks(QWidget *window, game::Table &match, const widgets::Tray &tray, widgets::ScoreSheet &sheet,
+                         MarkName markName)
     : m_match(match), m_tray(tray), m_sheet(sheet)
 {
     for (int i = 1; i <= 5; ++i) {
-        m_plates[i] = new DieMark(i, window);
+        m_plates[i] = new DieMark(i, markName, window);
         // Over the dice, under every "GARDER" and whatever lies above them (the history panel).
         m_plates[i]->stackUnder(tray.mark(1));
     }

@@ -4,19 +4,19 @@
 // now and the final total to expect. Screen readers hear the advice with each die.
 #pragma once
 
+#include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "advisor/Advisor.h"
 #include "game/Category.h"
 #include "game/GameState.h"
+#include "game/Table.h"
 
 class QWidget;
 
-namespace match {
-class Match;
-}
 namespace widgets {
 class ScoreSheet;
 class Tray;
@@ -27,13 +27,16 @@ namespace advisor {
 class DieMark;
 
 using game::DieAdvice;
+// What a screen reader calls the mark the advice puts on a die (speech::Sentences::adviceMark).
+using MarkName = std::function<QString(int die, DieAdvice advice)>;
 
 class AdviceMarks
 {
 public:
     // The plates are children of window, over the tray's dice; what they show is the match's too,
     // for the sheet, the tray and a screen reader.
-    AdviceMarks(QWidget *window, match::Match &match, const widgets::Tray &tray, widgets::ScoreSheet &sheet);
+    AdviceMarks(QWidget *window, game::Table &match, const widgets::Tray &tray, widgets::ScoreSheet &sheet,
+                MarkName markName);
 
     void clear();
     // The dice to keep (0..4 for dice 1..5): a keep plate on each, a release plate on each die
@@ -46,7 +49,7 @@ public:
 private:
     void show(int die, DieAdvice advice);
 
-    match::Match &m_match;
+    game::Table &m_match;
     const widgets::Tray &m_tray;
     widgets::ScoreSheet &m_sheet;
     std::array<DieMark *, 6> m_plates{};

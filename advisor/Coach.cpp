@@ -6,17 +6,16 @@
 
 #include "advisor/AdviceMarks.h"
 #include "game/Sheet.h"
-#include "match/Match.h"
 
 namespace advisor {
 
 using game::Side;
 
-Coach::Coach(QWidget *window, match::Match &match, const widgets::Tray &tray, widgets::ScoreSheet &sheet,
-             TSpeedButton *Conseil, Files files, QObject *parent)
+Coach::Coach(QWidget *window, game::Table &match, const widgets::Tray &tray, widgets::ScoreSheet &sheet,
+             TSpeedButton *Conseil, Files files, std::function<QString(int, game::DieAdvice)> markName, QObject *parent)
     : QObject(parent), m_match(match), m_state(match.state()),
       m_switch(new AdviceSwitch(Conseil, std::move(files), this)),
-      m_marks(std::make_unique<AdviceMarks>(window, match, tray, sheet))
+      m_marks(std::make_unique<AdviceMarks>(window, match, tray, sheet, std::move(markName)))
 {
     connect(m_switch, &AdviceSwitch::becameReady, this, &Coach::becameReady);
     connect(m_switch, &AdviceSwitch::changed, this, &Coach::refresh);

@@ -8,19 +8,18 @@
 
 #include <QObject>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "advisor/AdviceSwitch.h"
 #include "advisor/Advisor.h"
 #include "advisor/LossLedger.h"
 #include "game/GameState.h"
+#include "game/Table.h"
 
 class QWidget;
 class TSpeedButton;
 
-namespace match {
-class Match;
-}
 namespace widgets {
 class ScoreSheet;
 class Tray;
@@ -38,8 +37,9 @@ public:
     using Solver = AdviceSwitch::Solver;
 
     // window holds the marks under the dice; Conseil is the switch.
-    Coach(QWidget *window, match::Match &match, const widgets::Tray &tray, widgets::ScoreSheet &sheet,
-          TSpeedButton *Conseil, Files files, QObject *parent);
+    // markName: what a screen reader calls the mark on a die.
+    Coach(QWidget *window, game::Table &match, const widgets::Tray &tray, widgets::ScoreSheet &sheet,
+          TSpeedButton *Conseil, Files files, std::function<QString(int, game::DieAdvice)> markName, QObject *parent);
     ~Coach() override;
 
     void setSolver(Solver solver) { m_switch->setSolver(std::move(solver)); }
@@ -84,7 +84,7 @@ private:
     void addLoss(double loss);
     void weighKeep(const std::array<bool, 5> &keep);
 
-    const match::Match &m_match;
+    const game::Table &m_match;
     const game::GameState &m_state;
     AdviceSwitch *m_switch;
     std::unique_ptr<AdviceMarks> m_marks;

@@ -70,9 +70,10 @@ void TForm1::createSubsystems()
     game::GameState &state = m_match->state();
     m_tray = std::make_unique<widgets::Tray>(std::array<TImage *, 6>{nullptr, Img1, Img2, Img3, Img4, Img5},
                                              std::array<TLabel *, 6>{nullptr, Lab1, Lab2, Lab3, Lab4, Lab5}, Mem);
-    m_sheet = std::make_unique<widgets::ScoreSheet>(SG, *new match::SheetModel(*m_match, m_match));
+    auto *sheetModel = new match::SheetModel(*m_match, m_match);
+    m_sheet = std::make_unique<widgets::ScoreSheet>(SG, *sheetModel);
     // A screen reader names each cell by its column's header: "AMI, Brelan : 12".
-    SG->CellSpeech = [model = m_sheet->model()](int col, int row, const QString &text) {
+    SG->CellSpeech = [model = sheetModel](int col, int row, const QString &text) {
         return speech::Sentences::cell(model->text(col, game::sheet::kRowHeader), col, row, text);
     };
     m_conductor = new app::Conductor(Label5, LanceD, Valider, SG, state, this);
@@ -90,7 +91,8 @@ void TForm1::createSubsystems()
     m_history = new history::History({this, Scores, Lmoi, Lcpu, Label1}, state.Listx, this);
     Conseil->setCheckable(true);
     m_coach = new advisor::Coach(this, *m_match, *m_tray, *m_sheet, Conseil,
-                                 {game::settingsFile(), QDir(cache).filePath(QStringLiteral("conseil.bin"))}, this);
+                                 {game::settingsFile(), QDir(cache).filePath(QStringLiteral("conseil.bin"))},
+                                 speech::Sentences::adviceMark, this);
     m_announcer = new speech::Announcer(
         {*m_match, *m_sheet, Scores, new widgets::Notice(this), [this] { return m_coach->isOn() && m_coach->ready(); }},
         this);

@@ -5,7 +5,6 @@
 
 #include "dice/FacePictures.h"
 #include "dice/Throw.h"
-#include "match/Match.h"
 #include "widgets/BankImg.h"
 #include "widgets/Tray.h"
 
@@ -13,7 +12,7 @@
 
 namespace dice {
 
-PlayerThrow::PlayerThrow(match::Match &match, widgets::Tray &tray, TBankImg *Bank, FacePictures &faces,
+PlayerThrow::PlayerThrow(game::Table &match, widgets::Tray &tray, TBankImg *Bank, FacePictures &faces,
                          std::function<bool()> computerRolling, QObject *parent)
     : QObject(parent), m_match(match), m_tray(tray), m_bank(Bank), m_faces(faces),
       m_computerRolling(std::move(computerRolling))

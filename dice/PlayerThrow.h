@@ -7,13 +7,12 @@
 #include <array>
 #include <functional>
 
+#include "game/Table.h"
+
 
 class QTimer;
 class TBankImg;
 
-namespace match {
-class Match;
-}
 namespace widgets {
 class Tray;
 }
@@ -28,7 +27,7 @@ class PlayerThrow : public QObject
 public:
     // computerRolling tells whether the computer's dice are on the same pictures right now. Bank
     // holds the tumbling-die frames.
-    PlayerThrow(match::Match &match, widgets::Tray &tray, TBankImg *Bank, FacePictures &faces,
+    PlayerThrow(game::Table &match, widgets::Tray &tray, TBankImg *Bank, FacePictures &faces,
                 std::function<bool()> computerRolling, QObject *parent);
 
     QTimer *dieTimer(int i) const { return m_timers[i]; }   // Timer1..Timer5
@@ -61,7 +60,7 @@ private:
     void reportFacesOnceLanded();
     void showKeyIfAtRest(int i);
 
-    match::Match &m_match;
+    game::Table &m_match;
     widgets::Tray &m_tray;
     TBankImg *m_bank;
     FacePictures &m_faces;

@@ -21,7 +21,8 @@ using game::SlideStep;
 using game::Spot;
 
 inline constexpr int kLandingsPerTurn = 15;     // five dice x three throws
-inline constexpr int kFrameCount = 6;           // frames of the tumbling-die strip
+using game::kFrameCount;
+using game::nextFrame;
 inline constexpr std::array<int, 6> kStartFrame = {0, 4, 3, 1, 5, 2};   // dice 1..5 start out of step
 
 struct Landing
@@ -34,8 +35,6 @@ struct Landing
 // again while taken. Marks the spots it takes in spotTaken (indexed 1..29).
 std::array<Landing, kLandingsPerTurn> drawTurn(const std::function<int(int)> &random,
                                                int (&spotTaken)[kSpotCount + 1]);
-
-constexpr int nextFrame(int frame) { return (frame + 1) % kFrameCount; }
 
 // The entry of die (1..5), among the throws made so far (entries up to throwBase + die - 1),
 // whose spot is (left, top); -1 when it lies on none of them.

@@ -46,6 +46,10 @@ inline constexpr std::array<Spot, kSpotCount + 1> kSpots = {{
     {158, 276}, {390, 276}, {274, 291}, {216, 291}, {332, 291},
 }};
 
+// The tumbling die's frames, as the tray shows them while a die rolls in.
+inline constexpr int kFrameCount = 6;
+constexpr int nextFrame(int frame) { return (frame + 1) % kFrameCount; }
+
 struct SlideStep
 {
     int left;       // the die's Left after the tick

@@ -449,11 +449,11 @@ bool Match::cpuKeep()
     return true;
 }
 
-std::optional<opponent::Move> Match::cpuPlay()
+bool Match::cpuPlay()
 {
     game::CpuState &s = m_state;
     if (s.CpuTurn == opponent::kTurns)
-        return std::nullopt;
+        return false;
     const opponent::TakenCategories taken = takenByCpu();
     std::optional<opponent::Move> move;
     if (rival().solvesItsTurns()) {
@@ -467,7 +467,7 @@ std::optional<opponent::Move> Match::cpuPlay()
         move = opponent::chooseMove(hand.toStdString(), taken);
     }
     placeCpuMove(move);
-    return move;
+    return move.has_value();
 }
 
 void Match::placeCpuMove(const std::optional<opponent::Move> &move)

@@ -12,6 +12,7 @@
 
 #include "game/GameState.h"
 #include "game/Hooks.h"
+#include "game/Table.h"
 #include "game/TrayGeometry.h"
 #include "opponent/CpuRules.h"
 #include "opponent/Rival.h"
@@ -22,23 +23,18 @@ class Strategy;
 
 namespace match {
 
-// What "Valider" (or the third throw's gathering) did.
-enum class Validation {
-    Nothing,        // no hand yet, or the third throw's hand is still being gathered
-    StoppedEarly,   // before the third throw: the dice on the table are the hand, gathered next
-    Announced,      // the hand is evaluated and announced; the sheet takes a choice
-};
+using game::Validation;
 
-class Match : public QObject
+class Match : public QObject, public game::Table
 {
     Q_OBJECT
 public:
     explicit Match(QObject *parent = nullptr);
     ~Match() override;
 
-    game::GameState &state() { return m_state; }
-    const game::GameState &state() const { return m_state; }
-    game::Hooks &hooks() { return m_hooks; }
+    game::GameState &state() override { return m_state; }
+    const game::GameState &state() const override { return m_state; }
+    game::Hooks &hooks() override { return m_hooks; }
     game::Rng &rng() { return m_rng; }
 
     // ---- A game and its turns
@@ -58,85 +54,85 @@ public:
     // ---- The dice of whoever plays at the table
     // The next of the turn's three throws: the free dice are thrown (the first draws the turn's
     // fifteen landings). False when no throw is left.
-    bool throwDice();
+    bool throwDice() override;
     // A turn's entry lies behind die i (1..5): the player has thrown it this turn.
-    bool hasEntry(int die) const;
+    bool hasEntry(int die) const override;
     // Where die i lands, or lies.
-    game::Spot landing(int die) const;
+    game::Spot landing(int die) const override;
     // The face die i lands with; 0 without an entry.
     int landingFace(int die) const;
     // Die i has landed: it shows its face.
-    void land(int die);
+    void land(int die) override;
     // Keeps die i, or releases it when kept. False when the die has no entry this turn.
-    bool toggleKeep(int die);
-    int face(int die) const { return m_state.Face[die]; }
+    bool toggleKeep(int die) override;
+    int face(int die) const override { return m_state.Face[die]; }
     // Thrown and on its way; neither rolling nor showing a face, it lies off the tray.
-    bool rolling(int die) const { return m_state.Rolling[die]; }
-    bool isKept(int die) const { return m_state.Kept[die]; }
-    int keptFace(int die) const { return m_state.KeptFace[die]; }
+    bool rolling(int die) const override { return m_state.Rolling[die]; }
+    bool isKept(int die) const override { return m_state.Kept[die]; }
+    int keptFace(int die) const override { return m_state.KeptFace[die]; }
     // Every die shows a face (landed, or kept from an earlier throw).
-    bool diceShown() const;
+    bool diceShown() const override;
     // The five dice as the game counts them: a kept die by its kept face, another by the face it
     // shows, or will show once landed.
-    std::array<int, 5> dice() const;
+    std::array<int, 5> dice() const override;
 
     // ---- Scoring
     // Gathers the third throw's hand, then announces it. False while nothing is to gather.
-    bool gather();
+    bool gather() override;
     // "Valider", or the gathered hand announced.
-    Validation validate();
-    bool sheetOpen() const { return m_state.SheetOpen; }
+    Validation validate() override;
+    bool sheetOpen() const override { return m_state.SheetOpen; }
     // The side whose column takes the hand now.
-    game::Side playing() const { return m_state.Playing; }
+    game::Side playing() const override { return m_state.Playing; }
     // The hand placed in that category of the playing side's column. False when the sheet does
     // not take it now.
-    bool place(game::Category category);
+    bool place(game::Category category) override;
     // A friend's game: the turn goes to the other side; true when that ended the game.
-    bool handOver();
+    bool handOver() override;
 
     // ---- The sheet
-    bool isTaken(game::Side side, game::Category c) const { return m_state.taken(side, c); }
-    int points(game::Side side, game::Category c) const { return m_state.points(side, c); }
-    int bonus(game::Side side) const { return m_state.Bonus[game::TableState::sideIndex(side)]; }
+    bool isTaken(game::Side side, game::Category c) const override { return m_state.taken(side, c); }
+    int points(game::Side side, game::Category c) const override { return m_state.points(side, c); }
+    int bonus(game::Side side) const override { return m_state.Bonus[game::TableState::sideIndex(side)]; }
     int total(game::Side side) const { return m_state.Total[game::TableState::sideIndex(side)]; }
-    int grandTotal(game::Side side) const { return m_state.GrandTotal[game::TableState::sideIndex(side)]; }
+    int grandTotal(game::Side side) const override { return m_state.GrandTotal[game::TableState::sideIndex(side)]; }
     // The grand total as the sheet shows it: "057" once the game is over.
-    QString grandTotalText(game::Side side) const;
+    QString grandTotalText(game::Side side) const override;
     // The end of the game pads both grand totals.
-    void padTotals();
+    void padTotals() override;
     // The next open category of the side after `from` going by step (+1 down, -1 up); from none,
     // the first from the top going down, from the bottom going up.
-    std::optional<game::Category> nextOpen(game::Side side, std::optional<game::Category> from, int step) const;
+    std::optional<game::Category> nextOpen(game::Side side, std::optional<game::Category> from, int step) const override;
 
     // ---- The advice, as data for the tray, the sheet and the screen reader
-    void setAdvice(int die, game::DieAdvice advice);
-    game::DieAdvice advice(int die) const { return m_state.Advice[die]; }
-    void setAdvisedCell(std::optional<game::Category> category);
-    std::optional<game::Category> advisedCell() const;
+    void setAdvice(int die, game::DieAdvice advice) override;
+    game::DieAdvice advice(int die) const override { return m_state.Advice[die]; }
+    void setAdvisedCell(std::optional<game::Category> category) override;
+    std::optional<game::Category> advisedCell() const override;
 
     // ---- The computer's turn
     // The expert's table, once loaded: until then its turns wait.
-    void setExpertTable(std::shared_ptr<const advisor::Strategy> table);
-    bool hasExpertTable() const { return m_expertTable != nullptr; }
+    void setExpertTable(std::shared_ptr<const advisor::Strategy> table) override;
+    bool hasExpertTable() const override { return m_expertTable != nullptr; }
     // Its turn begins: its dice set off.
-    void startCpuTurn();
+    void startCpuTurn() override;
     // Where its die i lands, and with which face.
-    game::Spot cpuLanding(int die) const;
-    int cpuFace(int die) const;
+    game::Spot cpuLanding(int die) const override;
+    int cpuFace(int die) const override;
     // Its die i has landed; true once all five lie still.
-    bool cpuLand(int die);
-    bool cpuDiceLanded() const;
+    bool cpuLand(int die) override;
+    bool cpuDiceLanded() const override;
     // The expert: throws its free dice (the kept ones stay where they lie).
-    void cpuThrow();
+    void cpuThrow() override;
     // The expert, its dice still: keeps some to throw again (true, CpuKept says which), or keeps
     // all five and plays (false).
-    bool cpuKeep();
+    bool cpuKeep() override;
     // Its move, placed on its column; none when its column is full.
-    std::optional<opponent::Move> cpuPlay();
+    bool cpuPlay() override;
     // Its turn is over; true when that ended the game.
-    bool closeCpuTurn();
+    bool closeCpuTurn() override;
     // The end-of-game questions are answered: the computer's counters start afresh.
-    void endGame();
+    void endGame() override;
 
     // ---- The journal: one move a line, language-free
     const QStringList &journal() const { return m_journal; }

@@ -9,7 +9,7 @@
 
 #include "dice/FacePictures.h"
 #include "dice/Throw.h"
-#include "match/Match.h"
+#include "opponent/Rival.h"
 #include "opponent/Expert.h"
 #include "opponent/Rival.h"
 #include "widgets/BankImg.h"
@@ -21,7 +21,7 @@ namespace opponent {
 
 using game::Side;
 
-Opponent::Opponent(QWidget *window, match::Match &match, widgets::Tray &tray, TBankImg *Bank, dice::FacePictures &faces,
+Opponent::Opponent(QWidget *window, game::Table &match, widgets::Tray &tray, TBankImg *Bank, dice::FacePictures &faces,
                    QObject *parent)
     : QObject(parent), m_window(window), m_match(match), m_tray(tray), m_bank(Bank), m_faces(faces),
       m_timer(new QTimer(this))
@@ -34,7 +34,7 @@ Opponent::Opponent(QWidget *window, match::Match &match, widgets::Tray &tray, TB
 
 void Opponent::startTurn()
 {
-    if (m_match.rival().sharesTheTable()) {
+    if (rivalFor(m_match.state().Opponent).sharesTheTable()) {
         handOver();
         return;
     }
@@ -67,7 +67,7 @@ bool Opponent::slideDice()
 
 void Opponent::tick()
 {
-    if (m_match.rival().solvesItsTurns()) {
+    if (rivalFor(m_match.state().Opponent).solvesItsTurns()) {
         expertTick();
         return;
     }
@@ -151,7 +151,7 @@ void Opponent::endOfGame()
     // The padded totals stay on the sheet; the verdict and the history read them from the match.
     m_match.padTotals();
     const QString player = m_match.grandTotalText(Side::Player), second = m_match.grandTotalText(Side::Cpu);
-    const QString verdict = m_match.rival().verdict(player, second);
+    const QString verdict = rivalFor(m_match.state().Opponent).verdict(player, second);
 
     // CpuTurn is 14 while the boxes are open: a Timer7 tick delivered by their loops does nothing.
     EndChoice choice = EndChoice::NewGame;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "game/Table.h"
 #include "opponent/CpuRules.h"
 #include "opponent/EndOfGame.h"
 
@@ -26,9 +27,6 @@ class Strategy;
 namespace dice {
 class FacePictures;
 }
-namespace match {
-class Match;
-}
 namespace widgets {
 class Tray;
 }
@@ -41,7 +39,7 @@ class Opponent : public QObject
 public:
     // window is repainted before the pauses and is the parent of the questions; Bank holds the
     // tumbling-die frames. The match plays the turns; this shows them.
-    Opponent(QWidget *window, match::Match &match, widgets::Tray &tray, TBankImg *Bank, dice::FacePictures &faces,
+    Opponent(QWidget *window, game::Table &match, widgets::Tray &tray, TBankImg *Bank, dice::FacePictures &faces,
              QObject *parent);
 
     QTimer *turnTimer() const { return m_timer; }   // Timer7
@@ -82,7 +80,7 @@ private:
     void handOver();
 
     QWidget *m_window;
-    match::Match &m_match;
+    game::Table &m_match;
     widgets::Tray &m_tray;
     TBankImg *m_bank;
     dice::FacePictures &m_faces;

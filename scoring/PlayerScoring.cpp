@@ -3,7 +3,6 @@
 
 #include <QTimer>
 
-#include "match/Match.h"
 #include "widgets/ScoreSheet.h"
 
 namespace scoring {
@@ -11,7 +10,7 @@ namespace scoring {
 using game::Category;
 using game::Side;
 
-PlayerScoring::PlayerScoring(match::Match &match, widgets::ScoreSheet &sheet, QObject *parent)
+PlayerScoring::PlayerScoring(game::Table &match, widgets::ScoreSheet &sheet, QObject *parent)
     : QObject(parent), m_match(match), m_sheet(sheet), m_timer(new QTimer(this))
 {
     m_timer->setObjectName(QStringLiteral("Timer6"));
@@ -35,7 +34,7 @@ void PlayerScoring::gather()
 
 void PlayerScoring::validate()
 {
-    if (m_match.validate() == match::Validation::StoppedEarly)
+    if (m_match.validate() == game::Validation::StoppedEarly)
         startGathering();
 }
 

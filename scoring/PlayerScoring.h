@@ -7,12 +7,10 @@
 #include <optional>
 
 #include "game/Category.h"
+#include "game/Table.h"
 
 class QTimer;
 
-namespace match {
-class Match;
-}
 namespace widgets {
 class ScoreSheet;
 }
@@ -24,7 +22,7 @@ class PlayerScoring : public QObject
     Q_OBJECT
 public:
     // The match scores; the sheet shows where a click lands and the keyboard's cursor.
-    PlayerScoring(match::Match &match, widgets::ScoreSheet &sheet, QObject *parent);
+    PlayerScoring(game::Table &match, widgets::ScoreSheet &sheet, QObject *parent);
 
     QTimer *gatherTimer() const { return m_timer; }     // Timer6
 
@@ -52,7 +50,7 @@ public:
     void showCursor();
 
 private:
-    match::Match &m_match;
+    game::Table &m_match;
     widgets::ScoreSheet &m_sheet;
     QTimer *m_timer;
     bool m_cursorMoved = false;

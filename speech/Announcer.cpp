@@ -7,7 +7,6 @@
 #include <QWidget>
 
 #include "game/Sheet.h"
-#include "match/Match.h"
 #include "opponent/CpuRules.h"
 #include "opponent/Rival.h"
 #include "scoring/Hand.h"

@@ -18,9 +18,6 @@
 
 class QWidget;
 
-namespace match {
-class Match;
-}
 namespace widgets {
 class Notice;
 class ScoreSheet;
@@ -34,7 +31,7 @@ class Announcer : public QObject
 public:
     struct Parts
     {
-        const match::Match &match;
+        const game::Table &match;
         widgets::ScoreSheet &sheet;     // the notes a screen reader reads on its cells
         QWidget *historyPanel;          // said when it opens
         widgets::Notice *notice;

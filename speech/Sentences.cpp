@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 
 #include "game/Sheet.h"
-#include "match/Match.h"
+#include "opponent/Rival.h"
 #include "scoring/Hand.h"
 
 namespace speech {
@@ -37,7 +37,7 @@ QString joined(QStringList parts)
 QString Sentences::heading(Side side) const
 {
     return side == Side::Player ? game::sheet::header(game::sheet::kPlayerColumn).trimmed()
-                                : m_match.rival().columnHeader().trimmed();
+                                : opponent::rivalFor(m_match.state().Opponent).columnHeader().trimmed();
 }
 
 // ---- The dice
@@ -85,7 +85,7 @@ QString Sentences::thrown() const
         else
             dice << QString::number(face);
     }
-    if (m_match.rival().sharesTheTable())
+    if (opponent::rivalFor(m_match.state().Opponent).sharesTheTable())
         //: The five dice said after a throw in a game of two at the table: %1 the column of whoever
         //: threw (MOI or AMI), %2 the dice as in "Dés : %1".
         return QCoreApplication::translate("Speech", "%1, dés : %2").arg(heading(m_match.playing()), dice.join(QStringLiteral(", ")));

@@ -8,10 +8,8 @@
 
 #include "game/Category.h"
 #include "game/GameState.h"
+#include "game/Table.h"
 
-namespace match {
-class Match;
-}
 
 namespace speech {
 
@@ -21,7 +19,7 @@ QString joined(QStringList parts);
 class Sentences
 {
 public:
-    explicit Sentences(const match::Match &match) : m_match(match) {}
+    explicit Sentences(const game::Table &match) : m_match(match) {}
 
     // What heads a side's column: "MOI", "CPU", "AMI".
     QString heading(game::Side side) const;
@@ -58,7 +56,7 @@ public:
     static QString historyClosed();
 
 private:
-    const match::Match &m_match;
+    const game::Table &m_match;
 };
 
 } // namespace speech

@@ -2,7 +2,7 @@
 #include "widgets/ScoreSheet.h"
 
 #include "game/Sheet.h"
-#include "match/SheetModel.h"
+#include <QAbstractItemModel>
 #include "widgets/controls.h"
 
 namespace widgets {
@@ -11,10 +11,15 @@ namespace sheet = game::sheet;
 using game::Category;
 using game::Side;
 
-ScoreSheet::ScoreSheet(TStringGrid *SG, const match::SheetModel &model)
+ScoreSheet::ScoreSheet(TStringGrid *SG, const QAbstractItemModel &model)
     : m_sg(SG), m_model(model)
 {
     QObject::connect(&model, &QAbstractItemModel::dataChanged, SG, [this] { refresh(); });
+}
+
+QString ScoreSheet::text(int col, int row) const
+{
+    return m_model.index(row, col).data().toString();
 }
 
 void ScoreSheet::reset()
@@ -22,7 +27,7 @@ void ScoreSheet::reset()
     m_playing = Side::Player;
     for (int row = 0; row < sheet::kRowCount; ++row)
         for (int col = 0; col < sheet::kColumnCount; ++col)
-            m_sg->setCells(col, row, m_model.text(col, row));
+            m_sg->setCells(col, row, text(col, row));
 }
 
 void ScoreSheet::setPlaying(Side side)
@@ -46,7 +51,7 @@ void ScoreSheet::refresh()
     // The headers and labels are a fresh sheet's: a game changes only the two columns' cells.
     for (int row = 1; row < sheet::kRowCount; ++row)
         for (Side side : {Side::Player, Side::Cpu})
-            m_sg->setCells(sheet::columnOf(side), row, m_model.text(sheet::columnOf(side), row));
+            m_sg->setCells(sheet::columnOf(side), row, text(sheet::columnOf(side), row));
 }
 
 std::optional<Category> ScoreSheet::categoryAt(int x, int y, Side *side) const

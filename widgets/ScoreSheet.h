@@ -10,10 +10,7 @@
 
 class TStringGrid;
 
-namespace match {
-class Match;
-class SheetModel;
-}
+class QAbstractItemModel;
 
 namespace widgets {
 
@@ -21,10 +18,9 @@ class ScoreSheet
 {
 public:
     // SG shows model, which it follows from then on.
-    ScoreSheet(TStringGrid *SG, const match::SheetModel &model);
+    ScoreSheet(TStringGrid *SG, const QAbstractItemModel &model);
 
     TStringGrid *grid() const { return m_sg; }
-    const match::SheetModel *model() const { return &m_model; }
 
     // A fresh sheet: headers, labels, empty cells and "0" in the computed rows; the player's
     // column is the one in play.
@@ -60,7 +56,9 @@ private:
     int playingColumn() const;
 
     TStringGrid *m_sg;
-    const match::SheetModel &m_model;
+    QString text(int col, int row) const;
+
+    const QAbstractItemModel &m_model;
     game::Side m_playing = game::Side::Player;
 };
 

@@ -5,7 +5,6 @@
 #include <QPainter>
 
 #include "art/Palette.h"
-#include "dice/Throw.h"
 #include "game/TrayGeometry.h"
 #include "widgets/BankImg.h"
 #include "widgets/controls.h"
@@ -105,7 +104,7 @@ bool Tray::roll(int i, int left, int top, TBankImg &bank, int &frame)
     if (slideTowards(i, left, top))
         return true;
     showFrame(i, *bank.GraphicCell(frame));
-    frame = dice::nextFrame(frame);
+    frame = game::nextFrame(frame);
     return false;
 }
 
