@@ -14,11 +14,11 @@ namespace dice {
 
 FacePictures::FacePictures(const QString &folder, QObject *parent) : QObject(parent), m_folder(folder) {}
 
-bool FacePictures::show(TImage *die, const QString &face)
+bool FacePictures::show(TImage *die, int f)
 {
     const QDir folder(m_folder);
+    const QString face = QString::number(f);
     const QString file = face + QStringLiteral(".BMP");
-    const int f = face.toInt();
     // A high-density screen takes the face's 2x file when there is one beside it.
     const int scale = art::scaleFor(die->devicePixelRatioF());
     const bool loaded = (scale == 2 && die->loadFromFile(folder.filePath(face + QStringLiteral("@2x.BMP")), 2))

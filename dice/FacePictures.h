@@ -20,9 +20,9 @@ public:
     // folder: the game's folder, where the face files are.
     FacePictures(const QString &folder, QObject *parent);
 
-    // Shows the file of face ("1".."6") on die; false when the file is missing, unreadable or not
+    // Shows the file of face (1..6, "1.BMP".."6.BMP") on die; false when the file is missing, unreadable or not
     // whole, and the die then shows the face as the game draws it.
-    bool show(TImage *die, const QString &face);
+    bool show(TImage *die, int face);
     // Says in one message the face files the dice could not show since the last report, or that
     // the folder is gone; nothing when all were shown or already said. Called once a throw's dice
     // have all landed, so that a throw brings one box at most.

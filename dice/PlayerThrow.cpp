@@ -84,7 +84,7 @@ void PlayerThrow::tick(int i)
     if (!m_tray.roll(i, at.left, at.top, *m_bank, s.DieFrame[i]))
         return;
     m_match.land(i);
-    m_faces.show(m_tray.die(i), QString::number(m_match.face(i)));
+    m_faces.show(m_tray.die(i), m_match.face(i));
     m_timers[i]->stop();
     showKeyIfAtRest(i);
     reportFacesOnceLanded();

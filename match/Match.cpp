@@ -286,7 +286,10 @@ bool Match::handOver()
         ++m_state.CpuTurnsPlayed;
     m_state.Playing = next;
     emit turnChanged(next);
-    return m_state.CpuTurnsPlayed == opponent::kTurns;
+    if (m_state.CpuTurnsPlayed != opponent::kTurns)
+        return false;
+    emit gameEnded();
+    return true;
 }
 
 // ---- The sheet
@@ -503,8 +506,10 @@ void Match::endGame()
 
 bool Match::closeCpuTurn()
 {
-    ++m_state.CpuTurnsPlayed;
-    return m_state.CpuTurnsPlayed == opponent::kTurns;
+    if (++m_state.CpuTurnsPlayed != opponent::kTurns)
+        return false;
+    emit gameEnded();
+    return true;
 }
 
 // ---- Replay

@@ -157,6 +157,8 @@ signals:
     void cpuMoved(const opponent::Move &move);
     void adviceChanged();
     void gameStarted();
+    // The last placement is made: both columns are full.
+    void gameEnded();
     void sheetChanged();
 
 private:

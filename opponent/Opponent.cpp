@@ -57,7 +57,7 @@ bool Opponent::slideDice()
         if (!m_tray.roll(i, at.left, at.top, *m_bank, s.DieFrame[i]))
             continue;
         // A missing face file is said once all five are down, in one box; the die has landed all the same.
-        m_faces.show(m_tray.die(i), QString::number(m_match.cpuFace(i)));
+        m_faces.show(m_tray.die(i), m_match.cpuFace(i));
         if (m_match.cpuLand(i))
             m_faces.reportFailures();
         return false;   // a landing ends the tick: the dice after it wait for the next one

@@ -57,4 +57,33 @@ for _ in $(seq 40); do
 done
 [ "$(xdotool getwindowfocus getwindowname)" = Form1 ] || fail "the open game did not come to the front"
 kill -0 "$YAMS_PID" || fail "the open game ended"
+
+# Callers that go away before the answer, as a second start that gave up on a stalled game does:
+# the knock, then the line closed at once or half-closed. The open game lives on and still
+# answers the next second start.
+python3 - "$WORK" <<'PY' || fail "no caller could knock on the game's door"
+import glob, hashlib, os, pwd, socket, sys, time
+folder = os.path.realpath(sys.argv[1])
+name = 'yams-%s.socket' % hashlib.sha1(folder.encode()).hexdigest()[:20]
+runtime = [os.environ.get('XDG_RUNTIME_DIR', ''), '/tmp/runtime-' + pwd.getpwuid(os.getuid()).pw_name]
+door = next((os.path.join(d, name) for d in runtime if d and os.path.exists(os.path.join(d, name))), None)
+if not door:
+    sys.exit('no door among ' + repr(runtime))
+for half in (False, False, True, False):
+    s = socket.socket(socket.AF_UNIX)
+    s.connect(door)
+    s.sendall(b'yams:devant\n')
+    if half:
+        s.shutdown(socket.SHUT_WR)
+        time.sleep(0.2)
+    s.close()
+    time.sleep(0.3)
+PY
+sleep 1
+kill -0 "$YAMS_PID" || { cat "$WORK/yams.log" >&2; fail "a caller gone before the answer ended the open game"; }
+rc=0
+(cd "$WORK" && timeout 20 "$YAMS_BIN" --data-dir "$WORK" >"$WORK/yams-3.log" 2>&1) || rc=$?
+[ "$rc" = 0 ] || { cat "$WORK/yams-3.log" >&2; fail "after the callers gone, a second start exited $rc"; }
+wait_box none 3 && fail "a box came up for a second start after the callers gone"
+kill -0 "$YAMS_PID" || fail "the open game ended"
 echo "1 passed, 0 failed"

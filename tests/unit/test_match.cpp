@@ -137,10 +137,12 @@ void TestMatch::aWholeGameOfEachOpponentReplaysToTheSameState()
     QFETCH(int, opponent);
     QFETCH(quint32, seed);
     Match played;
+    QSignalSpy ended(&played, &Match::gameEnded);
     playWholeGame(played, Adversary(opponent), seed);
     if (QTest::currentTestFailed())
         return;
     QVERIFY(played.finished());
+    QCOMPARE(ended.count(), 1);
     QVERIFY(!played.underWay());
     for (Side side : {Side::Player, Side::Cpu}) {
         for (Category c : game::kCategories)
