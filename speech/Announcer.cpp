@@ -1,15 +1,10 @@
+// The announcer: what each step says, gathered, queued and said once.
 #include "speech/Announcer.h"
 
-#include "speech/Sentences.h"
-
-#include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 
-#include "game/Sheet.h"
 #include "opponent/CpuRules.h"
-#include "opponent/Rival.h"
-#include "scoring/Hand.h"
 #include "widgets/Notice.h"
 #include "widgets/ScoreSheet.h"
 
@@ -17,7 +12,6 @@ namespace speech {
 
 using game::Category;
 using game::Side;
-using game::DieAdvice;
 
 namespace {
 
