@@ -1,0 +1,64 @@
+// A finished game as the file of games keeps it: one line of plain, language-free words, from
+// which the game is read back for its review. The seeds of the match's journal stay out: the
+// review needs the dice as they lay, not how they were drawn.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <array>
+#include <optional>
+
+#include "game/Category.h"
+
+namespace match {
+
+class Match;
+
+// One move, in the order it was made.
+struct RecordedMove
+{
+    enum class Kind {
+        Throw,      // the dice of whoever plays at the table, as they lie after the throw (dice 1..5)
+        Keep,       // die `die` kept
+        Release,    // die `die` released
+        Validate,   // "Valider" before the third throw
+        Hand,       // the hand announced: `dice`, sorted
+        Place,      // `side`'s column takes `points` in `category`
+        CpuThrow,   // the expert's dice after its throw
+        CpuKeep,    // the expert keeps `keep` and throws again
+        TakeBack,   // the last placement of the player (or the friend) is taken back, with all after it
+    };
+    Kind kind = Kind::Throw;
+    std::array<int, 5> dice{};
+    std::array<bool, 5> keep{};
+    int die = 0;
+    game::Side side = game::Side::Player;
+    int category = 0;
+    int points = 0;
+
+    friend bool operator==(const RecordedMove &, const RecordedMove &) = default;
+};
+
+struct GameRecord
+{
+    QDateTime date;                 // when the game ended, local time, to the second
+    QString opponent;               // the rival's journal name: computer, expert, friend
+    std::array<int, 2> totals{};    // the grand totals: the player's column, then the second
+    QList<RecordedMove> moves;
+
+    friend bool operator==(const GameRecord &, const GameRecord &) = default;
+};
+
+// The match's game as its journal holds it, with its grand totals, dated `end`.
+GameRecord recordOf(const Match &match, const QDateTime &end);
+
+// The file's line for a record, without its end of line.
+QByteArray toLine(const GameRecord &record);
+// A line read back; none when the game cannot read it (a word it does not know, a placement that
+// does not score what its hand scores, totals that do not add up).
+std::optional<GameRecord> fromLine(QByteArrayView line);
+
+} // namespace match

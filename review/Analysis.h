@@ -1,0 +1,67 @@
+// A finished game set beside perfect play: every decision of the player (and of a friend, by the
+// player's rules), what perfect play would have done, and what the difference cost in expected
+// points. The expert's own moves are shown too; they cost nothing. Rules only: no widgets.
+#pragma once
+
+#include <QList>
+#include <array>
+
+#include "game/Category.h"
+#include "match/Record.h"
+
+namespace advisor {
+class Strategy;
+}
+
+namespace review {
+
+struct Decision
+{
+    enum class Kind {
+        Keep,   // after throw `throwNo` (1 or 2): the dice kept for the next throw; all five is stopping
+        Cell,   // the cell the hand went to
+    };
+    Kind kind = Kind::Keep;
+    int throwNo = 0;                // Keep: the throw just made; Cell: the throws the turn had
+    std::array<int, 5> dice{};      // the five dice on the tray, die 1..5
+    // Keep
+    std::array<bool, 5> kept{};
+    std::array<bool, 5> bestKept{}; // perfect play's keep, on the dice already kept where faces are alike
+    // Cell
+    int category = 0, points = 0;
+    int bestCategory = 0, bestPoints = 0;
+    // Expected points lost against perfect play (0 when it matched); only for judged decisions.
+    double loss = 0;
+    bool judged = true;             // false: the expert's own move, shown as it played
+    bool takenBack = false;         // Cell: this placement was taken back, then played again
+    bool matches() const { return loss < 1e-6; }
+};
+
+// One side's part of a turn: its throws and its decisions in order.
+struct Play
+{
+    game::Side side = game::Side::Player;
+    bool judged = true;
+    QList<std::array<int, 5>> throws;   // the dice after each throw
+    QList<Decision> decisions;
+};
+
+struct Turn
+{
+    int number = 0;                     // 1..14
+    QList<Play> plays;                  // the player's, then the second column's
+    std::array<int, 2> totals{};        // the grand totals once the turn is over
+};
+
+struct GameReview
+{
+    QList<Turn> turns;
+    double totalLoss = 0;               // the judged decisions' losses, taken-back ones aside
+    double lossOf(game::Side side) const;
+};
+
+// The review of a game read back from the file. `table` is the player's whole-game table
+// (advisor::Strategy::solve / load with Rules::Player).
+GameReview analyse(const match::GameRecord &game, const advisor::Strategy &table);
+
+} // namespace review
