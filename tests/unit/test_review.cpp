@@ -182,6 +182,7 @@ int grandTotal(const Column &column)
     return scoring::playerTotals(std::span<const int, 15>(column.points)).grandTotal;
 }
 
+#ifdef YAMS_OPTIMISED_BUILD
 // ---- Whole games on the model, read back from its journal
 
 const advisor::Strategy &wholeTable(advisor::Rules rules)
@@ -230,6 +231,7 @@ GameRecord recordOfJournal(const QStringList &journal)
     }
     return r;
 }
+#endif
 
 } // namespace
 
