@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -54,6 +55,8 @@ struct GameRecord
 
 // The match's game as its journal holds it, with its grand totals, dated `end`.
 GameRecord recordOf(const Match &match, const QDateTime &end);
+// The same from a journal's lines and the two grand totals (the player's column, then the second).
+GameRecord recordOf(const QStringList &journal, const std::array<int, 2> &totals, const QDateTime &end);
 
 // The file's line for a record, without its end of line.
 QByteArray toLine(const GameRecord &record);
