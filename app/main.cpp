@@ -59,11 +59,16 @@ QtMessageHandler g_qtHandler = nullptr;
 void noDisplayHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtFatalMsg && message.contains(QLatin1String("platform plugin"))) {
-        QString text = QString::fromUtf8(kNoDisplay);
+        // No application yet to install a translation on: the English one is asked directly.
         QTranslator english;
-        if (g_noDisplayLanguage == game::Language::English && english.load(QStringLiteral("yams_en"), QStringLiteral(":/i18n")))
-            text = english.translate("Application", kNoDisplay);
-        std::fprintf(stderr, "yams : %s\n", text.toLocal8Bit().constData());
+        const bool inEnglish = g_noDisplayLanguage == game::Language::English
+                               && english.load(QStringLiteral("yams_en"), QStringLiteral(":/i18n"));
+        auto said = [&](const char *source) {
+            const QString text = inEnglish ? english.translate("Application", source) : QString();
+            return text.isEmpty() ? QString::fromUtf8(source) : text;
+        };
+        const QString text = said(QT_TRANSLATE_NOOP("Application", "yams : %1")).arg(said(kNoDisplay));
+        std::fputs(qPrintable(text + QLatin1Char('\n')), stderr);
         std::fflush(stderr);
         std::_Exit(2);
     }
