@@ -34,6 +34,7 @@ class FacePictures;
 class PlayerThrow;
 }
 namespace history {
+class GamesLog;
 class History;
 }
 namespace opponent {
@@ -221,6 +222,7 @@ private:
     opponent::Opponent *m_opponent = nullptr;
     opponent::OpponentSwitch *m_opponentSwitch = nullptr;   // the expert's table loads only once chosen
     history::History *m_history = nullptr;
+    history::GamesLog *m_games = nullptr;               // every finished game's moves, for its review
     stats::StatisticsWindow *m_statistics = nullptr;   // made when first opened: nothing of it at start
     advisor::Coach *m_coach = nullptr;                 // loads nothing until switched on
     speech::Announcer *m_announcer = nullptr;
