@@ -12,6 +12,10 @@ namespace app {
 Opened openForPlay(const QString &folder, const QString &shipped)
 {
     game::DataFolder data = game::openDataFolder(folder, shipped);
+    // A lock naming another computer may be this one's under an older name: a game open here
+    // answers the knock, and nobody need be asked.
+    if (data.status == game::DataFolder::Status::InUse && !data.otherComputer.isEmpty() && bringToFront(data.path, 1000))
+        return {std::nullopt, 0};
     if (data.status == game::DataFolder::Status::InUse && !data.otherComputer.isEmpty()) {
         // Only the player can tell whether the game on the other computer is still open.
         //: At start, when the data folder is shared and a game on another computer holds it; %1 is

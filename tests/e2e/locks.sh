@@ -86,4 +86,15 @@ rc=0
 [ "$rc" = 0 ] || { cat "$WORK/yams-3.log" >&2; fail "after the callers gone, a second start exited $rc"; }
 wait_box none 3 && fail "a box came up for a second start after the callers gone"
 kill -0 "$YAMS_PID" || fail "the open game ended"
+
+# The computer renamed while the game is open: its lock names the old name. A second start knocks
+# first, and the open game answers; nobody is asked about another computer.
+sed -i '3s/.*/ancien-nom/' "$WORK/yams.lock"
+rc=0
+(cd "$WORK" && timeout 20 "$YAMS_BIN" --data-dir "$WORK" >"$WORK/yams-4.log" 2>&1) &
+SECOND=$!
+wait_box none 15 && { kill "$SECOND" 2>/dev/null; fail "a box came up for a second start after a rename: $BOX"; }
+wait "$SECOND" || rc=$?
+[ "$rc" = 0 ] || { cat "$WORK/yams-4.log" >&2; fail "after a rename, a second start exited $rc"; }
+kill -0 "$YAMS_PID" || fail "the open game ended"
 echo "1 passed, 0 failed"
