@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -10,6 +12,10 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace app {
 
@@ -35,16 +41,27 @@ QString frontDoorName(const QString &folder)
     const QString name = QStringLiteral("yams-%1.socket")
                              .arg(QString::fromLatin1(
                                  QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha1).toHex().left(20)));
-    // The runtime folder is the player's alone; without one Qt uses the temporary folder, and the
-    // socket is still the player's alone (UserAccessOption).
+    // Qt gives no runtime folder when the one it would use is another user's; ours is checked too.
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? name : QDir(runtime).filePath(name);
+    if (runtime.isEmpty())
+        return {};
+#ifdef Q_OS_UNIX
+    const QFileInfo folderInfo(runtime);
+    constexpr QFile::Permissions kOthers = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                           | QFile::WriteOther | QFile::ExeOther;
+    if (!folderInfo.isDir() || folderInfo.isSymLink() || folderInfo.ownerId() != uint(::getuid())
+        || (folderInfo.permissions() & kOthers))
+        return {};
+#endif
+    return QDir(runtime).filePath(name);
 }
 
 FrontDoor::FrontDoor(const QString &folder, QWidget *window)
-    : QObject(window), m_server(new QLocalServer(this)), m_window(window)
+    : QObject(nullptr), m_server(new QLocalServer(this)), m_window(window)
 {
     const QString name = frontDoorName(folder);
+    if (name.isEmpty())
+        return;   // no folder of the player's own: no door
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     // Only the game holding the folder's lock opens its door, so a socket left there is a
     // crashed game's.
@@ -91,6 +108,11 @@ void FrontDoor::admit(QLocalSocket *socket)
         QTimer::singleShot(0, this, &FrontDoor::answer);
 }
 
+void FrontDoor::setWindow(QWidget *window)
+{
+    m_window = window;
+}
+
 bool FrontDoor::listening() const
 {
     return m_server->isListening();
@@ -105,18 +127,20 @@ void FrontDoor::answer()
 
 void FrontDoor::comeToFront()
 {
-    // A box the window waits on (the end of a game) comes to the front with it.
+    // A box the window waits on (the end of a game, a start-up box before any window) comes to
+    // the front with it.
     QWidget *front = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : m_window.data();
     if (!front)
         return;
-    if (m_window->isMinimized())
-        m_window->showNormal();
+    QWidget *window = m_window ? m_window.data() : front;
+    if (window->isMinimized())
+        window->showNormal();
     // The window system grants the focus only to a request more recent than its last change of
     // focus, and the game may have had no event for a long while: a property of its own window
     // changed and synced brings a fresh time (the icon name, which stays the title's). That time
     // reaches the game with the property's event, which may come after this request: so the
     // request is made again, a few times, until the window really has the focus.
-    m_window->setWindowIconText(m_window->windowIconText().isEmpty() ? m_window->windowTitle() : QString());
+    window->setWindowIconText(window->windowIconText().isEmpty() ? window->windowTitle() : QString());
     QGuiApplication::sync();
     front->show();
     front->raise();
@@ -131,17 +155,27 @@ void FrontDoor::comeToFront()
 
 bool bringToFront(const QString &folder, int waitMs)
 {
-    QLocalSocket socket;
-    socket.connectToServer(frontDoorName(folder));
-    if (!socket.waitForConnected(waitMs))
+    const QString name = frontDoorName(folder);
+    if (name.isEmpty())
         return false;
-    socket.write(kKnock);
-    if (!socket.waitForBytesWritten(waitMs))
-        return false;
-    while (!socket.canReadLine())
-        if (!socket.waitForReadyRead(waitMs))
-            return false;
-    return socket.readLine(64) == kAnswer;
+    QDeadlineTimer deadline(waitMs);
+    do {
+        QLocalSocket socket;
+        socket.connectToServer(name);
+        if (socket.waitForConnected(int(deadline.remainingTime()))) {
+            socket.write(kKnock);
+            if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
+                return false;
+            while (!socket.canReadLine() && socket.waitForReadyRead(int(deadline.remainingTime()))) {
+            }
+            if (socket.canReadLine())
+                return socket.readLine(kLineMax) == kAnswer;
+            // Let go unanswered (too many callers at once): knock again.
+        }
+        if (deadline.remainingTime() > kRetryMs)
+            QThread::msleep(kRetryMs);
+    } while (!deadline.hasExpired() && deadline.remainingTime() > kRetryMs);
+    return false;
 }
 
 } // namespace app

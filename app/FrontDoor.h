@@ -14,14 +14,21 @@ class QWidget;
 namespace app {
 
 // The socket a game on folder listens on: in the player's runtime folder, one per data folder.
+// Empty where the player has no runtime folder of their own (owned by them, closed to others):
+// a name in a shared folder could be taken first by another user, who would get every knock.
+// The folder's lock alone then keeps a second game off.
 QString frontDoorName(const QString &folder);
 
-// Listens for as long as it lives, on behalf of the game holding folder's lock.
+// Listens for as long as it lives, on behalf of the game holding folder's lock. It opens as soon
+// as the lock is held, before any window or start-up box: a second start that comes meanwhile is
+// answered, and the window, or the box it waits on, comes to the front once there.
 class FrontDoor : public QObject
 {
     Q_OBJECT
 public:
-    FrontDoor(const QString &folder, QWidget *window);
+    explicit FrontDoor(const QString &folder, QWidget *window = nullptr);
+    // The window that comes to the front from now on.
+    void setWindow(QWidget *window);
     bool listening() const;
 
 signals:
@@ -39,7 +46,9 @@ private:
     int m_callers = 0;      // connected, not let go yet
 };
 
-// Asks the game open on folder to come to the front. True once it has said it did.
+// Asks the game open on folder to come to the front, knocking again until it answers or waitMs
+// have gone by (a game just starting opens its door a moment after taking its lock). True once it
+// has said it did.
 bool bringToFront(const QString &folder, int waitMs = 3000);
 
 } // namespace app

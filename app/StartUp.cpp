@@ -53,6 +53,10 @@ Opened openForPlay(const QString &folder, const QString &shipped)
         return {};
     }
 
+    std::unique_ptr<FrontDoor> door;
+    if (data.lock)
+        door = std::make_unique<FrontDoor>(data.path);
+
     if (data.oddLock && !data.readOnly) {
         //: At start: the lock that keeps a second game off the data folder is no regular file; %1 is
         //: the folder. "yams.lock" is a file name: keep it.
@@ -75,7 +79,7 @@ Opened openForPlay(const QString &folder, const QString &shipped)
                QMessageBox::Warning, QMessageBox::Ok);
     }
 
-    return {std::move(data), 0};
+    return {std::move(data), 0, std::move(door)};
 }
 
 } // namespace app

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <optional>
 
+#include "app/FrontDoor.h"
 #include "game/DataFolder.h"
 
 namespace app {
@@ -17,6 +19,9 @@ struct Opened
     // Without data: 0 when the game already open came to the front, 1 when the player was told
     // why nothing starts.
     int exitCode = 1;
+    // Open as soon as the folder is locked, before any box of the start: a second start is
+    // answered from then on. Null without a lock.
+    std::unique_ptr<FrontDoor> door;
 };
 Opened openForPlay(const QString &folder, const QString &shipped);
 

@@ -116,12 +116,12 @@ int main(int argc, char **argv)
 
     try {
         TForm1 Form1;
+        // A second start on the folder brings this window to the front instead (or the start-up
+        // box it shows first).
+        if (opened.door)
+            opened.door->setWindow(&Form1);
         Form1.show();
         Form1.activateWindow();
-        // A second start on the folder brings this window to the front instead; the window
-        // owns the door.
-        if (opened.data->lock)
-            new app::FrontDoor(opened.data->path, &Form1);
         return app.exec();
     } catch (const std::exception &e) {
         TApplication::ShowException(QString::fromLocal8Bit(e.what()));
