@@ -56,17 +56,27 @@ QString frontDoorName(const QString &folder)
     return QDir(runtime).filePath(name);
 }
 
+QStringList frontDoorNames(const QString &folder)
+{
+    const QString first = frontDoorName(folder);
+    if (first.isEmpty())
+        return {};
+    return {first, first + QStringLiteral(".1"), first + QStringLiteral(".2")};
+}
+
 FrontDoor::FrontDoor(const QString &folder, QWidget *window)
     : QObject(nullptr), m_server(new QLocalServer(this)), m_window(window)
 {
-    const QString name = frontDoorName(folder);
-    if (name.isEmpty())
-        return;   // no folder of the player's own: no door
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     // Only the game holding the folder's lock opens its door, so a socket left there is a
-    // crashed game's.
-    QLocalServer::removeServer(name);
-    m_server->listen(name);
+    // crashed game's. A name something else holds (a folder) is passed for the next.
+    for (const QString &name : frontDoorNames(folder)) {
+        if (QFileInfo(name).isDir())
+            continue;
+        QLocalServer::removeServer(name);
+        if (m_server->listen(name))
+            break;
+    }
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *socket = m_server->nextPendingConnection()) {
             if (m_callers >= kMaxCallers) {
@@ -155,14 +165,18 @@ void FrontDoor::comeToFront()
 
 bool bringToFront(const QString &folder, int waitMs)
 {
-    const QString name = frontDoorName(folder);
-    if (name.isEmpty())
+    const QStringList names = frontDoorNames(folder);
+    if (names.isEmpty())
         return false;
     QDeadlineTimer deadline(waitMs);
     do {
-        QLocalSocket socket;
-        socket.connectToServer(name);
-        if (socket.waitForConnected(int(deadline.remainingTime()))) {
+        for (const QString &name : names) {
+            if (!QFileInfo::exists(name) || QFileInfo(name).isDir())
+                continue;
+            QLocalSocket socket;
+            socket.connectToServer(name);
+            if (!socket.waitForConnected(int(deadline.remainingTime())))
+                continue;
             socket.write(kKnock);
             if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
                 return false;

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class QLocalServer;
 class QLocalSocket;
@@ -18,6 +19,8 @@ namespace app {
 // a name in a shared folder could be taken first by another user, who would get every knock.
 // The folder's lock alone then keeps a second game off.
 QString frontDoorName(const QString &folder);
+// That name, then the ones a game takes when something else stands there (a folder).
+QStringList frontDoorNames(const QString &folder);
 
 // Listens for as long as it lives, on behalf of the game holding folder's lock. It opens as soon
 // as the lock is held, before any window or start-up box: a second start that comes meanwhile is

@@ -49,6 +49,23 @@ rc=0
 wait_box "$FIRST_BOX" 5 && fail "a second box came up during the first game's box"
 cleanup_game
 
+# A folder where the game's door would be: it opens beside it, and a second start finds it.
+printf '000000\r\n' > "$WORK/Scores.txt"
+DOOR="$(python3 -c 'import hashlib,os,sys; print("yams-%s.socket" % hashlib.sha1(os.path.realpath(sys.argv[1]).encode()).hexdigest()[:20])' "$WORK")"
+RUNTIME="${XDG_RUNTIME_DIR:-/tmp/runtime-$(id -un)}"
+rm -f "$RUNTIME/$DOOR"   # a killed game's socket
+mkdir -p "$RUNTIME/$DOOR"
+(cd "$WORK" && exec "$YAMS_BIN" --data-dir "$WORK" >"$WORK/yams.log" 2>&1) &
+YAMS_PID=$!
+WIN="$(find_window --name '^Form1$')"
+[ -n "$WIN" ] || fail "no game window beside a folder at its door's place"
+rc=0
+(cd "$WORK" && timeout 20 "$YAMS_BIN" --data-dir "$WORK" >"$WORK/yams-2.log" 2>&1) || rc=$?
+rmdir "$RUNTIME/$DOOR"
+[ "$rc" = 0 ] || { cat "$WORK/yams-2.log" >&2; fail "with a folder at the door's place, a second start exited $rc"; }
+wait_box none 3 && fail "a box came up with a folder at the door's place"
+cleanup_game
+
 # No runtime folder of the player's: the one Qt would use belongs to another user. No door opens
 # in the shared temporary folder, where another user could take its name first.
 SHARED="$(mktemp -d)"
