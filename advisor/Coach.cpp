@@ -79,12 +79,14 @@ void Coach::refresh()
     m_marks->showKeep(onKeptDice(hand, bestKeep(*strategy, pos, hand, 3 - throwNo).keep, keptDice()));
 }
 
-void Coach::addLoss(double loss)
+std::optional<std::pair<int, double>> Coach::addLoss(double loss)
 {
     // The ledger is the player's own: a friend's choices are advised, not counted.
     if (m_state.Playing != Side::Player)
-        return;
-    m_ledger.add(std::popcount(unsigned(position().taken)) + 1, loss);
+        return std::nullopt;
+    const int turn = std::popcount(unsigned(position().taken)) + 1;
+    m_ledger.add(turn, loss);
+    return std::make_pair(turn, loss);
 }
 
 // What keeping `keep` of the dice on the table costs against the best keep, before the next throw.
@@ -113,13 +115,22 @@ void Coach::stoppingEarly()
 
 void Coach::placing(game::Category category)
 {
+    m_placementLoss.reset();
     const Strategy *strategy = m_switch->strategy();
     if (!strategy || m_state.Res.size() != 5)
         return;
+    m_placementLoss.reset();
     const std::vector<CellAdvice> cells = cellAdvice(*strategy, position(), scoring::handFromList(m_state.Res));
     for (const CellAdvice &a : cells)
         if (a.category == game::number(category))
-            addLoss(cells.front().expectedTotal - a.expectedTotal);
+            m_placementLoss = addLoss(cells.front().expectedTotal - a.expectedTotal);
+}
+
+void Coach::takenBack()
+{
+    if (const auto loss = std::exchange(m_placementLoss, std::nullopt))
+        m_ledger.remove(loss->first, loss->second);
+    refresh();
 }
 
 void Coach::newGame()

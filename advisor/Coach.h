@@ -10,6 +10,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "advisor/AdviceSwitch.h"
 #include "advisor/Advisor.h"
@@ -60,6 +62,7 @@ public:
     void throwing();            // "Lancer les Dés" for the second or third throw: the dice kept
     void stoppingEarly();       // "Valider" before the third throw: the five dice kept
     void placing(game::Category category);   // the hand placed in that category
+    void takenBack();                        // that placement taken back: its loss is forgotten
     void newGame();
 
     // Expected points lost at each of this game's turns (1..14, by the turn they were lost in),
@@ -81,7 +84,8 @@ private:
     Position position() const;
     std::array<bool, 5> keptDice() const;
     bool diceAtRest() const;
-    void addLoss(double loss);
+    // The turn the loss went to: the placement's is forgotten if it is taken back.
+    std::optional<std::pair<int, double>> addLoss(double loss);
     void weighKeep(const std::array<bool, 5> &keep);
 
     const game::Table &m_match;
@@ -89,6 +93,7 @@ private:
     AdviceSwitch *m_switch;
     std::unique_ptr<AdviceMarks> m_marks;
     LossLedger m_ledger;
+    std::optional<std::pair<int, double>> m_placementLoss;
 };
 
 } // namespace advisor

@@ -16,6 +16,13 @@ void LossLedger::add(int turn, double loss)
     m_lost[turn] += std::max(0.0, loss);
 }
 
+void LossLedger::remove(int turn, double loss)
+{
+    if (turn < 1 || turn > game::kCategoryCount || !m_anyLoss)
+        return;
+    m_lost[turn] = std::max(0.0, m_lost[turn] - std::max(0.0, loss));
+}
+
 void LossLedger::newGame()
 {
     if (m_anyLoss) {

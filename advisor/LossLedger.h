@@ -16,6 +16,8 @@ public:
 
     // A decision of turn 1..14 that cost `loss` expected points (a negative one counts as none).
     void add(int turn, double loss);
+    // A decision taken back: what add() counted for it is forgotten.
+    void remove(int turn, double loss);
     void newGame();
     const PerTurn &lostPerTurn() const;
     bool hasLosses() const;

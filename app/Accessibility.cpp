@@ -123,6 +123,9 @@ const Spoken kSpoken[] = {
     {"Adversaire", QT_TRANSLATE_NOOP("Window", "Adversaire"),
      QT_TRANSLATE_NOOP("Window", "Choisit l'adversaire : l'Ordinateur, l'Expert, qui joue parfaitement, ou un ami à la "
                                  "même table. Le choix vaut à partir de la prochaine partie (touche A).")},
+    {"Annuler", QT_TRANSLATE_NOOP("Window", "Annuler"),
+     QT_TRANSLATE_NOOP("Window", "Reprend la dernière case remplie, et la réponse du CPU, tant que les dés n'ont pas été "
+                                 "relancés (Ctrl+Z).")},
     {"Scores", QT_TRANSLATE_NOOP("Window", "Tableau des scores"), ""},
     {"Lmoi", QT_TRANSLATE_NOOP("Window", "Vos totaux passés"), ""},
     {"Lcpu", QT_TRANSLATE_NOOP("Window", "Totaux passés du CPU"), ""},

@@ -18,6 +18,19 @@ Conductor::Conductor(TLabel *Label5, QAbstractButton *LanceD, QAbstractButton *V
 {
 }
 
+void Conductor::setTakeBack(QAbstractButton *Annuler, std::function<bool()> canTakeBack)
+{
+    m_takeBack = Annuler;
+    m_canTakeBack = std::move(canTakeBack);
+    followTakeBack();
+}
+
+void Conductor::followTakeBack()
+{
+    if (m_takeBack)
+        m_takeBack->setEnabled(m_canTakeBack && m_canTakeBack());
+}
+
 void Conductor::say(const QString &text)
 {
     m_line->setText(text);
@@ -28,6 +41,7 @@ void Conductor::say(const QString &text)
 void Conductor::gameStarts()
 {
     m_validate->setEnabled(false);
+    followTakeBack();
 }
 
 namespace {
@@ -44,6 +58,7 @@ void Conductor::newTurn()
 {
     m_throw->setEnabled(true);
     m_sheet->setEnabled(false);
+    followTakeBack();
     // At one table the line says whose turn it is: two players share the dice and the keys.
     if (!opponent::rivalFor(m_state.Opponent).sharesTheTable())
         say(QString());
@@ -63,6 +78,7 @@ void Conductor::thrown(int throwNo, bool clearLine)
     if (throwNo == 3)
         m_throw->setEnabled(false);
     m_validate->setEnabled(true);
+    followTakeBack();
 }
 
 void Conductor::throwHeld()
@@ -96,6 +112,16 @@ void Conductor::evaluated()
 void Conductor::placed()
 {
     m_validate->setEnabled(false);
+}
+
+void Conductor::takenBack()
+{
+    // As just before the click that placed it: the throws over, "Valider" on, the sheet open.
+    m_throw->setEnabled(false);
+    m_validate->setEnabled(true);
+    m_sheet->setEnabled(true);
+    evaluated();
+    followTakeBack();
 }
 
 void Conductor::computerRolling()

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 
 #include "game/GameState.h"
 
@@ -24,6 +25,8 @@ class Conductor : public QObject
 public:
     Conductor(TLabel *Label5, QAbstractButton *LanceD, QAbstractButton *Valider, TStringGrid *SG,
               const game::GameState &state, QObject *parent);
+    // "Annuler" is on exactly while the match can take its last placement back.
+    void setTakeBack(QAbstractButton *Annuler, std::function<bool()> canTakeBack);
 
     // The first game starts: nothing to validate yet.
     void gameStarts();
@@ -39,6 +42,10 @@ public:
     void stoppingEarly();
     void evaluated();
     void placed();
+    // The last placement is taken back: the hand announced again, the sheet open, no throw left.
+    void takenBack();
+    // Whether a take-back is possible may have changed (a turn played, a throw, the game's end).
+    void followTakeBack();
     // ---- The computer
     void computerRolling();
     void computerMoved(const opponent::Move &move);
@@ -58,6 +65,8 @@ private:
     QAbstractButton *m_throw;
     QAbstractButton *m_validate;
     TStringGrid *m_sheet;
+    QAbstractButton *m_takeBack = nullptr;
+    std::function<bool()> m_canTakeBack;
     const game::GameState &m_state;
     QString m_said;     // what the line was last given to say
 };

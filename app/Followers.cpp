@@ -24,6 +24,7 @@ void TForm1::connectFollowers()
     connect(m_match, &Match::stoppingEarly, m_coach, &advisor::Coach::stoppingEarly);
     connect(m_match, &Match::handAnnounced, m_coach, &advisor::Coach::refresh);
     connect(m_match, &Match::aboutToPlace, m_coach, [this](game::Side, game::Category c) { m_coach->placing(c); });
+    connect(m_match, &Match::takenBack, m_coach, &advisor::Coach::takenBack);
     connect(m_coach, &advisor::Coach::becameReady, this, [this] {
         if (m_statistics && m_statistics->isVisible())
             showLostExpectation();
@@ -37,6 +38,7 @@ void TForm1::connectFollowers()
     connect(m_match, &Match::handAnnounced, m_announcer, &speech::Announcer::evaluated);
     connect(m_match, &Match::aboutToPlace, m_announcer, &speech::Announcer::aboutToPlace);
     connect(m_match, &Match::placed, m_announcer, &speech::Announcer::placed);
+    connect(m_match, &Match::takenBack, m_announcer, &speech::Announcer::takenBack);
     connect(m_opponent, &Opponent::rolling, m_announcer, &speech::Announcer::computerRolling);
     connect(m_opponent, &Opponent::expertRolling, m_announcer, &speech::Announcer::computerRolling);
     connect(m_opponent, &Opponent::expertKept, m_announcer, &speech::Announcer::expertKept);

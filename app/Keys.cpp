@@ -83,6 +83,7 @@ void TForm1::connectKeys()
         {Qt::Key_C, [this] { m_coach->toggle(); }},
         {Qt::Key_A, [this] { m_opponentSwitch->next(); }},   // as a click on the switch
         {Qt::Key_N, [this] { NewGameClick(NewGameButton); }},
+        {Qt::CTRL | Qt::Key_Z, [this] { AnnulerClick(Annuler); }},
         {Qt::Key_R, [this] { m_announcer->repeat(); }},
         {Qt::CTRL | Qt::Key_Q, [this] { BB3Click(BB3); }},
     });

@@ -110,6 +110,12 @@ const Control kLayout[] = {
      //: from the next game on.
      QT_TRANSLATE_NOOP("Window", "Adversaire : Ordinateur, Expert ou Un ami, dès la prochaine partie (touche A)"),
      comic(13), qRgb(255, 255, 255), Picture::Opponent, kGlyphLeft, 0},
+    // Added under the tray's right end, where nothing lay: the player's last placement taken back.
+    {"Annuler", &TForm1::Annuler, nullptr, {414, 492, 124, 30},
+     //: The take-back button's caption: the player's last placement is taken back.
+     QT_TRANSLATE_NOOP("Window", "Annuler"),
+     QT_TRANSLATE_NOOP("Window", "Annuler : reprend votre dernière case tant que les dés n'ont pas été relancés (Ctrl+Z)"),
+     comic(13), qRgb(255, 255, 255), Picture::TakeBack, kGlyphLeft, 0},
     // Added to the top strip, where nothing lay: the statistics.
     {"StatsButton", &TForm1::StatsButton, nullptr, {620, 0, 45, 25}, "", QT_TRANSLATE_NOOP("Window", "Statistiques"), {}, 0, Picture::StatsOnWindow, 0, 0},
     // Added to the top strip, between the message line and the statistics: a new game at will.

@@ -143,6 +143,13 @@ void TForm1::connectSubsystems()
     connect(m_match, &Match::placed, m_conductor, &Conductor::placed);
     connect(m_match, &Match::placed, m_opponent, &Opponent::startTurn);
     connect(m_match, &Match::placed, this, [this] { NewTurn(this); });
+    //    The placement may be taken back once the reply to it is over, until the next throw:
+    //    the hand's dice return to the tray, the sheet opens on them again.
+    m_conductor->setTakeBack(Annuler, [this] { return m_match->canTakeBack(); });
+    connect(m_match, &Match::takenBack, m_throw, &PlayerThrow::showDiceAsTheyLie);
+    connect(m_match, &Match::takenBack, m_conductor, &Conductor::takenBack);
+    connect(m_match, &Match::takenBack, m_scoring, &PlayerScoring::showCursor);
+    connect(m_match, &Match::gameEnded, m_conductor, &Conductor::followTakeBack);
 
     // 4. The computer's dice roll in and its move is made; a throw pressed meanwhile goes now.
     //    The expert throws up to three times and keeps dice between throws; its turn waits for
@@ -154,6 +161,7 @@ void TForm1::connectSubsystems()
     connect(m_opponentSwitch, &opponent::OpponentSwitch::expertTableReady, m_opponent, &Opponent::setExpertTable);
     connect(m_match, &Match::cpuMoved, m_conductor, &Conductor::computerMoved);
     connect(m_opponent, &Opponent::turnPlayed, m_throw, &PlayerThrow::throwHeldThrow);
+    connect(m_opponent, &Opponent::turnPlayed, m_conductor, &Conductor::followTakeBack);
 
     // 5. After its fourteenth turn: the result saved, then a new game or leaving.
     connect(m_opponent, &Opponent::gameEnded, this, &TForm1::finishGame);
@@ -276,6 +284,14 @@ void TForm1::NewGameClick(QObject *)
     startGame();
     NewTurn(this);
     m_conductor->gameStarts();
+}
+
+void TForm1::AnnulerClick(QObject *)
+{
+    for (const QTimer *t : {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7})
+        if (t->isActive())
+            return;
+    m_match->takeBack();
 }
 
 void TForm1::NewTurn(QObject *)

@@ -95,6 +95,8 @@ public:
     // same table, from the next game on.
     TSpeedButton *Conseil;
     TSpeedButton *Adversaire;
+    // Beside them, where nothing lay: the player's last placement taken back (Ctrl+Z).
+    TSpeedButton *Annuler;
     // Timers, owned by the subsystem that ticks them.
     QTimer *Timer1, *Timer2, *Timer3, *Timer4, *Timer5;     // the player's dice, 10 ms
     QTimer *Timer6;             // gathering of the player's hand, 1 ms
@@ -162,6 +164,11 @@ public:
     // While dice or the computer are moving it does nothing: the move ends first.
     void NewGameClick(QObject * = nullptr);
     bool gameUnderWay() const;
+
+    // ---- "Annuler" (an addition: the button under the tray, Ctrl+Z). Takes back the last
+    // placement and the computer's reply to it, while no die has been thrown since; while dice or
+    // the computer are moving it does nothing, as a new game.
+    void AnnulerClick(QObject * = nullptr);
 
     // ---- "Conseil" (an addition: the best play, marked; also the key C)
     advisor::Coach *coach() const { return m_coach; }

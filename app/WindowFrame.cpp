@@ -44,6 +44,7 @@ void TForm1::connectControls()
     // The statistics: two buttons (and the key T); while open, they follow the history. Opening
     // them reads the history afresh, so a closed window reads nothing.
     connect(NewGameButton, &QAbstractButton::clicked, this, [this] { NewGameClick(NewGameButton); });
+    connect(Annuler, &QAbstractButton::clicked, this, [this] { AnnulerClick(Annuler); });
     connect(StatsButton, &QAbstractButton::clicked, this, &TForm1::showStatistics);
     connect(PanelStatsButton, &QAbstractButton::clicked, this, &TForm1::showStatistics);
     connect(m_history, &history::History::changed, this, [this] {

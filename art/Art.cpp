@@ -452,6 +452,7 @@ QString pictureName(Picture picture)
     case Picture::Advice: return QStringLiteral("advice");
     case Picture::NewGame: return QStringLiteral("new-game");
     case Picture::Opponent: return QStringLiteral("opponent");
+    case Picture::TakeBack: return QStringLiteral("take-back");
     }
     return QString();
 }
@@ -477,6 +478,7 @@ QImage draw(Picture picture, int scale)
     case Picture::Advice: return adviceGlyph();
     case Picture::NewGame: return newGameGlyph();
     case Picture::Opponent: return opponentGlyph();
+    case Picture::TakeBack: return takeBackGlyph();
     }
     return QImage();
 }

@@ -302,6 +302,30 @@ QImage newGameGlyph()
     return keyed(img, kWindowColor);
 }
 
+QImage takeBackGlyph()
+{
+    QImage img = canvas(20, 18);
+    QPainter p(&img);
+    prepare(p);
+    // An arrow curling back to the left: the placement goes back where it came from.
+    QPainterPath bend;
+    bend.moveTo(6.5, 6.5);
+    bend.lineTo(12, 6.5);
+    bend.cubicTo(19, 6.5, 19, 16, 12, 16);
+    bend.lineTo(8, 16);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(40, 45, 60), 4.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(bend);
+    p.setPen(QPen(QColor(255, 214, 90), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(bend);
+    QPolygonF head({QPointF(1.2, 6.5), QPointF(8, 1.2), QPointF(8, 11.8)});
+    p.setPen(QPen(QColor(40, 45, 60), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(255, 214, 90));
+    p.drawPolygon(head);
+    p.end();
+    return keyed(img, kWindowColor);
+}
+
 QImage closeGlyph()
 {
     // A red key the width of the button, inside a one-pixel margin of the frame's colour.

@@ -118,6 +118,26 @@ void PlayerThrow::showKeyIfAtRest(int i)
         m_tray.showKey(i);
 }
 
+void PlayerThrow::showDiceAsTheyLie()
+{
+    m_tray.parkDice();
+    m_tray.parkMarks();
+    for (int i = 1; i <= 5; ++i) {
+        m_timers[i]->stop();
+        if (!m_match.hasEntry(i) || m_match.face(i) == 0)
+            continue;
+        const game::Spot at = m_match.landing(i);
+        m_tray.place(i, at.left, at.top);
+        m_faces.show(m_tray.die(i), m_match.face(i));
+        if (m_match.isKept(i))
+            m_tray.keep(i, at.left, at.top, m_match.keptFace(i));
+        showKeyIfAtRest(i);
+    }
+    // No diceChanged: nothing was thrown, kept or released; the advice and the speech hear the
+    // take-back itself.
+    m_tray.setThrowIndex(m_match.state().ThrowBase);
+}
+
 void PlayerThrow::toggleKeep(int i)
 {
     // No entries between a placement and the next first throw: the pictures show the computer's dice.

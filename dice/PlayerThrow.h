@@ -43,6 +43,8 @@ public:
     // The player has thrown or kept by the keyboard: from now on each of the player's dice at rest
     // shows the key that keeps or releases it. A player who only clicks never sees them.
     void showKeys();
+    // A placement was taken back: the hand's dice lie on the tray again, kept ones under their marks.
+    void showDiceAsTheyLie();
 
 signals:
     // Throw throwNo (1..3) is made; clearLine: the press itself, not a throw held for the

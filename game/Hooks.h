@@ -32,6 +32,8 @@ public:
         m_generator.seed(seed);
         return seed;
     }
+    // Draws again from a seed taken before: the expert's turn played again after a take-back.
+    void Reseed(quint32 seed) { m_generator.seed(seed); }
     // The next value modulo n: 0 .. n-1.
     int Random(int n) { return static_cast<int>(m_generator.generate() % static_cast<quint32>(n)); }
 

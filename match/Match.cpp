@@ -56,6 +56,9 @@ void Match::newGame(Adversary opponent)
     }
     t.TotalsPadded = false;
     m_journal.clear();
+    m_beforePlace.reset();
+    m_lastPlacement.reset();
+    m_cpuSeeds.clear();
     record({QStringLiteral("game"), rival().journalName()});
     // The expert draws nothing ahead: it throws in its turn; a friend throws the player's dice.
     if (rival().drawsHandsAhead())
@@ -115,6 +118,8 @@ bool Match::throwDice()
     if (s.ThrowNo >= 3)
         return false;   // three throws a turn
     emit aboutToThrow();
+    m_beforePlace.reset();   // a throw of the next turn seals the placement before it
+    m_lastPlacement.reset();
     const quint32 seed = m_rng.Randomize();
     ++s.ThrowNo;
     if (s.ThrowNo == 1) {
@@ -258,8 +263,11 @@ bool Match::place(Category category)
     const Side side = s.Playing;
     if (s.taken(side, category))
         return false;
+    // Kept before anyone hears of it: the copy is the sheet exactly as it stood.
+    m_beforePlace = s;
     emit aboutToPlace(side, category);
     const int scored = scoring::points(category, s);
+    m_lastPlacement = Placement{side, category, scored};
     s.Taken[index(side)][game::number(category)] = true;
     s.Points[index(side)][game::number(category)] = scored;
     if (scored != 0)
@@ -414,7 +422,17 @@ void Match::cpuThrow()
         if (s.CpuKept[i])
             spotTaken[s.CpuSpot[i]] = 1;
     }
-    const quint32 seed = m_rng.Randomize();
+    // Its turn's throws are drawn once: played again after a take-back, they fall the same.
+    QList<quint32> &seeds = m_cpuSeeds[s.CpuTurn];
+    const int throwIndex = s.CpuThrowNo - 1;
+    quint32 seed;
+    if (throwIndex < seeds.size()) {
+        seed = seeds[throwIndex];
+        m_rng.Reseed(seed);
+    } else {
+        seed = m_rng.Randomize();
+        seeds.append(seed);
+    }
     opponent::throwFreeDice([this](int n) { return m_rng.Random(n); }, kept, dice, spotTaken);
     std::array<int, 5> faces{};
     for (int i = 1; i <= 5; ++i) {
@@ -501,7 +519,46 @@ void Match::placeCpuMove(const std::optional<opponent::Move> &move)
 
 void Match::endGame()
 {
+    m_beforePlace.reset();
+    m_lastPlacement.reset();
     m_state.endGame();
+}
+
+// ---- Taking back
+
+bool Match::canTakeBack() const
+{
+    if (!m_beforePlace || finished() || m_state.ThrowNo != 0 || m_state.ThrowPending)
+        return false;
+    if (rival().sharesTheTable())
+        return true;
+    // The computer's reply is over once it has closed as many turns as the player has placed.
+    const int placed = int(std::count(std::begin(m_state.Taken[0]), std::end(m_state.Taken[0]), true));
+    return m_state.CpuTurnsPlayed == placed && m_state.CpuTurn == placed;
+}
+
+bool Match::takeBack()
+{
+    if (!canTakeBack())
+        return false;
+    const Placement undone = *m_lastPlacement;
+    // What is not the game's stays as it is now: the history read since, the folder.
+    game::HistoryLines history = std::move(m_state.Listx);
+    const QString startDir = m_state.StartDir;
+    m_state = *std::exchange(m_beforePlace, std::nullopt);
+    m_lastPlacement.reset();
+    m_state.Listx = std::move(history);
+    m_state.StartDir = startDir;
+    record({QStringLiteral("take-back")});
+    emit turnChanged(m_state.Playing);   // at one table, back to whoever placed
+    emit sheetChanged();
+    emit takenBack(undone.side, undone.category, undone.points);
+    return true;
+}
+
+std::optional<Match::Placement> Match::lastPlacement() const
+{
+    return canTakeBack() ? m_lastPlacement : std::nullopt;
 }
 
 bool Match::closeCpuTurn()
@@ -516,16 +573,12 @@ bool Match::closeCpuTurn()
 
 bool Match::replay(const QStringList &journal, int *failedLine)
 {
-    // The seeds in the order they were drawn: every draw takes the next one.
-    QList<quint32> seeds;
-    for (const QString &line : journal) {
-        const QStringList w = line.split(QLatin1Char(' '));
-        if (w.size() >= 2
-            && (w[0] == QLatin1String("draw") || w[0] == QLatin1String("throw") || w[0] == QLatin1String("cpu-throw")))
-            seeds << w[1].toUInt();
-    }
+    // Every draw takes the seed its own line gives: the game's, on the line after it (its hands'
+    // draw), or the line being played. The expert's turn played again after a take-back draws
+    // nothing: it throws from the seeds it took the first time.
+    quint32 lineSeed = 0;
     const auto ownSeeds = m_hooks.SeedSource;
-    m_hooks.SeedSource = [&seeds] { return seeds.isEmpty() ? 0u : seeds.takeFirst(); };
+    m_hooks.SeedSource = [&lineSeed] { return lineSeed; };
     const auto table = std::exchange(m_expertTable, nullptr);   // the moves are the journal's
     const auto restore = qScopeGuard([&] {
         m_hooks.SeedSource = ownSeeds;
@@ -541,7 +594,11 @@ bool Match::replay(const QStringList &journal, int *failedLine)
         const QString &line = journal[n];
         const QStringList w = line.split(QLatin1Char(' '));
         const QString &op = w[0];
+        if (op == QLatin1String("throw") || op == QLatin1String("cpu-throw"))
+            lineSeed = w.value(1).toUInt();
         if (n == 0 || op == QLatin1String("game")) {
+            const QStringList next = journal.value(n + 1).split(QLatin1Char(' '));
+            lineSeed = next.size() == 2 && next[0] == QLatin1String("draw") ? next[1].toUInt() : 0;
             const opponent::Rival *rival = w.size() == 2 && op == QLatin1String("game") ? opponent::rivalNamed(w[1]) : nullptr;
             if (!rival)
                 return fail(n);
@@ -561,12 +618,17 @@ bool Match::replay(const QStringList &journal, int *failedLine)
             const int die = w[1].toInt();
             if (die < 1 || die > 5 || m_state.Kept[die] != (op == QLatin1String("release")) || !toggleKeep(die))
                 return fail(n);
+        } else if (op == QLatin1String("take-back") && w.size() == 1) {
+            if (!takeBack())
+                return fail(n);
         } else if (op == QLatin1String("validate")) {
             if (validate() != Validation::StoppedEarly)
                 return fail(n);
         } else if (op == QLatin1String("hand")) {
             // The hand is gathered a tick after the third throw, or after an early "Valider".
-            if (!gather() || m_journal.last() != line)
+            // "Valider" pressed on an announced hand announces it again.
+            const bool announced = m_state.Res.size() == 5 ? validate() == Validation::Announced : gather();
+            if (!announced || m_journal.last() != line)
                 return fail(n);
         } else if (op == QLatin1String("place") && w.size() == 4
                    && (w[1] == QLatin1String("1") || rival().sharesTheTable())) {

@@ -4,6 +4,7 @@
 // holds and report the player's acts to it; its signals say what changed.
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 #include <array>
@@ -134,6 +135,23 @@ public:
     // The end-of-game questions are answered: the computer's counters start afresh.
     void endGame() override;
 
+    // ---- Taking back the last placement ("Annuler")
+    struct Placement
+    {
+        game::Side side = game::Side::Player;
+        game::Category category = game::Category::Un;
+        int points = 0;
+    };
+    // The player's last placement (the friend's, at one table) can be taken back: nothing thrown
+    // since, the computer's reply to it played out, the game not over.
+    bool canTakeBack() const;
+    // The sheet, the totals and the computer's column as they were before it, the hand announced
+    // and the sheet open again. The computer plays the same reply when it is placed again: the
+    // original's turns are drawn ahead, the expert's dice are drawn once a turn.
+    bool takeBack();
+    // What the last placement was, while it can be taken back.
+    std::optional<Placement> lastPlacement() const;
+
     // ---- The journal: one move a line, language-free
     const QStringList &journal() const { return m_journal; }
     // Plays a journal on this match, which starts afresh. False where the journal and the game
@@ -160,6 +178,8 @@ signals:
     // The last placement is made: both columns are full.
     void gameEnded();
     void sheetChanged();
+    // The last placement was taken back: the state is as just before it.
+    void takenBack(game::Side side, game::Category category, int points);
 
 private:
     void record(const QStringList &words);
@@ -173,6 +193,11 @@ private:
     game::Rng m_rng{m_hooks};
     std::shared_ptr<const advisor::Strategy> m_expertTable;
     QStringList m_journal;
+    // Before the last placement, while it may be taken back.
+    std::optional<game::GameState> m_beforePlace;
+    std::optional<Placement> m_lastPlacement;
+    // The expert's seeds, turn by turn, throw by throw: a turn played again throws the same dice.
+    QHash<int, QList<quint32>> m_cpuSeeds;
 };
 
 // The same game: every fact of the two states alike, the animation's frames and pauses aside.

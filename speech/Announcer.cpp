@@ -135,6 +135,15 @@ void Announcer::placed()
     queueFirst(sentence);
 }
 
+void Announcer::takenBack(Side side, Category category, int points)
+{
+    m_placing.reset();
+    m_awaitingLanding = false;
+    m_kept = keptNow();   // the hand's dice are back as they were: nothing to say of them
+    queueFirst(m_say.takenBack(side, category, points));
+    evaluated();
+}
+
 void Announcer::newTurn()
 {
     m_awaitingLanding = false;

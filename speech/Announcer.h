@@ -47,6 +47,8 @@ public:
     void aboutToPlace(game::Side side, game::Category category);
     void placed();
     void newTurn();
+    // The last placement was taken back: said first, then the hand announced again.
+    void takenBack(game::Side side, game::Category category, int points);
     // ---- The computer. While its dice roll nothing is said: its move holds the window still a
     // moment, and a screen reader that asks the game anything then gives up on what it was
     // saying. What came meanwhile is said once the dice lie (the latest text of the line only),

@@ -199,6 +199,21 @@ QString Sentences::placement(Side side, Category c, bool bonusEarned) const
     return sentence;
 }
 
+QString Sentences::takenBack(Side side, Category c, int points) const
+{
+    const QString cell = game::sheet::spokenName(c);
+    if (opponent::rivalFor(m_match.state().Opponent).sharesTheTable())
+        return points > 1
+                   //: A placement taken back at a game of two (Ctrl+Z): %1 whose column (MOI, AMI), %2 the
+                   //: row, %3 the points it held.
+                   ? QCoreApplication::translate("Speech", "Annulé pour %1 : %2, %3 points.").arg(heading(side), cell).arg(points)
+                   : QCoreApplication::translate("Speech", "Annulé pour %1 : %2, %3 point.").arg(heading(side), cell).arg(points);
+    return points > 1
+               //: A placement taken back (Ctrl+Z): %1 the row, %2 the points it held.
+               ? QCoreApplication::translate("Speech", "Annulé : %1, %2 points.").arg(cell).arg(points)
+               : QCoreApplication::translate("Speech", "Annulé : %1, %2 point.").arg(cell).arg(points);
+}
+
 // ---- The computer, the totals, the history
 
 QString Sentences::computerDice() const

@@ -45,6 +45,8 @@ public:
     QString note(game::Category category, bool advised) const;
     // A placement just made: "MOI, Brelan : 18, total 57", and the bonus it earned.
     QString placement(game::Side side, game::Category category, bool bonusEarned) const;
+    // A placement taken back: "Annulé : Brelan, 18 points."; at one table, whose it was.
+    QString takenBack(game::Side side, game::Category category, int points) const;
 
     // ---- The computer, the totals, the history
     // Its five dice once they lie: "Dés du CPU : 1, 2, 3, 4, 5"; empty while any still rolls.

@@ -94,6 +94,13 @@ bool Tray::slideTowards(int i, int left, int top)
     return step.landed;
 }
 
+void Tray::place(int i, int left, int top)
+{
+    hideKey(i);
+    m_dice[i]->setTop(top);
+    m_dice[i]->setLeft(left);
+}
+
 void Tray::showFrame(int i, const QImage &frame)
 {
     m_dice[i]->setPicture(frame);

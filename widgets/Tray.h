@@ -36,6 +36,8 @@ public:
     QPoint position(int i) const;
     // One tick of a die sliding in from the left to (left, top): true once it has landed there.
     bool slideTowards(int i, int left, int top);
+    // Die i lies at (left, top) at once: a hand taken back to the tray.
+    void place(int i, int left, int top);
     // Shows a tumbling frame on die i.
     void showFrame(int i, const QImage &frame);
     // One tick of die i rolling in, the player's or the computer's: a step of its slide towards

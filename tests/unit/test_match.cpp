@@ -21,7 +21,7 @@ const std::shared_ptr<const advisor::Strategy> &expertTable()
 
 // A player of the table's side: keeps the dice of its most frequent face, sometimes stops early,
 // and takes the open cell that scores most now.
-void playTableTurn(Match &m, QRandomGenerator &choices)
+void playTableTurn(Match &m, QRandomGenerator &choices, game::GameState *before = nullptr, Category *placed = nullptr)
 {
     QVERIFY(m.throwDice());
     for (int i = 1; i <= 5; ++i)
@@ -58,6 +58,10 @@ void playTableTurn(Match &m, QRandomGenerator &choices)
         }
     QVERIFY(choice);
     const Side side = m.playing();
+    if (before)
+        *before = m.state();
+    if (placed)
+        *placed = *choice;
     QVERIFY(m.place(*choice));
     QVERIFY(m.isTaken(side, *choice));
     QVERIFY(!m.place(*choice));   // once only
@@ -101,6 +105,67 @@ void playWholeGame(Match &m, Adversary opponent, quint32 seed)
     }
 }
 
+// The reply to a placement: the computer's turn, or the friend's hand-over; then the next turn.
+void reply(Match &m)
+{
+    if (m.state().Opponent == Adversary::Friend) {
+        m.handOver();
+    } else {
+        playComputerTurn(m);
+        m.closeCpuTurn();
+    }
+    m.newTurn();
+}
+
+// Plays a whole game taking back every third placement once the reply to it is over, and placing
+// the same again: each take-back gives back the sheet as it stood, each second reply is the first.
+void playWholeGameTakingBack(Match &m, Adversary opponent, quint32 seed)
+{
+    QRandomGenerator choices(seed);
+    m.hooks().SeedSource = [seed = seed * 7919u]() mutable { return seed++; };
+    m.setExpertTable(expertTable());
+    m.newGame(opponent);
+    m.newTurn();
+    QVERIFY(!m.canTakeBack());   // nothing placed yet
+    for (int turn = 0; turn < 2 * opponent::kTurns && !m.finished(); ++turn) {
+        game::GameState before;
+        Category placed = Category::Un;
+        playTableTurn(m, choices, &before, &placed);
+        if (QTest::currentTestFailed())
+            return;
+        const qsizetype placedAt = m.journal().size() - 1;
+        if (opponent != Adversary::Friend) {
+            QVERIFY(!m.canTakeBack());   // the computer's reply is still to come
+            m.startCpuTurn();
+            QVERIFY(!m.takeBack());
+        }
+        reply(m);
+        if (turn % 3 != 1 || m.finished())
+            continue;
+        const game::GameState after = m.state();
+        const QStringList journal = m.journal();
+        QVERIFY(m.canTakeBack());
+        QCOMPARE(m.lastPlacement()->category, placed);
+        QVERIFY(m.takeBack());
+        QVERIFY(match::sameGame(m.state(), before));
+        QCOMPARE(m.journal().constLast(), QStringLiteral("take-back"));
+        QVERIFY(!m.canTakeBack());   // one placement back, no further
+        QVERIFY(m.place(placed));
+        reply(m);
+        QVERIFY(match::sameGame(m.state(), after));
+        // The placement and its reply are the first ones again, the expert's dice included.
+        QCOMPARE(m.journal().mid(journal.size() + 1), journal.mid(placedAt));
+        // A throw of the next turn seals it.
+        QVERIFY(m.canTakeBack());
+        QVERIFY(m.throwDice());
+        QVERIFY(!m.canTakeBack());
+        for (int i = 1; i <= 5; ++i)
+            m.land(i);
+        QVERIFY(m.gather() || m.validate() == match::Validation::StoppedEarly);
+        break;
+    }
+}
+
 int sumOfColumn(const Match &m, Side side)
 {
     int sum = 0;
@@ -120,6 +185,9 @@ private slots:
     void aJournalThatPartsWithTheGameIsRefusedAtItsLine_data();
     void aJournalThatPartsWithTheGameIsRefusedAtItsLine();
     void keepsAndThrowsFollowTheTurn();
+    void aPlacementTakenBackIsPlayedAgainAlike_data();
+    void aPlacementTakenBackIsPlayedAgainAlike();
+    void nothingIsTakenBackOnceTheGameIsOver();
 };
 
 void TestMatch::aWholeGameOfEachOpponentReplaysToTheSameState_data()
@@ -232,6 +300,44 @@ void TestMatch::keepsAndThrowsFollowTheTurn()
                                               m.journal()[6], m.journal()[7], m.journal()[8]}));
     QVERIFY(m.journal()[7].startsWith(QStringLiteral("hand ")));
     QVERIFY(m.journal()[8].startsWith(QStringLiteral("place 1 1 ")));
+}
+
+void TestMatch::aPlacementTakenBackIsPlayedAgainAlike_data()
+{
+    aWholeGameOfEachOpponentReplaysToTheSameState_data();
+}
+
+void TestMatch::aPlacementTakenBackIsPlayedAgainAlike()
+{
+    QFETCH(int, opponent);
+    QFETCH(quint32, seed);
+    Match played;
+    playWholeGameTakingBack(played, Adversary(opponent), seed);
+    if (QTest::currentTestFailed())
+        return;
+    // The journal keeps the take-back, and plays back to the same game through it.
+    QVERIFY(played.journal().contains(QStringLiteral("take-back")));
+    Match replayed;
+    replayed.hooks().SeedSource = [] { return 7u; };
+    int failedLine = 0;
+    QVERIFY2(replayed.replay(played.journal(), &failedLine), qPrintable(played.journal().value(failedLine - 1)));
+    QVERIFY(match::sameGame(replayed.state(), played.state()));
+    QCOMPARE(replayed.journal(), played.journal());
+}
+
+void TestMatch::nothingIsTakenBackOnceTheGameIsOver()
+{
+    for (Adversary opponent : {Adversary::Computer, Adversary::Friend}) {
+        Match m;
+        QSignalSpy takenBack(&m, &Match::takenBack);
+        playWholeGame(m, opponent, 11);
+        QVERIFY(m.finished());
+        QVERIFY(!m.canTakeBack());
+        QVERIFY(!m.takeBack());
+        QVERIFY(!m.lastPlacement());
+        QCOMPARE(takenBack.count(), 0);
+        QVERIFY(!m.journal().contains(QStringLiteral("take-back")));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMatch)
