@@ -43,14 +43,14 @@ public:
     const Figures &figures() const { return m_figures; }
     LostPlot *lostPlot() const { return m_lostPlot; }
 
+    // Opens at the size its figures and charts ask for, as far as the screen allows; what does
+    // not fit scrolls, the button to close it stays in view.
+    void setVisible(bool visible) override;
+
 signals:
     // The player asks to review the last game: from the button (turn 0), or from a turn's bar of
     // the lost points (that turn, 1..14).
     void reviewAsked(int turn);
-
-    // Opens at the size its figures and charts ask for, as far as the screen allows; what does
-    // not fit scrolls, the button to close it stays in view.
-    void setVisible(bool visible) override;
 
 private:
     void display(const Figures &figures);
