@@ -19,6 +19,12 @@ const QByteArray kAnswer = "yams:ok\n";
 // Asked for the front, the window tries for up to a second.
 constexpr int kTries = 10;
 constexpr int kRetryMs = 100;
+// A caller says its one short line at once: one that says nothing within a second, or more than
+// the line, is let go, and only a few are heard at a time. Idle callers can then neither use up
+// the game's files (the door would close for good) nor fill its memory.
+constexpr int kMaxCallers = 8;
+constexpr int kCallerMs = 1000;
+constexpr qint64 kLineMax = 64;
 } // namespace
 
 QString frontDoorName(const QString &folder)
@@ -46,17 +52,34 @@ FrontDoor::FrontDoor(const QString &folder, QWidget *window)
     m_server->listen(name);
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+            if (m_callers >= kMaxCallers) {
+                socket->abort();
+                socket->deleteLater();
+                continue;
+            }
+            ++m_callers;
+            connect(socket, &QObject::destroyed, this, [this] { --m_callers; });
+            socket->setReadBufferSize(kLineMax);
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] { admit(socket); });
+            QTimer::singleShot(kCallerMs, socket, [socket] {
+                socket->abort();
+                socket->deleteLater();
+            });
         }
     });
 }
 
 void FrontDoor::admit(QLocalSocket *socket)
 {
-    if (!socket->canReadLine())
+    if (!socket->canReadLine()) {
+        if (socket->bytesAvailable() >= kLineMax) {
+            socket->abort();   // no knock is this long
+            socket->deleteLater();
+        }
         return;
-    const bool knock = socket->readLine(64) == kKnock;
+    }
+    const bool knock = socket->readLine(kLineMax) == kKnock;
     if (knock) {
         socket->write(kAnswer);
         socket->flush();

@@ -36,6 +36,7 @@ private:
     QLocalServer *m_server;
     QPointer<QWidget> m_window;
     int m_triesLeft = 0;
+    int m_callers = 0;      // connected, not let go yet
 };
 
 // Asks the game open on folder to come to the front. True once it has said it did.

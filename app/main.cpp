@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QLocale>
 #include <QStyleFactory>
+#include <csignal>
 #include <exception>
 #include <optional>
 
@@ -43,6 +44,11 @@ void installTexts(std::optional<game::Language> asked, bool remember)
 
 int main(int argc, char **argv)
 {
+#ifdef SIGXFSZ
+    // Past a file-size limit a write fails, as on a full disk, and the game copes (the table is
+    // kept in memory, not cached); the signal's default would kill the game and its open game.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     // Read before any display is opened: help, version and mistakes answer in the terminal alike
     // with a display and without one.
     nameTheApplication();

@@ -43,6 +43,35 @@ bool writeWhole(const QString &path, const QByteArray &bytes)
            && file.flush();
 }
 
+// What QSettings is given of a file a person edited: QSettings takes neither a byte-order mark
+// nor '#' comments (it reads past them, then refuses to write the file again), so both are left
+// out of its copy; the comment lines ("#" and ";") are put back at the top of what it writes.
+struct Edited
+{
+    QByteArray forQSettings;
+    QByteArray comments;
+};
+
+Edited splitComments(QByteArray bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    Edited out;
+    if (!bytes.contains('#') && !bytes.contains(';')) {
+        out.forQSettings = bytes;
+        return out;
+    }
+    for (const QByteArray &line : bytes.split('\n')) {
+        const QByteArray bare = line.trimmed();
+        QByteArray &to = bare.startsWith('#') || bare.startsWith(';') ? out.comments : out.forQSettings;
+        to += line + '\n';
+    }
+    out.forQSettings.chop(1);   // split() gave a last piece after the last line end
+    if (out.comments.endsWith("\n\n"))
+        out.comments.chop(1);
+    return out;
+}
+
 // The settings' bytes in a folder of our own, where QSettings' lock has nobody to wait for and
 // what it writes is what it would have written in place.
 class PrivateCopy
@@ -71,7 +100,7 @@ QVariant Settings::value(const QString &key, const QVariant &fallback) const
     QByteArray bytes;
     if (readWhole(m_path, bytes) != Found::Read)
         return fallback;
-    const PrivateCopy copy(bytes);
+    const PrivateCopy copy(splitComments(bytes).forQSettings);
     if (!copy.ok())
         return fallback;
     return QSettings(copy.path(), QSettings::IniFormat).value(key, fallback);
@@ -82,7 +111,8 @@ bool Settings::setValue(const QString &key, const QVariant &value)
     QByteArray bytes;
     if (readWhole(m_path, bytes) == Found::Unreadable)
         return false;
-    const PrivateCopy copy(bytes);
+    const Edited edited = splitComments(bytes);
+    const PrivateCopy copy(edited.forQSettings);
     if (!copy.ok())
         return false;
     {
@@ -94,6 +124,7 @@ bool Settings::setValue(const QString &key, const QVariant &value)
     }
     if (readWhole(copy.path(), bytes) != Found::Read)
         return false;
+    bytes.prepend(edited.comments);
 
     QDir().mkpath(QFileInfo(m_path).absolutePath());   // a first run has no settings folder yet
     return replaceWholeFile(m_path, bytes);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <array>
 
 #include "game/Category.h"
@@ -63,5 +64,21 @@ struct GameReview
 // The review of a game read back from the file. `table` is the player's whole-game table
 // (advisor::Strategy::solve / load with Rules::Player).
 GameReview analyse(const match::GameRecord &game, const advisor::Strategy &table);
+
+// One column of the sheet, categories 1..14 (element 0 unused): a crossed-out cell is taken and
+// holds 0.
+struct Column
+{
+    std::array<bool, 15> taken{};
+    std::array<int, 15> points{};
+};
+
+// The same review for moves that take up a game whose sheet already held `start` (the player's
+// column, then the second): a table solved from there (Strategy::solveFrom) is then enough, which
+// a whole-game table takes a minute to be in an unoptimised build.
+GameReview analyseFrom(const match::GameRecord &game, const advisor::Strategy &table, const std::array<Column, 2> &start);
+
+// The faces a keep holds, ascending, as the hand is written ("335"); empty when none is kept.
+QString keptFaces(const std::array<int, 5> &dice, const std::array<bool, 5> &kept);
 
 } // namespace review

@@ -94,6 +94,8 @@ private slots:
     void aRecordOfCopiesThatIsNoFileIsNeverOpened();
     void settingsAreWrittenAsQSettingsWritesThem_data();
     void settingsAreWrittenAsQSettingsWritesThem();
+    void settingsEditedByHandAreSavedAgain_data();
+    void settingsEditedByHandAreSavedAgain();
     void settingsThatAreNoSettingsFileAreNeitherReadNorReplaced_data();
     void settingsThatAreNoSettingsFileAreNeitherReadNorReplaced();
     void aSettingsLockNeverHoldsASave_data();
@@ -711,6 +713,41 @@ void TestApp::settingsAreWrittenAsQSettingsWritesThem()
     // Nothing else is left beside it, Qt's lock included.
     QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("yams.conf")});
+}
+
+void TestApp::settingsEditedByHandAreSavedAgain_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("kept");   // a line of the player's that stays
+    QTest::newRow("a # comment") << QByteArray("# mes réglages\n[adversaire]\nchoix=expert\n") << QByteArray("# mes réglages");
+    QTest::newRow("a ; comment between groups")
+        << QByteArray("[adversaire]\nchoix=expert\n; la langue\n[langue]\nchoix=en\n") << QByteArray("; la langue");
+    QTest::newRow("a byte-order mark") << QByteArray("\xEF\xBB\xBF[adversaire]\r\nchoix=expert\r\n") << QByteArray("choix=expert");
+    QTest::newRow("a mark and a comment, no last line end")
+        << QByteArray("\xEF\xBB\xBF#yams\n[adversaire]\nchoix=expert") << QByteArray("#yams");
+}
+
+// A settings file the player opened in an editor: the game's own keys are still remembered, and
+// the player's other lines stay.
+void TestApp::settingsEditedByHandAreSavedAgain()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, kept);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("yams.conf"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(before) == before.size());
+    }
+    Settings settings(path);
+    QCOMPARE(settings.value(QStringLiteral("adversaire/choix")).toString(), QStringLiteral("expert"));
+    QVERIFY(settings.setValue(QStringLiteral("conseil/actif"), true));
+    QVERIFY(settings.setValue(QStringLiteral("langue/choix"), QStringLiteral("fr")));
+    QCOMPARE(settings.value(QStringLiteral("conseil/actif")).toBool(), true);
+    QCOMPARE(settings.value(QStringLiteral("langue/choix")).toString(), QStringLiteral("fr"));
+    QCOMPARE(settings.value(QStringLiteral("adversaire/choix")).toString(), QStringLiteral("expert"));
+    QVERIFY2(read(path).contains(kept), read(path).constData());
+    QCOMPARE(QSettings(path, QSettings::IniFormat).status(), QSettings::NoError);
 }
 
 void TestApp::settingsThatAreNoSettingsFileAreNeitherReadNorReplaced_data()

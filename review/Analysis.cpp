@@ -1,0 +1,429 @@
+// A finished game walked move by move beside the solved table: each decision of the player (and
+// of a friend) weighed as the live advice weighs it, the computer's moves shown as they were.
+#include "review/Analysis.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "advisor/Advisor.h"
+#include "opponent/CpuRules.h"
+#include "scoring/Hand.h"
+
+namespace review {
+
+using game::Side;
+using match::RecordedMove;
+using Move = RecordedMove::Kind;
+
+namespace {
+
+using Dice = std::array<int, 5>;
+using Mask = std::array<bool, 5>;
+
+constexpr Mask kAllFive = {true, true, true, true, true};
+
+int indexOf(Side side)
+{
+    return side == Side::Player ? 0 : 1;
+}
+
+Side otherSide(Side side)
+{
+    return side == Side::Player ? Side::Cpu : Side::Player;
+}
+
+bool realDice(const Dice &dice)
+{
+    return std::all_of(dice.begin(), dice.end(), [](int f) { return f >= 1 && f <= 6; });
+}
+
+Dice sorted(Dice dice)
+{
+    std::sort(dice.begin(), dice.end());
+    return dice;
+}
+
+int placed(const Column &column)
+{
+    return int(std::count(column.taken.begin() + 1, column.taken.end(), true));
+}
+
+bool full(const Column &column)
+{
+    return placed(column) == game::kCategoryCount;
+}
+
+// The column as the table reads it, as the live advice builds it from the sheet.
+advisor::Position positionOf(const Column &column)
+{
+    advisor::Position p;
+    for (int c = 1; c <= game::kCategoryCount; ++c) {
+        if (column.taken[size_t(c)])
+            p.taken |= quint16(1u << (c - 1));
+        p.scored += column.points[size_t(c)];
+        if (game::isFace(game::categoryNumbered(c)))
+            p.upper += column.points[size_t(c)];
+    }
+    return p;
+}
+
+// What one side has on the table: its throws of this turn, until the placement.
+struct TableTurn
+{
+    bool underWay = false;
+    Side side = Side::Player;
+    int throwNo = 0;
+    Dice dice{};
+    Mask kept{};
+    bool stopped = false;       // "Valider", or the expert keeping all five
+    bool keepWeighed = false;   // the keep after the last throw is in the review already
+    std::optional<Dice> hand;
+};
+
+// All the walk has followed so far, one value: a take-back puts an earlier copy back.
+struct Walk
+{
+    GameReview review;
+    std::array<Column, 2> sheet;
+    Side atTable = Side::Player;
+    TableTurn table;     // the player's, or the friend's
+    TableTurn expert;    // the expert's own dice
+};
+
+// The record of a placement that may be taken back: the walk as it was before it, and its decision.
+struct Undo
+{
+    Walk before;
+    Side side = Side::Player;
+    Decision decision;
+};
+
+class Analyser
+{
+public:
+    Analyser(const match::GameRecord &game, const advisor::Strategy &table, const std::array<Column, 2> &start)
+        : m_table(table), m_friend(game.opponent == QLatin1String("friend")),
+          m_expert(game.opponent == QLatin1String("expert"))
+    {
+        m_walk.sheet = start;
+        for (Column &column : m_walk.sheet) {
+            column.taken[0] = false;
+            column.points[0] = 0;
+        }
+    }
+
+    GameReview run(const QList<RecordedMove> &moves)
+    {
+        for (const RecordedMove &move : moves)
+            follow(move);
+        GameReview review = m_walk.review;
+        review.totalLoss = review.lossOf(Side::Player) + review.lossOf(Side::Cpu);
+        return review;
+    }
+
+private:
+    void follow(const RecordedMove &move)
+    {
+        switch (move.kind) {
+        case Move::Throw: tableThrow(move.dice); break;
+        case Move::Keep:
+        case Move::Release: toggle(move.die, move.kind == Move::Keep); break;
+        case Move::Validate: stopEarly(); break;
+        case Move::Hand:
+            if (m_walk.table.underWay && m_walk.table.throwNo >= 1)
+                m_walk.table.hand = sorted(move.dice);
+            break;
+        case Move::Place: place(move); break;
+        case Move::CpuThrow: expertThrow(move.dice); break;
+        case Move::CpuKeep: expertKeep(move.keep); break;
+        case Move::TakeBack: takeBack(); break;
+        }
+    }
+
+    // The second column is the friend's, by the player's rules, or the computer's, whose bonus
+    // comes a point earlier.
+    bool playerRules(Side side) const { return side == Side::Player || m_friend; }
+
+    int grandTotal(Side side) const
+    {
+        const Column &column = m_walk.sheet[size_t(indexOf(side))];
+        if (playerRules(side))
+            return scoring::playerTotals(std::span<const int, 15>(column.points)).grandTotal;
+        const advisor::Position p = positionOf(column);
+        return opponent::sheetTotals(p.upper, p.scored).totaux;
+    }
+
+    std::array<int, 2> totals() const { return {grandTotal(Side::Player), grandTotal(Side::Cpu)}; }
+
+    // The side's play in the turn its column is at; none once its column is full.
+    Play *playOf(Side side)
+    {
+        const int number = placed(m_walk.sheet[size_t(indexOf(side))]) + 1;
+        if (number > game::kCategoryCount)
+            return nullptr;
+        QList<Turn> &turns = m_walk.review.turns;
+        auto at = std::find_if(turns.begin(), turns.end(), [&](const Turn &t) { return t.number >= number; });
+        if (at == turns.end() || at->number != number) {
+            Turn turn;
+            turn.number = number;
+            turn.totals = totals();
+            at = turns.insert(at, turn);
+        }
+        QList<Play> &plays = at->plays;
+        auto play = std::find_if(plays.begin(), plays.end(), [&](const Play &p) { return p.side == side; });
+        if (play == plays.end()) {
+            Play fresh;
+            fresh.side = side;
+            fresh.judged = playerRules(side);
+            play = side == Side::Player ? plays.insert(plays.begin(), fresh) : plays.insert(plays.end(), fresh);
+        }
+        return &*play;
+    }
+
+    // ---- The table's dice: the player's, or the friend's
+
+    void tableThrow(const Dice &dice)
+    {
+        TableTurn &t = m_walk.table;
+        const Side side = m_friend ? m_walk.atTable : Side::Player;
+        if (!t.underWay) {
+            if (full(m_walk.sheet[size_t(indexOf(side))]))
+                return;
+            t = TableTurn{};
+            t.underWay = true;
+            t.side = side;
+        }
+        if (t.stopped || t.hand || t.throwNo >= 3)
+            return;
+        if (t.throwNo >= 1)
+            weighKeep(t.kept);
+        ++t.throwNo;
+        t.dice = dice;
+        t.keepWeighed = false;
+        if (Play *play = playOf(t.side))
+            play->throws.append(dice);
+    }
+
+    void toggle(int die, bool keep)
+    {
+        TableTurn &t = m_walk.table;
+        if (!t.underWay || t.stopped || t.hand || t.throwNo < 1 || t.throwNo > 2 || die < 1 || die > 5)
+            return;
+        t.kept[size_t(die - 1)] = keep;
+    }
+
+    void stopEarly()
+    {
+        TableTurn &t = m_walk.table;
+        if (!t.underWay || t.stopped || t.hand || t.throwNo < 1 || t.throwNo > 2)
+            return;
+        weighKeep(kAllFive);   // stopping keeps all five
+        t.stopped = true;
+    }
+
+    // The keep after the turn's last throw, weighed before the next throw as the live advice does.
+    void weighKeep(const Mask &kept)
+    {
+        TableTurn &t = m_walk.table;
+        if (t.keepWeighed)
+            return;
+        t.keepWeighed = true;
+        Decision d;
+        d.kind = Decision::Kind::Keep;
+        d.throwNo = t.throwNo;
+        d.dice = t.dice;
+        d.kept = kept;
+        d.bestKept = kept;
+        const Column &column = m_walk.sheet[size_t(indexOf(t.side))];
+        d.judged = realDice(t.dice) && !full(column);
+        if (d.judged) {
+            const advisor::Position position = positionOf(column);
+            const int left = 3 - t.throwNo;
+            const advisor::KeepAdvice best = advisor::bestKeep(m_table, position, t.dice, left);
+            const double chosen = advisor::keepExpectedTotal(m_table, position, t.dice, kept, left);
+            d.loss = std::max(0.0, best.expectedTotal - chosen);
+            // A keep worth the best one is the best: two keeps can tie exactly (1234 or 2346 for a
+            // straight either way), and the review does not name the other one.
+            d.bestKept = d.matches() ? kept : advisor::onKeptDice(t.dice, best.keep, kept);
+        }
+        if (Play *play = playOf(t.side))
+            play->decisions.append(d);
+    }
+
+    // ---- The expert's dice
+
+    void expertThrow(const Dice &dice)
+    {
+        TableTurn &t = m_walk.expert;
+        if (!m_expert)
+            return;   // the original computer's dice are not in its record
+        if (!t.underWay) {
+            if (full(m_walk.sheet[1]))
+                return;
+            t = TableTurn{};
+            t.underWay = true;
+            t.side = Side::Cpu;
+        }
+        if (t.throwNo >= 3)
+            return;
+        ++t.throwNo;
+        t.dice = dice;
+        t.keepWeighed = false;
+        if (Play *play = playOf(Side::Cpu))
+            play->throws.append(dice);
+    }
+
+    // The expert's keep, shown as it kept: it plays its own column perfectly, by its own rules.
+    void expertKeep(const Mask &keep)
+    {
+        TableTurn &t = m_walk.expert;
+        if (!t.underWay || t.keepWeighed || t.throwNo < 1 || t.throwNo > 2)
+            return;
+        t.keepWeighed = true;
+        t.kept = keep;
+        Decision d;
+        d.kind = Decision::Kind::Keep;
+        d.throwNo = t.throwNo;
+        d.dice = t.dice;
+        d.kept = keep;
+        d.bestKept = keep;
+        d.judged = false;
+        if (Play *play = playOf(Side::Cpu))
+            play->decisions.append(d);
+    }
+
+    // ---- Placements
+
+    void place(const RecordedMove &move)
+    {
+        if (!game::isValidCategory(move.category))
+            return;
+        const Side side = move.side;
+        if (m_walk.sheet[size_t(indexOf(side))].taken[size_t(move.category)])
+            return;
+
+        Decision d;
+        d.kind = Decision::Kind::Cell;
+        d.category = d.bestCategory = move.category;
+        d.points = d.bestPoints = move.points;
+        d.judged = false;
+        std::optional<Decision> stop;
+        const TableTurn &t = m_walk.table;
+        const TableTurn &e = m_walk.expert;
+        const bool atTable = t.underWay && t.side == side;
+        const bool expertPlays = !playerRules(side) && e.underWay;
+        if (atTable) {
+            d.throwNo = t.throwNo;
+            const Dice hand = t.hand ? *t.hand : sorted(t.dice);
+            d.dice = realDice(t.dice) && sorted(t.dice) == hand ? t.dice : hand;
+            if (realDice(hand))
+                judgeCell(d, positionOf(m_walk.sheet[size_t(indexOf(side))]), hand);
+        } else if (expertPlays) {
+            // Keeping all five is the expert's way of stopping: shown as the player's "Valider".
+            if (!e.keepWeighed && e.throwNo >= 1 && e.throwNo <= 2) {
+                stop = Decision{};
+                stop->throwNo = e.throwNo;
+                stop->dice = e.dice;
+                stop->kept = stop->bestKept = kAllFive;
+                stop->judged = false;
+            }
+            d.throwNo = e.throwNo;
+            d.dice = e.dice;
+        }
+
+        // A take-back undoes the player's placement, in a friend's game the last one of either
+        // side. The walk is copied before anything of it is written: its lists are shared.
+        if (m_friend || side == Side::Player)
+            m_undo.push_back({m_walk, side, d});
+        if (atTable)
+            m_walk.table = TableTurn{};
+        if (expertPlays)
+            m_walk.expert = TableTurn{};
+        if (Play *play = playOf(side)) {
+            if (stop)
+                play->decisions.append(*stop);
+            play->decisions.append(d);
+        }
+        Column &column = m_walk.sheet[size_t(indexOf(side))];
+        column.taken[size_t(move.category)] = true;
+        column.points[size_t(move.category)] = move.points;
+        if (m_friend)
+            m_walk.atTable = otherSide(side);
+        const int number = placed(column);
+        for (Turn &turn : m_walk.review.turns)
+            if (turn.number == number)
+                turn.totals = totals();
+    }
+
+    void judgeCell(Decision &d, const advisor::Position &position, const Dice &hand)
+    {
+        const std::vector<advisor::CellAdvice> cells = advisor::cellAdvice(m_table, position, hand);
+        const auto chosen = std::find_if(cells.begin(), cells.end(),
+                                         [&](const advisor::CellAdvice &a) { return a.category == d.category; });
+        if (chosen == cells.end())
+            return;
+        d.judged = true;
+        d.loss = std::max(0.0, cells.front().expectedTotal - chosen->expectedTotal);
+        // A cell as good as the best is the best: the review does not name another one.
+        const advisor::CellAdvice &best = d.matches() ? *chosen : cells.front();
+        d.bestCategory = best.category;
+        d.bestPoints = best.points;
+    }
+
+    // The hand stays the same one: the placement is made again into the same play.
+    void takeBack()
+    {
+        if (m_undo.empty())
+            return;
+        Undo undo = std::move(m_undo.back());
+        m_undo.pop_back();
+        m_walk = std::move(undo.before);
+        undo.decision.takenBack = true;
+        if (Play *play = playOf(undo.side))
+            play->decisions.append(undo.decision);
+    }
+
+    const advisor::Strategy &m_table;
+    const bool m_friend;
+    const bool m_expert;
+    Walk m_walk;
+    std::vector<Undo> m_undo;
+};
+
+} // namespace
+
+double GameReview::lossOf(Side side) const
+{
+    double loss = 0;
+    for (const Turn &turn : turns)
+        for (const Play &play : turn.plays)
+            if (play.side == side)
+                for (const Decision &d : play.decisions)
+                    if (d.judged && !d.takenBack)
+                        loss += d.loss;
+    return loss;
+}
+
+GameReview analyse(const match::GameRecord &game, const advisor::Strategy &table)
+{
+    return analyseFrom(game, table, {});
+}
+
+GameReview analyseFrom(const match::GameRecord &game, const advisor::Strategy &table, const std::array<Column, 2> &start)
+{
+    return Analyser(game, table, start).run(game.moves);
+}
+
+QString keptFaces(const std::array<int, 5> &dice, const std::array<bool, 5> &kept)
+{
+    std::array<int, 7> count{};
+    for (size_t i = 0; i < 5; ++i)
+        if (kept[i] && dice[i] >= 1 && dice[i] <= 6)
+            ++count[size_t(dice[i])];
+    QString text;
+    for (int f = 1; f <= 6; ++f)
+        text += QString(count[size_t(f)], QChar(u'0' + f));
+    return text;
+}
+
+} // namespace review
