@@ -12,8 +12,10 @@
 
 #include "advisor/Coach.h"
 #include "game/Language.h"
+#include "history/GamesFile.h"
 #include "history/History.h"
 #include "opponent/OpponentSwitch.h"
+#include "review/ReviewWindow.h"
 #include "stats/StatisticsWindow.h"
 #include "widgets/controls.h"
 
@@ -63,8 +65,10 @@ void TForm1::connectControls()
 
 void TForm1::showStatistics()
 {
-    if (!m_statistics)
+    if (!m_statistics) {
         m_statistics = new stats::StatisticsWindow(this);
+        connect(m_statistics, &stats::StatisticsWindow::reviewAsked, this, &TForm1::showReview);
+    }
     m_statistics->setOpponent(m_history->rival());
     m_statistics->refresh();
     showLostExpectation();
@@ -79,6 +83,20 @@ void TForm1::showLostExpectation()
         m_statistics->showLostExpectation(m_coach->lostPerTurn(), m_coach->strategy()->optimum());
     else
         m_statistics->hideLostExpectation();
+}
+
+void TForm1::showReview(int turn)
+{
+    if (!m_review) {
+        // The file of games lies in the data folder, the game's working directory; the advice's
+        // table is taken when "Conseil" holds a whole one, so nothing is solved twice.
+        const QString games = QDir(QDir::currentPath()).filePath(history::kGamesFile);
+        m_review = new review::ReviewWindow({games, m_adviceCache, [this] { return m_coach->strategy(); }}, *m_faces, this);
+    }
+    m_review->openOn(turn);
+    m_review->show();
+    m_review->raise();
+    m_review->activateWindow();
 }
 
 void TForm1::BA00Click(QObject *)

@@ -167,7 +167,7 @@ StatisticsWindow::StatisticsWindow(QWidget *parent)
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     //: Opens the review of the last finished game, decision by decision (also the key V).
     auto *review = new QPushButton(QCoreApplication::translate("Statistics", "Revoir la partie"), this);
-    review->setObjectName(QStringLiteral("ReviewButton"));
+    review->setObjectName(QStringLiteral("reviewButton"));
     review->setFont(art::comicFont(13));
     review->setAutoDefault(false);
     connect(review, &QPushButton::clicked, this, [this] { emit reviewAsked(0); });
