@@ -23,6 +23,36 @@ const QStringList kQtWithValue = {
 const QStringList kQtFlags = {QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
                               QStringLiteral("dograb")};
 
+// The language a line asks for, read word by word: a line Qt's parser refuses (an unknown option
+// beside --lang en) is still told in that language.
+std::optional<game::Language> languageOnLine(const QStringList &words)
+{
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        QString word = words.at(i);
+        if (word == QLatin1String("--"))
+            break;
+        if (word.startsWith(QLatin1String("--")))
+            word.remove(0, 1);
+        if (word == QLatin1String("-lang") && i + 1 < words.size())
+            return game::languageNamed(words.at(i + 1));
+        if (word.startsWith(QLatin1String("-lang=")))
+            return game::languageNamed(word.mid(6));
+    }
+    return std::nullopt;
+}
+
+// One of the game's own options, as a word given where a value was expected.
+bool isOwnOption(const QString &word)
+{
+    static const QStringList kOwn = {QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("v"),
+                                     QStringLiteral("version"), QStringLiteral("data-dir"), QStringLiteral("lang")};
+    QString bare = word;
+    if (!bare.startsWith(u'-'))
+        return false;
+    bare.remove(0, bare.startsWith(QLatin1String("--")) ? 2 : 1);
+    return kOwn.contains(bare.section(u'=', 0, 0));
+}
+
 } // namespace
 
 Arguments splitQtOptions(const QStringList &arguments)
@@ -113,6 +143,9 @@ CommandLine::CommandLine(const Arguments &arguments)
     } else if (m_parser.isSet(m_lang) && !game::languageNamed(m_parser.value(m_lang))) {
         //: --lang given a value other than fr or en; "fr" and "en" are typed as they are.
         m_mistake = QCoreApplication::translate("Application", "L'option --lang attend fr ou en.");
+    } else if (m_parser.isSet(m_dataDir) && isOwnOption(m_parser.value(m_dataDir))) {
+        // "--data-dir --lang en": the folder was left out, and the next option taken for it.
+        m_mistake = QCoreApplication::translate("Application", "L'option --data-dir attend un dossier.");
     } else if (m_parser.isSet(m_help)) {
         m_action = Action::Help;
     } else if (m_parser.isSet(m_version)) {
@@ -133,8 +166,10 @@ CommandLine::CommandLine(const Arguments &arguments)
         m_dataFolder = m_parser.value(m_dataDir);
     }
     // A mistake elsewhere on the line is told in the language asked for.
-    if (parsed && m_parser.isSet(m_lang))
+    if (parsed && m_parser.isSet(m_lang) && !isOwnOption(m_parser.value(m_lang)))
         m_language = game::languageNamed(m_parser.value(m_lang));
+    else if (!parsed || !arguments.missingValue.isEmpty())
+        m_language = languageOnLine(arguments.game);
 }
 
 int CommandLine::answer() const

@@ -20,6 +20,7 @@
 #include "game/DataFolder.h"
 #include "game/Settings.h"
 #include "game/Sheet.h"
+#include "history/GamesLog.h"
 #include "history/History.h"
 #include "match/SheetModel.h"
 #include "opponent/Opponent.h"
@@ -89,6 +90,7 @@ void TForm1::createSubsystems()
     m_throw = new dice::PlayerThrow(*m_match, *m_tray, Bank, *m_faces, [cpuTimer] { return cpuTimer->isActive(); }, this);
     m_scoring = new scoring::PlayerScoring(*m_match, *m_sheet, this);
     m_history = new history::History({this, Scores, Lmoi, Lcpu, Label1}, state.Listx, this);
+    m_games = new history::GamesLog(QDir::currentPath(), this, this);
     Conseil->setCheckable(true);
     m_adviceCache = QDir(cache).filePath(QStringLiteral("conseil.bin"));
     m_coach = new advisor::Coach(this, *m_match, *m_tray, *m_sheet, Conseil, {game::settingsFile(), m_adviceCache},
@@ -163,7 +165,9 @@ void TForm1::connectSubsystems()
     connect(m_opponent, &Opponent::turnPlayed, m_throw, &PlayerThrow::throwHeldThrow);
     connect(m_opponent, &Opponent::turnPlayed, m_conductor, &Conductor::followTakeBack);
 
-    // 5. After its fourteenth turn: the result saved, then a new game or leaving.
+    // 5. After its fourteenth turn: the game's moves kept at once, for its review; once the
+    //    questions are answered, the result saved, then a new game or leaving.
+    connect(m_match, &Match::gameEnded, this, [this] { m_games->keep(*m_match); });
     connect(m_opponent, &Opponent::gameEnded, this, &TForm1::finishGame);
 
     // An unreadable die face is said after the tick that found it: a box's own loop inside the
@@ -248,6 +252,7 @@ void TForm1::followOpponent()
 
 void TForm1::finishGame(opponent::EndChoice choice)
 {
+    m_games->tellFailure();
     if (choice == opponent::EndChoice::Stay)
         return;
     SaveGameResult(this);
@@ -260,38 +265,6 @@ void TForm1::finishGame(opponent::EndChoice choice)
     // The new game is saved without asking, and the history shows it at its bottom.
     BitBtn1Click(this);
     startGame();
-}
-
-bool TForm1::gameUnderWay() const
-{
-    return m_match->underWay();
-}
-
-void TForm1::NewGameClick(QObject *)
-{
-    for (const QTimer *t : {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7})
-        if (t->isActive())
-            return;
-    if (gameUnderWay()
-        && MsgDlg(this,
-                  //: Asked before a new game replaces the one being played (button or key N).
-                  QCoreApplication::translate("Window", "Abandonner la partie en cours ?\n"
-                                                        "Elle ne sera pas enregistrée."),
-                  QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
-               != QMessageBox::Yes)
-        return;
-    // What "Oui" at the end of a game starts, without the save.
-    startGame();
-    NewTurn(this);
-    m_conductor->gameStarts();
-}
-
-void TForm1::AnnulerClick(QObject *)
-{
-    for (const QTimer *t : {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7})
-        if (t->isActive())
-            return;
-    m_match->takeBack();
 }
 
 void TForm1::NewTurn(QObject *)

@@ -34,6 +34,7 @@ class FacePictures;
 class PlayerThrow;
 }
 namespace history {
+class GamesLog;
 class History;
 }
 namespace opponent {
@@ -229,6 +230,7 @@ private:
     opponent::Opponent *m_opponent = nullptr;
     opponent::OpponentSwitch *m_opponentSwitch = nullptr;   // the expert's table loads only once chosen
     history::History *m_history = nullptr;
+    history::GamesLog *m_games = nullptr;               // every finished game's moves, for its review
     stats::StatisticsWindow *m_statistics = nullptr;   // made when first opened: nothing of it at start
     review::ReviewWindow *m_review = nullptr;          // likewise
     QString m_adviceCache;                             // the player's solved table, for the advice and the review

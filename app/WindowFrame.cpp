@@ -1,5 +1,6 @@
-// TForm1 as a window: its buttons besides the turn's, the statistics, the help and "À propos"
-// pages, closing, and moving the bare window by hand where the window system cannot.
+// TForm1 as a window: its buttons besides the turn's (a new game, "Annuler", the statistics, the
+// help and "À propos" pages), closing, and moving the bare window by hand where the window system
+// cannot.
 #include "app/Unit1.h"
 
 #include <QCoreApplication>
@@ -11,8 +12,10 @@
 #include <QWindow>
 
 #include "advisor/Coach.h"
+#include "app/Conductor.h"
+#include "match/Match.h"
 #include "game/Language.h"
-#include "history/GamesFile.h"
+#include "history/GamesLog.h"
 #include "history/History.h"
 #include "opponent/OpponentSwitch.h"
 #include "review/ReviewWindow.h"
@@ -88,15 +91,49 @@ void TForm1::showLostExpectation()
 void TForm1::showReview(int turn)
 {
     if (!m_review) {
-        // The file of games lies in the data folder, the game's working directory; the advice's
-        // table is taken when "Conseil" holds a whole one, so nothing is solved twice.
-        const QString games = QDir(QDir::currentPath()).filePath(history::kGamesFile);
-        m_review = new review::ReviewWindow({games, m_adviceCache, [this] { return m_coach->strategy(); }}, *m_faces, this);
+        // The file the games are kept in; the advice's table is taken when "Conseil" holds a
+        // whole one, so nothing is solved twice.
+        m_review = new review::ReviewWindow({m_games->path(), m_adviceCache, [this] { return m_coach->strategy(); }},
+                                            *m_faces, this);
     }
     m_review->openOn(turn);
     m_review->show();
     m_review->raise();
     m_review->activateWindow();
+}
+
+// ---- A new game at will, and a placement taken back: nothing while something moves.
+
+bool TForm1::gameUnderWay() const
+{
+    return m_match->underWay();
+}
+
+void TForm1::NewGameClick(QObject *)
+{
+    for (const QTimer *t : {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7})
+        if (t->isActive())
+            return;
+    if (gameUnderWay()
+        && MsgDlg(this,
+                  //: Asked before a new game replaces the one being played (button or key N).
+                  QCoreApplication::translate("Window", "Abandonner la partie en cours ?\n"
+                                                        "Elle ne sera pas enregistrée."),
+                  QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes)
+        return;
+    // What "Oui" at the end of a game starts, without the save.
+    startGame();
+    NewTurn(this);
+    m_conductor->gameStarts();
+}
+
+void TForm1::AnnulerClick(QObject *)
+{
+    for (const QTimer *t : {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7})
+        if (t->isActive())
+            return;
+    m_match->takeBack();
 }
 
 void TForm1::BA00Click(QObject *)

@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QLocale>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <optional>
 
@@ -28,16 +31,49 @@ void nameTheApplication()
     QCoreApplication::setApplicationVersion(QString::fromLatin1(app::kVersion));
 }
 
-// Installs the language every text of the game goes through: --lang, then the one remembered,
-// then the desktop's. A game started with --lang remembers it for the starts without.
+// The language every text of the game goes through: --lang, then the one remembered, then the
+// desktop's.
+game::Language chosenLanguage(std::optional<game::Language> asked)
+{
+    return game::chooseLanguage(asked, game::Settings().value(QString::fromLatin1(game::kLanguageKey)),
+                                QLocale::system().uiLanguages());
+}
+
+// Installs it. A game started with --lang remembers it for the starts without.
 void installTexts(std::optional<game::Language> asked, bool remember)
 {
-    game::Settings settings;
-    const game::Language language = game::chooseLanguage(
-        asked, settings.value(QString::fromLatin1(game::kLanguageKey)), QLocale::system().uiLanguages());
-    TApplication::installLanguage(language);
+    TApplication::installLanguage(chosenLanguage(asked));
     if (asked && remember)
-        settings.setValue(QString::fromLatin1(game::kLanguageKey), game::languageCode(*asked));
+        game::Settings().setValue(QString::fromLatin1(game::kLanguageKey), game::languageCode(*asked));
+}
+
+//: Said in the terminal when the game is started where no screen can be reached (no X11 or
+//: Wayland display).
+const char *const kNoDisplay = QT_TRANSLATE_NOOP("Application", "aucun affichage n'a été trouvé : le jeu se joue sur "
+                                                                "un écran (X11 ou Wayland), lancez-le depuis le bureau.");
+game::Language g_noDisplayLanguage = game::Language::French;
+QtMessageHandler g_qtHandler = nullptr;
+
+// Qt ends a start without any display it can reach by aborting, in English; the player is told in
+// the game's language instead, as a mistake on the command line is (exit code 2).
+void noDisplayHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg && message.contains(QLatin1String("platform plugin"))) {
+        // No application yet to install a translation on: the English one is asked directly.
+        QTranslator english;
+        const bool inEnglish = g_noDisplayLanguage == game::Language::English
+                               && english.load(QStringLiteral("yams_en"), QStringLiteral(":/i18n"));
+        auto said = [&](const char *source) {
+            const QString text = inEnglish ? english.translate("Application", source) : QString();
+            return text.isEmpty() ? QString::fromUtf8(source) : text;
+        };
+        const QString text = said(QT_TRANSLATE_NOOP("Application", "yams : %1")).arg(said(kNoDisplay));
+        std::fputs(qPrintable(text + QLatin1Char('\n')), stderr);
+        std::fflush(stderr);
+        std::_Exit(2);
+    }
+    if (g_qtHandler)
+        g_qtHandler(type, context, message);
 }
 
 } // namespace
@@ -62,7 +98,10 @@ int main(int argc, char **argv)
         return app::CommandLine(arguments).answer();
     }
 
+    g_noDisplayLanguage = chosenLanguage(asked.language());
+    g_qtHandler = qInstallMessageHandler(noDisplayHandler);
     TApplication app(argc, argv);
+    qInstallMessageHandler(g_qtHandler);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     nameTheApplication();
     QGuiApplication::setDesktopFileName(QString::fromLatin1(app::kAppId));

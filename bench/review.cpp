@@ -104,14 +104,10 @@ match::GameRecord playWholeGame(Adversary opponent, quint32 seed, const std::sha
     return match::recordOf(m, QDateTime(QDate(2026, 12, 14), QTime(21, 30, 0)));
 }
 
-// Whatever the reader gives back, a list or a list that may be missing: how many games it holds.
-template <typename Games>
-qsizetype countOf(const Games &games)
+// How many games the reader gave back.
+qsizetype countOf(const history::GamesRead &read)
 {
-    if constexpr (requires { games->size(); })
-        return games ? qsizetype(games->size()) : -1;
-    else
-        return qsizetype(games.size());
+    return read.tooLarge || !read.failure.isEmpty() ? -1 : qsizetype(read.games.size());
 }
 
 // Milliseconds to read the file of games at `path`, the median of `runs`.

@@ -19,14 +19,6 @@ namespace history {
 
 namespace {
 
-// Why nothing was written where a device, a pipe or a folder has the history's name.
-QString notARegularFile()
-{
-    //: Why the history could not be written, shown in brackets under the message: a folder, a
-    //: device or a pipe has the file's name.
-    return QCoreApplication::translate("History", "ce n'est pas un fichier ordinaire");
-}
-
 // The history lives in the working directory, the game's data folder: deleted while the game
 // runs, that folder has no path any more.
 bool folderGone()
@@ -217,7 +209,7 @@ bool History::writeQuietly(const QByteArray &bytes, QString &reason)
     const QFileInfo info(file());
     if (info.exists() && !info.isFile()) {
         // A save follows links: through one to a device it would write to the device.
-        reason = notARegularFile();
+        reason = notARegularFileReason();
         return false;
     }
     QSaveFile saved(file());
@@ -239,7 +231,7 @@ bool History::append(const QByteArray &line, const QString &whatFailed)
         return false;
     }
     if (!QFileInfo(file()).isFile()) {
-        reportWriteFailure(whatFailed, notARegularFile());
+        reportWriteFailure(whatFailed, notARegularFileReason());
         return false;
     }
     QFile file(this->file());

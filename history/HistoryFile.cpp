@@ -45,4 +45,11 @@ QString writeFailureReason(bool folderGone, bool opened, QFileDevice::FileError 
     }
 }
 
+QString notARegularFileReason()
+{
+    //: Why the history (or the file of games, Parties.txt) could not be written or read, shown in
+    //: brackets under the message: a folder, a device or a pipe has the file's name.
+    return QCoreApplication::translate("History", "ce n'est pas un fichier ordinaire");
+}
+
 } // namespace history

@@ -31,5 +31,7 @@ using HistoryLines = game::HistoryLines;
 // whether the folder is gone, whether the file could be opened at all, then the file's error.
 // Empty when nothing more useful can be said.
 QString writeFailureReason(bool folderGone, bool opened, QFileDevice::FileError error);
+// Why nothing was read or written where a device, a pipe or a folder has the file's name.
+QString notARegularFileReason();
 
 } // namespace history

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -44,7 +45,7 @@ struct RecordedMove
 
 struct GameRecord
 {
-    QDateTime date;                 // when the game ended, local time, to the second
+    QDateTime date;                 // when the game ended by the player's clock, to the second, held as UTC
     QString opponent;               // the rival's journal name: computer, expert, friend
     std::array<int, 2> totals{};    // the grand totals: the player's column, then the second
     QList<RecordedMove> moves;
@@ -54,6 +55,8 @@ struct GameRecord
 
 // The match's game as its journal holds it, with its grand totals, dated `end`.
 GameRecord recordOf(const Match &match, const QDateTime &end);
+// The same from a journal's lines and the two grand totals (the player's column, then the second).
+GameRecord recordOf(const QStringList &journal, const std::array<int, 2> &totals, const QDateTime &end);
 
 // The file's line for a record, without its end of line.
 QByteArray toLine(const GameRecord &record);

@@ -15,6 +15,11 @@ cases=(
     "-xyz|Option inconnue"
     "partie|Argument inattendu"
     "--data-dir|LATIN1|codage du système"
+    # The folder left out, the next option taken for it.
+    "--data-dir|--lang|en|--data-dir attend un dossier"
+    # Qt's parser speaks the language asked for beside the mistake.
+    "--lang|en|-xyz|Unknown option"
+    "-xyz|--lang=en|Unknown option"
 )
 
 check() {
@@ -32,6 +37,17 @@ check() {
 }
 
 for line in "${cases[@]}"; do ( unset DISPLAY WAYLAND_DISPLAY; check "without a display" "$line" ); done
+# A line that plays, where no display can be reached: said in the game's language, exit code 2,
+# nothing made in the folder.
+for lang in fr en; do
+    rc=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$YAMS_BIN" --lang "$lang" --data-dir "$WORK/jeu" \
+        >"$WORK/out" 2>"$WORK/err" </dev/null || rc=$?
+    [ "$rc" = 2 ] || { cat "$WORK/err" >&2; fail "no display ($lang): exited $rc, not 2"; }
+    words="aucun affichage"; [ "$lang" = en ] && words="no display"
+    grep -qF "$words" "$WORK/err" || { cat "$WORK/err" >&2; fail "no display ($lang): did not say '$words'"; }
+    [ ! -e "$WORK/jeu" ] || fail "no display ($lang): the folder was made"
+done
 start_xvfb
 for line in "${cases[@]}"; do check "with a display" "$line"; done
 # Nothing was made where the game was started.

@@ -116,6 +116,7 @@ void TestNewGame::aNewGameAtWill()
     if (asked)
         QCOMPARE(answers.texts.first(), QStringLiteral("Abandonner la partie en cours ?\nElle ne sera pas enregistrée."));
     QCOMPARE(f.dir().readFile(QStringLiteral("Scores.txt")), history);   // nothing saved, ever
+    QVERIFY(!QFileInfo::exists(f.dir().file(QStringLiteral("Parties.txt"))));   // nor its moves kept
     QVERIFY(!f->Scores->isVisible());
     if (fresh) {
         QCOMPARE(sheetCells(*f), freshSheet());

@@ -1,19 +1,34 @@
-// A whole game on a real form, from the first throw to the line saved in the history.
+// A whole game on a real form, from the first throw to the line saved in the history, and its
+// moves kept in the file of games.
 #include <QtTest>
 
 #include "app/Unit1.h"
+#include "history/GamesFile.h"
 #include "tests/testsupport.h"
 
 class TestWholeGame : public QObject
 {
     Q_OBJECT
 private slots:
+    void wholeGameEndsWithItsTotalsSavedInTheHistory_data();
     void wholeGameEndsWithItsTotalsSavedInTheHistory();
 };
 
+void TestWholeGame::wholeGameEndsWithItsTotalsSavedInTheHistory_data()
+{
+    QTest::addColumn<bool>("gamesFileInTheWay");
+    QTest::newRow("its moves kept in Parties.txt") << false;
+    // A folder where the file of games goes: the game is not kept, and the player is told so,
+    // after the questions; the history is saved all the same.
+    QTest::newRow("Parties.txt a folder") << true;
+}
+
 void TestWholeGame::wholeGameEndsWithItsTotalsSavedInTheHistory()
 {
+    QFETCH(bool, gamesFileInTheWay);
     TempWorkDir dir(kHeaderOnly);
+    if (gamesFileInTheWay)
+        QVERIFY(QDir(dir.path()).mkdir(history::kGamesFile));
     TForm1 f;
     quint32 seed = 1000;
     f.hooks().SeedSource = [&seed] { return seed++; };
@@ -46,7 +61,11 @@ void TestWholeGame::wholeGameEndsWithItsTotalsSavedInTheHistory()
         QTRY_VERIFY_WITH_TIMEOUT(!f.Timer7->isActive(), 10000);
     }
 
-    QCOMPARE(answers.texts.size(), 2);
+    QCOMPARE(answers.texts.size(), gamesFileInTheWay ? 3 : 2);
+    if (gamesFileInTheWay)
+        QVERIFY2(answers.texts[2].startsWith(QStringLiteral("Les coups de la partie n'ont pas pu être ajoutés au "
+                                                             "fichier Parties.txt : elle ne pourra pas être revue.\n(")),
+                 qPrintable(answers.texts[2]));
     QVERIFY(answers.texts[0].endsWith(QStringLiteral("\nDésirez-vous commencer une nouvelle partie ?")));
     QVERIFY(!f.isVisible());
     for (int row : openRows)
@@ -66,6 +85,17 @@ void TestWholeGame::wholeGameEndsWithItsTotalsSavedInTheHistory()
     QVERIFY(answers.texts[0].contains(player) && answers.texts[0].contains(cpu));
 
     QCOMPARE(dir.readFile(QStringLiteral("Scores.txt")), kHeaderOnly + (player + cpu).toLatin1() + "\r\n");
+    if (gamesFileInTheWay)
+        return;
+    // One line, the whole game: its totals, its fourteen placements a side, in the game's order.
+    const history::GamesRead kept = history::readGames(dir.file(history::kGamesFile));
+    QCOMPARE(kept.skipped, 0);
+    QCOMPARE(kept.games.size(), 1);
+    const match::GameRecord &game = kept.games.first();
+    QCOMPARE(game.opponent, QStringLiteral("computer"));
+    QCOMPARE(game.totals, (std::array<int, 2>{player.toInt(), cpu.toInt()}));
+    QCOMPARE(game.moves, match::recordOf(*f.match(), game.date).moves);
+    QVERIFY(qAbs(game.date.secsTo(QDateTime(QDate::currentDate(), QTime::currentTime(), Qt::UTC))) < 120);
 }
 
 QTEST_MAIN(TestWholeGame)

@@ -1,0 +1,34 @@
+// The file of games "Parties.txt": every finished game, one line each (match/Record.h), kept for
+// its review. It only grows: a game is added at its end, nothing in it is ever rewritten, cut or
+// deleted, so a line the game cannot read stays as it was.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "match/Record.h"
+
+namespace history {
+
+inline const QString kGamesFile = QStringLiteral("Parties.txt");
+// Some 1.2 KB an expert game: over ten thousand games. A bigger file is no file the game wrote,
+// and reading it whole would cost the memory it is.
+inline constexpr qint64 kMaxGamesBytes = 16 * 1024 * 1024;
+
+struct GamesRead
+{
+    QList<match::GameRecord> games;     // the readable games, in the file's order
+    int skipped = 0;                    // lines that are no game the game can read
+    bool tooLarge = false;              // over kMaxGamesBytes: left unread
+    QString failure;                    // why nothing was read, in the player's words; empty if all went well
+};
+
+// The games of the file at path. A missing file holds no game and is no failure; something that
+// is no regular file (a FIFO, a folder, a link to a device) is never opened.
+GamesRead readGames(const QString &path);
+
+// Adds the game's line at the end of the file at path, made when missing. False when nothing was
+// added or the line did not all reach the disk; why then says so in the player's words.
+bool appendGame(const QString &path, const match::GameRecord &game, QString *why = nullptr);
+
+} // namespace history

@@ -1,0 +1,499 @@
+// A finished game as one line of the file of games, and back: the words of the journal without
+// its seeds, and a reading that walks the game again before it believes the line.
+#include "match/Record.h"
+
+#include <QVarLengthArray>
+#include <algorithm>
+
+#include "match/Match.h"
+#include "opponent/CpuRules.h"
+#include "opponent/Rival.h"
+#include "scoring/Hand.h"
+
+namespace match {
+
+using game::Side;
+using Kind = RecordedMove::Kind;
+
+namespace {
+
+// Far above any game the table can make (an expert game is some 1.2 KB), far below what a
+// damaged file could make us split.
+constexpr qsizetype kMaxLineBytes = 64 * 1024;
+constexpr int kThrowsPerTurn = 3;
+// What a date is written as: the player's clock, to the second, no zone. It is held without one
+// too (as if in UTC): turning ten thousand dates into local time would ask the system's time zone
+// ten thousand times, and read the file slowly.
+const QString kDateFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
+
+QDateTime clockReading(const QDate &day, const QTime &time)
+{
+    return QDateTime(day, QTime(time.hour(), time.minute(), time.second()), Qt::UTC);
+}
+
+RecordedMove diceMove(Kind kind, const std::array<int, 5> &dice)
+{
+    RecordedMove m;
+    m.kind = kind;
+    m.dice = dice;
+    return m;
+}
+
+RecordedMove dieMove(Kind kind, int die)
+{
+    RecordedMove m;
+    m.kind = kind;
+    m.die = die;
+    return m;
+}
+
+RecordedMove placeMove(Side side, int category, int points)
+{
+    RecordedMove m;
+    m.kind = Kind::Place;
+    m.side = side;
+    m.category = category;
+    m.points = points;
+    return m;
+}
+
+RecordedMove keepMove(const std::array<bool, 5> &keep)
+{
+    RecordedMove m;
+    m.kind = Kind::CpuKeep;
+    m.keep = keep;
+    return m;
+}
+
+RecordedMove plainMove(Kind kind)
+{
+    RecordedMove m;
+    m.kind = kind;
+    return m;
+}
+
+// A whole number as written: ASCII digits, no sign, no leading zero, at most `digits` of them,
+// so that a line read back writes the same bytes.
+std::optional<int> numberOf(QByteArrayView text, int digits)
+{
+    if (text.isEmpty() || text.size() > digits || (text.size() > 1 && text.front() == '0'))
+        return std::nullopt;
+    int n = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+// Five faces 1..6.
+std::optional<std::array<int, 5>> facesOf(QByteArrayView text)
+{
+    if (text.size() != 5)
+        return std::nullopt;
+    std::array<int, 5> faces{};
+    for (int i = 0; i < 5; ++i) {
+        if (text[i] < '1' || text[i] > '6')
+            return std::nullopt;
+        faces[size_t(i)] = text[i] - '0';
+    }
+    return faces;
+}
+
+std::optional<std::array<bool, 5>> maskOf(QByteArrayView text)
+{
+    if (text.size() != 5)
+        return std::nullopt;
+    std::array<bool, 5> mask{};
+    for (int i = 0; i < 5; ++i) {
+        if (text[i] != '0' && text[i] != '1')
+            return std::nullopt;
+        mask[size_t(i)] = text[i] == '1';
+    }
+    return mask;
+}
+
+std::optional<int> dieOf(QByteArrayView text)
+{
+    const auto die = numberOf(text, 1);
+    return die && *die >= 1 && *die <= 5 ? die : std::nullopt;
+}
+
+QByteArray facesText(const std::array<int, 5> &faces)
+{
+    QByteArray text;
+    for (int f : faces)
+        text += char('0' + f);
+    return text;
+}
+
+std::array<int, 5> sorted(std::array<int, 5> faces)
+{
+    std::sort(faces.begin(), faces.end());
+    return faces;
+}
+
+std::optional<RecordedMove> moveOf(QByteArrayView token)
+{
+    if (token.isEmpty())
+        return std::nullopt;
+    const QByteArrayView rest = token.sliced(1);
+    switch (token.front()) {
+    case 't':
+    case 'c':
+        if (const auto faces = facesOf(rest))
+            return diceMove(token.front() == 't' ? Kind::Throw : Kind::CpuThrow, *faces);
+        return std::nullopt;
+    case 'h':
+        // Announced sorted, as the journal gathers it.
+        if (const auto faces = facesOf(rest); faces && sorted(*faces) == *faces)
+            return diceMove(Kind::Hand, *faces);
+        return std::nullopt;
+    case 'k':
+    case 'r':
+        if (const auto die = dieOf(rest))
+            return dieMove(token.front() == 'k' ? Kind::Keep : Kind::Release, *die);
+        return std::nullopt;
+    case 'x':
+        if (const auto mask = maskOf(rest))
+            return keepMove(*mask);
+        return std::nullopt;
+    case 'v':
+        return rest.isEmpty() ? std::optional(plainMove(Kind::Validate)) : std::nullopt;
+    case 'u':
+        return rest.isEmpty() ? std::optional(plainMove(Kind::TakeBack)) : std::nullopt;
+    case 'p': {
+        // p<side>.<category>.<points>
+        const qsizetype dot1 = rest.indexOf('.');
+        const qsizetype dot2 = dot1 < 0 ? -1 : rest.sliced(dot1 + 1).indexOf('.');
+        if (dot2 < 0)
+            return std::nullopt;
+        const auto side = numberOf(rest.first(dot1), 1);
+        const auto category = numberOf(rest.sliced(dot1 + 1, dot2), 2);
+        const auto points = numberOf(rest.sliced(dot1 + 2 + dot2), 3);
+        if (!side || (*side != 1 && *side != 2) || !category || !game::isValidCategory(*category) || !points)
+            return std::nullopt;
+        return placeMove(*side == 1 ? Side::Player : Side::Cpu, *category, *points);
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+QByteArray tokenOf(const RecordedMove &m)
+{
+    switch (m.kind) {
+    case Kind::Throw:
+        return 't' + facesText(m.dice);
+    case Kind::CpuThrow:
+        return 'c' + facesText(m.dice);
+    case Kind::Hand:
+        return 'h' + facesText(m.dice);
+    case Kind::Keep:
+        return 'k' + QByteArray::number(m.die);
+    case Kind::Release:
+        return 'r' + QByteArray::number(m.die);
+    case Kind::Validate:
+        return "v";
+    case Kind::TakeBack:
+        return "u";
+    case Kind::CpuKeep: {
+        QByteArray mask = "x";
+        for (bool k : m.keep)
+            mask += k ? '1' : '0';
+        return mask;
+    }
+    case Kind::Place:
+        return 'p' + QByteArray(m.side == Side::Player ? "1" : "2") + '.' + QByteArray::number(m.category) + '.'
+               + QByteArray::number(m.points);
+    }
+    return {};
+}
+
+int scoreOf(int category, const std::array<int, 5> &hand)
+{
+    return scoring::points(game::categoryNumbered(category), scoring::evaluateHand(hand));
+}
+
+// Walks a read game move by move, as the table would have let it go: the dice a throw keeps, the
+// hand its throws made, each cell once, each placement worth what its hand scores there. A game
+// that no table could have played is a damaged line, not a game to review.
+class Walk
+{
+public:
+    explicit Walk(const opponent::Rival &rival)
+        : m_secondHasHands(rival.sharesTheTable()), m_expertDice(rival.solvesItsTurns())
+    {
+    }
+
+    bool step(const RecordedMove &m);
+    // Both columns full, and their grand totals those of the header.
+    bool endsWith(const std::array<int, 2> &totals) const;
+
+private:
+    struct Placed
+    {
+        Side side;
+        int category;
+        int points;
+        std::optional<std::array<int, 5>> hand;   // the hand it took; none for a computer's move
+    };
+    struct Dice
+    {
+        int throws = 0;
+        std::array<int, 5> faces{};
+        std::array<bool, 5> kept{};
+    };
+
+    bool thrown(Dice &dice, const std::array<int, 5> &faces);
+    bool place(const RecordedMove &m);
+    bool takeBack();
+    bool scoredByHand(Side side) const { return side == Side::Player || m_secondHasHands; }
+
+    const bool m_secondHasHands;   // a friend plays the second column with the player's dice and rules
+    const bool m_expertDice;       // the second column throws its own dice (c, x)
+    QList<Placed> m_placed;
+    Dice m_table;
+    std::optional<std::array<int, 5>> m_hand;   // announced and not yet placed
+    Dice m_cpu;
+};
+
+bool Walk::thrown(Dice &dice, const std::array<int, 5> &faces)
+{
+    if (dice.throws >= kThrowsPerTurn)
+        return false;
+    for (size_t i = 0; i < 5; ++i)
+        if (dice.kept[i] && dice.faces[i] != faces[i])
+            return false;   // a kept die does not move
+    dice.faces = faces;
+    ++dice.throws;
+    return true;
+}
+
+bool Walk::step(const RecordedMove &m)
+{
+    switch (m.kind) {
+    case Kind::Throw:
+        return !m_hand && thrown(m_table, m.dice);
+    case Kind::Keep:
+    case Kind::Release: {
+        // A die may be kept or released after the last throw too, the hand announced: the table
+        // lets it, though it changes nothing.
+        bool &kept = m_table.kept[size_t(m.die - 1)];
+        if (m_table.throws == 0 || kept != (m.kind == Kind::Release))
+            return false;
+        kept = !kept;
+        return true;
+    }
+    case Kind::Validate:
+        if (m_table.throws == 0 || m_table.throws >= kThrowsPerTurn)
+            return false;
+        m_table.throws = kThrowsPerTurn;   // the throws stop; the hand follows
+        return true;
+    case Kind::Hand:
+        // "Valider" pressed on an announced hand announces it again: the same hand.
+        if (m_table.throws != kThrowsPerTurn || sorted(m_table.faces) != m.dice || (m_hand && *m_hand != m.dice))
+            return false;
+        m_hand = m.dice;
+        return true;
+    case Kind::CpuThrow:
+        return m_expertDice && thrown(m_cpu, m.dice);
+    case Kind::CpuKeep:
+        if (!m_expertDice || m_cpu.throws == 0 || m_cpu.throws >= kThrowsPerTurn)
+            return false;
+        m_cpu.kept = m.keep;
+        return true;
+    case Kind::Place:
+        return place(m);
+    case Kind::TakeBack:
+        return takeBack();
+    }
+    return false;
+}
+
+bool Walk::place(const RecordedMove &m)
+{
+    if (std::any_of(m_placed.cbegin(), m_placed.cend(),
+                    [&](const Placed &p) { return p.side == m.side && p.category == m.category; }))
+        return false;
+    Placed placed{m.side, m.category, m.points, std::nullopt};
+    if (scoredByHand(m.side)) {
+        if (!m_hand || scoreOf(m.category, *m_hand) != m.points)
+            return false;
+        placed.hand = std::exchange(m_hand, std::nullopt);
+        m_table = {};
+    } else if (m_expertDice) {
+        // The expert scores its last throw by the player's points.
+        if (m_cpu.throws == 0 || scoreOf(m.category, m_cpu.faces) != m.points)
+            return false;
+        m_cpu = {};
+    }
+    m_placed << placed;
+    return true;
+}
+
+bool Walk::takeBack()
+{
+    // The last placement of the player, or in a friend's game of whoever placed last.
+    qsizetype from = m_placed.size() - 1;
+    while (from >= 0 && !(m_placed[from].side == Side::Player || m_secondHasHands))
+        --from;
+    if (from < 0)
+        return false;
+    // Its hand is back on the table, to be placed again; the computer's reply is undone with it.
+    m_hand = m_placed[from].hand;
+    m_placed.remove(from, m_placed.size() - from);
+    m_table = {};
+    m_table.throws = kThrowsPerTurn;
+    if (m_hand)
+        m_table.faces = *m_hand;   // as announced, which "Valider" may announce again
+    m_cpu = {};
+    return true;
+}
+
+bool Walk::endsWith(const std::array<int, 2> &totals) const
+{
+    if (m_placed.size() != 2 * game::kCategoryCount || m_hand)
+        return false;
+    int scores[2][game::kCategoryCount + 1] = {};
+    int upper[2] = {};
+    int sum[2] = {};
+    for (const Placed &p : m_placed) {
+        const int s = game::TableState::sideIndex(p.side);
+        scores[s][p.category] = p.points;
+        sum[s] += p.points;
+        if (game::isFace(game::categoryNumbered(p.category)))
+            upper[s] += p.points;
+    }
+    // Fourteen each, none twice: checked as they were placed.
+    for (Side side : {Side::Player, Side::Cpu}) {
+        const int s = game::TableState::sideIndex(side);
+        const int total = scoredByHand(side) ? scoring::playerTotals(std::span<const int, 15>(scores[s], 15)).grandTotal
+                                             : opponent::sheetTotals(upper[s], sum[s]).totaux;
+        if (total != totals[size_t(s)])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+GameRecord recordOf(const Match &match, const QDateTime &end)
+{
+    return recordOf(match.journal(), {match.grandTotal(Side::Player), match.grandTotal(Side::Cpu)}, end);
+}
+
+GameRecord recordOf(const QStringList &journal, const std::array<int, 2> &totals, const QDateTime &end)
+{
+    GameRecord record;
+    const QDateTime local = end.toLocalTime();
+    record.date = clockReading(local.date(), local.time());
+    record.totals = totals;
+    auto faces = [](const QString &text) {
+        std::array<int, 5> f{};
+        for (int i = 0; i < 5 && i < text.size(); ++i)
+            f[size_t(i)] = text[i].digitValue();
+        return f;
+    };
+    for (const QString &line : journal) {
+        const QStringList w = line.split(QLatin1Char(' '));
+        const QString &op = w[0];
+        if (op == QLatin1String("game") && w.size() == 2) {
+            record.opponent = w[1];
+            record.moves.clear();   // a journal holds one game, from its "game" line
+        } else if (op == QLatin1String("throw") && w.size() == 3) {
+            record.moves << diceMove(Kind::Throw, faces(w[2]));
+        } else if (op == QLatin1String("cpu-throw") && w.size() == 3) {
+            record.moves << diceMove(Kind::CpuThrow, faces(w[2]));
+        } else if (op == QLatin1String("hand") && w.size() == 2) {
+            record.moves << diceMove(Kind::Hand, faces(w[1]));
+        } else if ((op == QLatin1String("keep") || op == QLatin1String("release")) && w.size() == 2) {
+            record.moves << dieMove(op == QLatin1String("keep") ? Kind::Keep : Kind::Release, w[1].toInt());
+        } else if (op == QLatin1String("validate")) {
+            record.moves << plainMove(Kind::Validate);
+        } else if (op == QLatin1String("take-back")) {
+            record.moves << plainMove(Kind::TakeBack);
+        } else if (op == QLatin1String("cpu-keep") && w.size() == 2) {
+            std::array<bool, 5> keep{};
+            for (int i = 0; i < 5 && i < w[1].size(); ++i)
+                keep[size_t(i)] = w[1][i] == QLatin1Char('1');
+            record.moves << keepMove(keep);
+        } else if (op == QLatin1String("place") && w.size() == 4) {
+            record.moves << placeMove(w[1] == QLatin1String("1") ? Side::Player : Side::Cpu, w[2].toInt(), w[3].toInt());
+        }
+        // "draw" and the seeds stay out: the dice as they lay are all a review needs.
+    }
+    return record;
+}
+
+QByteArray toLine(const GameRecord &record)
+{
+    QByteArray line = record.date.toString(kDateFormat).toLatin1();
+    line += ' ' + record.opponent.toLatin1() + ' ' + QByteArray::number(record.totals[0]) + ' '
+            + QByteArray::number(record.totals[1]);
+    for (const RecordedMove &m : record.moves)
+        line += ' ' + tokenOf(m);
+    return line;
+}
+
+std::optional<GameRecord> fromLine(QByteArrayView line)
+{
+    if (line.size() > kMaxLineBytes || line.contains('\r') || line.contains('\n'))
+        return std::nullopt;
+    // One space between words: a line read back writes the same bytes. The words are views into
+    // the line: a file of thousands of games is read without a copy of each of their moves.
+    QVarLengthArray<QByteArrayView, 256> words;
+    for (qsizetype from = 0;;) {
+        const qsizetype space = line.indexOf(' ', from);
+        words.append(line.sliced(from, (space < 0 ? line.size() : space) - from));
+        if (space < 0)
+            break;
+        from = space + 1;
+    }
+    if (words.size() < 4)
+        return std::nullopt;
+    GameRecord record;
+    // yyyy-MM-ddTHH:mm:ss, digits where digits go.
+    const QByteArrayView date = words[0];
+    if (date.size() != 19 || date[4] != '-' || date[7] != '-' || date[10] != 'T' || date[13] != ':' || date[16] != ':')
+        return std::nullopt;
+    const auto year = numberOf(date.first(4), 4);
+    auto twoDigits = [&](qsizetype at) {
+        return date[at] >= '0' && date[at] <= '9' && date[at + 1] >= '0' && date[at + 1] <= '9'
+                   ? std::optional<int>((date[at] - '0') * 10 + (date[at + 1] - '0'))
+                   : std::nullopt;
+    };
+    const auto month = twoDigits(5), dayOfMonth = twoDigits(8), hour = twoDigits(11), minute = twoDigits(14),
+               second = twoDigits(17);
+    if (!year || !month || !dayOfMonth || !hour || !minute || !second)
+        return std::nullopt;
+    const QDate day(*year, *month, *dayOfMonth);
+    const QTime time(*hour, *minute, *second);
+    if (!day.isValid() || !time.isValid())   // a day that never was
+        return std::nullopt;
+    record.date = clockReading(day, time);
+    const opponent::Rival *rival = opponent::rivalNamed(QString::fromLatin1(words[1].toByteArray()));
+    if (!rival)
+        return std::nullopt;
+    record.opponent = rival->journalName();
+    for (int s = 0; s < 2; ++s) {
+        const auto total = numberOf(words[2 + s], 4);
+        if (!total)
+            return std::nullopt;
+        record.totals[size_t(s)] = *total;
+    }
+    Walk walk(*rival);
+    record.moves.reserve(words.size() - 4);
+    for (qsizetype i = 4; i < words.size(); ++i) {
+        const auto move = moveOf(words[i]);
+        if (!move || !walk.step(*move))
+            return std::nullopt;
+        record.moves << *move;
+    }
+    if (!walk.endsWith(record.totals))
+        return std::nullopt;
+    return record;
+}
+
+} // namespace match

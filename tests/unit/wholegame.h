@@ -1,0 +1,113 @@
+// Whole games played on the model alone, for the unit tests that need real games: a simple player
+// at the table, each computer through its own steps, fixed seeds.
+#pragma once
+
+#include <QRandomGenerator>
+#include <QtTest>
+#include <memory>
+
+#include "advisor/Advisor.h"
+#include "match/Match.h"
+
+namespace wholegame {
+
+// The expert's table for the computer's rules, solved once for the whole test run.
+inline const std::shared_ptr<const advisor::Strategy> &expertTable()
+{
+    static const auto table = std::make_shared<const advisor::Strategy>(
+        *advisor::Strategy::solve({}, nullptr, 0, advisor::Rules::Computer));
+    return table;
+}
+
+// A player of the table's side: keeps the dice of its most frequent face, sometimes stops early,
+// and takes the open cell that scores most now. `before` gets the state just before the placement,
+// `placed` its cell.
+inline void playTableTurn(match::Match &m, QRandomGenerator &choices, game::GameState *before = nullptr,
+                          game::Category *placed = nullptr)
+{
+    using game::Category;
+    QVERIFY(m.throwDice());
+    for (int i = 1; i <= 5; ++i)
+        m.land(i);
+    while (m.state().ThrowNo < 3) {
+        if (choices.bounded(4) == 0) {
+            QCOMPARE(m.validate(), match::Validation::StoppedEarly);
+            break;
+        }
+        const std::array<int, 5> dice = m.dice();
+        std::array<int, 7> count{};
+        for (int f : dice)
+            ++count[size_t(f)];
+        const int best = int(std::max_element(count.begin() + 1, count.end()) - count.begin());
+        for (int i = 1; i <= 5; ++i)
+            if (m.isKept(i) != (dice[size_t(i - 1)] == best))
+                QVERIFY(m.toggleKeep(i));
+        QVERIFY(m.throwDice());
+        for (int i = 1; i <= 5; ++i)
+            if (m.face(i) == 0)
+                m.land(i);
+    }
+    QVERIFY(m.gather());
+    QVERIFY(m.sheetOpen());
+    std::optional<Category> choice;
+    int most = -1;
+    for (Category c : game::kCategories)
+        if (!m.isTaken(m.playing(), c)) {
+            const int p = c == Category::Yam ? 0 : int(choices.bounded(3));   // a little of everything
+            if (p > most) {
+                most = p;
+                choice = c;
+            }
+        }
+    QVERIFY(choice);
+    const game::Side side = m.playing();
+    if (before)
+        *before = m.state();
+    if (placed)
+        *placed = *choice;
+    QVERIFY(m.place(*choice));
+    QVERIFY(m.isTaken(side, *choice));
+    QVERIFY(!m.place(*choice));   // once only
+}
+
+inline void playComputerTurn(match::Match &m)
+{
+    m.startCpuTurn();
+    if (m.state().Opponent == game::Adversary::Computer) {
+        for (int i = 1; i <= 5; ++i)
+            QCOMPARE(m.cpuLand(i), i == 5);
+    } else {
+        do {
+            m.cpuThrow();
+            for (int i = 1; i <= 5; ++i)
+                if (!m.state().CpuDieArrived[i])
+                    m.cpuLand(i);
+        } while (m.cpuKeep());
+    }
+    QVERIFY(m.cpuPlay());
+}
+
+// Plays a whole game; a failed check ends it early (QTest::currentTestFailed() tells).
+inline void playWholeGame(match::Match &m, game::Adversary opponent, quint32 seed)
+{
+    QRandomGenerator choices(seed);
+    m.hooks().SeedSource = [seed = seed * 7919u]() mutable { return seed++; };
+    m.setExpertTable(expertTable());
+    m.newGame(opponent);
+    m.newTurn();
+    for (int turn = 0; turn < 2 * opponent::kTurns && !m.finished(); ++turn) {
+        QVERIFY(!m.finished());
+        playTableTurn(m, choices);
+        if (QTest::currentTestFailed())
+            return;
+        if (opponent == game::Adversary::Friend) {
+            m.handOver();
+        } else {
+            playComputerTurn(m);
+            m.closeCpuTurn();
+        }
+        m.newTurn();
+    }
+}
+
+} // namespace wholegame
