@@ -80,6 +80,7 @@ void TForm1::connectKeys()
          }},
         {Qt::Key_F1, [this] { BA00Click(BA00); }},
         {Qt::Key_T, [this] { showStatistics(); }},
+        {Qt::Key_V, [this] { showReview(); }},
         {Qt::Key_C, [this] { m_coach->toggle(); }},
         {Qt::Key_A, [this] { m_opponentSwitch->next(); }},   // as a click on the switch
         {Qt::Key_N, [this] { NewGameClick(NewGameButton); }},

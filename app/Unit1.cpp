@@ -92,8 +92,8 @@ void TForm1::createSubsystems()
     m_history = new history::History({this, Scores, Lmoi, Lcpu, Label1}, state.Listx, this);
     m_games = new history::GamesLog(QDir::currentPath(), this, this);
     Conseil->setCheckable(true);
-    m_coach = new advisor::Coach(this, *m_match, *m_tray, *m_sheet, Conseil,
-                                 {game::settingsFile(), QDir(cache).filePath(QStringLiteral("conseil.bin"))},
+    m_adviceCache = QDir(cache).filePath(QStringLiteral("conseil.bin"));
+    m_coach = new advisor::Coach(this, *m_match, *m_tray, *m_sheet, Conseil, {game::settingsFile(), m_adviceCache},
                                  speech::Sentences::adviceMark, this);
     m_announcer = new speech::Announcer(
         {*m_match, *m_sheet, Scores, new widgets::Notice(this), [this] { return m_coach->isOn() && m_coach->ready(); }},

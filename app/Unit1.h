@@ -42,6 +42,9 @@ enum class EndChoice;
 class Opponent;
 class OpponentSwitch;
 }
+namespace review {
+class ReviewWindow;
+}
 namespace scoring {
 class PlayerScoring;
 }
@@ -160,6 +163,11 @@ public:
     void showStatistics();                          // opens them, reading the history; also the key T
     stats::StatisticsWindow *statistics() const { return m_statistics; }   // null until first opened
 
+    // ---- "Revoir la partie" (an addition: the last finished game beside perfect play; the key V,
+    // the statistics' button, a turn's bar of their lost points). turn: 1..14 opens on that turn.
+    void showReview(int turn = 0);
+    review::ReviewWindow *review() const { return m_review; }   // null until first opened
+
     // ---- A new game at will (an addition: the button in the top strip, the key N). Asked first
     // while a game is under way, nothing saved; on a fresh or finished sheet it starts at once.
     // While dice or the computer are moving it does nothing: the move ends first.
@@ -192,7 +200,7 @@ signals:
 protected:
     void showEvent(QShowEvent *e) override;
     void changeEvent(QEvent *e) override;
-    // The keyboard: Space, 1..5, Return, the arrows, S, Escape, T, C, A, N, F1, Ctrl+Q; each does what a
+    // The keyboard: Space, 1..5, Return, the arrows, S, Escape, T, V, C, A, N, F1, Ctrl+Q; each does what a
     // click could do at that moment. R has a screen reader say again what matters now.
     void keyPressEvent(QKeyEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
@@ -224,6 +232,8 @@ private:
     history::History *m_history = nullptr;
     history::GamesLog *m_games = nullptr;               // every finished game's moves, for its review
     stats::StatisticsWindow *m_statistics = nullptr;   // made when first opened: nothing of it at start
+    review::ReviewWindow *m_review = nullptr;          // likewise
+    QString m_adviceCache;                             // the player's solved table, for the advice and the review
     advisor::Coach *m_coach = nullptr;                 // loads nothing until switched on
     speech::Announcer *m_announcer = nullptr;
     void showLostExpectation();

@@ -15,8 +15,10 @@
 #include "app/Conductor.h"
 #include "match/Match.h"
 #include "game/Language.h"
+#include "history/GamesLog.h"
 #include "history/History.h"
 #include "opponent/OpponentSwitch.h"
+#include "review/ReviewWindow.h"
 #include "stats/StatisticsWindow.h"
 #include "widgets/controls.h"
 
@@ -66,8 +68,10 @@ void TForm1::connectControls()
 
 void TForm1::showStatistics()
 {
-    if (!m_statistics)
+    if (!m_statistics) {
         m_statistics = new stats::StatisticsWindow(this);
+        connect(m_statistics, &stats::StatisticsWindow::reviewAsked, this, &TForm1::showReview);
+    }
     m_statistics->setOpponent(m_history->rival());
     m_statistics->refresh();
     showLostExpectation();
@@ -82,6 +86,20 @@ void TForm1::showLostExpectation()
         m_statistics->showLostExpectation(m_coach->lostPerTurn(), m_coach->strategy()->optimum());
     else
         m_statistics->hideLostExpectation();
+}
+
+void TForm1::showReview(int turn)
+{
+    if (!m_review) {
+        // The file the games are kept in; the advice's table is taken when "Conseil" holds a
+        // whole one, so nothing is solved twice.
+        m_review = new review::ReviewWindow({m_games->path(), m_adviceCache, [this] { return m_coach->strategy(); }},
+                                            *m_faces, this);
+    }
+    m_review->openOn(turn);
+    m_review->show();
+    m_review->raise();
+    m_review->activateWindow();
 }
 
 // ---- A new game at will, and a placement taken back: nothing while something moves.

@@ -40,6 +40,21 @@ bool FacePictures::show(TImage *die, int f)
     return false;
 }
 
+QImage FacePictures::picture(int f, int scale) const
+{
+    if (f < 1 || f > 6)
+        return {};
+    // Read as a die reads it, so that a file cut short is refused here too.
+    TImage reader;
+    const QDir folder(m_folder);
+    const QString face = QString::number(f);
+    if ((scale == 2 && reader.loadFromFile(folder.filePath(face + QStringLiteral("@2x.BMP")), 2))
+        || reader.loadFromFile(folder.filePath(face + QStringLiteral(".BMP"))))
+        return withTransparentBottomLeft(reader.picture());
+    const art::detail::ScaleScope at(scale);
+    return withTransparentBottomLeft(art::dieFace(f));
+}
+
 void FacePictures::reportFailures()
 {
     if (m_failed.isEmpty())

@@ -27,6 +27,10 @@ public:
     // the folder is gone; nothing when all were shown or already said. Called once a throw's dice
     // have all landed, so that a throw brings one box at most.
     void reportFailures();
+    // The picture of face (1..6) as a die shows it, its transparent colour see-through, at scale
+    // 1 or 2; the face as the game draws it when its file cannot be read. Nothing is reported:
+    // the dice on the tray say what failed.
+    QImage picture(int face, int scale) const;
 
 signals:
     // Face files could not be read: each said once, whatever the number of dice showing it.

@@ -328,6 +328,37 @@ LostPlot::LostPlot(QWidget *parent) : QWidget(parent)
 {
     setAccessibleName(QCoreApplication::translate("Statistics", "Points d'espérance perdus par tour"));
     setMinimumSize(14 * 26 + kLeft + kRight, 100);     // room for each turn's "12,3"
+    setCursor(Qt::PointingHandCursor);
+    //: What a click on the chart of lost points does.
+    setToolTip(QCoreApplication::translate("Statistics", "Cliquez sur un tour pour le revoir."));
+}
+
+QRectF LostPlot::barArea() const
+{
+    return QRectF(kLeft, kTop + 4, width() - kLeft - kRight, height() - kTop - kBottom - 4);
+}
+
+QRectF LostPlot::turnColumn(int turn) const
+{
+    const QRectF area = barArea();
+    const double slot = area.width() / 14;
+    // The whole height: a turn played well has no bar, and is still there to be reviewed.
+    return QRectF(area.left() + (turn - 1) * slot, 0, slot, height());
+}
+
+int LostPlot::turnAt(QPointF point) const
+{
+    for (int t = 1; t <= 14; ++t)
+        if (turnColumn(t).contains(point))
+            return t;
+    return 0;
+}
+
+void LostPlot::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton)
+        if (const int turn = turnAt(e->position()))
+            emit turnClicked(turn);
 }
 
 QSize LostPlot::sizeHint() const
@@ -355,7 +386,7 @@ void LostPlot::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), kChartBackground);
     p.setFont(chartFont(11));
-    const QRectF area(kLeft, kTop + 4, width() - kLeft - kRight, height() - kTop - kBottom - 4);
+    const QRectF area = barArea();
     const double most = std::max(1.0, *std::max_element(m_lost.begin() + 1, m_lost.end()));
     const double slot = area.width() / 14;
     p.setPen(kAxis);

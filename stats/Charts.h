@@ -79,6 +79,7 @@ private:
 };
 
 // The expected points "Conseil" saw lost at each of a game's fourteen turns, one bar a turn.
+// A click on a turn's column asks for that turn's review.
 class LostPlot : public QWidget
 {
     Q_OBJECT
@@ -86,11 +87,20 @@ public:
     explicit LostPlot(QWidget *parent = nullptr);
     void setLosses(const std::array<double, 15> &perTurn);     // turns 1..14
     QSize sizeHint() const override;
+    // The turn (1..14) whose column holds that point, its bar and its figures; 0 outside them.
+    int turnAt(QPointF point) const;
+    // Where turn t's column lies.
+    QRectF turnColumn(int turn) const;
+
+signals:
+    void turnClicked(int turn);
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
+    QRectF barArea() const;
     std::array<double, 15> m_lost{};
 };
 

@@ -165,6 +165,13 @@ StatisticsWindow::StatisticsWindow(QWidget *parent)
     close->setFont(art::comicFont(13));
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
+    //: Opens the review of the last finished game, decision by decision (also the key V).
+    auto *review = new QPushButton(QCoreApplication::translate("Statistics", "Revoir la partie"), this);
+    review->setObjectName(QStringLiteral("reviewButton"));
+    review->setFont(art::comicFont(13));
+    review->setAutoDefault(false);
+    connect(review, &QPushButton::clicked, this, [this] { emit reviewAsked(0); });
+    connect(m_lostPlot, &LostPlot::turnClicked, this, &StatisticsWindow::reviewAsked);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 12);
@@ -173,6 +180,7 @@ StatisticsWindow::StatisticsWindow(QWidget *parent)
     auto *buttons = new QHBoxLayout;
     buttons->setContentsMargins(kMargin, 0, kMargin, 0);
     buttons->addStretch(1);
+    buttons->addWidget(review);
     buttons->addWidget(close);
     layout->addLayout(buttons);
 }

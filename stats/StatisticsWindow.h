@@ -41,10 +41,16 @@ public:
     // What the section says, as a screen reader reads it; empty while hidden.
     QString lostExpectationText() const;
     const Figures &figures() const { return m_figures; }
+    LostPlot *lostPlot() const { return m_lostPlot; }
 
     // Opens at the size its figures and charts ask for, as far as the screen allows; what does
     // not fit scrolls, the button to close it stays in view.
     void setVisible(bool visible) override;
+
+signals:
+    // The player asks to review the last game: from the button (turn 0), or from a turn's bar of
+    // the lost points (that turn, 1..14).
+    void reviewAsked(int turn);
 
 private:
     void display(const Figures &figures);

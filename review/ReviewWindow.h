@@ -1,0 +1,120 @@
+// "Revoir la partie": a finished game of the file of games, decision by decision, beside perfect
+// play. It needs no "Conseil" during the game: it takes the advisor's table if the game holds a
+// whole one, else reads it from the advisor's cache or solves it in the background, and says how
+// far that has got. One focusable sheet holds the keyboard; its accessible name is the sentence of
+// the decision in view, so a screen reader reads each step.
+#pragma once
+
+#include <QDialog>
+#include <QHash>
+#include <QList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "advisor/TableLoader.h"
+#include "match/Record.h"
+#include "review/Analysis.h"
+
+class QComboBox;
+class QLabel;
+class QScrollArea;
+
+namespace dice {
+class FacePictures;
+}
+
+namespace review {
+
+class ReviewSheet;
+
+// The sentence a screen reader hears of one decision: "Tour 3, 2e lancer : vous gardez 5 5, la
+// meilleure partie garde 5 5 6, perte 1,4 point." turn: its number, 1..14; secondName: the second
+// column's heading (CPU, AMI).
+QString decisionSentence(int turn, const Play &play, const Decision &decision, const QString &secondName);
+
+class ReviewWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    struct Sources
+    {
+        QString gamesFile;          // the file of games, in the data folder
+        QString cache;              // the advisor's cache of the player's table
+        // The table the game already holds, if any (the advisor's); copied when it covers a whole game.
+        std::function<const advisor::Strategy *()> heldTable;
+    };
+    // One decision of the game in view: where it lies in the review.
+    struct Step
+    {
+        int turn = 0;       // index in GameReview::turns
+        int play = 0;       // index in Turn::plays
+        int decision = 0;   // index in Play::decisions
+        friend bool operator==(const Step &, const Step &) = default;
+    };
+
+    ReviewWindow(Sources sources, const dice::FacePictures &faces, QWidget *parent);
+    ~ReviewWindow() override;
+
+    // What gets the table when the window has to: by default the cache, else a solve written to it.
+    void setSolver(advisor::TableLoader::Solver solver);
+
+    // Reads the file of games again and shows its last game, on that turn (1..14; 0: its first
+    // decision). The table is asked for if it is not there yet.
+    void openOn(int turn = 0);
+
+    // Moving through the game in view (the keys Left/Right, Up/Down), and through the games
+    // (PgUp to an earlier one, PgDn to a later one).
+    void stepDecision(int by);
+    void stepTurn(int by);
+    void stepGame(int by);
+    void showGame(int index);
+
+    // What the window shows, as tests and a screen reader read it.
+    int gameCount() const { return int(m_games.size()); }
+    int gameIndex() const { return m_game; }            // in the file's order; -1 with none
+    int skippedLines() const { return m_skipped; }
+    const GameReview *shownReview() const;             // none while the table loads
+    std::optional<Step> currentStep() const;
+    int currentTurn() const;                            // 1..14; 0 with no decision in view
+    bool solving() const;
+    int progress() const { return m_progress; }        // 0..100 while solving
+    QString sentence() const;                           // the sheet's accessible name
+    QWidget *sheet() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    bool handleKey(const QKeyEvent *e);
+    void requestTable();
+    void tableReady(std::shared_ptr<const advisor::Strategy> table);
+    void refresh();
+    void showCurrent();
+    QString message() const;
+    QList<Step> steps() const;
+    QString gameLabel(const match::GameRecord &game) const;
+
+    Sources m_sources;
+    const dice::FacePictures &m_faces;
+    advisor::TableLoader *m_loader = nullptr;
+    advisor::TableLoader::Solver m_solver;
+    std::shared_ptr<const advisor::Strategy> m_table;
+    QList<match::GameRecord> m_games;
+    int m_skipped = 0;
+    QString m_failure;                  // why the file could not be read; empty when it was
+    int m_game = -1;
+    QHash<int, GameReview> m_reviews;   // by game index, once analysed
+    int m_current = 0;                  // index into steps()
+    int m_wantedTurn = 0;               // asked for before the table was there
+    int m_progress = 0;
+
+    QLabel *m_title;
+    QComboBox *m_chooser;
+    QLabel *m_summary;
+    QScrollArea *m_scroll;
+    ReviewSheet *m_sheet;
+};
+
+} // namespace review

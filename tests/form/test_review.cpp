@@ -1,0 +1,493 @@
+// "Revoir la partie" on a real form: how it opens, how the keys step through a game and across the
+// games of the file, what a screen reader hears of each decision, and how it gets its table.
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QtTest>
+#include <atomic>
+
+#include "advisor/Advisor.h"
+#include "dice/FacePictures.h"
+#include "game/DataFolder.h"
+#include "game/Language.h"
+#include "history/GamesFile.h"
+#include "match/Record.h"
+#include "review/ReviewWindow.h"
+#include "stats/Charts.h"
+#include "stats/StatisticsWindow.h"
+#include "tests/testsupport.h"
+
+using review::Decision;
+using review::Play;
+using review::ReviewWindow;
+
+namespace {
+
+// The player's whole-game table, solved once for the run.
+const advisor::Strategy &table()
+{
+    static const advisor::Strategy solved = *advisor::Strategy::solve();
+    return solved;
+}
+
+// Where the game caches that table, under the test's own cache folder.
+QString cacheFile()
+{
+    const QString folder = game::userFolder(QStandardPaths::CacheLocation);
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(QStringLiteral("conseil.bin"));
+}
+
+// A whole game against the original computer on a real form, with the seeds given: the player
+// keeps dice after some throws, stops early on some turns, and fills the sheet in order.
+match::GameRecord playGame(quint32 firstSeed, const QDateTime &end)
+{
+    TempWorkDir dir(kHeaderOnly);
+    TForm1 f;
+    quint32 seed = firstSeed;
+    f.hooks().SeedSource = [&seed] { return seed++; };
+    f.hooks().PauseFirstMs = f.hooks().PauseSecondMs = 0;
+    f.FormShow();
+    f.FormActivate();
+    f.show();
+    BoxAnswerer answers({QMessageBox::No, QMessageBox::Yes, QMessageBox::Ok});
+    const int openRows[14] = {1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16};
+    for (int turn = 0; turn < 14; ++turn) {
+        const int throws = turn % 3 + 1;
+        for (int t = 1; t <= throws; ++t) {
+            f.LanceDClick(f.LanceD);
+            [&] { QTRY_VERIFY(diceStill(f)); }();
+            if (t < throws)
+                for (int die = 1; die <= 1 + (turn + t) % 3; ++die)
+                    clickDie(f, die);
+        }
+        if (throws < 3)
+            f.ValiderClick(f.Valider);
+        [&] { QTRY_VERIFY(!f.Timer6->isActive() && f.state().Res.size() == 5); }();
+        const QPoint at = f.SG->CellRect(1, openRows[turn]).center();
+        f.SGMouseUp(f.SG, Qt::LeftButton, Qt::NoModifier, at.x(), at.y());
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(!f.Timer7->isActive(), 10000); }();
+    }
+    return match::recordOf(*f.match(), end);
+}
+
+// Three finished games, played once for the run; the last one ends last.
+const QList<match::GameRecord> &games()
+{
+    static const QList<match::GameRecord> played = [] {
+        QList<match::GameRecord> out;
+        for (int g = 0; g < 3; ++g)
+            out << playGame(500 + 97 * g, QDateTime(QDate(2026, 3, 10 + g), QTime(20, 15)));
+        return out;
+    }();
+    return played;
+}
+
+QByteArray linesOf(const QList<match::GameRecord> &records)
+{
+    QByteArray bytes;
+    for (const match::GameRecord &r : records)
+        bytes += match::toLine(r) + "\r\n";
+    return bytes;
+}
+
+// The focused object's name as a screen reader reads it.
+QString focusedName()
+{
+    QWidget *focus = QApplication::focusWidget();
+    QAccessibleInterface *iface = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+Decision keep(std::array<int, 5> dice, std::array<bool, 5> kept, std::array<bool, 5> best, int throwNo, double loss,
+              bool judged = true)
+{
+    Decision d;
+    d.kind = Decision::Kind::Keep;
+    d.throwNo = throwNo;
+    d.dice = dice;
+    d.kept = kept;
+    d.bestKept = best;
+    d.loss = loss;
+    d.judged = judged;
+    return d;
+}
+
+Decision cell(int category, int points, int bestCategory, int bestPoints, double loss, bool judged = true,
+              bool takenBack = false)
+{
+    Decision d;
+    d.kind = Decision::Kind::Cell;
+    d.throwNo = 3;
+    d.category = category;
+    d.points = points;
+    d.bestCategory = bestCategory;
+    d.bestPoints = bestPoints;
+    d.loss = loss;
+    d.judged = judged;
+    d.takenBack = takenBack;
+    return d;
+}
+
+} // namespace
+
+class TestReview : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void opensByTheKeyTheStatisticsButtonAndAChartBar_data();
+    void opensByTheKeyTheStatisticsButtonAndAChartBar();
+    void keysStepThroughDecisionsAndTurnsAndTheNameFollows();
+    void pageKeysGoAcrossTheGamesOfTheFile();
+    void escapeClosesIt();
+    void noFinishedGameSaysSoAndSolvesNothing_data();
+    void noFinishedGameSaysSoAndSolvesNothing();
+    void aDamagedLineIsSkippedAndCounted();
+    void showsHowFarTheTableHasGotWhileItIsSolved();
+    void takesTheAdvisorsTableWhenItHoldsAWholeOne();
+    void eachDecisionIsOneSentence_data();
+    void eachDecisionIsOneSentence();
+};
+
+void TestReview::initTestCase()
+{
+    QVERIFY(table().coversWholeGame());
+    QCOMPARE(games().size(), 3);
+    // Each line reads back as the game it was, so what the window shows is what was played.
+    for (const match::GameRecord &g : games())
+        QCOMPARE(match::fromLine(match::toLine(g)), std::optional<match::GameRecord>(g));
+}
+
+void TestReview::opensByTheKeyTheStatisticsButtonAndAChartBar_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("turn");       // the turn it opens on
+    QTest::newRow("key V") << "V" << 1;
+    QTest::newRow("statistics button") << "button" << 1;
+    QTest::newRow("bar of turn 9") << "bar" << 9;
+    QTest::newRow("bar of turn 14") << "bar" << 14;
+}
+
+void TestReview::opensByTheKeyTheStatisticsButtonAndAChartBar()
+{
+    QFETCH(QString, way);
+    QFETCH(int, turn);
+    TempWorkDir dir(kHeaderOnly);
+    QVERIFY(dir.writeFile(QString(history::kGamesFile), linesOf(games())));
+    QVERIFY(table().save(cacheFile()));
+    TForm1 f;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QVERIFY(!f.review());
+    if (way == QLatin1String("V")) {
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QTest::keyClick(&f, Qt::Key_V);
+    } else {
+        f.showStatistics();
+        stats::StatisticsWindow *s = f.statistics();
+        if (way == QLatin1String("button")) {
+            auto *button = s->findChild<QPushButton *>(QStringLiteral("reviewButton"));
+            QVERIFY(button && button->isVisible());
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            std::array<double, 15> lost{};
+            lost.fill(1.5);
+            s->showLostExpectation(lost, 250);
+            stats::LostPlot *plot = s->lostPlot();
+            QTRY_VERIFY(plot->isVisible() && plot->width() > 0);
+            QCOMPARE(plot->turnAt(plot->turnColumn(turn).center()), turn);
+            QTest::mouseClick(plot, Qt::LeftButton, Qt::NoModifier, plot->turnColumn(turn).center().toPoint());
+        }
+    }
+    QVERIFY(f.review());
+    QTRY_VERIFY(f.review()->isVisible());
+    QTRY_VERIFY(f.review()->shownReview());
+    QCOMPARE(f.review()->gameIndex(), 2);   // the last game of the file
+    QCOMPARE(f.review()->currentTurn(), turn);
+    QVERIFY2(f.review()->sentence().startsWith(QStringLiteral("Tour %1").arg(turn)), qPrintable(f.review()->sentence()));
+    QCOMPARE(f.review()->windowTitle(), QStringLiteral("Revoir la partie"));
+}
+
+void TestReview::keysStepThroughDecisionsAndTurnsAndTheNameFollows()
+{
+    TempWorkDir dir(kHeaderOnly);
+    QVERIFY(dir.writeFile(QString(history::kGamesFile), linesOf(games())));
+    QVERIFY(table().save(cacheFile()));
+    TForm1 f;
+    f.show();
+    f.showReview();
+    ReviewWindow *w = f.review();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTRY_VERIFY(w->shownReview());
+    const review::GameReview &r = *w->shownReview();
+    // The decisions in order, as the review holds them: the keys must walk exactly these.
+    QList<ReviewWindow::Step> all;
+    for (int t = 0; t < r.turns.size(); ++t)
+        for (int p = 0; p < r.turns[t].plays.size(); ++p)
+            for (int d = 0; d < r.turns[t].plays[p].decisions.size(); ++d)
+                all.append({t, p, d});
+    QVERIFY(all.size() > 14);   // keeps as well as cells
+    auto firstOfTurn = [&](int t) {
+        for (int i = 0; i < all.size(); ++i)
+            if (all[i].turn == t)
+                return i;
+        return -1;
+    };
+
+    struct Press { Qt::Key key; int index; };   // after the key, the decision in view
+    const int second = firstOfTurn(1), third = firstOfTurn(2), last = int(all.size()) - 1;
+    const Press presses[] = {
+        {Qt::Key_Left, 0},      {Qt::Key_Right, 1},       {Qt::Key_Down, second}, {Qt::Key_Down, third},
+        {Qt::Key_Up, second},   {Qt::Key_Left, second - 1},
+        {Qt::Key_Up, second - 1},   // no turn before the first: it stays
+        {Qt::Key_Down, second},
+    };
+    for (const Press &press : presses) {
+        QTest::keyClick(QApplication::focusWidget(), press.key);
+        QCOMPARE(w->currentStep(), std::optional<ReviewWindow::Step>(all[press.index]));
+        const review::Turn &turn = r.turns[all[press.index].turn];
+        QCOMPARE(w->currentTurn(), turn.number);
+        // The focus stays on the sheet, named by the sentence of the decision in view.
+        QCOMPARE(QApplication::focusWidget(), w->sheet());
+        QCOMPARE(focusedName(), w->sentence());
+        QVERIFY2(w->sentence().startsWith(QStringLiteral("Tour %1").arg(turn.number)), qPrintable(w->sentence()));
+    }
+    // Right to the end, one decision at a time, and no further.
+    for (int i = 1; i <= last + 2; ++i)
+        QTest::keyClick(w->sheet(), Qt::Key_Right);
+    QCOMPARE(w->currentStep(), std::optional<ReviewWindow::Step>(all[last]));
+    QCOMPARE(w->currentTurn(), 14);
+    QCOMPARE(focusedName(), w->sentence());
+}
+
+void TestReview::pageKeysGoAcrossTheGamesOfTheFile()
+{
+    TempWorkDir dir(kHeaderOnly);
+    QVERIFY(dir.writeFile(QString(history::kGamesFile), linesOf(games())));
+    QVERIFY(table().save(cacheFile()));
+    TForm1 f;
+    f.show();
+    f.showReview();
+    ReviewWindow *w = f.review();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTRY_VERIFY(w->shownReview());
+    auto *chooser = w->findChild<QComboBox *>(QStringLiteral("gameChooser"));
+    QVERIFY(chooser);
+    QCOMPARE(chooser->count(), 3);
+    struct Press { Qt::Key key; int game; };
+    const Press presses[] = {{Qt::Key_PageDown, 2}, {Qt::Key_PageUp, 1}, {Qt::Key_PageUp, 0},
+                             {Qt::Key_PageUp, 0},   {Qt::Key_PageDown, 1}};
+    for (const Press &press : presses) {
+        QTest::keyClick(QApplication::focusWidget(), press.key);
+        QCOMPARE(w->gameIndex(), press.game);
+        QCOMPARE(chooser->currentIndex(), press.game);
+        QTRY_VERIFY(w->shownReview());
+        // Each game opens on its first decision, its own totals at its last turn.
+        QCOMPARE(w->currentTurn(), 1);
+        QCOMPARE(w->shownReview()->turns.constLast().totals, games()[press.game].totals);
+        QCOMPARE(focusedName(), w->sentence());
+    }
+    QVERIFY(chooser->itemText(0).contains(game::numberLocale().toString(games()[0].date, QLocale::ShortFormat)));
+}
+
+void TestReview::escapeClosesIt()
+{
+    TempWorkDir dir(kHeaderOnly);
+    QVERIFY(dir.writeFile(QString(history::kGamesFile), linesOf(games())));
+    QVERIFY(table().save(cacheFile()));
+    TForm1 f;
+    f.show();
+    f.showReview();
+    QVERIFY(QTest::qWaitForWindowActive(f.review()));
+    QTRY_VERIFY(f.review()->shownReview());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!f.review()->isVisible());
+    QVERIFY(f.isVisible());   // the game's window stays
+}
+
+void TestReview::noFinishedGameSaysSoAndSolvesNothing_data()
+{
+    QTest::addColumn<std::optional<QByteArray>>("file");
+    QTest::newRow("no file") << std::optional<QByteArray>();
+    QTest::newRow("empty file") << std::optional<QByteArray>(QByteArray());
+    QTest::newRow("only damaged lines") << std::optional<QByteArray>("partie 12 abc\r\n\x01\x02\r\n");
+}
+
+void TestReview::noFinishedGameSaysSoAndSolvesNothing()
+{
+    QFETCH(std::optional<QByteArray>, file);
+    TempWorkDir dir(kHeaderOnly);
+    if (file)
+        QVERIFY(dir.writeFile(QString(history::kGamesFile), *file));
+    TForm1 f;
+    f.show();
+    f.showReview();
+    ReviewWindow *w = f.review();
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->gameCount(), 0);
+    QVERIFY(!w->solving());
+    QVERIFY(!w->currentStep());
+    QCOMPARE(w->sentence(), QStringLiteral("Aucune partie terminée à revoir."));
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QCOMPARE(focusedName(), w->sentence());
+    // The keys do nothing and break nothing.
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown})
+        QTest::keyClick(w->sheet(), key);
+    QCOMPARE(w->sentence(), QStringLiteral("Aucune partie terminée à revoir."));
+    QVERIFY(!QFileInfo::exists(cacheFile()));
+}
+
+void TestReview::aDamagedLineIsSkippedAndCounted()
+{
+    TempWorkDir dir(kHeaderOnly);
+    QByteArray bytes = linesOf({games()[0]});
+    QByteArray broken = match::toLine(games()[1]);
+    broken.chop(broken.size() / 3);     // a line cut short, as a crash mid-write would leave it
+    bytes += broken + "\r\n" + linesOf({games()[2]});
+    QVERIFY(dir.writeFile(QString(history::kGamesFile), bytes));
+    QVERIFY(table().save(cacheFile()));
+    TForm1 f;
+    f.show();
+    f.showReview();
+    ReviewWindow *w = f.review();
+    QCOMPARE(w->gameCount(), 2);
+    QCOMPARE(w->skippedLines(), 1);
+    QTRY_VERIFY(w->shownReview());
+    QCOMPARE(w->shownReview()->turns.constLast().totals, games()[2].totals);
+    w->stepGame(-1);
+    QTRY_VERIFY(w->shownReview());
+    QCOMPARE(w->shownReview()->turns.constLast().totals, games()[0].totals);
+    bool told = false;
+    for (QLabel *l : w->findChildren<QLabel *>())
+        told = told || (l->isVisible() && l->text().contains(QStringLiteral("Lignes illisibles ignorées : 1")));
+    QVERIFY(told);
+}
+
+void TestReview::showsHowFarTheTableHasGotWhileItIsSolved()
+{
+    TempWorkDir dir(kHeaderOnly);
+    QVERIFY(dir.writeFile(QString(history::kGamesFile), linesOf(games())));
+    dice::FacePictures faces(dir.path(), nullptr);
+    ReviewWindow w({dir.file(QString(history::kGamesFile)), cacheFile(), {}}, faces, nullptr);
+    std::atomic<bool> release{false};
+    std::atomic<int> solves{0};
+    w.setSolver([&](const std::function<void(int)> &progress, const std::atomic<bool> *cancel)
+                    -> std::optional<advisor::Strategy> {
+        ++solves;
+        progress(37);
+        while (!release && !*cancel)
+            QThread::msleep(2);
+        if (*cancel)
+            return std::nullopt;
+        return table();
+    });
+    w.show();
+    w.openOn(4);
+    // The window thread goes on while the table is solved: the progress arrives through it.
+    QVERIFY(w.solving());
+    QTRY_COMPARE(w.progress(), 37);
+    QCOMPARE(w.sentence(), QStringLiteral("Calcul de la meilleure partie : 37 %"));
+    QVERIFY(!w.shownReview());
+    QTest::keyClick(w.sheet(), Qt::Key_Right);   // nothing to step through yet
+    release = true;
+    QTRY_VERIFY(w.shownReview());
+    QVERIFY(!w.solving());
+    // It opens on the turn asked for before the table was there.
+    QCOMPARE(w.currentTurn(), 4);
+    // Opened again, it solves nothing more.
+    w.openOn();
+    QVERIFY(w.shownReview());
+    QCOMPARE(solves.load(), 1);
+}
+
+void TestReview::takesTheAdvisorsTableWhenItHoldsAWholeOne()
+{
+    TempWorkDir dir(kHeaderOnly);
+    QVERIFY(dir.writeFile(QString(history::kGamesFile), linesOf(games())));
+    dice::FacePictures faces(dir.path(), nullptr);
+    const advisor::Strategy held = table();
+    const advisor::Strategy part = advisor::Strategy::solveFrom({quint16(0x3FFE), 0, 0}, 1);
+    int solves = 0;
+    for (const advisor::Strategy *given : {&part, &held}) {
+        ReviewWindow w({dir.file(QString(history::kGamesFile)), cacheFile(), [given] { return given; }}, faces, nullptr);
+        w.setSolver([&](const std::function<void(int)> &, const std::atomic<bool> *) -> std::optional<advisor::Strategy> {
+            ++solves;
+            return table();
+        });
+        w.openOn();
+        if (given == &held) {
+            // A whole-game table is there at once: no solve, no wait.
+            QVERIFY(!w.solving());
+            QVERIFY(w.shownReview());
+        } else {
+            // A table of a game already under way cannot judge a whole one: the window gets its own.
+            QVERIFY(w.solving());
+            QTRY_VERIFY(w.shownReview());
+        }
+    }
+    QCOMPARE(solves, 1);
+}
+
+void TestReview::eachDecisionIsOneSentence_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<game::Side>("side");
+    QTest::addColumn<Decision>("decision");
+    QTest::addColumn<QString>("sentence");
+    const std::array<int, 5> dice{5, 6, 2, 5, 1};
+    QTest::newRow("player keeps, worse than the best")
+        << false << game::Side::Player << keep(dice, {true, false, false, true, false}, {true, true, false, true, false}, 2, 1.44)
+        << "Tour 3, 2e lancer : vous gardez 5 5, la meilleure partie garde 5 5 6, perte 1,4 point.";
+    QTest::newRow("player keeps the best")
+        << false << game::Side::Player << keep(dice, {true, true, false, true, false}, {true, true, false, true, false}, 1, 0)
+        << "Tour 3, 1er lancer : vous gardez 5 5 6, meilleur coup.";
+    QTest::newRow("player throws all again")
+        << false << game::Side::Player << keep(dice, {}, {false, false, true, false, true}, 1, 2.26)
+        << "Tour 3, 1er lancer : vous relancez tout, la meilleure partie garde 1 2, perte 2,3 points.";
+    QTest::newRow("friend keeps")
+        << false << game::Side::Cpu << keep(dice, {false, true, false, false, false}, {}, 2, 0.5)
+        << "Tour 3, 2e lancer : AMI garde 6, la meilleure partie relance tout, perte 0,5 point.";
+    QTest::newRow("expert keeps, unjudged")
+        << false << game::Side::Cpu << keep(dice, {true, false, false, true, false}, {}, 1, 0, false)
+        << "Tour 3, 1er lancer : le CPU garde 5 5.";
+    QTest::newRow("player places, worse than the best")
+        << false << game::Side::Player << cell(11, 18, 13, 40, 6.24)
+        << "Tour 3 : vous placez 18 en Brelan, la meilleure partie place 40 en Carré, perte 6,2 points.";
+    QTest::newRow("player places best")
+        << false << game::Side::Player << cell(9, 15, 9, 15, 0) << "Tour 3 : vous placez 15 en Petite suite, meilleur coup.";
+    QTest::newRow("player's placement taken back")
+        << false << game::Side::Player << cell(14, 0, 1, 3, 9, true, true) << "Tour 3 : vous placez 0 en Yam, annulé.";
+    QTest::newRow("friend places")
+        << false << game::Side::Cpu << cell(7, 24, 12, 25, 3.04)
+        << "Tour 3 : AMI place 24 en Plus, la meilleure partie place 25 en Full, perte 3,0 points.";
+    QTest::newRow("expert places, unjudged")
+        << false << game::Side::Cpu << cell(6, 18, 0, 0, 0, false) << "Tour 3 : le CPU place 18 en Six.";
+    // The numbers as the language writes them; the words await their translator.
+    QTest::newRow("english numbers")
+        << true << game::Side::Player << cell(11, 18, 13, 40, 6.24)
+        << "Tour 3 : vous placez 18 en Brelan, la meilleure partie place 40 en Carré, perte 6.2 points.";
+}
+
+void TestReview::eachDecisionIsOneSentence()
+{
+    QFETCH(bool, english);
+    QFETCH(game::Side, side);
+    QFETCH(Decision, decision);
+    QFETCH(QString, sentence);
+    const game::Language before = game::currentLanguage();
+    game::setCurrentLanguage(english ? game::Language::English : game::Language::French);
+    Play play;
+    play.side = side;
+    play.judged = decision.judged;
+    const bool friendGame = side == game::Side::Cpu && decision.judged;
+    const QString said = review::decisionSentence(3, play, decision, friendGame ? QStringLiteral("AMI") : QStringLiteral("CPU"));
+    game::setCurrentLanguage(before);
+    QCOMPARE(said, sentence);
+}
+
+QTEST_MAIN(TestReview)
+#include "test_review.moc"
