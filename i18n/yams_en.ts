@@ -146,6 +146,11 @@ Go back to that game, or close it before starting another.</translation>
         <extracomment>--lang given a value other than fr or en; &quot;fr&quot; and &quot;en&quot; are typed as they are.</extracomment>
         <translation>The option --lang needs fr or en.</translation>
     </message>
+    <message>
+        <source>aucun affichage n&apos;a été trouvé : le jeu se joue sur un écran (X11 ou Wayland), lancez-le depuis le bureau.</source>
+        <extracomment>Said in the terminal when the game is started where no screen can be reached (no X11 or Wayland display).</extracomment>
+        <translation>no display was found: the game is played on a screen (X11 or Wayland); start it from the desktop.</translation>
+    </message>
 </context>
 <context>
     <name>Computer</name>
@@ -439,10 +444,35 @@ Go back to that game, or close it before starting another.</translation>
     </message>
 </context>
 <context>
+    <name>Games</name>
+    <message>
+        <source>fichier de plus de %1 Mo, laissé tel quel</source>
+        <extracomment>Why the file of games (Parties.txt) was neither read nor written, in a few words; %1 is the largest file read, in megabytes (16).</extracomment>
+        <translation>file larger than %1 MB, left as it is</translation>
+    </message>
+    <message>
+        <source>lecture impossible</source>
+        <extracomment>Why the file of games (Parties.txt) could not be read, in a few words.</extracomment>
+        <translation>cannot be read</translation>
+    </message>
+    <message>
+        <source>raison inconnue</source>
+        <extracomment>Why the game&apos;s moves could not be kept, when the system said nothing more.</extracomment>
+        <translation>unknown reason</translation>
+    </message>
+    <message>
+        <source>Les coups de la partie n&apos;ont pas pu être ajoutés au fichier %1 : elle ne pourra pas être revue.
+(%2)</source>
+        <extracomment>After a game&apos;s end, once a run: its moves could not be added to the file of games, so it cannot be reviewed. %1 the file&apos;s name (Parties.txt), %2 why, in a few words.</extracomment>
+        <translation>The game&apos;s moves could not be added to the file %1: it cannot be reviewed.
+(%2)</translation>
+    </message>
+</context>
+<context>
     <name>History</name>
     <message>
         <source>ce n&apos;est pas un fichier ordinaire</source>
-        <extracomment>Why the history could not be written, shown in brackets under the message: a folder, a device or a pipe has the file&apos;s name.</extracomment>
+        <extracomment>Why the history (or the file of games, Parties.txt) could not be written or read, shown in brackets under the message: a folder, a device or a pipe has the file&apos;s name.</extracomment>
         <translation>it is not a regular file</translation>
     </message>
     <message>
@@ -548,6 +578,228 @@ The file %2 could not be written; the history stays as it was.
         <source>Voulez-vous EFFACER les résultats contre votre AMI ?</source>
         <extracomment>Asked before the history of the games against a friend at the table is erased.</extracomment>
         <translation>Do you want to ERASE the results against your friend?</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>1er lancer</source>
+        <extracomment>The first throw of a turn, heading its row and said in a decision&apos;s sentence.</extracomment>
+        <translation>1st roll</translation>
+    </message>
+    <message>
+        <source>2e lancer</source>
+        <extracomment>The second throw of a turn.</extracomment>
+        <translation>2nd roll</translation>
+    </message>
+    <message>
+        <source>3e lancer</source>
+        <extracomment>The third throw of a turn.</extracomment>
+        <translation>3rd roll</translation>
+    </message>
+    <message>
+        <source>relancez tout</source>
+        <extracomment>Keeping no die, after &quot;vous&quot; in a decision&apos;s sentence.</extracomment>
+        <translation>roll all again</translation>
+    </message>
+    <message>
+        <source>relance tout</source>
+        <extracomment>Keeping no die, after a name (AMI, CPU, the best play) in a decision&apos;s sentence.</extracomment>
+        <translation>rolls all again</translation>
+    </message>
+    <message>
+        <source>gardez %1</source>
+        <extracomment>Keeping dice, after &quot;vous&quot;: %1 the faces kept, lowest first (&quot;5 5 6&quot;).</extracomment>
+        <translation>keep %1</translation>
+    </message>
+    <message>
+        <source>garde %1</source>
+        <extracomment>Keeping dice, after a name (AMI, CPU, the best play): %1 the faces kept (&quot;5 5 6&quot;).</extracomment>
+        <translation>keeps %1</translation>
+    </message>
+    <message>
+        <source>perte %1 point</source>
+        <extracomment>An expected loss below 2 points: %1 the loss, formatted (&quot;1,4&quot;).</extracomment>
+        <translation>loss %1 points</translation>
+    </message>
+    <message>
+        <source>perte %1 points</source>
+        <extracomment>An expected loss of 2 points or more: %1 the loss, formatted (&quot;6,2&quot;).</extracomment>
+        <translation>loss %1 points</translation>
+    </message>
+    <message>
+        <source>Tour %1, %2 : le %3 %4.</source>
+        <extracomment>An unjudged keep of the computer: %1 the turn, %2 the throw (&quot;2e lancer&quot;), %3 its name (CPU), %4 what it kept (&quot;garde 5 5&quot;).</extracomment>
+        <translation>Turn %1, %2: the %3 %4.</translation>
+    </message>
+    <message>
+        <source>Tour %1, %2 : vous %3, meilleur coup.</source>
+        <extracomment>The player&apos;s keep matched perfect play: %1 the turn, %2 the throw, %3 &quot;gardez 5 5&quot;.</extracomment>
+        <translation>Turn %1, %2: you %3, best play.</translation>
+    </message>
+    <message>
+        <source>Tour %1, %2 : %3 %4, meilleur coup.</source>
+        <extracomment>The friend&apos;s keep matched perfect play: %1 the turn, %2 the throw, %3 the friend&apos;s column (AMI), %4 &quot;garde 5 5&quot;.</extracomment>
+        <translation>Turn %1, %2: %3 %4, best play.</translation>
+    </message>
+    <message>
+        <source>Tour %1, %2 : vous %3, la meilleure partie %4, %5.</source>
+        <extracomment>The player&apos;s keep against perfect play&apos;s: %1 the turn, %2 the throw, %3 &quot;gardez 5 5&quot;, %4 perfect play&apos;s (&quot;garde 5 5 6&quot;), %5 the loss (&quot;perte 1,4 point&quot;).</extracomment>
+        <translation>Turn %1, %2: you %3, perfect play %4, %5.</translation>
+    </message>
+    <message>
+        <source>Tour %1, %2 : %3 %4, la meilleure partie %5, %6.</source>
+        <extracomment>The friend&apos;s keep against perfect play&apos;s: %1 the turn, %2 the throw, %3 the friend&apos;s column (AMI), %4 &quot;garde 5 5&quot;, %5 perfect play&apos;s, %6 the loss.</extracomment>
+        <translation>Turn %1, %2: %3 %4, perfect play %5, %6.</translation>
+    </message>
+    <message>
+        <source>Tour %1 : le %2 place %3 en %4.</source>
+        <extracomment>An unjudged placement of the computer: %1 the turn, %2 its name (CPU), %3 the points, %4 the row.</extracomment>
+        <translation>Turn %1: the %2 scores %3 in %4.</translation>
+    </message>
+    <message>
+        <source>Tour %1 : vous placez %2 en %3, annulé.</source>
+        <extracomment>A placement the player took back: %1 the turn, %2 the points, %3 the row (&quot;Brelan&quot;).</extracomment>
+        <translation>Turn %1: you score %2 in %3, taken back.</translation>
+    </message>
+    <message>
+        <source>Tour %1 : %2 place %3 en %4, annulé.</source>
+        <extracomment>A placement the friend took back: %1 the turn, %2 the friend&apos;s column (AMI), %3 the points, %4 the row.</extracomment>
+        <translation>Turn %1: %2 scores %3 in %4, taken back.</translation>
+    </message>
+    <message>
+        <source>Tour %1 : vous placez %2 en %3, meilleur coup.</source>
+        <extracomment>The player&apos;s placement matched perfect play: %1 the turn, %2 the points, %3 the row.</extracomment>
+        <translation>Turn %1: you score %2 in %3, best play.</translation>
+    </message>
+    <message>
+        <source>Tour %1 : %2 place %3 en %4, meilleur coup.</source>
+        <extracomment>The friend&apos;s placement matched perfect play: %1 the turn, %2 the column (AMI), %3 the points, %4 the row.</extracomment>
+        <translation>Turn %1: %2 scores %3 in %4, best play.</translation>
+    </message>
+    <message>
+        <source>Tour %1 : vous placez %2 en %3, la meilleure partie place %4 en %5, %6.</source>
+        <extracomment>The player&apos;s placement against perfect play&apos;s: %1 the turn, %2 the points, %3 the row (&quot;Brelan&quot;), %4 and %5 perfect play&apos;s points and row, %6 the loss (&quot;perte 6,2 points&quot;).</extracomment>
+        <translation>Turn %1: you score %2 in %3, perfect play scores %4 in %5, %6.</translation>
+    </message>
+    <message>
+        <source>Tour %1 : %2 place %3 en %4, la meilleure partie place %5 en %6, %7.</source>
+        <extracomment>The friend&apos;s placement against perfect play&apos;s: %1 the turn, %2 the column (AMI), %3 the points, %4 the row, %5 and %6 perfect play&apos;s points and row, %7 the loss.</extracomment>
+        <translation>Turn %1: %2 scores %3 in %4, perfect play scores %5 in %6, %7.</translation>
+    </message>
+    <message>
+        <source>tout relancer</source>
+        <extracomment>In the review&apos;s sheet: no die kept, all five thrown again.</extracomment>
+        <translation>roll all again</translation>
+    </message>
+    <message>
+        <source>Dés</source>
+        <extracomment>Heads the review&apos;s column of the dice thrown.</extracomment>
+        <translation>Dice</translation>
+    </message>
+    <message>
+        <source>Choix</source>
+        <extracomment>Heads the review&apos;s column of what was played: the dice kept, the cell filled.</extracomment>
+        <translation>Played</translation>
+    </message>
+    <message>
+        <source>Meilleure partie</source>
+        <extracomment>Heads the review&apos;s column of what perfect play would have done.</extracomment>
+        <translation>Perfect play</translation>
+    </message>
+    <message>
+        <source>Perte</source>
+        <extracomment>Heads the review&apos;s column of the expected points each decision lost.</extracomment>
+        <translation>Loss</translation>
+    </message>
+    <message>
+        <source>Tour %1</source>
+        <extracomment>Heads a turn&apos;s card in the review: %1 the turn, 1 to 14.</extracomment>
+        <translation>Turn %1</translation>
+    </message>
+    <message>
+        <source>%1 %2   %3 %4</source>
+        <extracomment>The grand totals once a turn is over: %1 and %3 the columns&apos; headings (MOI, CPU), %2 and %4 their totals.</extracomment>
+        <translation>%1 %2   %3 %4</translation>
+    </message>
+    <message>
+        <source>Case</source>
+        <extracomment>Heads the row of the cell a hand went to, in the review&apos;s sheet.</extracomment>
+        <translation>Cell</translation>
+    </message>
+    <message>
+        <source>%1  %2</source>
+        <extracomment>A cell and what it took, in the review&apos;s sheet: %1 the row (&quot;Brelan&quot;), %2 the points.</extracomment>
+        <translation>%1  %2</translation>
+    </message>
+    <message>
+        <source>annulé</source>
+        <extracomment>A placement that was taken back, in the review&apos;s sheet.</extracomment>
+        <translation>taken back</translation>
+    </message>
+    <message>
+        <source>meilleur coup</source>
+        <extracomment>A decision that matched perfect play, after its tick in the review&apos;s sheet.</extracomment>
+        <translation>best play</translation>
+    </message>
+    <message>
+        <source>Revoir la partie</source>
+        <extracomment>The title of the window that reviews a finished game against perfect play (key V).</extracomment>
+        <translation>Review the Game</translation>
+    </message>
+    <message>
+        <source>Partie à revoir</source>
+        <extracomment>What a screen reader calls the list of the finished games the review can show.</extracomment>
+        <translation>Game to review</translation>
+    </message>
+    <message>
+        <source>← → : décision    ↑ ↓ : tour    Pg. préc. / Pg. suiv. : partie    Échap : fermer</source>
+        <extracomment>The keys of the review window, shown under its sheet.</extracomment>
+        <translation>← → : decision    ↑ ↓ : turn    Page Up / Page Down : game    Esc : close</translation>
+    </message>
+    <message>
+        <source>Le fichier des parties est trop gros pour être relu.</source>
+        <translation>The file of games is too large to be read back.</translation>
+    </message>
+    <message>
+        <source>Le fichier des parties ne peut pas être lu : %1</source>
+        <extracomment>%1 says why the file of games could not be read.</extracomment>
+        <translation>The file of games cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Aucune partie terminée à revoir.</source>
+        <extracomment>The review window when the file of games holds no finished game.</extracomment>
+        <translation>No finished game to review.</translation>
+    </message>
+    <message>
+        <source>Calcul de la meilleure partie : %1 %</source>
+        <extracomment>While the review&apos;s table of perfect play is solved: %1 how much is done, in percent.</extracomment>
+        <translation>Working out perfect play: %1 %</translation>
+    </message>
+    <message>
+        <source>Cette partie n&apos;a aucune décision à revoir.</source>
+        <extracomment>A game of the file in which nobody made a decision to judge.</extracomment>
+        <translation>This game has no decision to review.</translation>
+    </message>
+    <message>
+        <source>%1  ·  %2  ·  %3 %4, %5 %6</source>
+        <extracomment>A finished game in the review&apos;s list: %1 its date and time, %2 the opponent (Expert, Un ami...), %3 and %5 the columns&apos; headings (MOI, CPU), %4 and %6 their grand totals.</extracomment>
+        <translation>%1  ·  %2  ·  %3 %4, %5 %6</translation>
+    </message>
+    <message>
+        <source>Points d&apos;espérance perdus : %1 %2, %3 %4</source>
+        <extracomment>The top of a friend&apos;s game&apos;s review: %1 and %3 the columns (MOI, AMI), %2 and %4 the expected points each lost against perfect play, already formatted.</extracomment>
+        <translation>Expected points lost: %1 %2, %3 %4</translation>
+    </message>
+    <message>
+        <source>Points d&apos;espérance perdus : %1    Meilleurs coups : %2 sur %3</source>
+        <extracomment>The top of a game&apos;s review: %1 the expected points the player lost against perfect play (formatted), %2 the player&apos;s decisions that matched it, %3 all the player&apos;s decisions.</extracomment>
+        <translation>Expected points lost: %1    Best plays: %2 of %3</translation>
+    </message>
+    <message>
+        <source>Lignes illisibles ignorées : %1</source>
+        <extracomment>Under the review&apos;s summary: %1 lines of the file of games could not be read and were left out.</extracomment>
+        <translation>Unreadable lines left out: %1</translation>
     </message>
 </context>
 <context>
@@ -923,6 +1175,22 @@ A die the player has just kept, said by the screen reader: %1 its number, %2 its
         <extracomment>An empty cell of the sheet, as a screen reader says it.</extracomment>
         <translation>open</translation>
     </message>
+    <message>
+        <source>Annulé pour %1 : %2, %3 points.</source>
+        <translation>Taken back for %1: %2, %3 points.</translation>
+    </message>
+    <message>
+        <source>Annulé pour %1 : %2, %3 point.</source>
+        <translation>Taken back for %1: %2, %3 point.</translation>
+    </message>
+    <message>
+        <source>Annulé : %1, %2 points.</source>
+        <translation>Taken back: %1, %2 points.</translation>
+    </message>
+    <message>
+        <source>Annulé : %1, %2 point.</source>
+        <translation>Taken back: %1, %2 point.</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -1133,6 +1401,16 @@ Heads a friend&apos;s column in the table of totals, as the friend&apos;s column
         <source>Vos totaux et ceux de votre AMI, partie après partie</source>
         <extracomment>Heads the chart of the totals game by game, against a friend at the table.</extracomment>
         <translation>Your totals and your friend&apos;s, game after game</translation>
+    </message>
+    <message>
+        <source>Cliquez sur un tour pour le revoir.</source>
+        <extracomment>What a click on the chart of lost points does.</extracomment>
+        <translation>Click a turn to review it.</translation>
+    </message>
+    <message>
+        <source>Revoir la partie</source>
+        <extracomment>Opens the review of the last finished game, decision by decision (also the key V).</extracomment>
+        <translation>Review the Game</translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1648,19 @@ It will not be saved.</translation>
         <source>Adversaire : Ordinateur, Expert ou Un ami, dès la prochaine partie (touche A)</source>
         <extracomment>The opponent switch&apos;s tooltip: the original computer, the expert or a friend at the same table, from the next game on.</extracomment>
         <translation>Opponent: Computer, Expert or A friend, from the next game (key A)</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <extracomment>The take-back button&apos;s caption: the player&apos;s last placement is taken back.</extracomment>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Reprend la dernière case remplie, et la réponse du CPU, tant que les dés n&apos;ont pas été relancés (Ctrl+Z).</source>
+        <translation>Takes back the last cell filled, and the CPU&apos;s reply, as long as the dice have not been rolled again (Ctrl+Z).</translation>
+    </message>
+    <message>
+        <source>Annuler : reprend votre dernière case tant que les dés n&apos;ont pas été relancés (Ctrl+Z)</source>
+        <translation>Undo: takes back your last cell as long as the dice have not been rolled again (Ctrl+Z)</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -274,12 +275,15 @@ protected:
             paintMessage(p);
             return;
         }
-        paintHeads(p);
         for (int r = 0; r < m_rows.size(); ++r) {
             const Row &row = m_rows[r];
             if (QRect(0, row.y, width(), row.height + kTurnGap).intersects(e->rect()))
                 paintRow(p, row, r == m_current);
         }
+        // The columns' heads stay at the top of the view as the turns scroll under them.
+        const int top = std::max(0, visibleRegion().boundingRect().top());
+        p.fillRect(QRect(0, top, width(), kHeadHeight), art::kWindowColor);
+        paintHeads(p, top);
     }
     void mousePressEvent(QMouseEvent *e) override
     {
@@ -347,11 +351,11 @@ private:
         }
         paintDice(p, x, y, sorted, &mask);
     }
-    void paintHeads(QPainter &p)
+    void paintHeads(QPainter &p, int y)
     {
         p.setFont(art::comicFont(12));
         p.setPen(QColor(255, 255, 0));
-        const int y = 0, h = kHeadHeight - 4;
+        const int h = kHeadHeight - 4;
         //: Heads the review's column of the dice thrown.
         p.drawText(QRect(kDiceX, y, 140, h), Qt::AlignLeft | Qt::AlignBottom, QCoreApplication::translate("Review", "Dés"));
         //: Heads the review's column of what was played: the dice kept, the cell filled.
@@ -555,6 +559,8 @@ ReviewWindow::ReviewWindow(Sources sources, const dice::FacePictures &faces, QWi
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setWidget(m_sheet);
+    // The heads painted at the view's top move with it: a scroll paints the sheet afresh.
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, m_sheet, qOverload<>(&QWidget::update));
     m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->viewport()->setAutoFillBackground(false);
 
@@ -584,7 +590,11 @@ ReviewWindow::ReviewWindow(Sources sources, const dice::FacePictures &faces, QWi
         m_sheet->setFocus(Qt::OtherFocusReason);
     });
     setFocusProxy(m_sheet);
-    resize(kWidth + 2 * 16 + m_scroll->verticalScrollBar()->sizeHint().width() + 4, 640);
+    // Within a small screen (a laptop at scale 1.5 or 2) the turns scroll, "Fermer" in view.
+    QSize wanted(kWidth + 2 * 16 + m_scroll->verticalScrollBar()->sizeHint().width() + 4, 640);
+    if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        wanted = wanted.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
+    resize(wanted);
 }
 
 ReviewWindow::~ReviewWindow() = default;
@@ -787,10 +797,11 @@ void ReviewWindow::showCurrent()
         const QRect row = m_sheet->select(step->turn, step->play, step->decision);
         // The turn's head in view with its decision when they fit together.
         const int top = m_sheet->turnTop(step->turn);
+        // The columns' heads cover the view's top: what must show stays below them.
         m_scroll->ensureVisible(0, row.bottom(), 0, 8);
-        if (row.bottom() - top < m_scroll->viewport()->height() - 16)
-            m_scroll->ensureVisible(0, top, 0, 4);
-        m_scroll->ensureVisible(0, row.center().y(), 0, row.height() / 2 + 4);
+        if (row.bottom() - top < m_scroll->viewport()->height() - 16 - kHeadHeight)
+            m_scroll->ensureVisible(0, top - kHeadHeight, 0, 4);
+        m_scroll->ensureVisible(0, row.center().y() - kHeadHeight / 2, 0, row.height() / 2 + kHeadHeight / 2 + 4);
     }
     m_sheet->setAccessibleName(sentence());
 }
