@@ -53,9 +53,26 @@ Opened openForPlay(const QString &folder, const QString &shipped)
         return {};
     }
 
+    // Without a lock that could be written, a game already open on the folder may still answer
+    // its door: it comes to the front, and no second game plays there.
+    if (data.lockUnwritable && bringToFront(data.path, 1000))
+        return {std::nullopt, 0};
     std::unique_ptr<FrontDoor> door;
-    if (data.lock)
+    if (data.lock || data.lockUnwritable)
         door = std::make_unique<FrontDoor>(data.path);
+
+    if (data.lockUnwritable) {
+        //: At start: the lock that keeps a second game off the data folder could not be written
+        //: (most likely a full disk); %1 is the folder. "yams.lock" is a file name: keep it.
+        MsgDlg(nullptr,
+               QCoreApplication::translate("Application",
+                                           "Le verrou « yams.lock » ne peut pas être écrit dans le dossier de jeu : le "
+                                           "disque est plein ?\n%1\n\nLa partie se joue sans lui : ne lancez pas une "
+                                           "seconde partie sur ce dossier. Libérez de la place pour que le jeu protège "
+                                           "à nouveau vos scores.")
+                   .arg(QDir::toNativeSeparators(data.path)),
+               QMessageBox::Warning, QMessageBox::Ok);
+    }
 
     if (data.oddLock && !data.readOnly) {
         //: At start: the lock that keeps a second game off the data folder is no regular file; %1 is

@@ -74,11 +74,14 @@ bool lockFolder(DataFolder &data, TakeOver takeOver)
             return false;
         }
     }
-    if (locked)
+    if (locked) {
         data.lock = std::move(lock);
-    else
-        // The folder refused the lock file (read-only, full): playable without it.
+    } else {
+        // The folder refused the lock file (read-only, full): playable without it. A folder that
+        // still takes a file that needs no room of its own is full.
         data.readOnly = !takesNewFiles(data.path);
+        data.lockUnwritable = !data.readOnly;
+    }
     return true;
 }
 

@@ -32,6 +32,9 @@ struct DataFolder
     bool oddLock = false;
     // The folder takes no new file (read-only, or a system folder): nothing can be saved in it.
     bool readOnly = false;
+    // The folder takes files but the lock could not be written in it (a full disk): the game plays
+    // without one, and the player is told that a second game would not be kept off.
+    bool lockUnwritable = false;
     // InUse by a game on another computer sharing the folder: that computer's name. Nobody here
     // can tell whether that game still runs; only the player can.
     QString otherComputer;

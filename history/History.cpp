@@ -142,15 +142,40 @@ void History::saveGameResult(const QString &playerTotal, const QString &cpuTotal
     const QByteArray line = (game::sheet::padTotal(playerTotal) + game::sheet::padTotal(cpuTotal)).toLatin1();
     //: Opens the message telling that the history file could not be written.
     const QString whatFailed = QCoreApplication::translate("History", "Le résultat de la partie n'a pas été enregistré.");
-    // The file is rewritten from the lines as read, every byte of them, not from the panel.
-    const bool saved = m_unreadable ? append(line, whatFailed) : write(m_listx.toFile() + line + "\r\n", whatFailed);
+    // The file is rewritten from its lines as they are now, every byte of them, not from the panel:
+    // a line another game added since the load stays. One that cannot be read now gets the line
+    // at its end.
+    std::optional<HistoryLines> now = m_unreadable ? std::nullopt : readAgain();
+    const bool saved = now ? write(now->toFile() + line + "\r\n", whatFailed) : append(line, whatFailed);
     // The panel shows the new game only once the file holds it.
     if (saved) {
-        m_listx.append(line);
-        m_c.Lmoi->addRows(1);
-        m_c.Lcpu->addRows(1);
+        if (now && now->toFile() != m_listx.toFile()) {
+            m_listx = *std::move(now);
+            m_listx.append(line);
+            showLines();
+        } else {
+            m_listx.append(line);
+            m_c.Lmoi->addRows(1);
+            m_c.Lcpu->addRows(1);
+        }
         emit changed();
     }
+}
+
+std::optional<HistoryLines> History::readAgain() const
+{
+    const QFileInfo info(file());
+    if (!info.exists() && !info.isSymLink())
+        return m_listx;
+    if (!info.isFile() || info.size() > kMaxHistoryBytes)
+        return std::nullopt;
+    QFile file(this->file());
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.read(kMaxHistoryBytes + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > kMaxHistoryBytes)
+        return std::nullopt;
+    return HistoryLines::fromFile(bytes);
 }
 
 void History::erase()

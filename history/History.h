@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QObject>
+#include <optional>
 #include <QRect>
 
 #include "history/HistoryFile.h"
@@ -66,6 +67,9 @@ private:
     bool write(const QByteArray &bytes, const QString &whatFailed);
     bool writeQuietly(const QByteArray &bytes, QString &reason);
     bool append(const QByteArray &line, const QString &whatFailed);
+    // The file's lines as they are now, read quietly (another game may have added one since the
+    // load); none when it cannot be read whole. A missing file gives the lines this run holds.
+    std::optional<HistoryLines> readAgain() const;
     void reportWriteFailure(const QString &whatFailed, const QString &reason);
 
     HistoryControls m_c;

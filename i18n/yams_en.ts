@@ -151,6 +151,17 @@ Go back to that game, or close it before starting another.</translation>
         <extracomment>Said in the terminal when the game is started where no screen can be reached (no X11 or Wayland display).</extracomment>
         <translation>no display was found: the game is played on a screen (X11 or Wayland); start it from the desktop.</translation>
     </message>
+    <message>
+        <source>Le verrou « yams.lock » ne peut pas être écrit dans le dossier de jeu : le disque est plein ?
+%1
+
+La partie se joue sans lui : ne lancez pas une seconde partie sur ce dossier. Libérez de la place pour que le jeu protège à nouveau vos scores.</source>
+        <extracomment>At start: the lock that keeps a second game off the data folder could not be written (most likely a full disk); %1 is the folder. &quot;yams.lock&quot; is a file name: keep it.</extracomment>
+        <translation>The lock “yams.lock” cannot be written in the game folder: is the disk full?
+%1
+
+The game plays without it: do not start a second game on this folder. Free some space for the game to protect your scores again.</translation>
+    </message>
 </context>
 <context>
     <name>Computer</name>

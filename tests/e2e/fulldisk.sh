@@ -24,7 +24,13 @@ dd if=/dev/zero of="$FULL/filler" bs=4k status=none 2>/dev/null || true
 dd if=/dev/zero of="$FULL/filler2" bs=1 status=none 2>/dev/null || true
 [ "$(df --output=avail "$FULL" | tail -1 | tr -d ' ')" = 0 ] || fail "the tmpfs is not full"
 
-start_game_in "$FULL" "$LOG"
+# The lock cannot be written: the game says so before its window, then plays without it; a second
+# start finds it all the same, brings it to the front and leaves, and no second window opens.
+launch_past_box "$FULL" "$LOG" "no word about a lock the full disk refused"
+rc=0
+(cd "$FULL" && timeout 20 "$YAMS_BIN" --data-dir "$FULL" >"$LOG.2" 2>&1) || rc=$?
+[ "$rc" = 0 ] || { cat "$LOG.2" >&2; fail "a second start on the full disk exited $rc"; }
+[ "$(xdotool search --onlyvisible --name '^Form1$' | wc -l)" = 1 ] || fail "two games on one folder of a full disk"
 window_geometry
 SHOTS="${YAMS_E2E_SHOTS:-$FULL}"
 

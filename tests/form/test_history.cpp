@@ -147,6 +147,8 @@ private slots:
     void eraseAsksAndOnlyYesResetsFileAndPanel_data();
     void eraseAsksAndOnlyYesResetsFileAndPanel();
     void savingKeepsLinesTheGameDoesNotReadByteForByte();
+    void aSaveKeepsTheLinesAnotherGameAddedMeanwhile_data();
+    void aSaveKeepsTheLinesAnotherGameAddedMeanwhile();
     void historyTooBigToBeOneIsLeftAsItIs_data();
     void historyTooBigToBeOneIsLeftAsItIs();
     void failedWriteLeavesFileAndPanelUnchanged_data();
@@ -284,6 +286,39 @@ void TestHistoryPanel::savingKeepsLinesTheGameDoesNotReadByteForByte()
     f.SaveGameResult(&f);
     QCOMPARE(dir.readFile(QStringLiteral("Scores.txt")), history + "095140\r\n095140\r\n");
     QCOMPARE(itemsOf(f.Lmoi).mid(3), (QStringList{"112", "095", "095"}));
+}
+
+void TestHistoryPanel::aSaveKeepsTheLinesAnotherGameAddedMeanwhile_data()
+{
+    QTest::addColumn<QByteArray>("meanwhile");   // the file as another game left it before this save
+    QTest::addColumn<QStringList>("moi");        // the panel's column after the save
+    QTest::newRow("a game added") << QByteArray("000000\r\n112087\r\n038125\r\n") << QStringList{"000", "112", "038", "095"};
+    QTest::newRow("two games added") << QByteArray("000000\r\n112087\r\n038125\r\n201099\r\n")
+                                     << QStringList{"000", "112", "038", "201", "095"};
+    // The other game erased the history: what it holds now is the history.
+    QTest::newRow("erased meanwhile") << QByteArray("000000\r\n") << QStringList{"000", "095"};
+    QTest::newRow("removed meanwhile") << QByteArray() << QStringList{"000", "112", "095"};
+}
+
+// Two games on one folder (one of them without a lock, on a full disk): each save starts from the
+// file as it is, so neither drops a result the other saved.
+void TestHistoryPanel::aSaveKeepsTheLinesAnotherGameAddedMeanwhile()
+{
+    QFETCH(QByteArray, meanwhile);
+    QFETCH(QStringList, moi);
+    TempWorkDir dir(QByteArray("000000\r\n112087\r\n"));
+    TForm1 f;
+    f.FormShow();
+    if (meanwhile.isEmpty())
+        QVERIFY(QFile::remove(dir.scores()));
+    else
+        QVERIFY(dir.writeFile(QStringLiteral("Scores.txt"), meanwhile));
+    fillCell(f, 1, 17, 95);
+    fillCell(f, 2, 17, 140);
+    f.SaveGameResult(&f);
+    const QByteArray expected = (meanwhile.isEmpty() ? QByteArray("000000\r\n112087\r\n") : meanwhile) + "095140\r\n";
+    QCOMPARE(dir.readFile(QStringLiteral("Scores.txt")), expected);
+    QCOMPARE(itemsOf(f.Lmoi), moi);
 }
 
 void TestHistoryPanel::historyTooBigToBeOneIsLeftAsItIs_data()
