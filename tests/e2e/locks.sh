@@ -97,4 +97,21 @@ wait_box none 15 && { kill "$SECOND" 2>/dev/null; fail "a box came up for a seco
 wait "$SECOND" || rc=$?
 [ "$rc" = 0 ] || { cat "$WORK/yams-4.log" >&2; fail "after a rename, a second start exited $rc"; }
 kill -0 "$YAMS_PID" || fail "the open game ended"
+
+# The open game stalled (stopped) under a second start: that start gives up and says so; the game,
+# continued, finds a caller gone before the answer and plays on. (The lock names this computer
+# again: a stalled game under another's name is a question for the player.)
+sed -i "3s/.*/$(hostname)/" "$WORK/yams.lock"
+kill -STOP "$YAMS_PID"
+(cd "$WORK" && timeout 30 "$YAMS_BIN" --data-dir "$WORK" >"$WORK/yams-5.log" 2>&1) &
+SECOND=$!
+wait_box none 50 || { kill -CONT "$YAMS_PID"; fail "no word from a second start on a stalled game"; }
+answer_box
+wait "$SECOND" || true
+kill -CONT "$YAMS_PID"
+sleep 1.5
+kill -0 "$YAMS_PID" || { cat "$WORK/yams.log" >&2; fail "the stalled game ended once continued"; }
+rc=0
+(cd "$WORK" && timeout 20 "$YAMS_BIN" --data-dir "$WORK" >"$WORK/yams-6.log" 2>&1) || rc=$?
+[ "$rc" = 0 ] || { cat "$WORK/yams-6.log" >&2; fail "after the stall, a second start exited $rc"; }
 echo "1 passed, 0 failed"
