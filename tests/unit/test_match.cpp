@@ -103,12 +103,7 @@ private slots:
 
 void TestMatch::aWholeGameOfEachOpponentReplaysToTheSameState_data()
 {
-    QTest::addColumn<int>("opponent");
-    QTest::addColumn<quint32>("seed");
-    for (const auto &[name, opponent] : {std::pair{"computer", Adversary::Computer}, std::pair{"expert", Adversary::Expert},
-                                         std::pair{"friend", Adversary::Friend}})
-        for (quint32 seed : {1u, 2024u, 99991u})
-            QTest::addRow("%s, seed %u", name, seed) << int(opponent) << seed;
+    wholegame::addWholeGameRows();
 }
 
 void TestMatch::aWholeGameOfEachOpponentReplaysToTheSameState()

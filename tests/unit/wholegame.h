@@ -87,6 +87,18 @@ inline void playComputerTurn(match::Match &m)
     QVERIFY(m.cpuPlay());
 }
 
+// The whole games the tests play: each opponent, three seeds (columns "opponent" and "seed").
+inline void addWholeGameRows()
+{
+    using game::Adversary;
+    QTest::addColumn<int>("opponent");
+    QTest::addColumn<quint32>("seed");
+    for (const auto &[name, opponent] : {std::pair{"computer", Adversary::Computer}, std::pair{"expert", Adversary::Expert},
+                                         std::pair{"friend", Adversary::Friend}})
+        for (quint32 seed : {1u, 2024u, 99991u})
+            QTest::addRow("%s, seed %u", name, seed) << int(opponent) << seed;
+}
+
 // Plays a whole game; a failed check ends it early (QTest::currentTestFailed() tells).
 inline void playWholeGame(match::Match &m, game::Adversary opponent, quint32 seed)
 {
