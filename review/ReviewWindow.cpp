@@ -25,6 +25,7 @@
 #include "game/Sheet.h"
 #include "history/GamesFile.h"
 #include "opponent/Rival.h"
+#include "widgets/Notice.h"
 
 namespace review {
 
@@ -546,6 +547,7 @@ ReviewWindow::ReviewWindow(Sources sources, const dice::FacePictures &faces, QWi
     m_summary->setWordWrap(true);
 
     m_sheet = new ReviewSheet(m_faces, this);
+    m_notice = new widgets::Notice(this);
     m_sheet->installEventFilter(this);
     m_sheet->clicked = [this](int turn, int play, int decision) {
         const QList<Step> all = steps();
@@ -631,6 +633,7 @@ void ReviewWindow::openOn(int turn)
     m_chooser->setVisible(!m_games.isEmpty());
     if (m_game >= 0 && !m_table)
         requestTable();
+    m_said.clear();
     refresh();
     m_sheet->setFocus(Qt::OtherFocusReason);
 }
@@ -803,7 +806,10 @@ void ReviewWindow::showCurrent()
             m_scroll->ensureVisible(0, top - kHeadHeight, 0, 4);
         m_scroll->ensureVisible(0, row.center().y() - kHeadHeight / 2, 0, row.height() / 2 + kHeadHeight / 2 + 4);
     }
-    m_sheet->setAccessibleName(sentence());
+    const QString now = sentence();
+    m_sheet->setAccessibleName(now);
+    if (isVisible() && now != std::exchange(m_said, now))
+        m_notice->say(now, false);   // the sheet keeps the focus
 }
 
 void ReviewWindow::stepDecision(int by)

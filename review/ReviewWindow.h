@@ -20,6 +20,9 @@ class QComboBox;
 class QLabel;
 class QScrollArea;
 
+namespace widgets {
+class Notice;
+}
 namespace dice {
 class FacePictures;
 }
@@ -115,6 +118,10 @@ private:
     QLabel *m_summary;
     QScrollArea *m_scroll;
     ReviewSheet *m_sheet;
+    // A screen reader reads the sheet's name as the window opens; each step after that is said as
+    // a notice, since it ignores a new name of the object it is on.
+    widgets::Notice *m_notice;
+    QString m_said;
 };
 
 } // namespace review

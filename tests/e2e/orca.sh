@@ -5,7 +5,8 @@
 # window's name, the dice after each throw, a kept die, the hand, the sheet's cell under the
 # cursor, the placement with the computer's move, the key R, the history panel, a flat review
 # renewed after a throw. With "game" as
-# third argument a whole game follows, to the verdict. Nothing is spoken while the game is idle.
+# third argument a whole game follows, to the verdict, then its review (V): each decision one
+# sentence. Nothing is spoken while the game is idle.
 source "$(dirname "$0")/session.bash"
 source "$(dirname "$0")/lib.bash"
 need_tools
@@ -113,6 +114,11 @@ if [ "$MODE" = game ]; then
     mark answer
     answer_box
     sleep 1
+    # The game just finished, reviewed: its table is solved when the window opens.
+    press v 8
+    press Right 2.5
+    press Down 2.5
+    press Escape 2
 fi
 mark over
 stop_orca
@@ -177,6 +183,16 @@ if mode == "game":
     placed = sum(1 for t, s in spoken if re.search(r"notification MOI, .* : \d+, total \d+", s))
     if placed != 14:
         failures.append("%d placements spoken, not 14" % placed)
+    # The review: the decision under the cursor, one sentence, as the arrows move it.
+    def after(key):
+        i = [i for i, (t, k) in enumerate(marks) if k == key][-1]
+        return " | ".join(between(i))
+    review = [("v", r"Revoir la partie.*Tour 1, 1er lancer : vous "),
+              ("Right", r"Tour 1(, 2e lancer : vous | : vous placez \d+ en )"),
+              ("Down", r"Tour 2, 1er lancer : vous ")]
+    for key, pattern in review:
+        if not re.search(pattern, after(key)):
+            failures.append("after %s in the review: nothing like %r in %r" % (key, pattern, after(key)))
 if failures:
     sys.exit("\n".join(failures))
 PYTHON

@@ -18,6 +18,7 @@
 #include "stats/Charts.h"
 #include "stats/StatisticsWindow.h"
 #include "tests/testsupport.h"
+#include "widgets/Notice.h"
 
 using review::Decision;
 using review::Play;
@@ -238,6 +239,12 @@ void TestReview::keysStepThroughDecisionsAndTurnsAndTheNameFollows()
         return -1;
     };
 
+    // Each step is said too, once, as a notice: a screen reader ignores a new name of what it is on.
+    auto *notice = w->findChild<widgets::Notice *>();
+    QVERIFY(notice);
+    QSignalSpy said(notice, &widgets::Notice::said);
+    QString before = w->sentence();
+
     struct Press { Qt::Key key; int index; };   // after the key, the decision in view
     const int second = firstOfTurn(1), third = firstOfTurn(2), last = int(all.size()) - 1;
     const Press presses[] = {
@@ -255,6 +262,13 @@ void TestReview::keysStepThroughDecisionsAndTurnsAndTheNameFollows()
         QCOMPARE(QApplication::focusWidget(), w->sheet());
         QCOMPARE(focusedName(), w->sentence());
         QVERIFY2(w->sentence().startsWith(QStringLiteral("Tour %1").arg(turn.number)), qPrintable(w->sentence()));
+        if (w->sentence() != before) {
+            QCOMPARE(said.size(), 1);
+            QCOMPARE(said.takeFirst().at(0).toString(), w->sentence());
+        } else {
+            QCOMPARE(said.size(), 0);   // a key that moves nothing says nothing again
+        }
+        before = w->sentence();
     }
     // Right to the end, one decision at a time, and no further.
     for (int i = 1; i <= last + 2; ++i)
