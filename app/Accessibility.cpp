@@ -119,6 +119,8 @@ const Spoken kSpoken[] = {
      QT_TRANSLATE_NOOP("Window", "Ouvre les statistiques de vos parties (touche T).")},
     {"Conseil", QT_TRANSLATE_NOOP("Window", "Conseil"),
      QT_TRANSLATE_NOOP("Window", "Montre le meilleur coup : les dés à garder, ceux à relancer et la case à remplir (touche C).")},
+    {"Apercu", QT_TRANSLATE_NOOP("Window", "Aperçu des points"),
+     QT_TRANSLATE_NOOP("Window", "Montre dans chaque case libre, en pâle, ce que le résultat annoncé y marquerait (touche P).")},
     //: The opponent switch; its name then tells the opponent, as its caption does.
     {"Adversaire", QT_TRANSLATE_NOOP("Window", "Adversaire"),
      QT_TRANSLATE_NOOP("Window", "Choisit l'adversaire : l'Ordinateur, l'Expert, qui joue parfaitement, ou un ami à la "

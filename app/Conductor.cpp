@@ -2,6 +2,7 @@
 #include "app/Conductor.h"
 
 #include <QAbstractButton>
+#include <algorithm>
 #include <QCoreApplication>
 
 #include "game/Sheet.h"
@@ -12,7 +13,7 @@
 
 namespace app {
 
-Conductor::Conductor(TLabel *Label5, QAbstractButton *LanceD, QAbstractButton *Valider, TStringGrid *SG,
+Conductor::Conductor(TLabel *Label5, TSpeedButton *LanceD, QAbstractButton *Valider, TStringGrid *SG,
                      const game::GameState &state, QObject *parent)
     : QObject(parent), m_line(Label5), m_throw(LanceD), m_validate(Valider), m_sheet(SG), m_state(state)
 {
@@ -38,6 +39,11 @@ void Conductor::say(const QString &text)
         emit lineChanged(text);
 }
 
+void Conductor::showThrowsLeft()
+{
+    m_throw->setPips(std::clamp(3 - m_state.ThrowNo, 0, 3), 3);
+}
+
 void Conductor::gameStarts()
 {
     m_validate->setEnabled(false);
@@ -57,6 +63,7 @@ QString sideName(game::Side side, const opponent::Rival &rival)
 void Conductor::newTurn()
 {
     m_throw->setEnabled(true);
+    showThrowsLeft();
     m_sheet->setEnabled(false);
     followTakeBack();
     // At one table the line says whose turn it is: two players share the dice and the keys.
@@ -77,6 +84,7 @@ void Conductor::thrown(int throwNo, bool clearLine)
         say(QString());
     if (throwNo == 3)
         m_throw->setEnabled(false);
+    showThrowsLeft();
     m_validate->setEnabled(true);
     followTakeBack();
 }
@@ -95,6 +103,7 @@ void Conductor::sheetOpened()
 void Conductor::stoppingEarly()
 {
     m_throw->setEnabled(false);
+    m_throw->setPips(0, 3);   // "Valider" ends the throws: said before the match counts them used
 }
 
 void Conductor::evaluated()
@@ -118,6 +127,7 @@ void Conductor::takenBack()
 {
     // As just before the click that placed it: the throws over, "Valider" on, the sheet open.
     m_throw->setEnabled(false);
+    showThrowsLeft();
     m_validate->setEnabled(true);
     m_sheet->setEnabled(true);
     evaluated();

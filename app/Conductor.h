@@ -11,6 +11,7 @@
 
 class QAbstractButton;
 class TLabel;
+class TSpeedButton;
 class TStringGrid;
 
 namespace opponent {
@@ -23,7 +24,7 @@ class Conductor : public QObject
 {
     Q_OBJECT
 public:
-    Conductor(TLabel *Label5, QAbstractButton *LanceD, QAbstractButton *Valider, TStringGrid *SG,
+    Conductor(TLabel *Label5, TSpeedButton *LanceD, QAbstractButton *Valider, TStringGrid *SG,
               const game::GameState &state, QObject *parent);
     // "Annuler" is on exactly while the match can take its last placement back.
     void setTakeBack(QAbstractButton *Annuler, std::function<bool()> canTakeBack);
@@ -60,9 +61,11 @@ signals:
 
 private:
     void say(const QString &text);
+    // The pips beside "Lancer les Dés": the throws the player has left this turn.
+    void showThrowsLeft();
 
     TLabel *m_line;
-    QAbstractButton *m_throw;
+    TSpeedButton *m_throw;
     QAbstractButton *m_validate;
     TStringGrid *m_sheet;
     QAbstractButton *m_takeBack = nullptr;

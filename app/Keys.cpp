@@ -9,6 +9,7 @@
 #include "match/Match.h"
 #include "opponent/OpponentSwitch.h"
 #include "scoring/PlayerScoring.h"
+#include "scoring/PreviewSwitch.h"
 #include "speech/Announcer.h"
 #include "widgets/Tray.h"
 #include "widgets/controls.h"
@@ -82,6 +83,7 @@ void TForm1::connectKeys()
         {Qt::Key_T, [this] { showStatistics(); }},
         {Qt::Key_V, [this] { showReview(); }},
         {Qt::Key_C, [this] { m_coach->toggle(); }},
+        {Qt::Key_P, [this] { m_preview->toggle(); }},
         {Qt::Key_A, [this] { m_opponentSwitch->next(); }},   // as a click on the switch
         {Qt::Key_N, [this] { NewGameClick(NewGameButton); }},
         {Qt::CTRL | Qt::Key_Z, [this] { AnnulerClick(Annuler); }},

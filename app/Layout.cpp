@@ -103,6 +103,10 @@ const Control kLayout[] = {
     // Added under the tray, where nothing lay: the "Conseil" switch of the advisor.
     {"Conseil", &TForm1::Conseil, nullptr, {8, 492, 112, 30}, QT_TRANSLATE_NOOP("Window", "Conseil"), QT_TRANSLATE_NOOP("Window", "Conseil : le meilleur coup (touche C)"),
      comic(13), qRgb(255, 255, 255), Picture::Advice, kGlyphLeft, 0},
+    // Added above "Conseil", where nothing lay: the score preview's switch.
+    {"Apercu", &TForm1::Apercu, nullptr, {8, 456, 172, 30}, QT_TRANSLATE_NOOP("Window", "Aperçu des points"),
+     QT_TRANSLATE_NOOP("Window", "Aperçu des points : ce que chaque case libre marquerait (touche P)"),
+     comic(13), qRgb(255, 255, 255), Picture::Preview, kGlyphLeft, 0},
     // Added under the tray beside "Conseil", where nothing lay: the opponent switch. Its caption
     // is the switch's own (the opponent, the next game's when it differs).
     {"Adversaire", &TForm1::Adversaire, nullptr, {124, 486, 266, 42}, QT_TRANSLATE_NOOP("Window", "Adversaire"),

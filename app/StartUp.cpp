@@ -15,7 +15,7 @@ Opened openForPlay(const QString &folder, const QString &shipped)
     // A lock naming another computer may be this one's under an older name: a game open here
     // answers the knock, and nobody need be asked.
     if (data.status == game::DataFolder::Status::InUse && !data.otherComputer.isEmpty() && bringToFront(data.path, 1000))
-        return {std::nullopt, 0};
+        return {std::nullopt, 0, nullptr};
     if (data.status == game::DataFolder::Status::InUse && !data.otherComputer.isEmpty()) {
         // Only the player can tell whether the game on the other computer is still open.
         //: At start, when the data folder is shared and a game on another computer holds it; %1 is
@@ -33,7 +33,7 @@ Opened openForPlay(const QString &folder, const QString &shipped)
     if (data.status == game::DataFolder::Status::InUse) {
         // The player wants the game that is already open: it comes to the front.
         if (bringToFront(data.path))
-            return {std::nullopt, 0};
+            return {std::nullopt, 0, nullptr};
         //: At start, when a game already open on the same data folder could not be brought to
         //: the front.
         MsgDlg(nullptr,
@@ -56,7 +56,7 @@ Opened openForPlay(const QString &folder, const QString &shipped)
     // Without a lock that could be written, a game already open on the folder may still answer
     // its door: it comes to the front, and no second game plays there.
     if (data.lockUnwritable && bringToFront(data.path, 1000))
-        return {std::nullopt, 0};
+        return {std::nullopt, 0, nullptr};
     std::unique_ptr<FrontDoor> door;
     if (data.lock || data.lockUnwritable)
         door = std::make_unique<FrontDoor>(data.path);

@@ -27,6 +27,7 @@
 #include "opponent/OpponentSwitch.h"
 #include "opponent/Rival.h"
 #include "scoring/PlayerScoring.h"
+#include "scoring/PreviewSwitch.h"
 #include "speech/Announcer.h"
 #include "speech/Sentences.h"
 #include "stats/StatisticsWindow.h"
@@ -89,6 +90,7 @@ void TForm1::createSubsystems()
     const QTimer *cpuTimer = m_opponent->turnTimer();
     m_throw = new dice::PlayerThrow(*m_match, *m_tray, Bank, *m_faces, [cpuTimer] { return cpuTimer->isActive(); }, this);
     m_scoring = new scoring::PlayerScoring(*m_match, *m_sheet, this);
+    m_preview = new scoring::PreviewSwitch(Apercu, *m_sheet, game::settingsFile(), this);
     m_history = new history::History({this, Scores, Lmoi, Lcpu, Label1}, state.Listx, this);
     m_games = new history::GamesLog(QDir::currentPath(), this, this);
     Conseil->setCheckable(true);
@@ -222,6 +224,7 @@ void TForm1::FormActivate(QObject *)
     NewTurn(this);
     m_coach->restore();
     m_opponentSwitch->restore();
+    m_preview->restore();
 }
 
 void TForm1::startGame()

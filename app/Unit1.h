@@ -47,6 +47,7 @@ class ReviewWindow;
 }
 namespace scoring {
 class PlayerScoring;
+class PreviewSwitch;
 }
 namespace speech {
 class Announcer;
@@ -101,6 +102,8 @@ public:
     TSpeedButton *Adversaire;
     // Beside them, where nothing lay: the player's last placement taken back (Ctrl+Z).
     TSpeedButton *Annuler;
+    // Above "Conseil", where nothing lay: the score preview's switch (key P).
+    TSpeedButton *Apercu;
     // Timers, owned by the subsystem that ticks them.
     QTimer *Timer1, *Timer2, *Timer3, *Timer4, *Timer5;     // the player's dice, 10 ms
     QTimer *Timer6;             // gathering of the player's hand, 1 ms
@@ -182,6 +185,9 @@ public:
     // ---- "Conseil" (an addition: the best play, marked; also the key C)
     advisor::Coach *coach() const { return m_coach; }
 
+    // ---- "Aperçu des points" (an addition: each open cell's points, faintly; also the key P)
+    scoring::PreviewSwitch *preview() const { return m_preview; }
+
     // ---- The opponent (an addition: the original computer, the expert or a friend; also the key A)
     opponent::OpponentSwitch *opponentSwitch() const { return m_opponentSwitch; }
 
@@ -235,6 +241,7 @@ private:
     review::ReviewWindow *m_review = nullptr;          // likewise
     QString m_adviceCache;                             // the player's solved table, for the advice and the review
     advisor::Coach *m_coach = nullptr;                 // loads nothing until switched on
+    scoring::PreviewSwitch *m_preview = nullptr;
     speech::Announcer *m_announcer = nullptr;
     void showLostExpectation();
     void followOpponent();

@@ -61,6 +61,17 @@ void TForm1::connectControls()
 
     // The opponent switch: the next game's opponent, remembered; a click goes through the three.
     connect(Adversaire, &QAbstractButton::clicked, m_opponentSwitch, &opponent::OpponentSwitch::next);
+    //  On a blank sheet nothing is interrupted: the choice plays at once.
+    connect(m_opponentSwitch, &opponent::OpponentSwitch::chosenChanged, this, [this] {
+        if (!m_activated || m_match->underWay() || m_match->finished())
+            return;
+        for (const QTimer *t : {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7})
+            if (t->isActive())
+                return;
+        startGame();
+        NewTurn(this);
+        m_conductor->gameStarts();
+    });
 
     // "Conseil": the switch of the advisor (also the key C).
     connect(Conseil, &QAbstractButton::clicked, this, [this] { m_coach->setOn(Conseil->isChecked()); });

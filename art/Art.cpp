@@ -453,6 +453,7 @@ QString pictureName(Picture picture)
     case Picture::NewGame: return QStringLiteral("new-game");
     case Picture::Opponent: return QStringLiteral("opponent");
     case Picture::TakeBack: return QStringLiteral("take-back");
+    case Picture::Preview: return QStringLiteral("preview");
     }
     return QString();
 }
@@ -479,6 +480,7 @@ QImage draw(Picture picture, int scale)
     case Picture::NewGame: return newGameGlyph();
     case Picture::Opponent: return opponentGlyph();
     case Picture::TakeBack: return takeBackGlyph();
+    case Picture::Preview: return previewGlyph();
     }
     return QImage();
 }

@@ -326,6 +326,27 @@ QImage takeBackGlyph()
     return keyed(img, kWindowColor);
 }
 
+QImage previewGlyph()
+{
+    QImage img = canvas(20, 18);
+    QPainter p(&img);
+    prepare(p);
+    // Two cells of the sheet, white-ruled: a placed score in navy, and beside it the pale,
+    // slanted bars of a score the cell would take.
+    p.setPen(QPen(Qt::white, 1.4));
+    p.setBrush(kWindowColor.darker(112));
+    p.drawRect(QRectF(1.2, 1.7, 17.6, 14.6));
+    p.drawLine(QPointF(1.2, 9), QPointF(18.8, 9));
+    p.setPen(QPen(QColor(0, 0, 128), 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(4.5, 5.4), QPointF(11, 5.4));
+    p.setPen(QPen(kPreviewInk, 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(9.6, 14.2), QPointF(11.2, 10.9));
+    p.drawLine(QPointF(12.6, 14.2), QPointF(14.2, 10.9));
+    p.drawLine(QPointF(15.1, 14.2), QPointF(16.5, 11.4));
+    p.end();
+    return keyed(img, kWindowColor);
+}
+
 QImage closeGlyph()
 {
     // A red key the width of the button, inside a one-pixel margin of the frame's colour.

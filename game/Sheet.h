@@ -23,6 +23,10 @@ inline constexpr int kRowBonus = 7, kRowTotal = 8, kRowPlus = 9, kRowMoins = 10,
                      kRowTotaux = 17;
 inline constexpr int kLastCategoryRow = kRowYam;
 using game::kCategoryCount;
+// Beside each cell's text, in the sheet's table: whether the side in play may still fill it (a
+// bool), and what the hand waiting to be placed would score there (a string; empty without one).
+inline constexpr int kOpenRole = Qt::UserRole + 1;
+inline constexpr int kPreviewRole = Qt::UserRole + 2;
 // The computed rows, in the order a fresh sheet writes their "0".
 inline constexpr std::array<int, 3> kComputedRows = {kRowTotaux, kRowBonus, kRowTotal};
 

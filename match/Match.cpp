@@ -94,6 +94,7 @@ void Match::newTurn()
     m_state.newTurn();
     clearDice();
     m_state.SheetOpen = false;
+    emit sheetChanged();   // the last hand no longer waits on the sheet
 }
 
 bool Match::finished() const
@@ -253,6 +254,16 @@ Validation Match::validate()
     record({QStringLiteral("hand"), s.Res.join(QString())});
     emit handAnnounced();
     return Validation::Announced;
+}
+
+bool Match::handWaiting() const
+{
+    return m_state.SheetOpen && m_state.Res.size() >= 5;
+}
+
+int Match::handPoints(Category category) const
+{
+    return scoring::points(category, m_state);
 }
 
 bool Match::place(Category category)

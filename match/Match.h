@@ -83,6 +83,10 @@ public:
     // "Valider", or the gathered hand announced.
     Validation validate() override;
     bool sheetOpen() const override { return m_state.SheetOpen; }
+    // The hand of the side in play is announced and not placed yet.
+    bool handWaiting() const;
+    // What that hand scores in the category (0 when it does not qualify).
+    int handPoints(game::Category category) const;
     // The side whose column takes the hand now.
     game::Side playing() const override { return m_state.Playing; }
     // The hand placed in that category of the playing side's column. False when the sheet does

@@ -12,8 +12,11 @@ SheetModel::SheetModel(const Match &match, QObject *parent) : QAbstractTableMode
 {
     // Any change of the sheet's data may change any cell of its two columns, and a new game the
     // second column's header.
-    connect(&match, &Match::sheetChanged, this,
-            [this] { emit dataChanged(index(0, 0), index(sheet::kRowCount - 1, sheet::kColumnCount - 1)); });
+    const auto all = [this] { emit dataChanged(index(0, 0), index(sheet::kRowCount - 1, sheet::kColumnCount - 1)); };
+    connect(&match, &Match::sheetChanged, this, all);
+    // Which cells are open, and what a hand would score in them, follow the turn and the hand.
+    connect(&match, &Match::turnChanged, this, all);
+    connect(&match, &Match::handAnnounced, this, all);
 }
 
 int SheetModel::rowCount(const QModelIndex &parent) const
@@ -28,9 +31,28 @@ int SheetModel::columnCount(const QModelIndex &parent) const
 
 QVariant SheetModel::data(const QModelIndex &index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid())
+    if (!index.isValid())
         return {};
-    return text(index.column(), index.row());
+    switch (role) {
+    case Qt::DisplayRole: return text(index.column(), index.row());
+    case sheet::kOpenRole: return open(index.column(), index.row());
+    case sheet::kPreviewRole: return preview(index.column(), index.row());
+    default: return {};
+    }
+}
+
+bool SheetModel::open(int col, int row) const
+{
+    const std::optional<game::Side> side = sheet::sideAtColumn(col);
+    const std::optional<game::Category> c = sheet::categoryAtRow(row);
+    return side && c && *side == m_match.playing() && !m_match.isTaken(*side, *c);
+}
+
+QString SheetModel::preview(int col, int row) const
+{
+    if (!m_match.handWaiting() || !open(col, row))
+        return {};
+    return QString::number(m_match.handPoints(*sheet::categoryAtRow(row)));
 }
 
 QString SheetModel::text(int col, int row) const

@@ -12,6 +12,7 @@ class SheetModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
+    // Beside each cell's text (Qt::DisplayRole): game::sheet::kOpenRole and kPreviewRole.
     SheetModel(const Match &match, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -19,6 +20,8 @@ public:
     // The cell's text (Qt::DisplayRole).
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QString text(int col, int row) const;
+    bool open(int col, int row) const;
+    QString preview(int col, int row) const;
 
 private:
     const Match &m_match;

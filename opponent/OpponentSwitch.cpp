@@ -54,6 +54,8 @@ void OpponentSwitch::choose(Adversary adversary)
     }
     restore();
     show(m_percent);
+    if (m_chosen != m_current)
+        emit chosenChanged(m_chosen);
 }
 
 void OpponentSwitch::next()

@@ -47,6 +47,8 @@ public:
     bool tableReady() const { return m_loader->ready(); }
 
 signals:
+    // The next game's opponent is another one now.
+    void chosenChanged(game::Adversary adversary);
     // The expert's table is there, for good.
     void expertTableReady(std::shared_ptr<const advisor::Strategy> table);
 

@@ -15,6 +15,9 @@ ScoreSheet::ScoreSheet(TStringGrid *SG, const QAbstractItemModel &model)
     : m_sg(SG), m_model(model)
 {
     QObject::connect(&model, &QAbstractItemModel::dataChanged, SG, [this] { refresh(); });
+    SG->CellTakes = [this](int col, int row) {
+        return m_model.index(row, col).data(sheet::kOpenRole).toBool();
+    };
 }
 
 QString ScoreSheet::text(int col, int row) const
@@ -50,8 +53,20 @@ void ScoreSheet::refresh()
 {
     // The headers and labels are a fresh sheet's: a game changes only the two columns' cells.
     for (int row = 1; row < sheet::kRowCount; ++row)
-        for (Side side : {Side::Player, Side::Cpu})
-            m_sg->setCells(sheet::columnOf(side), row, text(sheet::columnOf(side), row));
+        for (Side side : {Side::Player, Side::Cpu}) {
+            const int col = sheet::columnOf(side);
+            m_sg->setCells(col, row, text(col, row));
+            m_sg->setCellPreview(col, row, m_previewShown ? m_model.index(row, col).data(sheet::kPreviewRole).toString()
+                                                          : QString());
+        }
+    // Whose cells are open may have changed under a still mouse.
+    m_sg->viewport()->update();
+}
+
+void ScoreSheet::setPreviewShown(bool shown)
+{
+    m_previewShown = shown;
+    refresh();
 }
 
 std::optional<Category> ScoreSheet::categoryAt(int x, int y, Side *side) const

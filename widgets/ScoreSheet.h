@@ -31,8 +31,13 @@ public:
     // The column widths a game plays with.
     void setPlayWidths();
 
-    // Writes the two columns' cells from the table: points, bonus, totals.
+    // Writes the two columns' cells from the table: points, bonus, totals, and the preview.
     void refresh();
+
+    // Faintly in each open cell of the column in play, once its hand is announced: what the hand
+    // would score there. Off, the sheet shows only the scores placed.
+    void setPreviewShown(bool shown);
+    bool previewShown() const { return m_previewShown; }
 
     // The category and side under a button released at (x, y); none off the categories.
     std::optional<game::Category> categoryAt(int x, int y, game::Side *side) const;
@@ -60,6 +65,7 @@ private:
 
     const QAbstractItemModel &m_model;
     game::Side m_playing = game::Side::Player;
+    bool m_previewShown = false;
 };
 
 } // namespace widgets

@@ -197,6 +197,15 @@ void TSpeedButton::setGlyph(const QImage &glyph)
     update();
 }
 
+void TSpeedButton::setPips(int lit, int count)
+{
+    if (lit == m_litPips && count == m_pips)
+        return;
+    m_litPips = lit;
+    m_pips = count;
+    update();
+}
+
 void TSpeedButton::enterEvent(QEnterEvent *)
 {
     m_hover = true;
@@ -273,6 +282,16 @@ void TSpeedButton::paintEvent(QPaintEvent *)
     int y = (height() - total) / 2 + shift;
     if (!m_glyph.isNull()) {
         p.drawImage(QPoint((width() - glyph.width()) / 2 + shift, y), m_glyph);
+        // The pips stand in the room right of the picture, spread over its height.
+        const qreal r = 3.2, step = 10, x = (width() + glyph.width()) / 2.0 + 9 + shift;
+        const qreal bottom = y + glyph.height() / 2.0 + step * (m_pips - 1) / 2.0;
+        for (int i = 0; i < m_pips; ++i) {
+            const QPointF c(x, bottom - i * step);
+            const bool lit = i < m_litPips;
+            p.setPen(QPen(lit ? QColor(120, 90, 0) : QColor(255, 255, 255, 120), 1));
+            p.setBrush(lit ? art::kAdviceGold : QColor(0, 0, 0, 40));
+            p.drawEllipse(c, r, r);
+        }
         y += glyph.height() + gap;
     }
     p.setPen(m_textColor);
@@ -324,12 +343,22 @@ public:
         const bool fixed = index.row() == 0 || index.column() == 0;
         p->fillRect(section, m_grid->LineColor);
         p->fillRect(cell, fixed ? m_grid->FixedColor : m_grid->CellColor);
-        if (!fixed && (option.state & QStyle::State_Selected) && m_grid->isEnabled())
+        if (m_grid->isShaded(index.column(), index.row()))
             p->fillRect(cell, QColor(255, 255, 255, 40));
+        const QString text = index.data(Qt::DisplayRole).toString();
         p->setFont(m_grid->font());
         p->setPen(m_grid->palette().color(QPalette::Active, QPalette::Text));
-        p->drawText(cell.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                    index.data(Qt::DisplayRole).toString());
+        p->drawText(cell.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        // A score it would take: light, thin and slanted at the cell's right, where a placed
+        // score (navy, bold, at the left) never stands.
+        if (const QString preview = m_grid->cellPreview(index.column(), index.row()); text.isEmpty() && !preview.isEmpty()) {
+            QFont f = m_grid->font();
+            f.setBold(false);
+            f.setItalic(true);
+            p->setFont(f);
+            p->setPen(art::kPreviewInk);
+            p->drawText(cell.adjusted(2, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, preview);
+        }
         // The advice's best cell: a small gold diamond at the cell's right, quieter than the cursor.
         if (index.row() == m_grid->adviceRow() && index.column() == m_grid->adviceCol()) {
             p->save();
@@ -381,6 +410,7 @@ TStringGrid::TStringGrid(int cols, int rows, QWidget *parent) : QTableWidget(row
     setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setItemDelegate(new GridDelegate(this));
+    viewport()->setMouseTracking(true);   // the shaded cell follows the mouse
     for (int r = 0; r < rows; ++r) {
         setRowHeight(r, DefaultRowHeight + GridLineWidth);
         for (int c = 0; c < cols; ++c)
@@ -444,6 +474,57 @@ void TStringGrid::setAdviceCell(int col, int row)
     m_adviceCol = col;
     m_adviceRow = row;
     viewport()->update();
+}
+
+bool TStringGrid::isShaded(int col, int row) const
+{
+    return isEnabled() && col == m_hoverCol && row == m_hoverRow && CellTakes && CellTakes(col, row);
+}
+
+void TStringGrid::setHover(int col, int row)
+{
+    if (col == m_hoverCol && row == m_hoverRow)
+        return;
+    m_hoverCol = col;
+    m_hoverRow = row;
+    viewport()->update();
+}
+
+bool TStringGrid::viewportEvent(QEvent *e)
+{
+    switch (e->type()) {
+    case QEvent::MouseMove: {
+        const QModelIndex idx = indexAt(static_cast<QMouseEvent *>(e)->position().toPoint());
+        setHover(idx.isValid() ? idx.column() : -1, idx.isValid() ? idx.row() : -1);
+        break;
+    }
+    case QEvent::Leave:
+        setHover(-1, -1);
+        break;
+    default:
+        break;
+    }
+    return QTableWidget::viewportEvent(e);
+}
+
+void TStringGrid::changeEvent(QEvent *e)
+{
+    // Enabled or not, the cell under the mouse may stop or start taking a click.
+    if (e->type() == QEvent::EnabledChange)
+        viewport()->update();
+    QTableWidget::changeEvent(e);
+}
+
+void TStringGrid::setCellPreview(int col, int row, const QString &preview)
+{
+    if (QTableWidgetItem *it = item(row, col); it && it->data(kPreviewRole).toString() != preview)
+        it->setData(kPreviewRole, preview.isEmpty() ? QVariant() : QVariant(preview));
+}
+
+QString TStringGrid::cellPreview(int col, int row) const
+{
+    const QTableWidgetItem *it = item(row, col);
+    return it ? it->data(kPreviewRole).toString() : QString();
 }
 
 void TStringGrid::setCellTip(int col, int row, const QString &tip)

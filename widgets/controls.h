@@ -86,6 +86,10 @@ public:
     void setTextColor(const QColor &c) { m_textColor = c; update(); }
     QColor FaceColor;                       // invalid: no face drawn (flat on what lies beneath)
     bool GlyphAbove = true;                 // picture above the caption, else left of it
+    // A column of `count` small pips right of a picture above its caption, `lit` of them lit
+    // from the bottom up; count 0: none.
+    void setPips(int lit, int count);
+    int litPips() const { return m_litPips; }
 
 protected:
     bool event(QEvent *e) override;
@@ -97,6 +101,8 @@ private:
     QImage m_glyph;
     QColor m_textColor = Qt::black;
     bool m_hover = false;
+    int m_litPips = 0;
+    int m_pips = 0;
 };
 
 // Push button with a small picture left of its caption.
@@ -155,6 +161,15 @@ public:
     QString cellTip(int col, int row) const;
     int cursorCol() const { return m_cursorCol; }
     int cursorRow() const { return m_cursorRow; }
+    // Whether a click would fill the cell now: only such a cell is shaded, and only while the
+    // mouse is over it. Unset: none is.
+    std::function<bool(int col, int row)> CellTakes;
+    // The cell under the mouse is shaded.
+    bool isShaded(int col, int row) const;
+    // Drawn faintly in an empty cell, never as its text and never read as it: what the cell
+    // would score; empty: nothing.
+    void setCellPreview(int col, int row, const QString &preview);
+    QString cellPreview(int col, int row) const;
 
 signals:
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -162,11 +177,17 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
+    bool viewportEvent(QEvent *e) override;
+    void changeEvent(QEvent *e) override;
 
 private:
     static constexpr int kNoteRole = Qt::UserRole + 1;
+    static constexpr int kPreviewRole = Qt::UserRole + 2;
     void speakCell(int col, int row);
+    void setHover(int col, int row);
 
+    int m_hoverCol = -1;
+    int m_hoverRow = -1;
     int m_cursorCol = -1;
     int m_cursorRow = -1;
     int m_adviceCol = -1;

@@ -487,11 +487,10 @@ void TestExpert::theHistoryIsTheGamesOpponents()
     QCOMPARE(itemsOf(g.Lcpu), (QStringList{"000", "087"}));
     QCOMPARE(g.Label1->text(), QStringLiteral("TOI"));
     const QRect toiAt = g.Label1->geometry();
-    QTest::keyClick(&g, Qt::Key_A);
-    QCOMPARE(itemsOf(g.Lcpu), (QStringList{"000", "087"}));
 
+    // On the blank sheet the expert plays at once.
     BoxAnswerer answers({QMessageBox::Ok, QMessageBox::Ok});
-    QTest::keyClick(&g, Qt::Key_N);
+    QTest::keyClick(&g, Qt::Key_A);
     deliverPosted();
     QCOMPARE(answers.texts, boxes);
     QCOMPARE(itemsOf(g.Lcpu), expertRows);
@@ -503,11 +502,10 @@ void TestExpert::theHistoryIsTheGamesOpponents()
     else
         QCOMPARE(dir.readFile(QStringLiteral("ScoresExpert.txt")), afterwards);
 
-    // Back to the original computer at the next game (past the friend): its history and heading
+    // Back to the original computer (past the friend), at once again: its history and heading
     // as they were.
     QTest::keyClick(&g, Qt::Key_A);
     QTest::keyClick(&g, Qt::Key_A);
-    QTest::keyClick(&g, Qt::Key_N);
     QCOMPARE(itemsOf(g.Lcpu), (QStringList{"000", "087"}));
     QCOMPARE(g.Label1->text(), QStringLiteral("TOI"));
     QCOMPARE(g.Label1->geometry(), toiAt);

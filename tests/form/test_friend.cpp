@@ -263,14 +263,17 @@ void TestFriend::theSwitchOffersAFriend_data()
     QTest::newRow("a click, then A") << "click a" << int(Adversary::Friend);
 }
 
-// The switch's third choice waits for the next game like the others and is remembered; that game
-// is the friend's: its column headed "AMI", no hands drawn, the player's turn first.
+// Once a game is under way, the switch's third choice waits for the next game like the others and
+// is remembered; that game is the friend's: its column headed "AMI", no hands drawn, the player's
+// turn first.
 void TestFriend::theSwitchOffersAFriend()
 {
     QFETCH(QString, how);
     QFETCH(int, next);
     f->FormShow();
     f->FormActivate();
+    f->LanceDClick(f->LanceD);
+    landDice(*f);
     for (const QString &step : how.split(QLatin1Char(' '))) {
         if (step == QLatin1String("click"))
             f->Adversaire->click();
@@ -284,7 +287,9 @@ void TestFriend::theSwitchOffersAFriend()
     if (friendNext)
         QCOMPARE(f->Adversaire->text(), QStringLiteral("Adversaire : Ordinateur\nProchaine partie : Un ami"));
 
-    QTest::keyClick(f.get(), Qt::Key_N);   // a fresh sheet: no question
+    BoxAnswerer abandon({QMessageBox::Yes});
+    QTest::keyClick(f.get(), Qt::Key_N);
+    QCOMPARE(abandon.texts.size(), 1);
     QCOMPARE(f->state().Opponent, Adversary(next));
     QCOMPARE(f->SG->Cells(sheet::kCpuColumn, sheet::kRowHeader),
              friendNext ? QStringLiteral("AMI") : QStringLiteral("CPU"));

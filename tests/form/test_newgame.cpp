@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "app/Unit1.h"
+#include "opponent/OpponentSwitch.h"
 #include "tests/testsupport.h"
 
 namespace {
@@ -32,6 +33,8 @@ private slots:
     void aNewGameAtWill_data();
     void aNewGameAtWill();
     void nothingHappensWhileDiceOrTheComputerMove();
+    void theOpponentChosenOnABlankSheetPlaysAtOnce_data();
+    void theOpponentChosenOnABlankSheetPlaysAtOnce();
 
 private:
     // One whole turn: three throws, the hand in the first "MOI" cell, the computer's turn.
@@ -136,6 +139,57 @@ void TestNewGame::aNewGameAtWill()
         QCOMPARE(f->state().List, turnsBefore);
         QCOMPARE(f->state().ThrowNo, throwBefore);
         QCOMPARE(f->Label5->text(), QStringLiteral("Vous avez un Brelan!"));
+    }
+}
+
+void TestNewGame::theOpponentChosenOnABlankSheetPlaysAtOnce_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("atOnce");
+    QTest::newRow("a blank sheet: at once") << "nothing" << true;
+    QTest::newRow("the blank sheet of a new game after a turn: at once") << "turn, N" << true;
+    QTest::newRow("after a throw: from the next game") << "throw" << false;
+    QTest::newRow("after a whole turn: from the next game") << "turn" << false;
+    QTest::newRow("a finished sheet: from the next game") << "finished" << false;
+}
+
+void TestNewGame::theOpponentChosenOnABlankSheetPlaysAtOnce()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, atOnce);
+    // Passing over the expert starts no solve of its table here.
+    f->opponentSwitch()->setSolver(
+        [](const std::function<void(int)> &, const std::atomic<bool> *) { return std::optional<advisor::Strategy>(); });
+    if (before == QLatin1String("throw")) {
+        f->LanceDClick();
+        landDice(*f);
+    } else if (before.startsWith(QLatin1String("turn"))) {
+        playOneTurn();
+        if (before.endsWith(QLatin1String("N"))) {
+            BoxAnswerer answers({QMessageBox::Yes});
+            QTest::keyClick(f.get(), Qt::Key_N);
+        }
+    } else if (before == QLatin1String("finished")) {
+        for (int row = 1; row <= 16; ++row)
+            fillCell(*f, 1, row, row);
+        f->state().CpuTurnsPlayed = 14;
+    }
+    const QStringList sheetBefore = sheetCells(*f);
+    QTest::keyClick(f.get(), Qt::Key_A);   // the expert
+    QTest::keyClick(f.get(), Qt::Key_A);   // a friend
+    QCOMPARE(f->opponentSwitch()->chosen(), game::Adversary::Friend);
+    QCOMPARE(f->opponentSwitch()->current(), atOnce ? game::Adversary::Friend : game::Adversary::Computer);
+    QCOMPARE(f->state().Opponent, f->opponentSwitch()->current());
+    QCOMPARE(f->SG->Cells(2, 0), QString::fromLatin1(atOnce ? "AMI" : "CPU"));
+    QCOMPARE(f->Adversaire->text().contains(QStringLiteral("Prochaine partie")), !atOnce);
+    if (atOnce) {
+        QStringList fresh = freshSheet();
+        fresh[2] = QStringLiteral("AMI");
+        QCOMPARE(sheetCells(*f), fresh);
+        QVERIFY(f->LanceD->isEnabled());
+        QCOMPARE(f->Label5->text(), QStringLiteral("À vous de jouer !"));
+    } else {
+        QCOMPARE(sheetCells(*f), sheetBefore);
     }
 }
 
