@@ -79,6 +79,11 @@ void Coach::refresh()
     m_marks->showKeep(onKeptDice(hand, bestKeep(*strategy, pos, hand, 3 - throwNo).keep, keptDice()));
 }
 
+const Strategy *Coach::judge() const
+{
+    return m_switch->isOn() ? m_switch->strategy() : nullptr;
+}
+
 std::optional<std::pair<int, double>> Coach::addLoss(double loss)
 {
     // The ledger is the player's own: a friend's choices are advised, not counted.
@@ -92,7 +97,7 @@ std::optional<std::pair<int, double>> Coach::addLoss(double loss)
 // What keeping `keep` of the dice on the table costs against the best keep, before the next throw.
 void Coach::weighKeep(const std::array<bool, 5> &keep)
 {
-    const Strategy *strategy = m_switch->strategy();
+    const Strategy *strategy = judge();
     if (!strategy || m_state.ThrowNo < 1 || m_state.ThrowNo > 2 || m_state.Tir3.isEmpty())
         return;
     const Position pos = position();
@@ -116,10 +121,9 @@ void Coach::stoppingEarly()
 void Coach::placing(game::Category category)
 {
     m_placementLoss.reset();
-    const Strategy *strategy = m_switch->strategy();
+    const Strategy *strategy = judge();
     if (!strategy || m_state.Res.size() != 5)
         return;
-    m_placementLoss.reset();
     const std::vector<CellAdvice> cells = cellAdvice(*strategy, position(), scoring::handFromList(m_state.Res));
     for (const CellAdvice &a : cells)
         if (a.category == game::number(category))

@@ -66,8 +66,11 @@ public:
     void newGame();
 
     // Expected points lost at each of this game's turns (1..14, by the turn they were lost in),
-    // the decisions made with the advisor ready; the last game's once a new one has none yet.
+    // the decisions made with the switch on and the advisor ready; the last game's once a new one
+    // has none judged yet.
     const std::array<double, 15> &lostPerTurn() const { return m_ledger.lostPerTurn(); }
+    // Which of those turns had a decision judged: the others have no figure, not a zero.
+    LossLedger::Judged judgedTurns() const { return m_ledger.judgedTurns(); }
     bool hasLosses() const { return m_ledger.hasLosses(); }
 
     // What the marks show, for the tests and the screen reader: the dice to keep (1..5), the kept
@@ -84,6 +87,9 @@ private:
     Position position() const;
     std::array<bool, 5> keptDice() const;
     bool diceAtRest() const;
+    // The table the player's decisions are weighed with: none while the switch is off, as a
+    // turn played without "Conseil" is not judged.
+    const Strategy *judge() const;
     // The turn the loss went to: the placement's is forgotten if it is taken back.
     std::optional<std::pair<int, double>> addLoss(double loss);
     void weighKeep(const std::array<bool, 5> &keep);

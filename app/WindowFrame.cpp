@@ -93,10 +93,18 @@ void TForm1::showStatistics()
 
 void TForm1::showLostExpectation()
 {
-    if (m_coach->hasLosses() && m_coach->strategy() && m_coach->strategy()->coversWholeGame())
-        m_statistics->showLostExpectation(m_coach->lostPerTurn(), m_coach->strategy()->optimum());
-    else
+    if (m_coach->hasLosses() && m_coach->strategy() && m_coach->strategy()->coversWholeGame()) {
+        // A figure only for the turns "Conseil" judged: the others lost nothing it measured.
+        const auto &lost = m_coach->lostPerTurn();
+        const auto judged = m_coach->judgedTurns();
+        std::array<std::optional<double>, 15> perTurn{};
+        for (int t = 1; t <= 14; ++t)
+            if (judged[t])
+                perTurn[t] = lost[t];
+        m_statistics->showLostExpectation(perTurn, m_coach->strategy()->optimum());
+    } else {
         m_statistics->hideLostExpectation();
+    }
 }
 
 void TForm1::showReview(int turn)

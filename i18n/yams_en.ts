@@ -1261,7 +1261,7 @@ Heads the computer&apos;s column, as on the score sheet.</extracomment>
     </message>
     <message>
         <source>tour %1 : %2</source>
-        <extracomment>A turn of the chart, read aloud: %1 is the turn (1 to 14), %2 the expected points lost in it, already formatted.</extracomment>
+        <extracomment>A turn of the chart, read aloud: %1 is the turn (1 to 14), %2 the expected points lost in it, already formatted, or a dash for a turn &quot;Conseil&quot; did not judge.</extracomment>
         <translation>turn %1: %2</translation>
     </message>
     <message>
@@ -1307,9 +1307,14 @@ Heads the computer&apos;s column, as on the score sheet.</extracomment>
         <translation>Close</translation>
     </message>
     <message>
-        <source>En tout : %1 points d&apos;espérance perdus sur la dernière partie jouée avec le Conseil. Un joueur parfait marque en moyenne %2 points.</source>
-        <extracomment>%1 is the expected points lost over the whole game, %2 the average total of a perfect player; both already formatted. &quot;Conseil&quot; is the advice switch.</extracomment>
-        <translation>In all: %1 expected points lost in the last game played with Advice. A perfect player scores %2 points on average.</translation>
+        <source>En tout : %1 points d&apos;espérance perdus sur %2 tours jugés de la dernière partie jouée avec le Conseil. Un joueur parfait marque en moyenne %3 points.</source>
+        <extracomment>%1 is the expected points lost over the turns &quot;Conseil&quot; judged, %2 the number of those turns (2 or more), %3 the average total of a perfect player; %1 and %3 already formatted. &quot;Conseil&quot; is the advice switch.</extracomment>
+        <translation>In all: %1 expected points lost over %2 judged turns of the last game played with Advice. A perfect player scores %3 points on average.</translation>
+    </message>
+    <message>
+        <source>En tout : %1 points d&apos;espérance perdus sur %2 tour jugé de la dernière partie jouée avec le Conseil. Un joueur parfait marque en moyenne %3 points.</source>
+        <extracomment>%1 is the expected points lost over the one turn &quot;Conseil&quot; judged, %2 the number of judged turns (1), %3 the average total of a perfect player; %1 and %3 already formatted. &quot;Conseil&quot; is the advice switch.</extracomment>
+        <translation>In all: %1 expected points lost over %2 judged turn of the last game played with Advice. A perfect player scores %3 points on average.</translation>
     </message>
     <message>
         <source>Parties jouées : %1   (lignes illisibles : %2)</source>

@@ -53,6 +53,13 @@ int stepFor(int span)
             return step;
     return 1000;
 }
+
+// A turn's figure on the chart of lost points, painted and read aloud: a dash for a turn not
+// judged, where a zero would claim it was played as advised.
+QString figureOf(const std::optional<double> &lost)
+{
+    return lost ? game::numberLocale().toString(*lost, 'f', 1) : QCoreApplication::translate("Statistics", "–");
+}
 } // namespace
 
 TotalsPlot::TotalsPlot(QWidget *parent)
@@ -366,15 +373,14 @@ QSize LostPlot::sizeHint() const
     return {440, 120};
 }
 
-void LostPlot::setLosses(const std::array<double, 15> &perTurn)
+void LostPlot::setLosses(const Losses &perTurn)
 {
     m_lost = perTurn;
     QStringList rows;
     for (int t = 1; t <= 14; ++t)
         //: A turn of the chart, read aloud: %1 is the turn (1 to 14), %2 the expected points lost
-        //: in it, already formatted.
-        rows << QCoreApplication::translate("Statistics", "tour %1 : %2")
-                    .arg(t).arg(game::numberLocale().toString(m_lost[t], 'f', 1));
+        //: in it, already formatted, or a dash for a turn "Conseil" did not judge.
+        rows << QCoreApplication::translate("Statistics", "tour %1 : %2").arg(t).arg(figureOf(m_lost[t]));
     //: Between two turns when the chart of lost points is read aloud.
     setAccessibleDescription(rows.join(QCoreApplication::translate("Statistics", ", ")));
     update();
@@ -387,13 +393,14 @@ void LostPlot::paintEvent(QPaintEvent *)
     p.fillRect(rect(), kChartBackground);
     p.setFont(chartFont(11));
     const QRectF area = barArea();
-    const double most = std::max(1.0, *std::max_element(m_lost.begin() + 1, m_lost.end()));
+    double most = 1.0;
+    for (int t = 1; t <= 14; ++t)
+        most = std::max(most, m_lost[t].value_or(0));
     const double slot = area.width() / 14;
     p.setPen(kAxis);
     p.drawLine(area.bottomLeft(), area.bottomRight());
-    const QLocale numbers = game::numberLocale();
     for (int t = 1; t <= 14; ++t) {
-        const double h = m_lost[t] * area.height() / most;
+        const double h = m_lost[t].value_or(0) * area.height() / most;
         const QRectF bar(area.left() + (t - 1) * slot + 3, area.bottom() - h, slot - 6, h);
         // Gold, as the advice's marks on the table; a turn played as advised shows no bar.
         QLinearGradient g(bar.topLeft(), bar.bottomLeft());
@@ -403,9 +410,9 @@ void LostPlot::paintEvent(QPaintEvent *)
         p.setBrush(g);
         if (h > 0.5)
             p.drawRoundedRect(bar, 2, 2);
-        p.setPen(Qt::white);
-        p.drawText(QRectF(bar.left() - 6, bar.top() - 15, bar.width() + 12, 14), Qt::AlignCenter,
-                   numbers.toString(m_lost[t], 'f', 1));
+        // A turn not judged has its dash in the axis' grey, apart from the figures.
+        p.setPen(m_lost[t] ? QColor(Qt::white) : kAxis);
+        p.drawText(QRectF(bar.left() - 6, bar.top() - 15, bar.width() + 12, 14), Qt::AlignCenter, figureOf(m_lost[t]));
         p.setPen(kAxis);
         p.drawText(QRectF(bar.left() - 6, area.bottom() + 3, bar.width() + 12, 16), Qt::AlignHCenter | Qt::AlignTop,
                    QString::number(t));

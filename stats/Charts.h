@@ -6,6 +6,7 @@
 #include <QRectF>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "stats/Figures.h"
 
@@ -78,14 +79,18 @@ private:
     Histogram m_bins;
 };
 
-// The expected points "Conseil" saw lost at each of a game's fourteen turns, one bar a turn.
-// A click on a turn's column asks for that turn's review.
+// The expected points "Conseil" saw lost at each of a game's fourteen turns, one bar a turn; a
+// turn it did not judge has a dash, not a zero. A click on a turn's column asks for that turn's
+// review.
 class LostPlot : public QWidget
 {
     Q_OBJECT
 public:
+    // Turns 1..14: the points lost, or none for a turn not judged.
+    using Losses = std::array<std::optional<double>, 15>;
+
     explicit LostPlot(QWidget *parent = nullptr);
-    void setLosses(const std::array<double, 15> &perTurn);     // turns 1..14
+    void setLosses(const Losses &perTurn);
     QSize sizeHint() const override;
     // The turn (1..14) whose column holds that point, its bar and its figures; 0 outside them.
     int turnAt(QPointF point) const;
@@ -101,7 +106,7 @@ protected:
 
 private:
     QRectF barArea() const;
-    std::array<double, 15> m_lost{};
+    Losses m_lost{};
 };
 
 } // namespace stats

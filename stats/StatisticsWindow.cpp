@@ -272,19 +272,34 @@ void StatisticsWindow::refresh()
     display(figuresOf(lines));
 }
 
-void StatisticsWindow::showLostExpectation(const std::array<double, 15> &perTurn, double perfectAverage)
+void StatisticsWindow::showLostExpectation(const std::array<std::optional<double>, 15> &perTurn, double perfectAverage)
 {
     double total = 0;
+    int judged = 0;
     for (int t = 1; t <= 14; ++t)
-        total += perTurn[t];
+        if (perTurn[t]) {
+            total += *perTurn[t];
+            ++judged;
+        }
     m_lostPlot->setLosses(perTurn);
     placeTotals(true);
-    //: %1 is the expected points lost over the whole game, %2 the average total of a perfect
-    //: player; both already formatted. "Conseil" is the advice switch.
-    m_lost->setText(QCoreApplication::translate("Statistics",
-                                                "En tout : %1 points d'espérance perdus sur la dernière partie jouée "
-                                                "avec le Conseil. Un joueur parfait marque en moyenne %2 points.")
-                        .arg(decimal(total), decimal(perfectAverage)));
+    // One judged turn or several: two whole sentences, so the translator words each.
+    QString text;
+    if (judged > 1)
+        //: %1 is the expected points lost over the turns "Conseil" judged, %2 the number of those
+        //: turns (2 or more), %3 the average total of a perfect player; %1 and %3 already
+        //: formatted. "Conseil" is the advice switch.
+        text = QCoreApplication::translate("Statistics",
+                                           "En tout : %1 points d'espérance perdus sur %2 tours jugés de la dernière "
+                                           "partie jouée avec le Conseil. Un joueur parfait marque en moyenne %3 points.");
+    else
+        //: %1 is the expected points lost over the one turn "Conseil" judged, %2 the number of
+        //: judged turns (1), %3 the average total of a perfect player; %1 and %3 already
+        //: formatted. "Conseil" is the advice switch.
+        text = QCoreApplication::translate("Statistics",
+                                           "En tout : %1 points d'espérance perdus sur %2 tour jugé de la dernière "
+                                           "partie jouée avec le Conseil. Un joueur parfait marque en moyenne %3 points.");
+    m_lost->setText(text.arg(decimal(total)).arg(judged).arg(decimal(perfectAverage)));
     m_lostSection->show();
 }
 

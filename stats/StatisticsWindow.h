@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <array>
+#include <optional>
 
 #include "game/GameState.h"
 #include "stats/Figures.h"
@@ -35,8 +36,9 @@ public:
     // Reads the history file again and shows what it holds.
     void refresh();
     // What "Conseil" measured of the last game played with it: the expected points lost at each
-    // turn (1..14), and what a perfect player averages. Hidden without them.
-    void showLostExpectation(const std::array<double, 15> &perTurn, double perfectAverage);
+    // turn (1..14), none for a turn it did not judge, and what a perfect player averages. Hidden
+    // without them.
+    void showLostExpectation(const std::array<std::optional<double>, 15> &perTurn, double perfectAverage);
     void hideLostExpectation();
     // What the section says, as a screen reader reads it; empty while hidden.
     QString lostExpectationText() const;

@@ -195,7 +195,7 @@ void TestReview::opensByTheKeyTheStatisticsButtonAndAChartBar()
             QVERIFY(button && button->isVisible());
             QTest::mouseClick(button, Qt::LeftButton);
         } else {
-            std::array<double, 15> lost{};
+            std::array<std::optional<double>, 15> lost{};
             lost.fill(1.5);
             s->showLostExpectation(lost, 250);
             stats::LostPlot *plot = s->lostPlot();

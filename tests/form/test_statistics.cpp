@@ -1,5 +1,6 @@
 // The statistics window on a real form: how it opens, what it shows, how it follows the history,
-// what a screen reader reads of its charts, and how it fits a laptop's screen.
+// what a screen reader reads of its charts, which turns "Conseil" has figures for, and how it fits
+// a laptop's screen.
 #include <QAccessible>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,6 +12,9 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include "advisor/Advisor.h"
+#include "advisor/Coach.h"
+#include "game/Language.h"
 #include "history/HistoryFile.h"
 #include "stats/Charts.h"
 #include "stats/StatisticsWindow.h"
@@ -62,12 +66,43 @@ QScreen *screenNamed(const QString &name)
 // The tallest the window gets: a long history, and what "Conseil" measured of a whole game.
 void showWithTheAdvisorsChart(stats::StatisticsWindow &w)
 {
-    std::array<double, 15> lost{};
+    std::array<std::optional<double>, 15> lost{};
     for (int t = 1; t <= 14; ++t)
         lost[t] = t % 4 * 3.5;
     w.refresh();
     w.showLostExpectation(lost, 254.6);
     w.show();
+}
+
+// The player's whole-game table, solved once for the run: "Conseil" takes it at its first press.
+const advisor::Strategy &wholeTable()
+{
+    static const advisor::Strategy solved = *advisor::Strategy::solve();
+    return solved;
+}
+
+// The player's throws up to the announced hand: three, nothing kept.
+void throwToTheHand(TForm1 &f)
+{
+    for (int t = 1; t <= 3; ++t) {
+        f.LanceDClick(f.LanceD);
+        landDice(f);
+    }
+    f.Timer6Timer();
+    QVERIFY(f.match()->sheetOpen());
+    QCOMPARE(f.state().Res.size(), 5);
+}
+
+// The hand placed in the player's first open cell, and the computer's reply played out.
+void placeAndLetTheComputerReply(TForm1 &f)
+{
+    const std::optional<game::Category> open = f.match()->nextOpen(game::Side::Player, std::nullopt, 1);
+    QVERIFY(open);
+    const QPoint at = f.SG->CellRect(game::sheet::kPlayerColumn, game::sheet::rowOfCategory(game::number(*open))).center();
+    f.SGMouseUp(f.SG, Qt::LeftButton, Qt::NoModifier, at.x(), at.y());
+    for (int guard = 0; guard < 3000 && f.Timer7->isActive(); ++guard)
+        f.Timer7Timer();
+    QVERIFY(!f.Timer7->isActive());
 }
 
 // Where a widget of the window lies, in the window's coordinates.
@@ -95,6 +130,8 @@ private slots:
     void noGameShowsADashForEveryFigure();
     void aSingleGameIsOneBandOfAScale();
     void theLegendExplainsTheBandsClearOfTheGames();
+    void onlyTheTurnsConseilJudgedHaveAFigure_data();
+    void onlyTheTurnsConseilJudgedHaveAFigure();
 };
 
 void TestStatistics::opensFromItsButtonsAndTheKeyT_data()
@@ -385,6 +422,83 @@ void TestStatistics::theLegendExplainsTheBandsClearOfTheGames()
             bands << entry.text;
     }
     QCOMPARE(bands, QStringList{QStringLiteral("moyenne ± écart type")});
+}
+
+void TestStatistics::onlyTheTurnsConseilJudgedHaveAFigure_data()
+{
+    // The player's keys and moves, in order: c the key C, t the throws up to the hand, p the hand
+    // placed and the computer's reply, z Ctrl+Z; the key T opens the window after them.
+    QTest::addColumn<QString>("moves");
+    QTest::addColumn<QList<int>>("judged");     // the turns with a figure: none, the section hidden
+    QTest::newRow("Conseil never on") << "tp tp" << QList<int>{};
+    QTest::newRow("Conseil on, then off before the turn") << "cc tp" << QList<int>{};
+    QTest::newRow("one turn with Conseil") << "c tp" << QList<int>{1};
+    QTest::newRow("a turn without Conseil between two with it") << "c tp c tp c tp" << QList<int>{1, 3};
+    // Only the placement of turn 2 was judged: taken back, it leaves no mark.
+    QTest::newRow("taken back and placed again without Conseil") << "c tp c t c pz c p" << QList<int>{1};
+    QTest::newRow("taken back and placed again with Conseil") << "c tp c t c pz p" << QList<int>{1, 2};
+}
+
+void TestStatistics::onlyTheTurnsConseilJudgedHaveAFigure()
+{
+    QFETCH(QString, moves);
+    QFETCH(QList<int>, judged);
+    TempWorkDir dir(kHeaderOnly);
+    TForm1 f;
+    f.hooks().PauseFirstMs = f.hooks().PauseSecondMs = f.hooks().PauseBetweenThrowsMs = 0;
+    f.hooks().SeedSource = [seed = 777u]() mutable { return seed += 31; };
+    f.FormActivate();
+    f.coach()->setSolver([](const std::function<void(int)> &, const std::atomic<bool> *) {
+        return std::optional<advisor::Strategy>(wholeTable());
+    });
+    for (const QChar move : moves) {
+        switch (move.toLatin1()) {
+        case 'c':
+            QTest::keyClick(&f, Qt::Key_C);
+            QTRY_VERIFY(!f.coach()->isOn() || f.coach()->ready());
+            break;
+        case 't': throwToTheHand(f); break;
+        case 'p': placeAndLetTheComputerReply(f); break;
+        case 'z':
+            QTest::keyClick(&f, Qt::Key_Z, Qt::ControlModifier);
+            QVERIFY(f.match()->sheetOpen());
+            break;
+        }
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QTest::keyClick(&f, Qt::Key_T);
+    stats::StatisticsWindow *w = f.statistics();
+    QVERIFY(w && w->isVisible());
+    if (judged.isEmpty()) {
+        QVERIFY(!w->lostPlot()->isVisible());
+        QCOMPARE(w->lostExpectationText(), QString());
+        return;
+    }
+    QVERIFY(w->lostPlot()->isVisible());
+
+    // A judged turn reads as its figure, any other as a dash; the sentence adds up the figures
+    // and counts the turns.
+    const QLocale numbers = game::numberLocale();
+    QStringList turns;
+    double total = 0;
+    for (int t = 1; t <= 14; ++t) {
+        const double lost = f.coach()->lostPerTurn()[t];
+        turns << QStringLiteral("tour %1 : %2").arg(t).arg(judged.contains(t) ? numbers.toString(lost, 'f', 1)
+                                                                             : QStringLiteral("–"));
+        total += judged.contains(t) ? lost : 0;
+    }
+    // As a screen reader reads the chart: its title, then its turns.
+    QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(w->lostPlot());
+    QVERIFY(chart);
+    QCOMPARE(chart->text(QAccessible::Name),
+             QStringLiteral("Points d'espérance perdus par tour : ") + turns.join(QStringLiteral(", ")));
+    const QString count = judged.size() == 1 ? QStringLiteral("1 tour jugé") : QStringLiteral("%1 tours jugés").arg(judged.size());
+    QCOMPARE(w->lostExpectationText(),
+             turns.join(QStringLiteral(", ")) + QLatin1Char('\n')
+                 + QStringLiteral("En tout : %1 points d'espérance perdus sur %2 de la dernière partie jouée avec le "
+                                  "Conseil. Un joueur parfait marque en moyenne %3 points.")
+                       .arg(numbers.toString(total, 'f', 1), count, numbers.toString(wholeTable().optimum(), 'f', 1)));
 }
 
 int main(int argc, char **argv)
