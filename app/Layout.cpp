@@ -96,7 +96,7 @@ const Control kLayout[] = {
     {"Image2", &TForm1::Image2, nullptr, {590, 466, 16, 16}, "", "", {}, 0, Picture::DownArrow, 0, 0},
     {"Image3", &TForm1::Image3, nullptr, {395, 509, 16, 16}, "", "", {}, 0, Picture::DownArrow, 0, 0},
     {"BDE1", &TForm1::BDE1, nullptr, {718, 0, 45, 25}, "", QT_TRANSLATE_NOOP("Window", "Déplacement"), {}, 0, Picture::Move, 0, 0},
-    {"BA00", &TForm1::BA00, nullptr, {671, 0, 45, 25}, "", QT_TRANSLATE_NOOP("Window", "Aide"), {}, 0, Picture::Help, 0, 0},
+    {"BA00", &TForm1::BA00, nullptr, {671, 0, 45, 25}, "", QT_TRANSLATE_NOOP("Window", "Aide (touche F1)"), {}, 0, Picture::Help, 0, 0},
     {"BI0", &TForm1::BI0, nullptr, {8, 0, 45, 25}, "",
      //: The globe's tooltip: it opens the game's own "about" page.
      QT_TRANSLATE_NOOP("Window", "Site Auteur"), {}, 0, Picture::Web, 0, 0},
@@ -121,7 +121,7 @@ const Control kLayout[] = {
      QT_TRANSLATE_NOOP("Window", "Annuler : reprend votre dernière case tant que les dés n'ont pas été relancés (Ctrl+Z)"),
      comic(13), qRgb(255, 255, 255), Picture::TakeBack, kGlyphLeft, 0},
     // Added to the top strip, where nothing lay: the statistics.
-    {"StatsButton", &TForm1::StatsButton, nullptr, {620, 0, 45, 25}, "", QT_TRANSLATE_NOOP("Window", "Statistiques"), {}, 0, Picture::StatsOnWindow, 0, 0},
+    {"StatsButton", &TForm1::StatsButton, nullptr, {620, 0, 45, 25}, "", QT_TRANSLATE_NOOP("Window", "Statistiques (touche T)"), {}, 0, Picture::StatsOnWindow, 0, 0},
     // Added to the top strip, between the message line and the statistics: a new game at will.
     {"NewGameButton", &TForm1::NewGameButton, nullptr, {578, 0, 40, 25}, "",
      QT_TRANSLATE_NOOP("Window", "Nouvelle partie (touche N)"), {}, 0, Picture::NewGame, 0, 0},
@@ -146,7 +146,7 @@ const Control kLayout[] = {
     {"SpeedButton1", &TForm1::SpeedButton1, &TForm1::Scores, {32, 328, 169, 30}, QT_TRANSLATE_NOOP("Window", "Fermer le Tableau"), "", comic(15),
      kBlue, Picture::None, 0, kPanelButtonFace},
     // Added beside QT_TRANSLATE_NOOP("Window", "TOI"), where the panel was bare: the statistics, from the history.
-    {"PanelStatsButton", &TForm1::PanelStatsButton, &TForm1::Scores, {192, 8, 28, 23}, "", QT_TRANSLATE_NOOP("Window", "Statistiques"), {}, 0,
+    {"PanelStatsButton", &TForm1::PanelStatsButton, &TForm1::Scores, {192, 8, 28, 23}, "", QT_TRANSLATE_NOOP("Window", "Statistiques (touche T)"), {}, 0,
      Picture::StatsOnPanel, 0, kPanelButtonFace},
     {"SpeedButton2", &TForm1::SpeedButton2, &TForm1::Scores, {32, 364, 169, 26}, QT_TRANSLATE_NOOP("Window", "Efface les scores"), "", comic(13),
      kRed, Picture::Eraser, kGlyphLeft, kPanelButtonFace},

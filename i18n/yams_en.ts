@@ -6,12 +6,12 @@
     <message>
         <source>%1 : %2 points maintenant — total espéré %3</source>
         <extracomment>Tip on an open cell of the player&apos;s column: %1 is the row&apos;s name as spoken, %2 the points the dice score there now (2 or more), %3 the final total to expect, already formatted.</extracomment>
-        <translation>%1: %2 points now — expected total %3</translation>
+        <translation>%1: scores %2 now — expected total %3</translation>
     </message>
     <message>
         <source>%1 : %2 point maintenant — total espéré %3</source>
         <extracomment>Tip on an open cell of the player&apos;s column: %1 is the row&apos;s name as spoken, %2 the points the dice score there now (0 or 1), %3 the final total to expect, already formatted.</extracomment>
-        <translation>%1: %2 point now — expected total %3</translation>
+        <translation>%1: scores %2 now — expected total %3</translation>
     </message>
     <message>
         <source>Conseil %1 %</source>
@@ -168,177 +168,177 @@ The game plays without it: do not start a second game on this folder. Free some 
     <message>
         <source>Le CPU marque: 25 Points à la Suite-</source>
         <extracomment>The computer&apos;s move. &quot;Suite-&quot; is the small straight (1-2-3-4-5) on the score sheet.</extracomment>
-        <translation>The CPU scores 25 points in Small Straight</translation>
+        <translation>The CPU scores 25 in Small Straight</translation>
     </message>
     <message>
         <source>Le CPU marque: 15 Points à au Moins</source>
         <extracomment>The computer&apos;s move: 15 points in &quot;Moins&quot; (the low sum, 20 or less). &quot;à au&quot; is the game&apos;s own slip; translate it naturally.</extracomment>
-        <translation>The CPU scores 15 points in Low Sum</translation>
+        <translation>The CPU scores 15 in Low Sum</translation>
     </message>
     <message>
         <source>Le CPU marque: 1 Points au 1</source>
         <extracomment>The computer&apos;s move: 1 point in the row of the ones. The game writes &quot;Points&quot; even for one.</extracomment>
-        <translation>The CPU scores 1 point in Ones</translation>
+        <translation>The CPU scores 1 in the 1s</translation>
     </message>
     <message>
         <source>Le CPU marque: 2 Points au 2</source>
         <extracomment>The computer&apos;s move: 2 points in the row of the twos.</extracomment>
-        <translation>The CPU scores 2 points in Twos</translation>
+        <translation>The CPU scores 2 in the 2s</translation>
     </message>
     <message>
         <source>Le CPU marque: 3 Points au 3</source>
         <extracomment>The computer&apos;s move: 3 points in the row of the threes.</extracomment>
-        <translation>The CPU scores 3 points in Threes</translation>
+        <translation>The CPU scores 3 in the 3s</translation>
     </message>
     <message>
         <source>Le CPU marque: 4 Points au 4</source>
         <extracomment>The computer&apos;s move: 4 points in the row of the fours.</extracomment>
-        <translation>The CPU scores 4 points in Fours</translation>
+        <translation>The CPU scores 4 in the 4s</translation>
     </message>
     <message>
         <source>Le CPU marque: 5 Points au 5</source>
         <extracomment>The computer&apos;s move: 5 points in the row of the fives.</extracomment>
-        <translation>The CPU scores 5 points in Fives</translation>
+        <translation>The CPU scores 5 in the 5s</translation>
     </message>
     <message>
         <source>Le CPU marque: 25 Points à la Suite+</source>
         <extracomment>The computer&apos;s move. &quot;Suite+&quot; is the large straight (2-3-4-5-6) on the score sheet.</extracomment>
-        <translation>The CPU scores 25 points in Large Straight</translation>
+        <translation>The CPU scores 25 in Large Straight</translation>
     </message>
     <message>
         <source>Le CPU marque: 6 Points au 6</source>
         <extracomment>The computer&apos;s move: 6 points in the row of the sixes.</extracomment>
-        <translation>The CPU scores 6 points in Sixes</translation>
+        <translation>The CPU scores 6 in the 6s</translation>
     </message>
     <message>
         <source>Le CPU marque: 50 Points au Yam</source>
         <extracomment>The computer&apos;s move: &quot;Yam&quot; is the category of five dice alike.</extracomment>
-        <translation>The CPU scores 50 points in Yam</translation>
+        <translation>The CPU scores 50 in Yam</translation>
     </message>
     <message>
         <source>Le CPU marque: 40 Points au Carré</source>
         <extracomment>The computer&apos;s move: &quot;Carré&quot; is the category of four dice alike.</extracomment>
-        <translation>The CPU scores 40 points in Four of a Kind</translation>
+        <translation>The CPU scores 40 in Four of a Kind</translation>
     </message>
     <message>
         <source>Le CPU marque: 30 Points au Full</source>
         <extracomment>The computer&apos;s move: &quot;Full&quot; is the category of three alike and a pair.</extracomment>
-        <translation>The CPU scores 30 points in Full House</translation>
+        <translation>The CPU scores 30 in Full House</translation>
     </message>
     <message>
         <source>Le CPU marque: 0 Points au 5</source>
         <extracomment>The computer crosses out the row of the fives. Unlike its other crossings-out it writes &quot;0 Points&quot;, plural; translate it as the usual &quot;0 points in the fives&quot;.</extracomment>
-        <translation>The CPU scores 0 points in Fives</translation>
+        <translation>The CPU scores 0 in the 5s</translation>
     </message>
     <message>
         <source>Le CPU marque: 0 Points au Moins</source>
         <extracomment>The computer crosses out &quot;Moins&quot; (the low sum). Unlike its other crossings-out it writes &quot;0 Points&quot;, plural; translate it as the usual &quot;0 points in Moins&quot;.</extracomment>
-        <translation>The CPU scores 0 points in Low Sum</translation>
+        <translation>The CPU scores 0 in Low Sum</translation>
     </message>
     <message>
         <source>Le CPU marque: 5 Points au 51</source>
         <extracomment>The computer&apos;s move: 5 points in the row of the fives. &quot;au 51&quot; is the game&apos;s own slip for &quot;au 5&quot;; translate it as the plain &quot;5 points in the fives&quot;.</extracomment>
-        <translation>The CPU scores 5 points in Fives</translation>
+        <translation>The CPU scores 5 in the 5s</translation>
     </message>
     <message>
         <source>Le CPU marque: 6 Points au 61</source>
         <extracomment>The computer&apos;s move: 6 points in the row of the sixes. &quot;au 61&quot; is the game&apos;s own slip for &quot;au 6&quot;; translate it as the plain &quot;6 points in the sixes&quot;.</extracomment>
-        <translation>The CPU scores 6 points in Sixes</translation>
+        <translation>The CPU scores 6 in the 6s</translation>
     </message>
     <message>
         <source>Le CPU marque: 0 Point au 1</source>
         <extracomment>The computer crosses out the row of the ones: it scores nothing there.</extracomment>
-        <translation>The CPU scores 0 points in Ones</translation>
+        <translation>The CPU scores 0 in the 1s</translation>
     </message>
     <message>
         <source>Le CPU marque: 0 Point au 2</source>
         <extracomment>The computer crosses out the row of the twos.</extracomment>
-        <translation>The CPU scores 0 points in Twos</translation>
+        <translation>The CPU scores 0 in the 2s</translation>
     </message>
     <message>
         <source>Le CPU marque: 0 Point au 3</source>
         <extracomment>The computer crosses out the row of the threes.</extracomment>
-        <translation>The CPU scores 0 points in Threes</translation>
+        <translation>The CPU scores 0 in the 3s</translation>
     </message>
     <message>
         <source>Le CPU marque: 0 Point au 4</source>
         <extracomment>The computer crosses out the row of the fours.</extracomment>
-        <translation>The CPU scores 0 points in Fours</translation>
+        <translation>The CPU scores 0 in the 4s</translation>
     </message>
     <message>
         <source>Le CPU marque: 0 Point au 5</source>
         <extracomment>The computer crosses out the row of the fives.</extracomment>
-        <translation>The CPU scores 0 points in Fives</translation>
+        <translation>The CPU scores 0 in the 5s</translation>
     </message>
     <message>
         <source>Le CPU marque: 0 Point au 6</source>
         <extracomment>The computer crosses out the row of the sixes.</extracomment>
-        <translation>The CPU scores 0 points in Sixes</translation>
+        <translation>The CPU scores 0 in the 6s</translation>
     </message>
     <message>
         <source>Le CPU marque: 0 Point au Plus</source>
         <extracomment>The computer crosses out &quot;Plus&quot; (the high sum, 21 or more).</extracomment>
-        <translation>The CPU scores 0 points in High Sum</translation>
+        <translation>The CPU scores 0 in High Sum</translation>
     </message>
     <message>
         <source>Le CPU marque: 0 Point au Moins</source>
         <extracomment>The computer crosses out &quot;Moins&quot; (the low sum, 20 or less).</extracomment>
-        <translation>The CPU scores 0 points in Low Sum</translation>
+        <translation>The CPU scores 0 in Low Sum</translation>
     </message>
     <message>
         <source>Le CPU marque: 0 Point à la Suite-</source>
         <extracomment>The computer crosses out &quot;Suite-&quot;, the small straight (1-2-3-4-5).</extracomment>
-        <translation>The CPU scores 0 points in Small Straight</translation>
+        <translation>The CPU scores 0 in Small Straight</translation>
     </message>
     <message>
         <source>Le CPU marque: 0 Point à la Suite+</source>
         <extracomment>The computer crosses out &quot;Suite+&quot;, the large straight (2-3-4-5-6).</extracomment>
-        <translation>The CPU scores 0 points in Large Straight</translation>
+        <translation>The CPU scores 0 in Large Straight</translation>
     </message>
     <message>
         <source>Le CPU marque: 0 Point au Brelan</source>
         <extracomment>The computer crosses out &quot;Brelan&quot; (three dice alike).</extracomment>
-        <translation>The CPU scores 0 points in Three of a Kind</translation>
+        <translation>The CPU scores 0 in Three of a Kind</translation>
     </message>
     <message>
         <source>Le CPU marque: 0 Point au Full</source>
         <extracomment>The computer crosses out &quot;Full&quot; (three alike and a pair).</extracomment>
-        <translation>The CPU scores 0 points in Full House</translation>
+        <translation>The CPU scores 0 in Full House</translation>
     </message>
     <message>
         <source>Le CPU marque: 0 Point au Carré</source>
         <extracomment>The computer crosses out &quot;Carré&quot; (four dice alike).</extracomment>
-        <translation>The CPU scores 0 points in Four of a Kind</translation>
+        <translation>The CPU scores 0 in Four of a Kind</translation>
     </message>
     <message>
         <source>Le CPU marque: 0 Point au Yam</source>
         <extracomment>The computer crosses out &quot;Yam&quot; (five dice alike).</extracomment>
-        <translation>The CPU scores 0 points in Yam</translation>
+        <translation>The CPU scores 0 in Yam</translation>
     </message>
     <message>
         <source>Le CPU marque: %1 Points au %2</source>
         <extracomment>The computer&apos;s move: %1 points scored in the row of the face %2 (1 to 6).</extracomment>
-        <translation>The CPU scores %1 points in the %2s</translation>
+        <translation>The CPU scores %1 in the %2s</translation>
     </message>
     <message>
         <source>Le CPU marque: %1 Points au Brelan</source>
         <extracomment>The computer&apos;s move: %1 points scored in &quot;Brelan&quot; (three dice alike).</extracomment>
-        <translation>The CPU scores %1 points in Three of a Kind</translation>
+        <translation>The CPU scores %1 in Three of a Kind</translation>
     </message>
     <message>
         <source>Le CPU marque: %1 Points au Moins</source>
         <extracomment>The computer&apos;s move: %1 points scored in &quot;Moins&quot; (the low sum, 20 or less).</extracomment>
-        <translation>The CPU scores %1 points in Low Sum</translation>
+        <translation>The CPU scores %1 in Low Sum</translation>
     </message>
     <message>
         <source>Le CPU marque: %1 Points au Plus</source>
         <extracomment>The computer&apos;s move: %1 points scored in &quot;Plus&quot; (the high sum, 21 or more).</extracomment>
-        <translation>The CPU scores %1 points in High Sum</translation>
+        <translation>The CPU scores %1 in High Sum</translation>
     </message>
     <message>
         <source>Le CPU marque: %1</source>
         <extracomment>The computer&apos;s move: %1 points, its category not named.</extracomment>
-        <translation>The CPU scores %1 points</translation>
+        <translation>The CPU scores %1</translation>
     </message>
     <message>
         <source>Désirez-vous commencer une nouvelle partie ?</source>
@@ -958,35 +958,35 @@ The file %2 could not be written; the history stays as it was.
     </message>
     <message>
         <source>Total</source>
-        <translation>Upper total</translation>
+        <translation>Upper Total</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation>High sum</translation>
+        <translation>High Sum</translation>
     </message>
     <message>
         <source>Moins</source>
-        <translation>Low sum</translation>
+        <translation>Low Sum</translation>
     </message>
     <message>
         <source>Petite suite</source>
-        <translation>Small straight</translation>
+        <translation>Small Straight</translation>
     </message>
     <message>
         <source>Grande suite</source>
-        <translation>Large straight</translation>
+        <translation>Large Straight</translation>
     </message>
     <message>
         <source>Brelan</source>
-        <translation>Three of a kind</translation>
+        <translation>Three of a Kind</translation>
     </message>
     <message>
         <source>Full</source>
-        <translation>Full house</translation>
+        <translation>Full House</translation>
     </message>
     <message>
         <source>Carré</source>
-        <translation>Four of a kind</translation>
+        <translation>Four of a Kind</translation>
     </message>
     <message>
         <source>Yam</source>
@@ -994,7 +994,7 @@ The file %2 could not be written; the history stays as it was.
     </message>
     <message>
         <source>Totaux</source>
-        <translation>Grand total</translation>
+        <translation>Grand Total</translation>
     </message>
     <message>
         <source>AMI</source>
@@ -1188,19 +1188,19 @@ A die the player has just kept, said by the screen reader: %1 its number, %2 its
     </message>
     <message>
         <source>Annulé pour %1 : %2, %3 points.</source>
-        <translation>Taken back for %1: %2, %3 points.</translation>
+        <translation>Taken back for %1: %3 in %2.</translation>
     </message>
     <message>
         <source>Annulé pour %1 : %2, %3 point.</source>
-        <translation>Taken back for %1: %2, %3 point.</translation>
+        <translation>Taken back for %1: %3 in %2.</translation>
     </message>
     <message>
         <source>Annulé : %1, %2 points.</source>
-        <translation>Taken back: %1, %2 points.</translation>
+        <translation>Taken back: %2 in %1.</translation>
     </message>
     <message>
         <source>Annulé : %1, %2 point.</source>
-        <translation>Taken back: %1, %2 point.</translation>
+        <translation>Taken back: %2 in %1.</translation>
     </message>
 </context>
 <context>
@@ -1663,7 +1663,7 @@ It will not be saved.</translation>
     <message>
         <source>Adversaire : Ordinateur, Expert ou Un ami, dès la prochaine partie (touche A)</source>
         <extracomment>The opponent switch&apos;s tooltip: the original computer, the expert or a friend at the same table, from the next game on.</extracomment>
-        <translation>Opponent: Computer, Expert or A friend, from the next game (key A)</translation>
+        <translation>Opponent: Computer, Expert or a friend, from the next game (key A)</translation>
     </message>
     <message>
         <source>Annuler</source>
@@ -1677,6 +1677,14 @@ It will not be saved.</translation>
     <message>
         <source>Annuler : reprend votre dernière case tant que les dés n&apos;ont pas été relancés (Ctrl+Z)</source>
         <translation>Undo: takes back your last cell as long as the dice have not been rolled again (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Aide (touche F1)</source>
+        <translation>Help (key F1)</translation>
+    </message>
+    <message>
+        <source>Statistiques (touche T)</source>
+        <translation>Statistics (key T)</translation>
     </message>
 </context>
 </TS>

@@ -50,6 +50,67 @@ for page in man6/yams.6.gz fr/man6/yams.6.gz; do
 done
 dpkg-deb -f "$DEB" Recommends | grep -qw xdg-utils || fail "xdg-utils is not recommended: $(dpkg-deb -f "$DEB" Recommends)"
 
+# The English man page speaks of the English game: its columns as it heads them, and its three
+# opponents; "+|text" must be in it, "-|word" must not (a word of the French game, or the one
+# opponent it once had). Its lines are joined, so a sentence is found wherever it wraps.
+MAN_EN="$(zcat "$T/root/usr/share/man/man6/yams.6.gz" | tr '\n' ' ')"
+english_man=(
+    '+|("YOU")'
+    '+|"PAL"'
+    '+|("Computer")'
+    '+|("Expert")'
+    '+|("A friend")'
+    '-|MOI'
+    '-|AMI'
+    '-|played by one person'
+    '-|the computer plays its own turn'
+)
+for row in "${english_man[@]}"; do
+    if [ "${row%%|*}" = + ]; then
+        grep -qF -- "${row#*|}" <<<"$MAN_EN" || fail "the English man page does not say ${row#*|}"
+    else
+        ! grep -qwF -- "${row#*|}" <<<"$MAN_EN" || fail "the English man page says ${row#*|}"
+    fi
+done
+
+# Every key of the window's table, app/Keys.cpp, is listed in both man pages and both help pages:
+# "the keys of one entry|English man|French man|English help|French help", each a pattern of the
+# line that lists it.
+key_rows=(
+    'Key_Space|^\.B Space$|^\.B Espace$|<li><b>Space</b>|<li><b>Espace</b>'
+    'Key_1 Key_2 Key_3 Key_4 Key_5|^\.BR 1 " to " 5$|^\.BR 1 " à " 5$|<li><b>1</b> to <b>5</b>|<li><b>1</b> à <b>5</b>'
+    'Key_Return Key_Enter|^\.BR Return " or " Enter$|^\.B Entrée$|<li><b>Enter</b>|<li><b>Entrée</b>'
+    'Key_Up Key_Down Key_Left Key_Right|^\.B Arrow keys$|^\.B Flèches$|<li><b>Arrows</b>|<li><b>Flèches</b>'
+    'Key_S|^\.B S$|^\.B S$|<li><b>S</b>|<li><b>S</b>'
+    'Key_Escape|\\fBEscape\\fR closes it|\\fBÉchap\\fR le ferme|<b>Escape</b> closes it|<b>Échap</b> le ferme'
+    'Key_F1|^\.B F1$|^\.B F1$|<li><b>F1</b>|<li><b>F1</b>'
+    'Key_T|^\.B T$|^\.B T$|<li><b>T</b>|<li><b>T</b>'
+    'Key_V|^\.B V$|^\.B V$|<li><b>V</b>|<li><b>V</b>'
+    'Key_C|^\.B C$|^\.B C$|<li><b>C</b>|<li><b>C</b>'
+    'Key_A|^\.B A$|^\.B A$|<li><b>A</b>|<li><b>A</b>'
+    'Key_N|^\.B N$|^\.B N$|<li><b>N</b>|<li><b>N</b>'
+    'CTRL+Key_Z|^\.B Ctrl\+Z$|^\.B Ctrl\+Z$|<li><b>Ctrl\+Z</b>|<li><b>Ctrl\+Z</b>'
+    'Key_R|^\.B R$|^\.B R$|<li><b>R</b>|<li><b>R</b>'
+    'CTRL+Key_Q|^\.B Ctrl\+Q$|^\.B Ctrl\+Q$|<li><b>Ctrl\+Q</b>|<li><b>Ctrl\+Q</b>'
+)
+pages=("$T/root/usr/share/man/man6/yams.6.gz" "$T/root/usr/share/man/fr/man6/yams.6.gz"
+       "$T/root/usr/share/games/yams/Talvane.en.html" "$T/root/usr/share/games/yams/Talvane.html")
+listed=()
+for row in "${key_rows[@]}"; do
+    IFS='|' read -r keys patterns <<<"$row"
+    IFS='|' read -r -a patterns <<<"$patterns"
+    listed+=($keys)
+    for i in 0 1 2 3; do
+        grep -qE -- "${patterns[$i]}" <<<"$(zcat -f "${pages[$i]}")" \
+            || fail "${pages[$i]##*/share/} does not list $keys (${patterns[$i]})"
+    done
+done
+in_table="$(grep -oE '\{(Qt::CTRL \| )?Qt::Key_[A-Za-z0-9]+' "$(dirname "$0")/../../app/Keys.cpp" \
+            | sed -E 's/^\{//; s/Qt::CTRL \| /CTRL+/; s/Qt:://' | LC_ALL=C sort)"
+[ -n "$in_table" ] || fail "no key read in app/Keys.cpp"
+[ "$in_table" = "$(printf '%s\n' "${listed[@]}" | LC_ALL=C sort)" ] || fail "the pages list other keys than app/Keys.cpp:
+$(diff <(printf '%s\n' "${listed[@]}" | LC_ALL=C sort) <(echo "$in_table"))"
+
 # A new player: a fresh home, started from elsewhere.
 export HOME="$T/home"
 export XDG_DATA_HOME="$HOME/.local/share"

@@ -48,6 +48,9 @@ void TestAccess::controlsHaveFrenchNames_data()
     QTest::newRow("help") << "BA00" << "Aide" << "Ouvre la page d'aide du jeu.";
     QTest::newRow("author") << "BI0" << "À propos" << "Ouvre la page « À propos » du jeu : version, crédits, licence, emplacement des scores.";
     QTest::newRow("close") << "BB3" << "Fermer le jeu" << "Ferme le jeu sans rien enregistrer.";
+    QTest::newRow("statistics") << "StatsButton" << "Statistiques" << "Ouvre les statistiques de vos parties (touche T).";
+    QTest::newRow("panel's statistics") << "PanelStatsButton" << "Statistiques"
+                                        << "Ouvre les statistiques de vos parties (touche T).";
     QTest::newRow("advice") << "Conseil" << "Conseil"
                             << "Montre le meilleur coup : les dés à garder, ceux à relancer et la case à remplir (touche C).";
     // Pressing it does nothing: it is named for what it shows, and says how the window moves.
@@ -70,9 +73,12 @@ void TestAccess::controlsHaveFrenchNames()
     QVERIFY(o);
     QCOMPARE(nameOf(o), name);
     QCOMPARE(accessible(o)->text(QAccessible::Description), description);
-    // The tooltips stay as they were.
-    if (control == QLatin1String("BA00"))
-        QCOMPARE(f.BA00->toolTip(), QStringLiteral("Aide"));
+    // The names are the buttons' own: their tooltips, which name the key too, stay as they were.
+    const QHash<QString, QString> tooltips = {{QStringLiteral("BA00"), QStringLiteral("Aide (touche F1)")},
+                                              {QStringLiteral("StatsButton"), QStringLiteral("Statistiques (touche T)")},
+                                              {QStringLiteral("PanelStatsButton"), QStringLiteral("Statistiques (touche T)")}};
+    if (tooltips.contains(control))
+        QCOMPARE(qobject_cast<QWidget *>(o)->toolTip(), tooltips[control]);
 }
 
 void TestAccess::diceSayTheirFaceAndWhetherKept()

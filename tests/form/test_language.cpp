@@ -1,8 +1,13 @@
 // The game in its own French or in English: its texts and Qt's own, the sheet's labels in their
-// column, the pages it opens, and French whenever the English cannot be had.
+// column, one name for each row wherever the English says it, the advice's tips, the pages it
+// opens, and French whenever the English cannot be had.
 #include <QAccessible>
+#include <QRegularExpression>
 #include <QtTest>
+#include <map>
+#include <set>
 
+#include "advisor/Coach.h"
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/Unit1.h"
@@ -28,6 +33,12 @@ QString sample(const QString &what, TForm1 &f)
         return f.LanceD->text();
     if (what == QLatin1String("tooltip"))
         return f.BA00->toolTip();
+    if (what == QLatin1String("statistics tooltip"))
+        return f.StatsButton->toolTip();
+    if (what == QLatin1String("panel's statistics tooltip"))
+        return f.PanelStatsButton->toolTip();
+    if (what == QLatin1String("opponent tooltip"))
+        return f.Adversaire->toolTip();
     if (what == QLatin1String("announcement")) {
         game::Offers offers;
         offers.SumOffer = 17;
@@ -37,6 +48,12 @@ QString sample(const QString &what, TForm1 &f)
         return opponent::moveText(opponent::movePlayed(game::Category::Carre, 40));
     if (what == QLatin1String("computed move"))
         return opponent::moveText(opponent::movePlayed(game::Category::Brelan, 12));
+    if (what == QLatin1String("computed move in a face"))
+        return opponent::moveText(opponent::movePlayed(game::Category::Cinq, 15));
+    if (what == QLatin1String("face crossed out"))
+        return opponent::moveText(opponent::movePlayed(game::Category::Un, 0));
+    if (what == QLatin1String("spoken take-back of nothing"))
+        return speech::Sentences(*f.match()).takenBack(game::Side::Player, game::Category::Yam, 0);
     if (what == QLatin1String("verdict"))
         return opponent::verdictText(QStringLiteral("231"), QStringLiteral("087"));
     if (what == QLatin1String("sheet label"))
@@ -48,6 +65,59 @@ QString sample(const QString &what, TForm1 &f)
     if (what == QLatin1String("spoken cell"))
         return speech::Sentences::cell(sheet::header(sheet::kPlayerColumn), sheet::kPlayerColumn, sheet::kRowFull, QString());
     return QStringLiteral("<no such sample>");
+}
+
+// Every sentence the computer can announce, French source and value, by category: the choice
+// lists' moves for each hand against many sheets, and the expert's for what each hand scores.
+const std::map<int, std::set<std::pair<QByteArray, int>>> &computerMoves()
+{
+    static const std::map<int, std::set<std::pair<QByteArray, int>>> moves = [] {
+        std::map<int, std::set<std::pair<QByteArray, int>>> all;
+        auto add = [&all](const opponent::Move &m) { all[game::number(m.category)].insert({QByteArray(m.text), m.value}); };
+        QRandomGenerator sheets(20270101);
+        std::string hand = "11111";
+        for (int n = 0; n < 7776; ++n) {
+            for (int i = 0, rest = n; i < 5; ++i, rest /= 6)
+                hand[i] = char('1' + rest % 6);
+            // A sheet with one category open reaches that category's every entry in the lists;
+            // sheets at random, each of its own fullness, the entries between.
+            opponent::TakenCategories full;
+            for (int c = 1; c <= game::kCategoryCount; ++c)
+                full.set(c);
+            for (int c = 1; c <= game::kCategoryCount; ++c)
+                if (const auto m = opponent::chooseMove(hand, opponent::TakenCategories(full).reset(c)))
+                    add(*m);
+            for (int s = 0; s < 20; ++s) {
+                const int fullness = sheets.bounded(100);
+                opponent::TakenCategories taken;
+                for (int c = 1; c <= game::kCategoryCount; ++c)
+                    taken[c] = int(sheets.bounded(100)) < fullness;
+                if (const auto m = opponent::chooseMove(hand, taken))
+                    add(*m);
+            }
+            const game::Offers offers = scoring::evaluateHand(scoring::handFromText(QString::fromStdString(hand)));
+            for (int c = 1; c <= game::kCategoryCount; ++c)
+                add(opponent::movePlayed(game::categoryNumbered(c), scoring::points(game::categoryNumbered(c), offers)));
+        }
+        return all;
+    }();
+    return moves;
+}
+
+// The advice's tips, from a sheet where only a few of the player's rows are left open.
+void adviseFromHere(TForm1 &f, const QList<int> &openRows)
+{
+    advisor::Position from;
+    for (int row = 1; row <= sheet::kLastCategoryRow; ++row)
+        if (sheet::isCategoryRow(row) && !openRows.contains(row)) {
+            fillCell(f, sheet::kPlayerColumn, row, 0);
+            from.taken |= quint16(1u << (sheet::categoryOfRow(row) - 1));
+        }
+    f.coach()->setSolver([from](const std::function<void(int)> &, const std::atomic<bool> *) {
+        return std::optional<advisor::Strategy>(advisor::Strategy::solveFrom(from));
+    });
+    f.coach()->setOn(true);
+    QTRY_VERIFY(f.coach()->ready());
 }
 } // namespace
 
@@ -66,6 +136,10 @@ private slots:
     void aTranslationThatCannotBeLoadedLeavesTheGameInFrench();
     void theSheetsTextsFitTheirColumns_data();
     void theSheetsTextsFitTheirColumns();
+    void eachRowHasOneLongNameAndOneShortName_data();
+    void eachRowHasOneLongNameAndOneShortName();
+    void theTipsCountThePointsInGoodEnglish_data();
+    void theTipsCountThePointsInGoodEnglish();
     void thePagesOpenInTheGamesLanguage_data();
     void thePagesOpenInTheGamesLanguage();
 };
@@ -108,19 +182,34 @@ void TestLanguage::theGameReadsInTheLanguageInstalled_data()
     QTest::addColumn<QString>("french");
     QTest::addColumn<QString>("english");
     QTest::newRow("a button") << "button" << "Lancer les Dés" << "Roll the Dice";
-    QTest::newRow("a tooltip") << "tooltip" << "Aide" << "Help";
+    QTest::newRow("a tooltip") << "tooltip" << "Aide (touche F1)" << "Help (key F1)";
+    // Every tooltip of a button with a key names its key, as "Nouvelle partie (touche N)" does.
+    QTest::newRow("the statistics' tooltip") << "statistics tooltip" << "Statistiques (touche T)" << "Statistics (key T)";
+    QTest::newRow("the panel's statistics tooltip") << "panel's statistics tooltip" << "Statistiques (touche T)"
+                                                    << "Statistics (key T)";
+    // The French quotes the switch's "Un ami"; the English sentence says "a friend".
+    QTest::newRow("the opponent's tooltip")
+        << "opponent tooltip" << "Adversaire : Ordinateur, Expert ou Un ami, dès la prochaine partie (touche A)"
+        << "Opponent: Computer, Expert or a friend, from the next game (key A)";
     QTest::newRow("an announcement with a value")
         << "announcement" << "Vous avez: 17 points, ou à votre choix ?" << "You have 17 points. Where will you score them?";
     QTest::newRow("a computer move") << "computer move" << "Le CPU marque: 40 Points au Carré"
-                                     << "The CPU scores 40 points in Four of a Kind";
+                                     << "The CPU scores 40 in Four of a Kind";
     QTest::newRow("a computer move with a value") << "computed move" << "Le CPU marque: 12 Points au Brelan"
-                                                  << "The CPU scores 12 points in Three of a Kind";
+                                                  << "The CPU scores 12 in Three of a Kind";
+    QTest::newRow("a computer move in a face") << "computed move in a face" << "Le CPU marque: 15 Points au 5"
+                                               << "The CPU scores 15 in the 5s";
+    QTest::newRow("a face crossed out") << "face crossed out" << "Le CPU marque: 0 Point au 1"
+                                        << "The CPU scores 0 in the 1s";
     QTest::newRow("a verdict") << "verdict" << "Vous gagnez avec 231 Points contre: 087"
                                << "You win with 231 points to 087";
     QTest::newRow("a sheet label") << "sheet label" << " BRELAN" << " 3 Kind";
     QTest::newRow("a sheet header") << "sheet header" << "MOI" << "YOU";
     QTest::newRow("a spoken die") << "spoken die" << "Dé 2 : pas encore lancé" << "Die 2: not rolled yet";
-    QTest::newRow("a spoken cell") << "spoken cell" << "MOI, Full : libre" << "YOU, Full house: open";
+    QTest::newRow("a spoken cell") << "spoken cell" << "MOI, Full : libre" << "YOU, Full House: open";
+    // French says "0 point"; English has no singular to give 0.
+    QTest::newRow("a spoken take-back of nothing") << "spoken take-back of nothing" << "Annulé : Yam, 0 point."
+                                                   << "Taken back: 0 in Yam.";
 }
 
 // The same window built in each language: French is the game's own text, word for word.
@@ -201,6 +290,100 @@ void TestLanguage::theSheetsTextsFitTheirColumns()
             QVERIFY2(2 + metrics.horizontalAdvance(text) <= f.SG->ColWidths(col) - 1,
                      qPrintable(QStringLiteral("\"%1\" takes %2 px").arg(text).arg(metrics.horizontalAdvance(text))));
         }
+    }
+}
+
+void TestLanguage::eachRowHasOneLongNameAndOneShortName_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("longName");    // in sentences: messages, tips, speech
+    QTest::addColumn<QString>("shortName");   // the sheet's label column only
+    QTest::addColumn<QString>("inMoves");     // in the computer's moves; empty: none there
+    // A face move is computed with its face's digit alone, so all of them say "the 5s".
+    const QStringList faces = {"Ones", "Twos", "Threes", "Fours", "Fives", "Sixes"};
+    for (int face = 1; face <= 6; ++face)
+        QTest::addRow("%d", face) << face << faces[face - 1] << QString::number(face) << QStringLiteral("the %1s").arg(face);
+    QTest::newRow("bonus") << sheet::kRowBonus << "Bonus" << "Bonus" << "";
+    QTest::newRow("total") << sheet::kRowTotal << "Upper Total" << "Total" << "";
+    QTest::newRow("plus") << sheet::kRowPlus << "High Sum" << "High" << "High Sum";
+    QTest::newRow("moins") << sheet::kRowMoins << "Low Sum" << "Low" << "Low Sum";
+    QTest::newRow("-suite") << sheet::kRowPetiteSuite << "Small Straight" << "Sm Str" << "Small Straight";
+    QTest::newRow("+suite") << sheet::kRowGrandeSuite << "Large Straight" << "Lg Str" << "Large Straight";
+    QTest::newRow("brelan") << sheet::kRowBrelan << "Three of a Kind" << "3 Kind" << "Three of a Kind";
+    QTest::newRow("full") << sheet::kRowFull << "Full House" << "Full" << "Full House";
+    QTest::newRow("carre") << sheet::kRowCarre << "Four of a Kind" << "4 Kind" << "Four of a Kind";
+    QTest::newRow("yam") << sheet::kRowYam << "Yam" << "Yam" << "Yam";
+    QTest::newRow("totaux") << sheet::kRowTotaux << "Grand Total" << "Totals" << "";
+}
+
+// In English, a row has one name in sentences and one on the sheet: every move the computer can
+// announce in the row names it alike, in one wording whose value needs no "point" or "points"
+// (one French sentence of a face serves every value, 1 among them).
+void TestLanguage::eachRowHasOneLongNameAndOneShortName()
+{
+    QFETCH(int, row);
+    QFETCH(QString, longName);
+    QFETCH(QString, shortName);
+    QFETCH(QString, inMoves);
+    QCOMPARE(TApplication::installLanguage(Language::English), Language::English);
+    QCOMPARE(sheet::translated(sheet::kSpokenRows[row]), longName);
+    QCOMPARE(sheet::label(row).trimmed(), shortName);
+    const int category = sheet::categoryOfRow(row);
+    QCOMPARE(category == 0, inMoves.isEmpty());
+    if (category == 0)
+        return;
+    QCOMPARE(sheet::spokenName(game::categoryNumbered(category)), longName);
+    const auto found = computerMoves().find(category);
+    QVERIFY(found != computerMoves().end());
+    const QRegularExpression said(QStringLiteral("^The CPU scores (\\d+) in (.+)$"));
+    for (const auto &[source, value] : found->second) {
+        const QString text = opponent::moveText({game::categoryNumbered(category), value, source.constData()});
+        const QRegularExpressionMatch m = said.match(text);
+        QVERIFY2(m.hasMatch(), qPrintable(text));
+        QCOMPARE(m.captured(1).toInt(), value);
+        QCOMPARE(m.captured(2), inMoves);
+    }
+}
+
+void TestLanguage::theTipsCountThePointsInGoodEnglish_data()
+{
+    QTest::addColumn<QString>("dice");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("french");    // the tip up to its expected total
+    QTest::addColumn<QString>("english");
+    QTest::newRow("0 in the Yam") << "12346" << sheet::kRowYam << "Yam : 0 point maintenant — total espéré "
+                                  << "Yam: scores 0 now — expected total ";
+    QTest::newRow("1 in the ones") << "12346" << 1 << "Un : 1 point maintenant — total espéré "
+                                   << "Ones: scores 1 now — expected total ";
+    QTest::newRow("30 in the full") << "11222" << sheet::kRowFull << "Full : 30 points maintenant — total espéré "
+                                    << "Full House: scores 30 now — expected total ";
+}
+
+// One French sentence serves 0 and 1 ("0 point"): the English words it so that 0 reads as well as 1.
+void TestLanguage::theTipsCountThePointsInGoodEnglish()
+{
+    QFETCH(QString, dice);
+    QFETCH(int, row);
+    QFETCH(QString, french);
+    QFETCH(QString, english);
+    for (const auto &[language, expected] : {std::pair{Language::French, french}, std::pair{Language::English, english}}) {
+        QCOMPARE(TApplication::installLanguage(language), language);
+        TempWorkDir tmp(kHeaderOnly);
+        TForm1 f;
+        f.hooks().PauseFirstMs = f.hooks().PauseSecondMs = 0;
+        f.FormActivate();
+        adviseFromHere(f, {1, sheet::kRowFull, sheet::kRowYam});
+        f.LanceDClick(f.LanceD);
+        for (int i = 0; i < 5; ++i)
+            f.state().Tir3[i] = dice.mid(i, 1);
+        landDice(f);
+        f.ValiderClick(f.Valider);
+        QTRY_VERIFY(!f.Timer6->isActive() && f.state().Res.size() == 5);
+        const QString tip = f.SG->cellTip(sheet::kPlayerColumn, row);
+        QVERIFY2(tip.startsWith(expected), qPrintable(tip));
+        // And an expected total after it, in the language's own decimals.
+        QVERIFY2(tip.mid(expected.size()).contains(language == Language::French ? QLatin1Char(',') : QLatin1Char('.')),
+                 qPrintable(tip));
     }
 }
 

@@ -59,7 +59,7 @@ void TestWindow::controlsSitWhereTheLayoutPutsThem_data()
     QTest::newRow("arrow 1") << "Image2" << QRect(590, 466, 16, 16) << "" << "" << true;
     QTest::newRow("arrow 2") << "Image3" << QRect(395, 509, 16, 16) << "" << "" << true;
     QTest::newRow("move") << "BDE1" << QRect(718, 0, 45, 25) << "" << "Déplacement" << true;
-    QTest::newRow("help") << "BA00" << QRect(671, 0, 45, 25) << "" << "Aide" << true;
+    QTest::newRow("help") << "BA00" << QRect(671, 0, 45, 25) << "" << "Aide (touche F1)" << true;
     QTest::newRow("author") << "BI0" << QRect(8, 0, 45, 25) << "" << "Site Auteur" << true;
     QTest::newRow("throw") << "LanceD" << QRect(542, 486, 109, 74) << "Lancer les Dés" << "" << true;
     QTest::newRow("history") << "BitBtn1" << QRect(8, 531, 249, 31) << "Voir le tableau des Scores" << "" << true;
