@@ -98,18 +98,22 @@ void AdviceMarks::showCells(const std::vector<CellAdvice> &cells)
     const QLocale numbers = game::numberLocale();
     for (const CellAdvice &a : cells) {
         const game::Category category = game::categoryNumbered(a.category);
-        // Two whole sentences, "point" up to 1 and "points" above, so the translator words each.
+        // Whole sentences for 0, 1 and more, so that each language words its own plural: French
+        // says "0 point", English "0 points".
         QString tip;
         if (a.points > 1)
             //: Tip on an open cell of the player's column: %1 is the row's name as spoken, %2 the
             //: points the dice score there now (2 or more), %3 the final total to expect, already
             //: formatted.
             tip = QCoreApplication::translate("Advisor", "%1 : %2 points maintenant — total espéré %3");
+        else if (a.points == 1)
+            //: Tip on an open cell of the player's column: %1 is the row's name as spoken, %2 the
+            //: point the dice score there now (1), %3 the final total to expect, already formatted.
+            tip = QCoreApplication::translate("Advisor", "%1 : %2 point maintenant — total espéré %3");
         else
             //: Tip on an open cell of the player's column: %1 is the row's name as spoken, %2 the
-            //: points the dice score there now (0 or 1), %3 the final total to expect, already
-            //: formatted.
-            tip = QCoreApplication::translate("Advisor", "%1 : %2 point maintenant — total espéré %3");
+            //: points the dice score there now (0), %3 the final total to expect, already formatted.
+            tip = QCoreApplication::translate("Advisor", "%1 : %2 point maintenant — total espéré %3", "none");
         m_sheet.setTip(category, tip.arg(game::sheet::spokenName(category), QString::number(a.points),
                                          numbers.toString(a.expectedTotal, 'f', 1)));
     }

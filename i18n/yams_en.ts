@@ -6,12 +6,12 @@
     <message>
         <source>%1 : %2 points maintenant — total espéré %3</source>
         <extracomment>Tip on an open cell of the player&apos;s column: %1 is the row&apos;s name as spoken, %2 the points the dice score there now (2 or more), %3 the final total to expect, already formatted.</extracomment>
-        <translation>%1: scores %2 now — expected total %3</translation>
+        <translation>%1: %2 points now — expected total %3</translation>
     </message>
     <message>
         <source>%1 : %2 point maintenant — total espéré %3</source>
-        <extracomment>Tip on an open cell of the player&apos;s column: %1 is the row&apos;s name as spoken, %2 the points the dice score there now (0 or 1), %3 the final total to expect, already formatted.</extracomment>
-        <translation>%1: scores %2 now — expected total %3</translation>
+        <extracomment>Tip on an open cell of the player&apos;s column: %1 is the row&apos;s name as spoken, %2 the point the dice score there now (1), %3 the final total to expect, already formatted.</extracomment>
+        <translation>%1: %2 point now — expected total %3</translation>
     </message>
     <message>
         <source>Conseil %1 %</source>
@@ -22,6 +22,12 @@
         <source>Conseil</source>
         <extracomment>The advice switch: its name, shown on the button.</extracomment>
         <translation>Advice</translation>
+    </message>
+    <message>
+        <source>%1 : %2 point maintenant — total espéré %3</source>
+        <comment>none</comment>
+        <extracomment>Tip on an open cell of the player&apos;s column: %1 is the row&apos;s name as spoken, %2 the points the dice score there now (0), %3 the final total to expect, already formatted.</extracomment>
+        <translation>%1: %2 points now — expected total %3</translation>
     </message>
 </context>
 <context>
@@ -1657,15 +1663,6 @@ It will not be saved.</translation>
         <translation>Opponent</translation>
     </message>
     <message>
-        <source>Choisit l&apos;adversaire : l&apos;Ordinateur, l&apos;Expert, qui joue parfaitement, ou un ami à la même table. Le choix vaut à partir de la prochaine partie (touche A).</source>
-        <translation>Chooses the opponent: the Computer, the Expert, who plays perfectly, or a friend at the same table. The choice applies from the next game (key A).</translation>
-    </message>
-    <message>
-        <source>Adversaire : Ordinateur, Expert ou Un ami, dès la prochaine partie (touche A)</source>
-        <extracomment>The opponent switch&apos;s tooltip: the original computer, the expert or a friend at the same table, from the next game on.</extracomment>
-        <translation>Opponent: Computer, Expert or a friend, from the next game (key A)</translation>
-    </message>
-    <message>
         <source>Annuler</source>
         <extracomment>The take-back button&apos;s caption: the player&apos;s last placement is taken back.</extracomment>
         <translation>Undo</translation>
@@ -1685,6 +1682,27 @@ It will not be saved.</translation>
     <message>
         <source>Statistiques (touche T)</source>
         <translation>Statistics (key T)</translation>
+    </message>
+    <message>
+        <source>Aperçu des points</source>
+        <translation>Score preview</translation>
+    </message>
+    <message>
+        <source>Montre dans chaque case libre, en pâle, ce que le résultat annoncé y marquerait (touche P).</source>
+        <translation>Shows faintly in each open box what the announced hand would score there (key P).</translation>
+    </message>
+    <message>
+        <source>Aperçu des points : ce que chaque case libre marquerait (touche P)</source>
+        <translation>Score preview: what each open box would score (key P)</translation>
+    </message>
+    <message>
+        <source>Choisit l&apos;adversaire : l&apos;Ordinateur, l&apos;Expert, qui joue parfaitement, ou un ami à la même table. Le choix vaut tout de suite sur une feuille vierge, sinon à partir de la prochaine partie (touche A).</source>
+        <translation>Chooses the opponent: the Computer, the Expert, who plays perfectly, or a friend at the same table. The choice applies at once on a blank sheet, else from the next game (key A).</translation>
+    </message>
+    <message>
+        <source>Adversaire : Ordinateur, Expert ou Un ami, tout de suite sur une feuille vierge, sinon dès la prochaine partie (touche A)</source>
+        <extracomment>The opponent switch&apos;s tooltip: the original computer, the expert or a friend at the same table, at once on a blank sheet, else from the next game on.</extracomment>
+        <translation>Opponent: Computer, Expert or a friend, at once on a blank sheet, else from the next game (key A)</translation>
     </message>
 </context>
 </TS>

@@ -20,7 +20,7 @@ cpu_cells_filled() {
         | awk -F'[,:]' 'NR > 1 { row = $2 + 1; if (row != 7 && row != 8 && $0 !~ /#000000/) n++ } END { print n + 0 }'
 }
 
-# The switch: the key A lights it and is remembered; the game under way is still the computer's.
+# The switch on the blank sheet: the key A lights it, is remembered, and the expert plays at once.
 screenshot "$SHOTS/switch-before.png"
 keys a
 sleep 0.5
@@ -29,11 +29,7 @@ screenshot "$SHOTS/switch-chosen.png"
 changed="$(compare -metric AE -region "266x42+$((WX + 124))+$((WY + 486))" "$SHOTS/switch-before.png" \
     "$SHOTS/switch-chosen.png" /dev/null 2>&1 || true)"
 [ "${changed%% *}" != 0 ] || fail "the switch looks the same after the key A"
-[ ! -e "$WORK/ScoresExpert.txt" ] || fail "ScoresExpert.txt before any game against the expert"
-
-# A fresh sheet: N starts the expert's game at once; its history is made with its header.
-keys n
-sleep 0.5
+# Its history is made with its header.
 [ "$(od -An -c "$WORK/ScoresExpert.txt" | tr -d ' \n')" = '000000\r\n' ] || fail "ScoresExpert.txt: $(od -c "$WORK/ScoresExpert.txt")"
 # A sanitizer build takes longer over the table.
 for _ in $(seq 600); do [ -s "$CACHE" ] && break; sleep 0.1; done

@@ -45,16 +45,12 @@ by_keys() {
     keys Down Up Return
 }
 
-# Two clicks on the switch: the third choice, for the next game, remembered.
+# Two clicks on the switch of a blank sheet: the third choice, remembered and played at once.
 click_at 257 507; sleep 0.3
 click_at 257 507; sleep 0.5
 grep -q '^choix=ami' "$CONF" || fail "the choice was not remembered: $(cat "$CONF" 2>/dev/null)"
 screenshot "$SHOTS/switch-friend.png"
-[ ! -e "$WORK/ScoresAmi.txt" ] || fail "ScoresAmi.txt before any game against a friend"
-
-# A fresh sheet: N starts the friend's game at once; its history is made with its header.
-keys n
-sleep 0.5
+# Its history is made with its header.
 [ "$(od -An -c "$WORK/ScoresAmi.txt" | tr -d ' \n')" = '000000\r\n' ] || fail "ScoresAmi.txt: $(od -c "$WORK/ScoresAmi.txt")"
 screenshot "$SHOTS/players-turn.png"
 
@@ -80,7 +76,8 @@ lines="$(tr -d '\r' < "$WORK/ScoresAmi.txt" | wc -l)"
 [ "$lines" = 2 ] || fail "ScoresAmi.txt has $lines lines: $(od -c "$WORK/ScoresAmi.txt" | head -5)"
 grep -qaP '^[0-9]{6}\r$' <(sed -n 2p "$WORK/ScoresAmi.txt") || fail "saved line is $(sed -n 2p "$WORK/ScoresAmi.txt" | od -c)"
 [ "$(od -An -c "$WORK/Scores.txt" | tr -d ' \n')" = '000000\r\n' ] || fail "the computer's Scores.txt changed"
-[ ! -e "$WORK/ScoresExpert.txt" ] || fail "a friend's game touched ScoresExpert.txt"
+# The switch passed over the expert on the blank sheet: its history begun, with its header alone.
+[ "$(od -An -c "$WORK/ScoresExpert.txt" | tr -d ' \n')" = '000000\r\n' ] || fail "a friend's game touched ScoresExpert.txt"
 [ "$(pixel 300 200)" = "#000000" ] || fail "history panel not shown: $(pixel 300 200)"
 kill -0 "$YAMS_PID" || fail "the game ended after Oui"
 

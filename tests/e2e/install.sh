@@ -87,6 +87,7 @@ key_rows=(
     'Key_T|^\.B T$|^\.B T$|<li><b>T</b>|<li><b>T</b>'
     'Key_V|^\.B V$|^\.B V$|<li><b>V</b>|<li><b>V</b>'
     'Key_C|^\.B C$|^\.B C$|<li><b>C</b>|<li><b>C</b>'
+    'Key_P|^\.B P$|^\.B P$|<li><b>P</b>|<li><b>P</b>'
     'Key_A|^\.B A$|^\.B A$|<li><b>A</b>|<li><b>A</b>'
     'Key_N|^\.B N$|^\.B N$|<li><b>N</b>|<li><b>N</b>'
     'CTRL+Key_Z|^\.B Ctrl\+Z$|^\.B Ctrl\+Z$|<li><b>Ctrl\+Z</b>|<li><b>Ctrl\+Z</b>'

@@ -189,8 +189,9 @@ void TestLanguage::theGameReadsInTheLanguageInstalled_data()
                                                     << "Statistics (key T)";
     // The French quotes the switch's "Un ami"; the English sentence says "a friend".
     QTest::newRow("the opponent's tooltip")
-        << "opponent tooltip" << "Adversaire : Ordinateur, Expert ou Un ami, dès la prochaine partie (touche A)"
-        << "Opponent: Computer, Expert or a friend, from the next game (key A)";
+        << "opponent tooltip"
+        << "Adversaire : Ordinateur, Expert ou Un ami, tout de suite sur une feuille vierge, sinon dès la prochaine partie (touche A)"
+        << "Opponent: Computer, Expert or a friend, at once on a blank sheet, else from the next game (key A)";
     QTest::newRow("an announcement with a value")
         << "announcement" << "Vous avez: 17 points, ou à votre choix ?" << "You have 17 points. Where will you score them?";
     QTest::newRow("a computer move") << "computer move" << "Le CPU marque: 40 Points au Carré"
@@ -352,14 +353,14 @@ void TestLanguage::theTipsCountThePointsInGoodEnglish_data()
     QTest::addColumn<QString>("french");    // the tip up to its expected total
     QTest::addColumn<QString>("english");
     QTest::newRow("0 in the Yam") << "12346" << sheet::kRowYam << "Yam : 0 point maintenant — total espéré "
-                                  << "Yam: scores 0 now — expected total ";
+                                  << "Yam: 0 points now — expected total ";
     QTest::newRow("1 in the ones") << "12346" << 1 << "Un : 1 point maintenant — total espéré "
-                                   << "Ones: scores 1 now — expected total ";
+                                   << "Ones: 1 point now — expected total ";
     QTest::newRow("30 in the full") << "11222" << sheet::kRowFull << "Full : 30 points maintenant — total espéré "
-                                    << "Full House: scores 30 now — expected total ";
+                                    << "Full House: 30 points now — expected total ";
 }
 
-// One French sentence serves 0 and 1 ("0 point"): the English words it so that 0 reads as well as 1.
+// French says "0 point" and "1 point", English "0 points" and "1 point".
 void TestLanguage::theTipsCountThePointsInGoodEnglish()
 {
     QFETCH(QString, dice);
