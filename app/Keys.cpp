@@ -10,7 +10,9 @@
 #include "opponent/OpponentSwitch.h"
 #include "scoring/PlayerScoring.h"
 #include "scoring/PreviewSwitch.h"
+#include "opponent/Rival.h"
 #include "speech/Announcer.h"
+#include "speech/Sentences.h"
 #include "widgets/Tray.h"
 #include "widgets/controls.h"
 
@@ -51,11 +53,29 @@ void TForm1::connectKeys()
                 m_throw->toggleKeep(i);   // what ImgNClick does
         };
     };
-    auto placeOrValidate = [this] {
+    // Before the turn's first throw a key of the sheet has nothing to act on: it says so.
+    auto throwFirst = [this] {
+        if (!m_match->sheetOpen() && m_match->state().ThrowNo == 0 && !m_match->finished())
+            m_announcer->say(speech::Sentences::throwFirst());
+    };
+    auto placeOrValidate = [this, throwFirst] {
         if (m_match->sheetOpen() && m_scoring->cursorMoved())
             m_scoring->placeAtCursor();
         else if (Valider->isEnabled())
             ValiderClick(Valider);
+        else
+            throwFirst();
+    };
+    // The arrows; with one open cell left the frame cannot move, and that cell is said again.
+    auto moveCursor = [this, throwFirst](int step) {
+        return [this, throwFirst, step] {
+            const std::optional<game::Category> before = m_scoring->cursor();
+            m_scoring->moveCursor(step);
+            if (!m_match->sheetOpen())
+                throwFirst();
+            else if (before && m_scoring->cursor() == before)
+                m_announcer->say(SG->cellSpeech(SG->cursorCol(), SG->cursorRow()));
+        };
     };
     auto history = [this] {
         if (Scores->isVisible())
@@ -68,12 +88,14 @@ void TForm1::connectKeys()
              m_throw->showKeys();
              if (LanceD->isEnabled())
                  LanceDClick(LanceD);
+             else if (m_match->sheetOpen())
+                 m_announcer->say(speech::Sentences::noThrowLeft());
          }},
         {Qt::Key_1, keepDie(1)}, {Qt::Key_2, keepDie(2)}, {Qt::Key_3, keepDie(3)},
         {Qt::Key_4, keepDie(4)}, {Qt::Key_5, keepDie(5)},
         {Qt::Key_Return, placeOrValidate}, {Qt::Key_Enter, placeOrValidate},
-        {Qt::Key_Up, [this] { m_scoring->moveCursor(-1); }}, {Qt::Key_Left, [this] { m_scoring->moveCursor(-1); }},
-        {Qt::Key_Down, [this] { m_scoring->moveCursor(1); }}, {Qt::Key_Right, [this] { m_scoring->moveCursor(1); }},
+        {Qt::Key_Up, moveCursor(-1)}, {Qt::Key_Left, moveCursor(-1)},
+        {Qt::Key_Down, moveCursor(1)}, {Qt::Key_Right, moveCursor(1)},
         {Qt::Key_S, history},
         {Qt::Key_Escape, [this] {
              if (Scores->isVisible())
@@ -82,9 +104,20 @@ void TForm1::connectKeys()
         {Qt::Key_F1, [this] { BA00Click(BA00); }},
         {Qt::Key_T, [this] { showStatistics(); }},
         {Qt::Key_V, [this] { showReview(); }},
-        {Qt::Key_C, [this] { m_coach->toggle(); }},
-        {Qt::Key_P, [this] { m_preview->toggle(); }},
-        {Qt::Key_A, [this] { m_opponentSwitch->next(); }},   // as a click on the switch
+        {Qt::Key_C, [this] {
+             m_coach->toggle();
+             m_announcer->say(speech::Sentences::adviceSwitched(m_coach->isOn()));
+         }},
+        {Qt::Key_P, [this] {
+             m_preview->toggle();
+             m_announcer->say(speech::Sentences::previewSwitched(m_preview->isOn()));
+         }},
+        {Qt::Key_A, [this] {
+             m_opponentSwitch->next();   // as a click on the switch
+             const opponent::OpponentSwitch &chosen = *m_opponentSwitch;
+             m_announcer->say(speech::Sentences::opponentChosen(opponent::rivalFor(chosen.chosen()).name(),
+                                                               chosen.chosen() == chosen.current()));
+         }},
         {Qt::Key_N, [this] { NewGameClick(NewGameButton); }},
         {Qt::CTRL | Qt::Key_Z, [this] { AnnulerClick(Annuler); }},
         {Qt::Key_R, [this] { m_announcer->repeat(); }},

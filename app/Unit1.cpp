@@ -235,6 +235,7 @@ void TForm1::startGame()
     const opponent::Rival &rival = opponent::rivalFor(m_opponentSwitch->current());
     m_match->newGame(rival.kind());
     m_sheet->reset();
+    m_announcer->newGame();
     followOpponent();
     m_coach->newGame();
 }
@@ -283,6 +284,8 @@ void TForm1::NewTurn(QObject *)
 
 void TForm1::SaveGameResult(QObject *)
 {
-    m_history->saveGameResult(m_match->grandTotalText(Side::Player), m_match->grandTotalText(Side::Cpu));
+    // "Oui" saves as well as starting anew: a screen reader says it did.
+    if (m_history->saveGameResult(m_match->grandTotalText(Side::Player), m_match->grandTotalText(Side::Cpu)))
+        m_announcer->say(speech::Sentences::gameSaved());
 }
 

@@ -137,7 +137,7 @@ void History::load()
     emit changed();
 }
 
-void History::saveGameResult(const QString &playerTotal, const QString &cpuTotal)
+bool History::saveGameResult(const QString &playerTotal, const QString &cpuTotal)
 {
     const QByteArray line = (game::sheet::padTotal(playerTotal) + game::sheet::padTotal(cpuTotal)).toLatin1();
     //: Opens the message telling that the history file could not be written.
@@ -160,6 +160,7 @@ void History::saveGameResult(const QString &playerTotal, const QString &cpuTotal
         }
         emit changed();
     }
+    return saved;
 }
 
 std::optional<HistoryLines> History::readAgain() const

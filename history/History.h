@@ -51,7 +51,8 @@ public:
     void load();
     // Appends the finished game's two grand totals to file and panel, the file first. A history
     // that could not be read is never rebuilt from the panel: the game's line is appended to it.
-    void saveGameResult(const QString &playerTotal, const QString &cpuTotal);
+    // False when the file could not take it (the player was told why).
+    bool saveGameResult(const QString &playerTotal, const QString &cpuTotal);
     // Asks, then resets file and panel to the header line alone.
     void erase();
     // Opens the panel with the latest game in view.

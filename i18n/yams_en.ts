@@ -1208,6 +1208,52 @@ A die the player has just kept, said by the screen reader: %1 its number, %2 its
         <source>Annulé : %1, %2 point.</source>
         <translation>Taken back: %2 in %1.</translation>
     </message>
+    <message>
+        <source>Tableau des scores, aucune partie enregistrée</source>
+        <extracomment>Said when the history panel opens on a history that holds no game yet.</extracomment>
+        <translation>Score table, no game saved</translation>
+    </message>
+    <message>
+        <source>Conseil activé</source>
+        <translation>Advice on</translation>
+    </message>
+    <message>
+        <source>Conseil désactivé</source>
+        <translation>Advice off</translation>
+    </message>
+    <message>
+        <source>Aperçu des points activé</source>
+        <translation>Score preview on</translation>
+    </message>
+    <message>
+        <source>Aperçu des points désactivé</source>
+        <translation>Score preview off</translation>
+    </message>
+    <message>
+        <source>Adversaire : %1</source>
+        <extracomment>The key A on a blank sheet: %1 the opponent, who plays the game now beginning.</extracomment>
+        <translation>Opponent: %1</translation>
+    </message>
+    <message>
+        <source>Adversaire : %1, à partir de la prochaine partie</source>
+        <extracomment>The key A during a game: %1 the opponent of the next game.</extracomment>
+        <translation>Opponent: %1, from the next game</translation>
+    </message>
+    <message>
+        <source>Lancez d&apos;abord les dés</source>
+        <extracomment>Return or the arrows before the turn&apos;s first throw.</extracomment>
+        <translation>Roll the dice first</translation>
+    </message>
+    <message>
+        <source>Plus de lancer : choisissez une case</source>
+        <extracomment>Space once the turn&apos;s throws are over.</extracomment>
+        <translation>No rolls left: choose a box</translation>
+    </message>
+    <message>
+        <source>Partie enregistrée.</source>
+        <extracomment>Said once &quot;Oui&quot; at the end of a game has saved it in the history.</extracomment>
+        <translation>Game saved.</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

@@ -71,6 +71,11 @@ void PlayerScoring::moveCursor(int step)
         m_sheet.setCursor(next, true);
 }
 
+std::optional<Category> PlayerScoring::cursor() const
+{
+    return m_sheet.cursor();
+}
+
 void PlayerScoring::placeAtCursor()
 {
     if (const std::optional<Category> at = m_sheet.cursor())

@@ -43,6 +43,8 @@ public:
     void moveCursor(int step);
     // An arrow key has been pressed since the sheet opened: Return then places at the cursor.
     bool cursorMoved() const { return m_cursorMoved; }
+    // The cell under the keyboard's frame, if any.
+    std::optional<game::Category> cursor() const;
     // Places the hand at the cursor, exactly as a left click on that cell.
     void placeAtCursor();
 

@@ -196,6 +196,16 @@ void Announcer::repeat()
     m_p.notice->say(m_say.now(m_lastLine, m_p.adviceShown()));
 }
 
+void Announcer::say(const QString &sentence)
+{
+    queue(sentence);
+}
+
+void Announcer::newGame()
+{
+    m_lastLine.clear();
+}
+
 // ---- The history panel
 
 bool Announcer::eventFilter(QObject *watched, QEvent *event)

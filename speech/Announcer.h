@@ -59,6 +59,10 @@ public:
     void turnPlayed();
     // ---- At any time: the throw, the dice, the last message and the totals.
     void repeat();
+    // ---- A sentence of the window's own: a key that switched something, or could not act now.
+    void say(const QString &sentence);
+    // A fresh sheet: the last game's messages are over.
+    void newGame();
     // ---- Every new text of the message line.
     void lineChanged(const QString &text);
 

@@ -260,17 +260,22 @@ QString Sentences::now(const QString &lastLine, bool adviceShown) const
 QString Sentences::historyOpened() const
 {
     const game::HistoryLines &history = m_match.state().Listx;
-    const int games = int(history.size());
+    // The file's first line "000000" is its header, not a game.
+    const bool header = !history.isEmpty() && history.line(0) == QByteArrayView("000000");
+    const int games = int(history.size()) - (header ? 1 : 0);
+    if (games == 0)
+        //: Said when the history panel opens on a history that holds no game yet.
+        return QCoreApplication::translate("Speech", "Tableau des scores, aucune partie enregistrée");
     //: Said when the history panel opens: how many games it lists.
     QString sentence = QCoreApplication::translate("Speech", "Tableau des scores, parties enregistrées : %1").arg(games);
-    if (games > 0)
-        //: Said when the history panel opens, after the count: the last game's two totals, %1 and %3 the
-        //: columns' names (MOI, CPU).
-        sentence += QCoreApplication::translate("Speech", ", la dernière : %1 %2, %3 %4")
-                        .arg(heading(Side::Player))
-                        .arg(history.moi(games - 1).trimmed().toInt())
-                        .arg(heading(Side::Cpu))
-                        .arg(history.cpu(games - 1).trimmed().toInt());
+    const qsizetype last = history.size() - 1;
+    //: Said when the history panel opens, after the count: the last game's two totals, %1 and %3 the
+    //: columns' names (MOI, CPU).
+    sentence += QCoreApplication::translate("Speech", ", la dernière : %1 %2, %3 %4")
+                    .arg(heading(Side::Player))
+                    .arg(history.moi(last).trimmed().toInt())
+                    .arg(heading(Side::Cpu))
+                    .arg(history.cpu(last).trimmed().toInt());
     return sentence;
 }
 
@@ -278,6 +283,45 @@ QString Sentences::historyClosed()
 {
     //: Said when the history panel closes.
     return QCoreApplication::translate("Speech", "Tableau des scores fermé");
+}
+
+QString Sentences::adviceSwitched(bool on)
+{
+    return on ? QCoreApplication::translate("Speech", "Conseil activé")
+              : QCoreApplication::translate("Speech", "Conseil désactivé");
+}
+
+QString Sentences::previewSwitched(bool on)
+{
+    return on ? QCoreApplication::translate("Speech", "Aperçu des points activé")
+              : QCoreApplication::translate("Speech", "Aperçu des points désactivé");
+}
+
+QString Sentences::opponentChosen(const QString &name, bool atOnce)
+{
+    return atOnce
+               //: The key A on a blank sheet: %1 the opponent, who plays the game now beginning.
+               ? QCoreApplication::translate("Speech", "Adversaire : %1").arg(name)
+               //: The key A during a game: %1 the opponent of the next game.
+               : QCoreApplication::translate("Speech", "Adversaire : %1, à partir de la prochaine partie").arg(name);
+}
+
+QString Sentences::throwFirst()
+{
+    //: Return or the arrows before the turn's first throw.
+    return QCoreApplication::translate("Speech", "Lancez d'abord les dés");
+}
+
+QString Sentences::noThrowLeft()
+{
+    //: Space once the turn's throws are over.
+    return QCoreApplication::translate("Speech", "Plus de lancer : choisissez une case");
+}
+
+QString Sentences::gameSaved()
+{
+    //: Said once "Oui" at the end of a game has saved it in the history.
+    return QCoreApplication::translate("Speech", "Partie enregistrée.");
 }
 
 } // namespace speech

@@ -56,6 +56,14 @@ public:
     QString now(const QString &lastLine, bool adviceShown) const;
     QString historyOpened() const;
     static QString historyClosed();
+    // ---- Keys that switch something, or that cannot do anything now: each says why.
+    static QString adviceSwitched(bool on);
+    static QString previewSwitched(bool on);
+    // The opponent chosen by its name, and whether it plays now or from the next game.
+    static QString opponentChosen(const QString &name, bool atOnce);
+    static QString throwFirst();
+    static QString noThrowLeft();
+    static QString gameSaved();
 
 private:
     const game::Table &m_match;

@@ -521,6 +521,12 @@ void TStringGrid::setCellPreview(int col, int row, const QString &preview)
         it->setData(kPreviewRole, preview.isEmpty() ? QVariant() : QVariant(preview));
 }
 
+QString TStringGrid::cellSpeech(int col, int row) const
+{
+    const QTableWidgetItem *it = item(row, col);
+    return it ? it->data(Qt::AccessibleTextRole).toString() : QString();
+}
+
 QString TStringGrid::cellPreview(int col, int row) const
 {
     const QTableWidgetItem *it = item(row, col);

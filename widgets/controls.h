@@ -170,6 +170,8 @@ public:
     // would score; empty: nothing.
     void setCellPreview(int col, int row, const QString &preview);
     QString cellPreview(int col, int row) const;
+    // What a screen reader says of the cell: its words and its note.
+    QString cellSpeech(int col, int row) const;
 
 signals:
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);

@@ -84,6 +84,8 @@ start_game '000000\r\n'
 xdotool windowactivate --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
 # Orca reads the new window's whole tree first; on a busy machine that takes a while.
 sleep 6
+# A key that cannot act yet says why.
+press Return 2
 press space 2.5
 press 1 2
 press space 2.5
@@ -149,6 +151,7 @@ die = r"[1-6]( gardé)?"
 dice = r"Dés : %s(, %s){4}\." % (die, die)
 expected = [
     ("start", r"Yams"),
+    ("Return", r"^notification Lancez d'abord les dés\.$"),
     ("space", r"^notification " + dice + "$"),
     ("1", r"^notification Dé 1 : [1-6], gardé\.$"),
     ("space", r"^notification Dés : [1-6] gardé(, %s){4}\.$" % die),
@@ -156,7 +159,8 @@ expected = [
     ("Down", r"MOI, [A-Za-zé ]+ : libre, rapporte \d+"),
     ("Return", r"^notification MOI, [A-Za-zé ]+ : \d+, total \d+\. Dés du CPU : [1-6](, [1-6]){4}\. Le CPU marque"),
     ("r", r"^notification .*Totaux : MOI \d+, CPU \d+\.$"),
-    ("s", r"^notification Tableau des scores, parties enregistrées : \d+, la dernière : MOI \d+, CPU \d+\.$"),
+    # A history of its header alone holds no game.
+    ("s", r"^notification Tableau des scores, aucune partie enregistrée\.$"),
     ("s", r"^notification Tableau des scores fermé\.$"),
     ("KP_Subtract", r"^Entering flat review"),
     ("space", r"^notification " + dice + "$"),

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "advisor/Coach.h"
 #include "game/Sheet.h"
 #include "opponent/OpponentSwitch.h"
 #include "speech/Announcer.h"
@@ -53,6 +54,8 @@ private slots:
     void theKeyRSaysWhatMattersNow();
     void theWindowIsAWindowAndTheChartsReadAsText();
     void aGameOfTwoSaysWhoseTurnDiceAndPlacement();
+    void aKeyThatSwitchesOrCannotActSaysSo_data();
+    void aKeyThatSwitchesOrCannotActSaysSo();
 
 private:
     QStringList said() const;
@@ -288,6 +291,83 @@ void TestSpeech::aGameOfTwoSaysWhoseTurnDiceAndPlacement()
                                                                    : QStringLiteral("À vous de jouer !")),
                  qPrintable(said().at(2)));
     }
+}
+
+void TestSpeech::aKeyThatSwitchesOrCannotActSaysSo_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("heard");   // in the last sentence said
+    QTest::newRow("C: the advice on") << "C" << "Conseil activé";
+    QTest::newRow("C again: off") << "C,C" << "Conseil désactivé";
+    QTest::newRow("P: the preview on") << "P" << "Aperçu des points activé";
+    QTest::newRow("P again: off") << "P,P" << "Aperçu des points désactivé";
+    QTest::newRow("A on a blank sheet: the opponent now") << "A" << "Adversaire : Expert";
+    QTest::newRow("A during a game: from the next one") << "Space,A" << "Adversaire : Expert, à partir de la prochaine partie";
+    QTest::newRow("A round to the game's own opponent") << "Space,A,A,A" << "Adversaire : Ordinateur";
+    QTest::newRow("Return before a throw") << "Return" << "Lancez d'abord les dés";
+    QTest::newRow("an arrow before a throw") << "Down" << "Lancez d'abord les dés";
+    QTest::newRow("a fourth Space") << "Space,Space,Space,Space" << "Plus de lancer : choisissez une case";
+    QTest::newRow("an arrow with one cell left: that cell again") << "thirteen,Space,Return,Down,Down" << "MOI, Yam : libre";
+    QTest::newRow("S on a new history: no game saved") << "S" << "Tableau des scores, aucune partie enregistrée";
+    QTest::newRow("Oui at the end: saved, then the one game listed")
+        << "whole game" << "Partie enregistrée. Tableau des scores, parties enregistrées : 1, la dernière : MOI ";
+    QTest::newRow("R after a new game: the last game's move is over") << "turn,N,R" << "Dés pas encore lancés. Totaux";
+}
+
+void TestSpeech::aKeyThatSwitchesOrCannotActSaysSo()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, heard);
+    // Neither switch solves a table here.
+    const auto noTable = [](const std::function<void(int)> &, const std::atomic<bool> *) {
+        return std::optional<advisor::Strategy>();
+    };
+    f->coach()->setSolver(noTable);
+    f->opponentSwitch()->setSolver(noTable);
+    const auto turn = [this] {
+        f->LanceDClick();
+        landDice(*f);
+        f->ValiderClick(f->Valider);
+        f->Timer6Timer();
+        const std::optional<game::Category> open = f->match()->nextOpen(game::Side::Player, std::nullopt, 1);
+        const QPoint at = f->SG->CellRect(1, sheet::rowOf(*open)).center();
+        f->SGMouseUp(f->SG, Qt::LeftButton, Qt::NoModifier, at.x(), at.y());
+        for (int guard = 0; guard < 200 && f->Timer7->isActive(); ++guard)
+            f->Timer7Timer();
+    };
+    const QHash<QString, Qt::Key> keys = {{"C", Qt::Key_C}, {"P", Qt::Key_P}, {"A", Qt::Key_A}, {"S", Qt::Key_S},
+                                          {"R", Qt::Key_R}, {"Return", Qt::Key_Return}, {"Down", Qt::Key_Down},
+                                          {"Space", Qt::Key_Space}};
+    for (const QString &step : steps.split(QLatin1Char(','))) {
+        if (step == QLatin1String("thirteen")) {
+            for (game::Category c : game::kCategories)
+                if (c != game::Category::Yam)
+                    fillCell(*f, 1, sheet::rowOf(c), 1);
+        } else if (step == QLatin1String("turn")) {
+            turn();
+        } else if (step == QLatin1String("whole game")) {
+            for (int i = 0; i < 13; ++i)
+                turn();
+            BoxAnswerer answers({QMessageBox::Yes});
+            turn();
+            deliverPosted();
+            QCOMPARE(answers.remaining(), 0);
+        } else if (step == QLatin1String("N")) {
+            BoxAnswerer answers({QMessageBox::Yes});
+            QTest::keyClick(f.get(), Qt::Key_N);
+            QCOMPARE(answers.remaining(), 0);
+        } else {
+            QVERIFY2(keys.contains(step), qPrintable(step));
+            QTest::keyClick(f.get(), keys.value(step));
+            if (step == QLatin1String("Space")) {
+                landDice(*f);
+                f->Timer6Timer();
+            }
+        }
+    }
+    QTRY_VERIFY2(!said().isEmpty() && said().last().contains(heard), qPrintable(said().join(QLatin1Char('|'))));
+    if (steps.endsWith(QLatin1String(",R")))
+        QVERIFY2(!said().last().contains(QStringLiteral("CPU marque")), qPrintable(said().last()));
 }
 
 QTEST_MAIN(TestSpeech)
