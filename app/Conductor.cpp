@@ -110,9 +110,14 @@ void Conductor::evaluated()
 {
     const QString hand = scoring::announcement(m_state);
     const opponent::Rival &rival = opponent::rivalFor(m_state.Opponent);
-    if (rival.sharesTheTable())
-        //: A game against a friend at the table: whose hand is announced. %1 is the side's column
-        //: (MOI or AMI), %2 the announcement, such as "Vous avez un Full!".
+    if (rival.sharesTheTable() && m_state.Playing == game::Side::Player)
+        //: A game against a friend at the table: the player's hand announced after the player's
+        //: column, MOI; %1 the announcement, such as "Vous avez un Full!". Where the announcement
+        //: already names the player ("You have..."), the column's name may be left out.
+        say(QCoreApplication::translate("Friend", "MOI : %1").arg(hand));
+    else if (rival.sharesTheTable())
+        //: A game against a friend at the table: the friend's hand announced. %1 is the friend's
+        //: column (AMI), %2 the announcement, such as "Vous avez un Full!".
         say(QCoreApplication::translate("Friend", "%1 : %2").arg(sideName(m_state.Playing, rival), hand));
     else
         say(hand);

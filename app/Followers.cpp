@@ -44,5 +44,6 @@ void TForm1::connectFollowers()
     connect(m_opponent, &Opponent::expertKept, m_announcer, &speech::Announcer::expertKept);
     connect(m_match, &Match::cpuMoved, m_announcer, &speech::Announcer::computerMoved);
     connect(m_opponent, &Opponent::turnPlayed, m_announcer, &speech::Announcer::turnPlayed);
+    connect(m_match, &Match::gameEnded, m_announcer, &speech::Announcer::gameEnded);
 
 }

@@ -114,9 +114,11 @@ void TForm1::connectKeys()
          }},
         {Qt::Key_A, [this] {
              m_opponentSwitch->next();   // as a click on the switch
+             // Played at once, the new game says who it is against.
              const opponent::OpponentSwitch &chosen = *m_opponentSwitch;
-             m_announcer->say(speech::Sentences::opponentChosen(opponent::rivalFor(chosen.chosen()).name(),
-                                                               chosen.chosen() == chosen.current()));
+             if (chosen.chosen() != chosen.current() || m_match->underWay() || m_match->finished())
+                 m_announcer->say(speech::Sentences::opponentChosen(opponent::rivalFor(chosen.chosen()).name(),
+                                                                   chosen.chosen() == chosen.current()));
          }},
         {Qt::Key_N, [this] { NewGameClick(NewGameButton); }},
         {Qt::CTRL | Qt::Key_Z, [this] { AnnulerClick(Annuler); }},

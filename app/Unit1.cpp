@@ -236,6 +236,9 @@ void TForm1::startGame()
     m_match->newGame(rival.kind());
     m_sheet->reset();
     m_announcer->newGame();
+    // The first game is the window's, which a screen reader reads as it opens.
+    if (m_gamesStarted++ > 0)
+        m_announcer->say(speech::Sentences::newGame(rival.name()));
     followOpponent();
     m_coach->newGame();
 }

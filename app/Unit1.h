@@ -248,6 +248,7 @@ private:
 
     bool m_shown = false;
     bool m_activated = false;
+    int m_gamesStarted = 0;
     // Manual window drag, for platforms whose window manager cannot move the window itself.
     bool m_dragging = false;
     QPoint m_dragStartGlobal;

@@ -451,13 +451,18 @@ The game plays without it: do not start a second game on this folder. Free some 
     </message>
     <message>
         <source>%1 : %2</source>
-        <extracomment>A game against a friend at the table: whose hand is announced. %1 is the side&apos;s column (MOI or AMI), %2 the announcement, such as &quot;Vous avez un Full!&quot;.</extracomment>
+        <extracomment>A game against a friend at the table: the friend&apos;s hand announced. %1 is the friend&apos;s column (AMI), %2 the announcement, such as &quot;Vous avez un Full!&quot;.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>Un ami</source>
         <extracomment>A friend at the same table, taking turns with the player, as the opponent switch names it.</extracomment>
         <translation>A friend</translation>
+    </message>
+    <message>
+        <source>MOI : %1</source>
+        <extracomment>A game against a friend at the table: the player&apos;s hand announced after the player&apos;s column, MOI; %1 the announcement, such as &quot;Vous avez un Full!&quot;. Where the announcement already names the player (&quot;You have...&quot;), the column&apos;s name may be left out.</extracomment>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
@@ -1231,7 +1236,9 @@ A die the player has just kept, said by the screen reader: %1 its number, %2 its
     </message>
     <message>
         <source>Adversaire : %1</source>
-        <extracomment>The key A on a blank sheet: %1 the opponent, who plays the game now beginning.</extracomment>
+        <extracomment>The key A, come back round to the opponent of the game under way (%1).
+----------
+Said on request after the totals: %1 the opponent of this game.</extracomment>
         <translation>Opponent: %1</translation>
     </message>
     <message>
@@ -1253,6 +1260,11 @@ A die the player has just kept, said by the screen reader: %1 its number, %2 its
         <source>Partie enregistrée.</source>
         <extracomment>Said once &quot;Oui&quot; at the end of a game has saved it in the history.</extracomment>
         <translation>Game saved.</translation>
+    </message>
+    <message>
+        <source>Nouvelle partie, adversaire : %1</source>
+        <extracomment>A new game begins: %1 the opponent (&quot;Ordinateur&quot;, &quot;Expert&quot;, &quot;Un ami&quot;).</extracomment>
+        <translation>New game, opponent: %1</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,7 @@ namespace {
 // What one step says is gathered this long, then said as one sentence: a screen reader cuts
 // a sentence short when the next one comes.
 constexpr int kGatherMs = 120;
+constexpr int kRepeatMs = 60;
 
 } // namespace
 
@@ -26,6 +27,11 @@ Announcer::Announcer(Parts parts, QObject *parent) : QObject(parent), m_p(std::m
     m_flush.setSingleShot(true);
     m_flush.setInterval(kGatherMs);
     connect(&m_flush, &QTimer::timeout, this, [this] { flush(); });
+    // A screen reader busy with the key that asked drops a sentence sent within that key's event
+    // (the very first one, at least): R's is sent a moment later, and made then.
+    m_repeat.setSingleShot(true);
+    m_repeat.setInterval(kRepeatMs);
+    connect(&m_repeat, &QTimer::timeout, this, [this] { m_p.notice->say(m_say.now(m_lastLine, m_p.adviceShown())); });
     m_p.historyPanel->installEventFilter(this);
 }
 
@@ -188,12 +194,24 @@ void Announcer::turnPlayed()
         m_flush.start();
 }
 
+void Announcer::gameEnded()
+{
+    // At one table the last placement ends the game inside its own click: the placement is
+    // said now, or the box that follows would come first.
+    if (m_placing)
+        placed();
+    m_holding = false;
+    m_flush.stop();
+    if (!m_pending.isEmpty() || !m_pendingFirst.isEmpty())
+        flush(false);
+}
+
 void Announcer::repeat()
 {
-    // Asked for, it is said at once, in place of what was waiting.
+    // Asked for, it is said in place of what was waiting.
     m_flush.stop();
     clearPending();
-    m_p.notice->say(m_say.now(m_lastLine, m_p.adviceShown()));
+    m_repeat.start();
 }
 
 void Announcer::say(const QString &sentence)

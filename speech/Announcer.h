@@ -57,6 +57,8 @@ public:
     void expertKept();
     void computerMoved();
     void turnPlayed();
+    // Both columns are full: what is still to be said goes before the verdict's box.
+    void gameEnded();
     // ---- At any time: the throw, the dice, the last message and the totals.
     void repeat();
     // ---- A sentence of the window's own: a key that switched something, or could not act now.
@@ -82,6 +84,7 @@ private:
     Parts m_p;
     Sentences m_say;
     QTimer m_flush;                 // gathers what one step says into one sentence
+    QTimer m_repeat;                // the key R's sentence, a moment after the key
     QString m_pendingFirst;         // said first: the dice, or a placement
     QStringList m_pending;          // then the rest, in order
     bool m_awaitingLanding = false; // a throw is rolling: what it says waits for its dice

@@ -253,7 +253,7 @@ QString Sentences::now(const QString &lastLine, bool adviceShown) const
     }
     if (!lastLine.isEmpty())
         parts << lastLine;
-    parts << totals();
+    parts << totals() << opponent();
     return joined(parts);
 }
 
@@ -300,7 +300,7 @@ QString Sentences::previewSwitched(bool on)
 QString Sentences::opponentChosen(const QString &name, bool atOnce)
 {
     return atOnce
-               //: The key A on a blank sheet: %1 the opponent, who plays the game now beginning.
+               //: The key A, come back round to the opponent of the game under way (%1).
                ? QCoreApplication::translate("Speech", "Adversaire : %1").arg(name)
                //: The key A during a game: %1 the opponent of the next game.
                : QCoreApplication::translate("Speech", "Adversaire : %1, à partir de la prochaine partie").arg(name);
@@ -316,6 +316,18 @@ QString Sentences::noThrowLeft()
 {
     //: Space once the turn's throws are over.
     return QCoreApplication::translate("Speech", "Plus de lancer : choisissez une case");
+}
+
+QString Sentences::newGame(const QString &opponent)
+{
+    //: A new game begins: %1 the opponent ("Ordinateur", "Expert", "Un ami").
+    return QCoreApplication::translate("Speech", "Nouvelle partie, adversaire : %1").arg(opponent);
+}
+
+QString Sentences::opponent() const
+{
+    //: Said on request after the totals: %1 the opponent of this game.
+    return QCoreApplication::translate("Speech", "Adversaire : %1").arg(opponent::rivalFor(m_match.state().Opponent).name());
 }
 
 QString Sentences::gameSaved()

@@ -64,6 +64,10 @@ public:
     static QString throwFirst();
     static QString noThrowLeft();
     static QString gameSaved();
+    // A new game begins, against that opponent (its name).
+    static QString newGame(const QString &opponent);
+    // Who plays the second column of this game.
+    QString opponent() const;
 
 private:
     const game::Table &m_match;

@@ -84,6 +84,8 @@ start_game '000000\r\n'
 xdotool windowactivate --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
 # Orca reads the new window's whole tree first; on a busy machine that takes a while.
 sleep 6
+# R works from the first moment.
+press r 2.5
 # A key that cannot act yet says why.
 press Return 2
 press space 2.5
@@ -151,6 +153,7 @@ die = r"[1-6]( gardé)?"
 dice = r"Dés : %s(, %s){4}\." % (die, die)
 expected = [
     ("start", r"Yams"),
+    ("r", r"^notification Dés pas encore lancés\. Totaux : MOI 0, CPU 0\. Adversaire : Ordinateur\.$"),
     ("Return", r"^notification Lancez d'abord les dés\.$"),
     ("space", r"^notification " + dice + "$"),
     ("1", r"^notification Dé 1 : [1-6], gardé\.$"),
@@ -158,7 +161,7 @@ expected = [
     ("space", r"^notification " + dice + r" Vous "),
     ("Down", r"MOI, [A-Za-zé ]+ : libre, rapporte \d+"),
     ("Return", r"^notification MOI, [A-Za-zé ]+ : \d+, total \d+\. Dés du CPU : [1-6](, [1-6]){4}\. Le CPU marque"),
-    ("r", r"^notification .*Totaux : MOI \d+, CPU \d+\.$"),
+    ("r", r"^notification .*Totaux : MOI \d+, CPU \d+\. Adversaire : Ordinateur\.$"),
     # A history of its header alone holds no game.
     ("s", r"^notification Tableau des scores, aucune partie enregistrée\.$"),
     ("s", r"^notification Tableau des scores fermé\.$"),

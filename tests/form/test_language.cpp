@@ -17,6 +17,7 @@
 #include "opponent/EndOfGame.h"
 #include "scoring/Hand.h"
 #include "speech/Sentences.h"
+#include "opponent/OpponentSwitch.h"
 #include "tests/testsupport.h"
 #include "widgets/controls.h"
 
@@ -62,6 +63,27 @@ QString sample(const QString &what, TForm1 &f)
         return f.SG->Cells(sheet::kPlayerColumn, sheet::kRowHeader);
     if (what == QLatin1String("spoken die"))
         return QAccessible::queryAccessibleInterface(f.Img2)->text(QAccessible::Name);
+    if (what == QLatin1String("player's hand at one table") || what == QLatin1String("friend's hand at one table")) {
+        // A blank sheet: the friend plays at once. The player's hand is 44412, placed in the 4s
+        // when the friend's is asked for.
+        f.hooks().PauseFirstMs = f.hooks().PauseSecondMs = 0;
+        f.opponentSwitch()->choose(game::Adversary::Friend);
+        for (int side = 0; side < 2; ++side) {
+            f.LanceDClick(f.LanceD);
+            for (int i = 0; i < 5; ++i)
+                f.state().Tir3[f.state().ThrowBase + i] = QStringLiteral("44412").mid(i, 1);
+            landDice(f);
+            f.ValiderClick(f.Valider);
+            f.Timer6Timer();
+            if (what.startsWith(QLatin1String("player's")))
+                break;
+            if (side == 0) {
+                const QPoint at = f.SG->CellRect(sheet::kPlayerColumn, 4).center();
+                f.SGMouseUp(f.SG, Qt::LeftButton, Qt::NoModifier, at.x(), at.y());
+            }
+        }
+        return f.Label5->text();
+    }
     if (what == QLatin1String("spoken cell"))
         return speech::Sentences::cell(sheet::header(sheet::kPlayerColumn), sheet::kPlayerColumn, sheet::kRowFull, QString());
     return QStringLiteral("<no such sample>");
@@ -207,6 +229,12 @@ void TestLanguage::theGameReadsInTheLanguageInstalled_data()
     QTest::newRow("a sheet label") << "sheet label" << " BRELAN" << " 3 Kind";
     QTest::newRow("a sheet header") << "sheet header" << "MOI" << "YOU";
     QTest::newRow("a spoken die") << "spoken die" << "Dé 2 : pas encore lancé" << "Die 2: not rolled yet";
+    // At one table the English announcement already says "You": the player's column is not
+    // named before it, the friend's is.
+    QTest::newRow("the player's hand at one table") << "player's hand at one table"
+                                                    << "MOI : Vous avez un Brelan!" << "You have three of a kind!";
+    QTest::newRow("the friend's hand at one table") << "friend's hand at one table"
+                                                    << "AMI : Vous avez un Brelan!" << "PAL: You have three of a kind!";
     QTest::newRow("a spoken cell") << "spoken cell" << "MOI, Full : libre" << "YOU, Full House: open";
     // French says "0 point"; English has no singular to give 0.
     QTest::newRow("a spoken take-back of nothing") << "spoken take-back of nothing" << "Annulé : Yam, 0 point."

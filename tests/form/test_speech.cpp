@@ -54,6 +54,7 @@ private slots:
     void theKeyRSaysWhatMattersNow();
     void theWindowIsAWindowAndTheChartsReadAsText();
     void aGameOfTwoSaysWhoseTurnDiceAndPlacement();
+    void aGameOfTwoSaysItsLastPlacementBeforeTheVerdict();
     void aKeyThatSwitchesOrCannotActSaysSo_data();
     void aKeyThatSwitchesOrCannotActSaysSo();
 
@@ -219,10 +220,12 @@ void TestSpeech::theKeyRSaysWhatMattersNow_data()
 {
     QTest::addColumn<int>("throws");
     QTest::addColumn<QString>("pattern");
-    QTest::newRow("before the first throw") << 0 << QStringLiteral("^Dés pas encore lancés\\. Totaux : MOI 0, CPU 0\\.$");
-    QTest::newRow("after a throw") << 1 << QStringLiteral("^Lancer 1 sur 3\\. %1 Totaux : MOI 0, CPU 0\\.$").arg(kDice);
-    QTest::newRow("after the third") << 3
-                                     << QStringLiteral("^Lancer 3 sur 3\\. %1 Vous .* Totaux : MOI 0, CPU 0\\.$").arg(kDice);
+    QTest::newRow("before the first throw")
+        << 0 << QStringLiteral("^Dés pas encore lancés\\. Totaux : MOI 0, CPU 0\\. Adversaire : Ordinateur\\.$");
+    QTest::newRow("after a throw")
+        << 1 << QStringLiteral("^Lancer 1 sur 3\\. %1 Totaux : MOI 0, CPU 0\\. Adversaire : Ordinateur\\.$").arg(kDice);
+    QTest::newRow("after the third")
+        << 3 << QStringLiteral("^Lancer 3 sur 3\\. %1 Vous .* Totaux : MOI 0, CPU 0\\. Adversaire : Ordinateur\\.$").arg(kDice);
 }
 
 void TestSpeech::theKeyRSaysWhatMattersNow()
@@ -237,7 +240,7 @@ void TestSpeech::theKeyRSaysWhatMattersNow()
     QTest::qWait(250);
     const int before = m_said->count();
     QTest::keyClick(f.get(), Qt::Key_R);
-    QCOMPARE(m_said->count(), before + 1);   // at once: it was asked for
+    QTRY_COMPARE(m_said->count(), before + 1);   // once, a moment after the key
     QVERIFY2(matches(said().last(), pattern), qPrintable(said().last()));
 }
 
@@ -268,11 +271,10 @@ void TestSpeech::theWindowIsAWindowAndTheChartsReadAsText()
 // At a table of two, the turn's change is said, and each throw and placement says whose it is.
 void TestSpeech::aGameOfTwoSaysWhoseTurnDiceAndPlacement()
 {
-    f->opponentSwitch()->choose(game::Adversary::Friend);
-    QTest::keyClick(f.get(), Qt::Key_N);   // a fresh sheet: no question
+    f->opponentSwitch()->choose(game::Adversary::Friend);   // a blank sheet: at once
     QCOMPARE(f->state().Opponent, game::Adversary::Friend);
     QTRY_VERIFY(!said().isEmpty());
-    QCOMPARE(said().last(), QStringLiteral("À vous de jouer !"));
+    QCOMPARE(said().last(), QStringLiteral("Nouvelle partie, adversaire : Un ami. À vous de jouer !"));
     for (const QString &who : {QStringLiteral("MOI"), QStringLiteral("AMI")}) {
         m_said->clear();
         f->LanceDClick();
@@ -293,6 +295,48 @@ void TestSpeech::aGameOfTwoSaysWhoseTurnDiceAndPlacement()
     }
 }
 
+void TestSpeech::aGameOfTwoSaysItsLastPlacementBeforeTheVerdict()
+{
+    f->opponentSwitch()->choose(game::Adversary::Friend);
+    QCOMPARE(f->state().Opponent, game::Adversary::Friend);   // a blank sheet: at once
+    // Thirteen rounds played: only the Yam is left on each side.
+    for (game::Category c : game::kCategories)
+        if (c != game::Category::Yam)
+            for (int col : {1, 2})
+                fillCell(*f, col, sheet::rowOf(c), 1);
+    f->state().CpuTurnsPlayed = 13;
+    for (int side = 0; side < 2; ++side) {
+        f->LanceDClick();
+        landDice(*f);
+        f->ValiderClick();
+        f->Timer6Timer();
+        QTest::qWait(250);
+        if (side == 1)
+            break;
+        const QPoint at = f->SG->CellRect(1, sheet::kRowYam).center();
+        f->SGMouseUp(f->SG, Qt::LeftButton, Qt::NoModifier, at.x(), at.y());
+        QTest::qWait(250);
+    }
+    // What had been said when the verdict's box came up.
+    QStringList heardByThen;
+    QTimer grab;
+    grab.setInterval(5);
+    connect(&grab, &QTimer::timeout, this, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); box && heardByThen.isEmpty()) {
+            heardByThen = said();
+            heardByThen << QStringLiteral("<box>");
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    grab.start();
+    BoxAnswerer rest({QMessageBox::No, QMessageBox::No});
+    const QPoint at = f->SG->CellRect(2, sheet::kRowYam).center();
+    f->SGMouseUp(f->SG, Qt::LeftButton, Qt::NoModifier, at.x(), at.y());
+    QTRY_VERIFY(!heardByThen.isEmpty());
+    QVERIFY2(heardByThen.size() >= 2 && matches(heardByThen.at(heardByThen.size() - 2), QStringLiteral("^AMI, Yam : \\d+, total \\d+")),
+             qPrintable(heardByThen.join(QLatin1Char('|'))));
+}
+
 void TestSpeech::aKeyThatSwitchesOrCannotActSaysSo_data()
 {
     QTest::addColumn<QString>("steps");
@@ -301,7 +345,7 @@ void TestSpeech::aKeyThatSwitchesOrCannotActSaysSo_data()
     QTest::newRow("C again: off") << "C,C" << "Conseil désactivé";
     QTest::newRow("P: the preview on") << "P" << "Aperçu des points activé";
     QTest::newRow("P again: off") << "P,P" << "Aperçu des points désactivé";
-    QTest::newRow("A on a blank sheet: the opponent now") << "A" << "Adversaire : Expert";
+    QTest::newRow("A on a blank sheet: the opponent now") << "A" << "Nouvelle partie, adversaire : Expert";
     QTest::newRow("A during a game: from the next one") << "Space,A" << "Adversaire : Expert, à partir de la prochaine partie";
     QTest::newRow("A round to the game's own opponent") << "Space,A,A,A" << "Adversaire : Ordinateur";
     QTest::newRow("Return before a throw") << "Return" << "Lancez d'abord les dés";
@@ -311,7 +355,9 @@ void TestSpeech::aKeyThatSwitchesOrCannotActSaysSo_data()
     QTest::newRow("S on a new history: no game saved") << "S" << "Tableau des scores, aucune partie enregistrée";
     QTest::newRow("Oui at the end: saved, then the one game listed")
         << "whole game" << "Partie enregistrée. Tableau des scores, parties enregistrées : 1, la dernière : MOI ";
+    QTest::newRow("N: a new game, and its opponent") << "turn,N" << "Nouvelle partie, adversaire : Ordinateur";
     QTest::newRow("R after a new game: the last game's move is over") << "turn,N,R" << "Dés pas encore lancés. Totaux";
+    QTest::newRow("R names the opponent") << "A,A,R" << "Totaux : MOI 0, AMI 0. Adversaire : Un ami.";
 }
 
 void TestSpeech::aKeyThatSwitchesOrCannotActSaysSo()
