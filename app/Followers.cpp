@@ -6,6 +6,7 @@
 #include "dice/PlayerThrow.h"
 #include "match/Match.h"
 #include "opponent/Opponent.h"
+#include "scoring/PlayerScoring.h"
 #include "speech/Announcer.h"
 #include "stats/StatisticsWindow.h"
 
@@ -45,5 +46,6 @@ void TForm1::connectFollowers()
     connect(m_match, &Match::cpuMoved, m_announcer, &speech::Announcer::computerMoved);
     connect(m_opponent, &Opponent::turnPlayed, m_announcer, &speech::Announcer::turnPlayed);
     connect(m_match, &Match::gameEnded, m_announcer, &speech::Announcer::gameEnded);
+    connect(m_scoring, &scoring::PlayerScoring::cursorOn, m_announcer, &speech::Announcer::cursorOn);
 
 }

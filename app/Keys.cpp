@@ -66,15 +66,11 @@ void TForm1::connectKeys()
         else
             throwFirst();
     };
-    // The arrows; with one open cell left the frame cannot move, and that cell is said again.
     auto moveCursor = [this, throwFirst](int step) {
         return [this, throwFirst, step] {
-            const std::optional<game::Category> before = m_scoring->cursor();
             m_scoring->moveCursor(step);
             if (!m_match->sheetOpen())
                 throwFirst();
-            else if (before && m_scoring->cursor() == before)
-                m_announcer->say(SG->cellSpeech(SG->cursorCol(), SG->cursorRow()));
         };
     };
     auto history = [this] {
@@ -123,6 +119,8 @@ void TForm1::connectKeys()
         {Qt::Key_N, [this] { NewGameClick(NewGameButton); }},
         {Qt::CTRL | Qt::Key_Z, [this] { AnnulerClick(Annuler); }},
         {Qt::Key_R, [this] { m_announcer->repeat(); }},
+        {Qt::Key_L, [this] { m_announcer->openCells(); }},
+        {Qt::Key_O, [this] { m_announcer->otherCell(); }},
         {Qt::CTRL | Qt::Key_Q, [this] { BB3Click(BB3); }},
     });
 }

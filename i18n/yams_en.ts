@@ -1266,6 +1266,21 @@ Said on request after the totals: %1 the opponent of this game.</extracomment>
         <extracomment>A new game begins: %1 the opponent (&quot;Ordinateur&quot;, &quot;Expert&quot;, &quot;Un ami&quot;).</extracomment>
         <translation>New game, opponent: %1</translation>
     </message>
+    <message>
+        <source>%1 : %2</source>
+        <extracomment>The cell the sheet&apos;s cursor reached: %1 the row, %2 what the hand scores there.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Aucune case libre</source>
+        <extracomment>The key L on a full column.</extracomment>
+        <translation>No open box</translation>
+    </message>
+    <message>
+        <source>Libres : %1</source>
+        <extracomment>The key L: every open cell of whoever plays (%1: &quot;Carré 40, Quatre 16, ...&quot;), best first.</extracomment>
+        <translation>Open: %1</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

@@ -67,8 +67,12 @@ void PlayerScoring::moveCursor(int step)
     std::optional<Category> next = m_match.nextOpen(m_match.playing(), m_sheet.cursor(), step);
     if (!next)
         next = m_match.nextOpen(m_match.playing(), std::nullopt, step);
-    if (next)
-        m_sheet.setCursor(next, true);
+    if (next) {
+        // The frame only: a screen reader hears the cell from the notice, in a few words, rather
+        // than the table's whole row from its focus.
+        m_sheet.setCursor(next);
+        emit cursorOn(*next);
+    }
 }
 
 std::optional<Category> PlayerScoring::cursor() const

@@ -51,6 +51,10 @@ public:
     // The sheet has just opened: the keyboard's cursor on its first open cell.
     void showCursor();
 
+signals:
+    // An arrow moved the cursor onto that cell, or found no other open cell to move to.
+    void cursorOn(game::Category category);
+
 private:
     game::Table &m_match;
     widgets::ScoreSheet &m_sheet;

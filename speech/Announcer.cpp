@@ -118,10 +118,16 @@ void Announcer::evaluated()
         const QString note = m_say.note(c, m_p.adviceShown() && m_p.match.advisedCell() == c);
         m_p.sheet.setNote(side, c, note);
     }
+    // The sheet opens on the cursor's cell: said after the hand.
+    if (const std::optional<Category> at = m_p.sheet.cursor(); at && m_p.match.sheetOpen()) {
+        m_pendingCursor = m_say.cursorCell(*at, m_p.adviceShown() && m_p.match.advisedCell() == *at);
+        m_flush.start();
+    }
 }
 
 void Announcer::aboutToPlace(Side side, Category category)
 {
+    m_pendingCursor.clear();   // the cell is being filled: what it would take is over
     m_placing = category;
     m_placingSide = side;
     m_bonusBefore = m_p.match.bonus(side);
@@ -214,6 +220,25 @@ void Announcer::repeat()
     m_repeat.start();
 }
 
+void Announcer::cursorOn(Category category)
+{
+    m_pendingCursor = m_say.cursorCell(category, m_p.adviceShown() && m_p.match.advisedCell() == category);
+    m_flush.start();
+}
+
+void Announcer::openCells()
+{
+    queue(m_say.openCells(m_p.adviceShown() ? m_p.match.advisedCell() : std::nullopt));
+}
+
+void Announcer::otherCell()
+{
+    if (const std::optional<Category> at = m_p.sheet.cursor(); at && m_p.match.sheetOpen())
+        queue(m_say.otherCell(*at));
+    else
+        queue(Sentences::throwFirst());
+}
+
 void Announcer::say(const QString &sentence)
 {
     queue(sentence);
@@ -263,6 +288,8 @@ void Announcer::flush(bool takeFocus)
     if (!m_pendingFirst.isEmpty())
         parts << m_pendingFirst;
     parts << m_pending;
+    if (!m_pendingCursor.isEmpty())
+        parts << m_pendingCursor;
     clearPending();
     m_p.notice->say(joined(parts), takeFocus);
 }
@@ -272,6 +299,7 @@ void Announcer::clearPending()
     // The held line's place goes with the queue it points into.
     m_pendingFirst.clear();
     m_pending.clear();
+    m_pendingCursor.clear();
     m_heldLine = -1;
 }
 

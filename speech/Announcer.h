@@ -61,6 +61,12 @@ public:
     void gameEnded();
     // ---- At any time: the throw, the dice, the last message and the totals.
     void repeat();
+    // ---- The sheet's cursor reached a cell, or stayed on the only one left.
+    void cursorOn(game::Category category);
+    // The keys L and O: every open cell of whoever plays, best first; the other column's cell on
+    // the cursor's row.
+    void openCells();
+    void otherCell();
     // ---- A sentence of the window's own: a key that switched something, or could not act now.
     void say(const QString &sentence);
     // A fresh sheet: the last game's messages are over.
@@ -86,6 +92,7 @@ private:
     QTimer m_flush;                 // gathers what one step says into one sentence
     QTimer m_repeat;                // the key R's sentence, a moment after the key
     QString m_pendingFirst;         // said first: the dice, or a placement
+    QString m_pendingCursor;        // said last: the cell the cursor is on, the latest only
     QStringList m_pending;          // then the rest, in order
     bool m_awaitingLanding = false; // a throw is rolling: what it says waits for its dice
     bool m_holding = false;         // the computer's dice roll

@@ -2,6 +2,8 @@
 #include "speech/Sentences.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <vector>
 
 #include "game/Sheet.h"
 #include "opponent/Rival.h"
@@ -183,6 +185,54 @@ QString Sentences::note(Category c, bool advised) const
         //: After an open cell of the sheet: the advice would score the hand there.
         note += QCoreApplication::translate("Speech", ", conseil");
     return note;
+}
+
+QString Sentences::cursorCell(Category c, bool advised) const
+{
+    //: The cell the sheet's cursor reached: %1 the row, %2 what the hand scores there.
+    QString sentence = QCoreApplication::translate("Speech", "%1 : %2")
+                           .arg(game::sheet::spokenName(c))
+                           .arg(scoring::points(c, m_match.state()));
+    if (advised)
+        sentence += QCoreApplication::translate("Speech", ", conseil");
+    return sentence;
+}
+
+QString Sentences::openCells(std::optional<Category> advised) const
+{
+    const Side side = m_match.playing();
+    const bool hand = m_match.sheetOpen() && m_match.state().Res.size() >= 5;
+    std::vector<Category> open;
+    for (Category c : game::kCategories)
+        if (!m_match.isTaken(side, c))
+            open.push_back(c);
+    if (open.empty())
+        //: The key L on a full column.
+        return QCoreApplication::translate("Speech", "Aucune case libre");
+    if (hand)
+        std::stable_sort(open.begin(), open.end(), [this](Category a, Category b) {
+            return scoring::points(a, m_match.state()) > scoring::points(b, m_match.state());
+        });
+    QStringList cells;
+    for (Category c : open) {
+        QString cell = game::sheet::spokenName(c);
+        if (hand)
+            cell += QLatin1Char(' ') + QString::number(scoring::points(c, m_match.state()));
+        if (hand && advised == c)
+            cell += QCoreApplication::translate("Speech", ", conseil");
+        cells << cell;
+    }
+    //: The key L: every open cell of whoever plays (%1: "Carré 40, Quatre 16, ..."), best first.
+    return QCoreApplication::translate("Speech", "Libres : %1").arg(cells.join(QStringLiteral(", ")));
+}
+
+QString Sentences::otherCell(Category c) const
+{
+    const Side other = m_match.playing() == Side::Player ? Side::Cpu : Side::Player;
+    return QCoreApplication::translate("Speech", "%1, %2 : %3")
+        .arg(heading(other), game::sheet::spokenName(c),
+             m_match.isTaken(other, c) ? QString::number(m_match.points(other, c))
+                                       : QCoreApplication::translate("Speech", "libre"));
 }
 
 QString Sentences::placement(Side side, Category c, bool bonusEarned) const

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "game/Category.h"
 #include "game/GameState.h"
@@ -43,6 +44,14 @@ public:
     static QString cell(const QString &columnName, int col, int row, const QString &text);
     // What an open cell of the side in play takes now, read after it: "rapporte 12, conseil".
     QString note(game::Category category, bool advised) const;
+    // The cell under the sheet's cursor, in the few words the one who plays needs: its row and what
+    // the hand scores there ("Quatre : 16", "Quatre : 16, conseil").
+    QString cursorCell(game::Category category, bool advised) const;
+    // Every open cell of whoever plays with what the hand scores there, best first (before a
+    // hand, in the sheet's order).
+    QString openCells(std::optional<game::Category> advised) const;
+    // The other column's cell on that row: "CPU, Quatre : 12", "CPU, Quatre : libre".
+    QString otherCell(game::Category category) const;
     // A placement just made: "MOI, Brelan : 18, total 57", and the bonus it earned.
     QString placement(game::Side side, game::Category category, bool bonusEarned) const;
     // A placement taken back: "Annulé : Brelan, 18 points."; at one table, whose it was.

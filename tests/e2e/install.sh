@@ -92,6 +92,8 @@ key_rows=(
     'Key_N|^\.B N$|^\.B N$|<li><b>N</b>|<li><b>N</b>'
     'CTRL+Key_Z|^\.B Ctrl\+Z$|^\.B Ctrl\+Z$|<li><b>Ctrl\+Z</b>|<li><b>Ctrl\+Z</b>'
     'Key_R|^\.B R$|^\.B R$|<li><b>R</b>|<li><b>R</b>'
+    'Key_L|^\.B L$|^\.B L$|<li><b>L</b>|<li><b>L</b>'
+    'Key_O|^\.B O$|^\.B O$|<li><b>O</b>|<li><b>O</b>'
     'CTRL+Key_Q|^\.B Ctrl\+Q$|^\.B Ctrl\+Q$|<li><b>Ctrl\+Q</b>|<li><b>Ctrl\+Q</b>'
 )
 pages=("$T/root/usr/share/man/man6/yams.6.gz" "$T/root/usr/share/man/fr/man6/yams.6.gz"

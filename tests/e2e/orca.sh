@@ -159,7 +159,8 @@ expected = [
     ("1", r"^notification Dé 1 : [1-6], gardé\.$"),
     ("space", r"^notification Dés : [1-6] gardé(, %s){4}\.$" % die),
     ("space", r"^notification " + dice + r" Vous "),
-    ("Down", r"MOI, [A-Za-zé ]+ : libre, rapporte \d+"),
+    # The cell in a few words: no table read, no column, no other side's cell.
+    ("Down", r"^notification [A-Za-zé ]+ : \d+\.$"),
     ("Return", r"^notification MOI, [A-Za-zé ]+ : \d+, total \d+\. Dés du CPU : [1-6](, [1-6]){4}\. Le CPU marque"),
     ("r", r"^notification .*Totaux : MOI \d+, CPU \d+\. Adversaire : Ordinateur\.$"),
     # A history of its header alone holds no game.

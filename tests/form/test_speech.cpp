@@ -10,6 +10,7 @@
 #include "advisor/Coach.h"
 #include "game/Sheet.h"
 #include "opponent/OpponentSwitch.h"
+#include "scoring/Hand.h"
 #include "speech/Announcer.h"
 #include "stats/StatisticsWindow.h"
 #include "tests/testsupport.h"
@@ -48,7 +49,7 @@ private slots:
     void init();
     void cleanup();
     void aTurnIsSaidStepByStepEachStepOnce();
-    void theCursorIsTheCellAScreenReaderReadsAndNothingShowsIt();
+    void theCursorsCellIsSaidInAFewWords();
     void aPlacementIsSaidWithTheComputersMoveOnceItsDiceLie();
     void theKeyRSaysWhatMattersNow_data();
     void theKeyRSaysWhatMattersNow();
@@ -138,8 +139,11 @@ void TestSpeech::aTurnIsSaidStepByStepEachStepOnce()
     QCOMPARE(m_said->count(), 5);
     landDice(*f);
     QTRY_COMPARE(m_said->count(), 6);
-    QCOMPARE(said().last(), QStringLiteral("%1 %2").arg(said().last().section(QLatin1Char('.'), 0, 0) + QLatin1Char('.'),
-                                                        f->Label5->text()));
+    // Then the cell the sheet's cursor opens on.
+    QCOMPARE(f->SG->cursorRow(), sheet::rowOf(game::Category::Un));
+    const QString cursorCell = QStringLiteral("Un : %1.").arg(scoring::points(game::Category::Un, f->state()));
+    QCOMPARE(said().last(), QStringLiteral("%1 %2 %3").arg(said().last().section(QLatin1Char('.'), 0, 0) + QLatin1Char('.'),
+                                                           f->Label5->text(), cursorCell));
     QVERIFY2(matches(said().last(), QStringLiteral("^%1 Vous ").arg(kDice)), qPrintable(said().last()));
 
     // Each sentence is said by the other voice, which takes the screen reader's focus from the first.
@@ -162,32 +166,42 @@ void TestSpeech::aTurnIsSaidStepByStepEachStepOnce()
         QVERIFY(!t->isActive());
 }
 
-void TestSpeech::theCursorIsTheCellAScreenReaderReadsAndNothingShowsIt()
+void TestSpeech::theCursorsCellIsSaidInAFewWords()
 {
     f->LanceDClick();
     landDice(*f);
     f->ValiderClick();
     f->Timer6Timer();
-    // Opened, the sheet shows its frame but a screen reader is told nothing yet: Return still
-    // validates nothing there until an arrow has moved the frame.
-    QVERIFY(!f->SG->currentIndex().isValid());
+    QTRY_COMPARE(m_said->count(), 1);
     const QImage before = f->SG->grab().toImage();
     QTest::keyClick(f.get(), Qt::Key_Down);
-    const QModelIndex current = f->SG->currentIndex();
-    QVERIFY(current.isValid());
-    QCOMPARE(current.column(), sheet::kPlayerColumn);
-    QCOMPARE(current.row(), f->SG->cursorRow());
-    QVERIFY(f->SG->selectedItems().isEmpty());
-    QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(f->SG)->tableInterface();
-    const QString cell = table->cellAt(current.row(), current.column())->text(QAccessible::Name);
-    QVERIFY2(matches(cell, QStringLiteral("^MOI, \\S+ : libre, rapporte \\d+$")), qPrintable(cell));
-    // The current cell paints nothing of its own: the same frame moved one cell down, drawn
-    // with the current cell set and without.
-    const QImage withCurrent = f->SG->grab().toImage();
-    f->SG->setCursorCell(f->SG->cursorCol(), f->SG->cursorRow(), false);
+    QTRY_COMPARE(m_said->count(), 2);
+    // The row and what the hand takes there: not the column, not the other side's cell, and not
+    // the table read from a focus put in it.
+    const game::Category at = *sheet::categoryAtRow(f->SG->cursorRow());
+    QCOMPARE(said().last(),
+             QStringLiteral("%1 : %2.").arg(game::sheet::spokenName(at)).arg(scoring::points(at, f->state())));
     QVERIFY(!f->SG->currentIndex().isValid());
-    QCOMPARE(f->SG->grab().toImage(), withCurrent);
-    QVERIFY(before != withCurrent);
+    QVERIFY(f->SG->selectedItems().isEmpty());
+    QVERIFY(before != f->SG->grab().toImage());   // the frame moved
+    // A flat review of the sheet still reads each cell whole.
+    QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(f->SG)->tableInterface();
+    const QString cell = table->cellAt(f->SG->cursorRow(), sheet::kPlayerColumn)->text(QAccessible::Name);
+    QVERIFY2(matches(cell, QStringLiteral("^MOI, \\S+ : libre, rapporte \\d+$")), qPrintable(cell));
+
+    // L: every open cell, best first; O: the other column's cell on the cursor's row.
+    QTest::keyClick(f.get(), Qt::Key_L);
+    QTRY_COMPARE(m_said->count(), 3);
+    QVERIFY2(matches(said().last(), QStringLiteral("^Libres : ([^,]+ \\d+, ){13}[^,]+ \\d+\\.$")), qPrintable(said().last()));
+    int last = 1000;
+    for (const QString &cell : said().last().mid(9).chopped(1).split(QStringLiteral(", "))) {
+        const int points = cell.section(QLatin1Char(' '), -1).toInt();
+        QVERIFY2(points <= last, qPrintable(said().last()));
+        last = points;
+    }
+    QTest::keyClick(f.get(), Qt::Key_O);
+    QTRY_COMPARE(m_said->count(), 4);
+    QCOMPARE(said().last(), QStringLiteral("CPU, %1 : libre.").arg(game::sheet::spokenName(at)));
 }
 
 void TestSpeech::aPlacementIsSaidWithTheComputersMoveOnceItsDiceLie()
@@ -340,7 +354,7 @@ void TestSpeech::aGameOfTwoSaysItsLastPlacementBeforeTheVerdict()
 void TestSpeech::aKeyThatSwitchesOrCannotActSaysSo_data()
 {
     QTest::addColumn<QString>("steps");
-    QTest::addColumn<QString>("heard");   // in the last sentence said
+    QTest::addColumn<QString>("heard");   // the last sentence said begins so
     QTest::newRow("C: the advice on") << "C" << "Conseil activé";
     QTest::newRow("C again: off") << "C,C" << "Conseil désactivé";
     QTest::newRow("P: the preview on") << "P" << "Aperçu des points activé";
@@ -351,13 +365,14 @@ void TestSpeech::aKeyThatSwitchesOrCannotActSaysSo_data()
     QTest::newRow("Return before a throw") << "Return" << "Lancez d'abord les dés";
     QTest::newRow("an arrow before a throw") << "Down" << "Lancez d'abord les dés";
     QTest::newRow("a fourth Space") << "Space,Space,Space,Space" << "Plus de lancer : choisissez une case";
-    QTest::newRow("an arrow with one cell left: that cell again") << "thirteen,Space,Return,Down,Down" << "MOI, Yam : libre";
+    QTest::newRow("an arrow with one cell left: that cell again") << "thirteen,Space,Return,Down" << "Yam : ";
     QTest::newRow("S on a new history: no game saved") << "S" << "Tableau des scores, aucune partie enregistrée";
     QTest::newRow("Oui at the end: saved, then the one game listed")
         << "whole game" << "Partie enregistrée. Tableau des scores, parties enregistrées : 1, la dernière : MOI ";
     QTest::newRow("N: a new game, and its opponent") << "turn,N" << "Nouvelle partie, adversaire : Ordinateur";
     QTest::newRow("R after a new game: the last game's move is over") << "turn,N,R" << "Dés pas encore lancés. Totaux";
-    QTest::newRow("R names the opponent") << "A,A,R" << "Totaux : MOI 0, AMI 0. Adversaire : Un ami.";
+    QTest::newRow("R names the opponent") << "A,A,R"
+                                    << "Dés pas encore lancés. À vous de jouer ! Totaux : MOI 0, AMI 0. Adversaire : Un ami.";
 }
 
 void TestSpeech::aKeyThatSwitchesOrCannotActSaysSo()
@@ -384,7 +399,11 @@ void TestSpeech::aKeyThatSwitchesOrCannotActSaysSo()
     const QHash<QString, Qt::Key> keys = {{"C", Qt::Key_C}, {"P", Qt::Key_P}, {"A", Qt::Key_A}, {"S", Qt::Key_S},
                                           {"R", Qt::Key_R}, {"Return", Qt::Key_Return}, {"Down", Qt::Key_Down},
                                           {"Space", Qt::Key_Space}};
-    for (const QString &step : steps.split(QLatin1Char(','))) {
+    const QStringList all = steps.split(QLatin1Char(','));
+    for (const QString &step : all) {
+        // What came before is said first, on its own.
+        if (&step == &all.constLast())
+            QTest::qWait(300);
         if (step == QLatin1String("thirteen")) {
             for (game::Category c : game::kCategories)
                 if (c != game::Category::Yam)
@@ -411,7 +430,7 @@ void TestSpeech::aKeyThatSwitchesOrCannotActSaysSo()
             }
         }
     }
-    QTRY_VERIFY2(!said().isEmpty() && said().last().contains(heard), qPrintable(said().join(QLatin1Char('|'))));
+    QTRY_VERIFY2(!said().isEmpty() && said().last().startsWith(heard), qPrintable(said().join(QLatin1Char('|'))));
     if (steps.endsWith(QLatin1String(",R")))
         QVERIFY2(!said().last().contains(QStringLiteral("CPU marque")), qPrintable(said().last()));
 }

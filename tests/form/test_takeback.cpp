@@ -3,6 +3,7 @@
 // nothing is taken back while something moves, after a throw, before any placement or once the
 // game is over.
 #include <QAccessible>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "advisor/Advisor.h"
@@ -201,7 +202,11 @@ void TestTakeBack::aPlacementTakenBackLeavesTheWindowAsBeforeTheClick()
                                : QStringLiteral("Annulé : %1, %2 point%3.").arg(cell).arg(points).arg(points > 1 ? "s" : "");
     QTRY_VERIFY(!said.isEmpty());
     const QString sentence = said.last().at(0).toString();
-    QCOMPARE(sentence, undone + QLatin1Char(' ') + before.line);
+    // The sheet open again on its cursor's cell, said last.
+    const QString opened = undone + QLatin1Char(' ') + before.line + QLatin1Char(' ');
+    QCOMPARE(sentence.left(opened.size()), opened);
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\S+ : \\d+(, conseil)?\\.$")).match(sentence.mid(opened.size())).hasMatch(),
+             qPrintable(sentence));
 
     // Placed again, the reply is the same one: the computer cannot be fished for other dice.
     placeAt(*f, row);
