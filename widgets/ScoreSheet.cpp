@@ -82,9 +82,9 @@ std::optional<Category> ScoreSheet::categoryAt(int x, int y, Side *side) const
     return category;
 }
 
-void ScoreSheet::setCursor(std::optional<Category> category, bool read)
+void ScoreSheet::setCursor(std::optional<Category> category)
 {
-    m_sg->setCursorCell(playingColumn(), category ? sheet::rowOf(*category) : -1, read);
+    m_sg->setCursorCell(playingColumn(), category ? sheet::rowOf(*category) : -1);
 }
 
 std::optional<Category> ScoreSheet::cursor() const

@@ -42,9 +42,8 @@ public:
     // The category and side under a button released at (x, y); none off the categories.
     std::optional<game::Category> categoryAt(int x, int y, game::Side *side) const;
 
-    // The keyboard's frame over a cell of the column in play; none: no frame. Read: a screen
-    // reader reads the cell now (the frame moved by a key).
-    void setCursor(std::optional<game::Category> category, bool read = false);
+    // The keyboard's frame over a cell of the column in play; none: no frame.
+    void setCursor(std::optional<game::Category> category);
     std::optional<game::Category> cursor() const;
 
     // The advice's quiet mark and its tips over the column in play.

@@ -454,15 +454,12 @@ void TStringGrid::setCellNote(int col, int row, const QString &note)
     speakCell(col, row);
 }
 
-void TStringGrid::setCursorCell(int col, int row, bool read)
+void TStringGrid::setCursorCell(int col, int row)
 {
     m_cursorCol = col;
     m_cursorRow = row;
-    // The current cell is only ever read by assistive technology: nothing selects it, nothing
-    // paints it (the grid never has the focus).
-    if (read && row >= 0 && col >= 0)
-        setCurrentCell(row, col, QItemSelectionModel::NoUpdate);
-    else if (selectionModel())
+    // No current cell either, which a click would leave for a screen reader to read.
+    if (selectionModel())
         selectionModel()->clearCurrentIndex();
     viewport()->update();
 }
@@ -519,12 +516,6 @@ void TStringGrid::setCellPreview(int col, int row, const QString &preview)
 {
     if (QTableWidgetItem *it = item(row, col); it && it->data(kPreviewRole).toString() != preview)
         it->setData(kPreviewRole, preview.isEmpty() ? QVariant() : QVariant(preview));
-}
-
-QString TStringGrid::cellSpeech(int col, int row) const
-{
-    const QTableWidgetItem *it = item(row, col);
-    return it ? it->data(Qt::AccessibleTextRole).toString() : QString();
 }
 
 QString TStringGrid::cellPreview(int col, int row) const

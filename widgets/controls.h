@@ -146,10 +146,9 @@ public:
     // What a screen reader says of a cell; its text when not set.
     std::function<QString(int col, int row, const QString &text)> CellSpeech;
 
-    // A keyboard cursor framed on one cell while the grid is enabled; row -1: none. Read: the cell
-    // also becomes the grid's current cell (never selected, never painted), which a screen reader
-    // reads at once.
-    void setCursorCell(int col, int row, bool read = false);
+    // A keyboard cursor framed on one cell while the grid is enabled; row -1: none. It is never
+    // the grid's current cell: a screen reader hears the cell from the game, in a few words.
+    void setCursorCell(int col, int row);
     // Said by a screen reader after a cell's own words ("12 points maintenant"); empty: nothing.
     void setCellNote(int col, int row, const QString &note);
     // A quiet mark on the cell the advice would fill; row -1: none.
@@ -170,8 +169,6 @@ public:
     // would score; empty: nothing.
     void setCellPreview(int col, int row, const QString &preview);
     QString cellPreview(int col, int row) const;
-    // What a screen reader says of the cell: its words and its note.
-    QString cellSpeech(int col, int row) const;
 
 signals:
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
