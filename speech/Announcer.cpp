@@ -18,7 +18,7 @@ namespace {
 // What one step says is gathered this long, then said as one sentence: a screen reader cuts
 // a sentence short when the next one comes.
 constexpr int kGatherMs = 120;
-constexpr int kRepeatMs = 60;
+constexpr int kRepeatMs = kGatherMs;   // as long as any other sentence waits: 60 ms was not enough under a slow build
 
 } // namespace
 
