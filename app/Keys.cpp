@@ -112,7 +112,7 @@ void TForm1::connectKeys()
              m_opponentSwitch->next();   // as a click on the switch
              // Played at once, the new game says who it is against.
              const opponent::OpponentSwitch &chosen = *m_opponentSwitch;
-             if (chosen.chosen() != chosen.current() || m_match->underWay() || m_match->finished())
+             if (chosen.chosen() != chosen.current() || !blankSheet())
                  m_announcer->say(speech::Sentences::opponentChosen(opponent::rivalFor(chosen.chosen()).name(),
                                                                    chosen.chosen() == chosen.current()));
          }},

@@ -176,6 +176,8 @@ public:
     // While dice or the computer are moving it does nothing: the move ends first.
     void NewGameClick(QObject * = nullptr);
     bool gameUnderWay() const;
+    // No throw made and nothing placed: a game may begin in its place without interrupting one.
+    bool blankSheet() const;
 
     // ---- "Annuler" (an addition: the button under the tray, Ctrl+Z). Takes back the last
     // placement and the computer's reply to it, while no die has been thrown since; while dice or

@@ -63,7 +63,7 @@ void TForm1::connectControls()
     connect(Adversaire, &QAbstractButton::clicked, m_opponentSwitch, &opponent::OpponentSwitch::next);
     //  On a blank sheet nothing is interrupted: the choice plays at once.
     connect(m_opponentSwitch, &opponent::OpponentSwitch::chosenChanged, this, [this] {
-        if (!m_activated || m_match->underWay() || m_match->finished())
+        if (!m_activated || !blankSheet())
             return;
         for (const QTimer *t : {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7})
             if (t->isActive())
@@ -126,6 +126,11 @@ void TForm1::showReview(int turn)
 bool TForm1::gameUnderWay() const
 {
     return m_match->underWay();
+}
+
+bool TForm1::blankSheet() const
+{
+    return !m_match->underWay() && !m_match->finished();
 }
 
 void TForm1::NewGameClick(QObject *)
