@@ -91,7 +91,9 @@ void Announcer::dieToggled(int i)
 
 void Announcer::lineChanged(const QString &text)
 {
-    if (text.isEmpty())
+    // The computer's timer still ticks under the verdict's boxes and puts its roll's text back
+    // on the line: over a finished game that would be heard as a move, and R would repeat it.
+    if (text.isEmpty() || m_over)
         return;
     m_lastLine = text;
     // While the computer's dice roll, its line's progress gives way to what follows.
@@ -164,6 +166,8 @@ void Announcer::newTurn()
 
 void Announcer::computerRolling()
 {
+    if (m_over)
+        return;
     // The line's text of this very step (the roll's) is the one that gives way.
     if (!std::exchange(m_holding, true) && !m_pending.isEmpty() && m_pending.constLast() == m_lastLine)
         m_heldLine = int(m_pending.size()) - 1;
@@ -206,6 +210,7 @@ void Announcer::gameEnded()
     // said now, or the box that follows would come first.
     if (m_placing)
         placed();
+    m_over = true;
     m_holding = false;
     m_flush.stop();
     if (!m_pending.isEmpty() || !m_pendingFirst.isEmpty())
@@ -246,6 +251,7 @@ void Announcer::say(const QString &sentence)
 
 void Announcer::newGame()
 {
+    m_over = false;
     m_lastLine.clear();
 }
 

@@ -96,6 +96,7 @@ private:
     QStringList m_pending;          // then the rest, in order
     bool m_awaitingLanding = false; // a throw is rolling: what it says waits for its dice
     bool m_holding = false;         // the computer's dice roll
+    bool m_over = false;            // the last placement is made: the line has nothing more to say
     int m_heldLine = -1;            // where the line's text said while holding waits
     std::array<bool, 6> m_kept{};
     std::optional<game::Category> m_placing;

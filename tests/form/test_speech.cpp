@@ -413,10 +413,23 @@ void TestSpeech::aKeyThatSwitchesOrCannotActSaysSo()
         } else if (step == QLatin1String("whole game")) {
             for (int i = 0; i < 13; ++i)
                 turn();
-            BoxAnswerer answers({QMessageBox::Yes});
+            // The computer's timer ticks under the verdict's box, as it does on a busy machine,
+            // before "Oui".
+            bool answered = false;
+            QTimer answer;
+            answer.setInterval(5);
+            connect(&answer, &QTimer::timeout, this, [&] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (!box || answered)
+                    return;
+                answered = true;
+                f->Timer7Timer();
+                box->button(QMessageBox::Yes)->click();
+            });
+            answer.start();
             turn();
             deliverPosted();
-            QCOMPARE(answers.remaining(), 0);
+            QVERIFY(answered);
         } else if (step == QLatin1String("N")) {
             BoxAnswerer answers({QMessageBox::Yes});
             QTest::keyClick(f.get(), Qt::Key_N);
@@ -430,7 +443,8 @@ void TestSpeech::aKeyThatSwitchesOrCannotActSaysSo()
             }
         }
     }
-    QTRY_VERIFY2(!said().isEmpty() && said().last().startsWith(heard), qPrintable(said().join(QLatin1Char('|'))));
+    // The end of what was said, where a fault shows.
+    QTRY_VERIFY2(!said().isEmpty() && said().last().startsWith(heard), qPrintable(said().mid(qMax(0, said().size() - 3)).join(QLatin1Char('|'))));
     if (steps.endsWith(QLatin1String(",R")))
         QVERIFY2(!said().last().contains(QStringLiteral("CPU marque")), qPrintable(said().last()));
 }
