@@ -1,6 +1,9 @@
 // The window's keys: one table of what each does, looked up.
 #include "app/Keys.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 #include "advisor/Coach.h"
@@ -122,5 +125,56 @@ void TForm1::connectKeys()
         {Qt::Key_L, [this] { m_announcer->openCells(); }},
         {Qt::Key_O, [this] { m_announcer->otherCell(); }},
         {Qt::CTRL | Qt::Key_Q, [this] { BB3Click(BB3); }},
+        // No control takes the keyboard, so Tab goes round them in words: each says its name,
+        // its state and its key.
+        {Qt::Key_Tab, [this] { sayControl(1); }},
+        {Qt::Key_Backtab, [this] { sayControl(-1); }},
+        {Qt::SHIFT | Qt::Key_Backtab, [this] { sayControl(-1); }},
     });
+}
+
+void TForm1::sayControl(int step)
+{
+    struct Stop
+    {
+        QWidget *control;
+        const char *key;   // none: the control's description tells how it is used
+    };
+    const Stop round[] = {
+        {Image0, nullptr},
+        {LanceD, QT_TRANSLATE_NOOP("Speech", "Espace")},
+        {Valider, QT_TRANSLATE_NOOP("Speech", "Entrée")},
+        {SG, nullptr},
+        {Conseil, "C"},
+        {Apercu, "P"},
+        {Adversaire, "A"},
+        {Annuler, QT_TRANSLATE_NOOP("Speech", "Ctrl+Z")},
+        {NewGameButton, "N"},
+        {BitBtn1, "S"},
+        {StatsButton, "T"},
+        {BA00, "F1"},
+        {BB3, QT_TRANSLATE_NOOP("Speech", "Ctrl+Q")},
+    };
+    const int count = int(std::size(round));
+    m_controlAt = m_controlAt < 0 ? (step > 0 ? 0 : count - 1) : (m_controlAt + step + count) % count;
+    const Stop &stop = round[m_controlAt];
+    if (stop.control == Image0) {
+        m_announcer->say(speech::Sentences::tableKeys());
+        return;
+    }
+    QAccessibleInterface *about = QAccessible::queryAccessibleInterface(stop.control);
+    const QString name = about ? about->text(QAccessible::Name) : stop.control->accessibleName();
+    if (!stop.key) {
+        //: Tab's round of the window's controls: %1 a control's name, %2 how it is used.
+        m_announcer->say(QCoreApplication::translate("Speech", "%1 : %2").arg(name, stop.control->accessibleDescription()));
+        return;
+    }
+    QString state;
+    if (!stop.control->isEnabled())
+        //: Tab's round of the window's controls: a control that cannot be used now.
+        state = QCoreApplication::translate("Speech", "indisponible");
+    else if (auto *button = qobject_cast<QAbstractButton *>(stop.control); button && button->isCheckable())
+        state = button->isChecked() ? QCoreApplication::translate("Speech", "activé")
+                                    : QCoreApplication::translate("Speech", "désactivé");
+    m_announcer->say(speech::Sentences::control(name, state, QCoreApplication::translate("Speech", stop.key)));
 }

@@ -222,6 +222,7 @@ private:
     void connectControls();     // the buttons besides the turn's (app/WindowFrame.cpp)
     void connectFollowers();    // "Conseil" and the screen reader (app/Followers.cpp)
     void connectKeys();         // the keys, one table (app/Keys.cpp)
+    void sayControl(int step);  // Tab's round of the controls, in words
     void startGame();                                // a fresh sheet, scores and computer turns
     void finishGame(opponent::EndChoice choice);     // what the player chose at the end of a game
     void stopTimers();
@@ -251,6 +252,7 @@ private:
     bool m_shown = false;
     bool m_activated = false;
     int m_gamesStarted = 0;
+    int m_controlAt = -1;       // where Tab's round stands
     // Manual window drag, for platforms whose window manager cannot move the window itself.
     bool m_dragging = false;
     QPoint m_dragStartGlobal;

@@ -368,6 +368,24 @@ QString Sentences::noThrowLeft()
     return QCoreApplication::translate("Speech", "Plus de lancer : choisissez une case");
 }
 
+QString Sentences::control(const QString &name, const QString &state, const QString &key)
+{
+    if (state.isEmpty())
+        //: Tab's round of the window's controls: %1 a control's name, %2 its key ("Espace", "C").
+        return QCoreApplication::translate("Speech", "%1, touche %2").arg(name, key);
+    //: Tab's round of the window's controls: %1 a control's name, %2 its state ("activé",
+    //: "indisponible"), %3 its key.
+    return QCoreApplication::translate("Speech", "%1, %2, touche %3").arg(name, state, key);
+}
+
+QString Sentences::tableKeys()
+{
+    //: Tab's round of the window's controls: the table of play, and the keys that have no button.
+    return QCoreApplication::translate("Speech", "Table de jeu : Espace lance les dés, 1 à 5 gardent ou relâchent un dé, "
+                                                 "R répète, L dit les cases libres, O l'autre colonne, V revoit la "
+                                                 "dernière partie");
+}
+
 QString Sentences::newGame(const QString &opponent)
 {
     //: A new game begins: %1 the opponent ("Ordinateur", "Expert", "Un ami").

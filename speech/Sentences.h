@@ -73,6 +73,10 @@ public:
     static QString throwFirst();
     static QString noThrowLeft();
     static QString gameSaved();
+    // Tab's round of the window's controls: "Conseil, désactivé, touche C". state may be empty.
+    static QString control(const QString &name, const QString &state, const QString &key);
+    // The table of play in that round: the keys that have no button.
+    static QString tableKeys();
     // A new game begins, against that opponent (its name).
     static QString newGame(const QString &opponent);
     // Who plays the second column of this game.

@@ -4,7 +4,7 @@
 # the game is played by keys. What Orca spoke, from its own log, is checked key by key: the
 # window's name, the dice after each throw, a kept die, the hand, the sheet's cell under the
 # cursor, the placement with the computer's move, the key R, the history panel, a flat review
-# renewed after a throw. With "game" as
+# renewed after a throw, "where am I", Tab's round of the controls, A. With "game" as
 # third argument a whole game follows, to the verdict, then its review (V): each decision one
 # sentence. Nothing is spoken while the game is idle.
 source "$(dirname "$0")/session.bash"
@@ -86,6 +86,12 @@ xdotool windowactivate --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
 sleep 6
 # R works from the first moment.
 press r 2.5
+# "Where am I", once the sentence has been heard, names the window and the part it is on; Tab
+# goes round the controls in words.
+sleep 4
+press KP_Enter 2
+press Tab 2
+press Tab 2
 # A key that cannot act yet says why.
 press Return 2
 press space 2.5
@@ -124,6 +130,10 @@ if [ "$MODE" = game ]; then
     press Down 2.5
     press Escape 2
 fi
+# A says the opponent chosen, and when it plays; three presses come back to the computer.
+press a 2
+press a 2
+press a 2
 mark over
 stop_orca
 
@@ -151,34 +161,40 @@ for i, (t, key) in enumerate(marks):
 
 die = r"[1-6]( gardé)?"
 dice = r"Dés : %s(, %s){4}\." % (die, die)
+# Each sentence alone, with no role word before it.
 expected = [
     ("start", r"Yams"),
-    ("r", r"^notification Dés pas encore lancés\. Totaux : MOI 0, CPU 0\. Adversaire : Ordinateur\.$"),
-    ("Return", r"^notification Lancez d'abord les dés\.$"),
-    ("space", r"^notification " + dice + "$"),
-    ("1", r"^notification Dé 1 : [1-6], gardé\.$"),
-    ("space", r"^notification Dés : [1-6] gardé(, %s){4}\.$" % die),
-    ("space", r"^notification " + dice + r" Vous "),
+    ("r", r"^Dés pas encore lancés\. Totaux : MOI 0, CPU 0\. Adversaire : Ordinateur\.$"),
+    ("KP_Enter", r"^Yams, Table de jeu\.?$"),
+    ("Tab", r"^Table de jeu : Espace lance les dés, "),
+    ("Tab", r"^Lancer les Dés, touche Espace\.$"),
+    ("Return", r"^Lancez d'abord les dés\.$"),
+    ("space", r"^" + dice + "$"),
+    ("1", r"^Dé 1 : [1-6], gardé\.$"),
+    ("space", r"^Dés : [1-6] gardé(, %s){4}\.$" % die),
+    ("space", r"^" + dice + r" Vous "),
     # The cell in a few words: no table read, no column, no other side's cell.
-    ("Down", r"^notification [A-Za-zé ]+ : \d+\.$"),
-    ("Return", r"^notification MOI, [A-Za-zé ]+ : \d+, total \d+\. Dés du CPU : [1-6](, [1-6]){4}\. Le CPU marque"),
-    ("r", r"^notification .*Totaux : MOI \d+, CPU \d+\. Adversaire : Ordinateur\.$"),
+    ("Down", r"^[A-Za-zé ]+ : \d+\.$"),
+    ("Return", r"^MOI, [A-Za-zé ]+ : \d+, total \d+\. Dés du CPU : [1-6](, [1-6]){4}\. Le CPU marque"),
+    ("r", r"^.*Totaux : MOI \d+, CPU \d+\. Adversaire : Ordinateur\.$"),
     # A history of its header alone holds no game.
-    ("s", r"^notification Tableau des scores, aucune partie enregistrée\.$"),
-    ("s", r"^notification Tableau des scores fermé\.$"),
+    ("s", r"^Tableau des scores, aucune partie enregistrée\.$"),
+    ("s", r"^Tableau des scores fermé\.$"),
     ("KP_Subtract", r"^Entering flat review"),
-    ("space", r"^notification " + dice + "$"),
+    ("space", r"^" + dice + "$"),
     ("KP_Subtract", r"^Entering flat review"),
 ]
+echoes = ("space", "return", "dash", "minus", "tab", "1", "r", "s", "a")
 for i, (key, pattern) in enumerate(expected):
     if marks[i][1] != key:
         sys.exit("steps out of order at %s" % key)
-    said = [s for s in between(i) if s.strip() not in (key, "space", "return", "dash", "minus", "1", "r", "s")]
+    said = [s for s in between(i) if s.strip() not in (key,) + echoes]
     if not any(re.search(pattern, s) for s in said):
         failures.append("after %s: nothing like %r in %r" % (key, pattern, said))
-    notes = [s for s in said if s.startswith("notification")]
-    if len(notes) != len(set(notes)):
-        failures.append("after %s: said twice: %r" % (key, notes))
+    if len(said) != len(set(said)):
+        failures.append("after %s: said twice: %r" % (key, said))
+    if any(s.startswith("notification") for s in said):
+        failures.append("after %s: a role word: %r" % (key, said))
 idle = [i for i, (t, k) in enumerate(marks) if k == "idle"][0]
 if between(idle):
     failures.append("spoken while idle: %r" % between(idle))
@@ -188,7 +204,8 @@ if mode == "game":
     verdict = " ".join(s for t, s in spoken if t >= marks[last][0])
     if not re.search(r"gagne|match-nul", verdict):
         failures.append("no verdict spoken: %r" % verdict)
-    placed = sum(1 for t, s in spoken if re.search(r"notification MOI, .* : \d+, total \d+", s))
+    # The last one before the verdict's box, as a notification: the box takes the focus.
+    placed = sum(1 for t, s in spoken if re.search(r"^(notification )?MOI, .* : \d+, total \d+", s))
     if placed != 14:
         failures.append("%d placements spoken, not 14" % placed)
     # The review: the decision under the cursor, one sentence, as the arrows move it.
@@ -201,6 +218,11 @@ if mode == "game":
     for key, pattern in review:
         if not re.search(pattern, after(key)):
             failures.append("after %s in the review: nothing like %r in %r" % (key, pattern, after(key)))
+presses = [i for i, (t, k) in enumerate(marks) if k == "a"]
+for i, name in zip(presses, ("Expert", "Un ami", "Ordinateur")):
+    said = " | ".join(between(i))
+    if not re.search(r"(Nouvelle partie, adversaire|Adversaire) : %s" % name, said):
+        failures.append("after a: nothing like %r in %r" % (name, said))
 if failures:
     sys.exit("\n".join(failures))
 PYTHON

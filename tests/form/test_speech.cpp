@@ -85,7 +85,7 @@ void TestSpeech::init()
             QVERIFY(!w->isVisible());
             ++voices;
         }
-    QCOMPARE(voices, 2);
+    QCOMPARE(voices, 3);
     m_said = std::make_unique<QSignalSpy>(notice, &widgets::Notice::said);
 }
 
@@ -151,19 +151,44 @@ void TestSpeech::aTurnIsSaidStepByStepEachStepOnce()
     for (QWidget *w : f->findChildren<QWidget *>())
         if (w->inherits("widgets::NoticeVoice"))
             voices << QAccessible::queryAccessibleInterface(w);
-    QCOMPARE(voices.size(), 2);
+    QCOMPARE(voices.size(), 3);   // two that take the focus in turn, and the notification
+    QAccessibleInterface *notification = nullptr;
+    for (QAccessibleInterface *v : std::as_const(voices))
+        if (v->role() == QAccessible::Notification)
+            notification = v;
+    QVERIFY(notification && !notification->state().focusable);
+    voices.removeOne(notification);
     QAccessibleInterface *speaking = voices[0]->state().focused ? voices[0] : voices[1];
     QAccessibleInterface *silent = speaking == voices[0] ? voices[1] : voices[0];
-    QCOMPARE(speaking->role(), QAccessible::Notification);
+    // An animation: Orca says its name alone, without a role word before each sentence.
+    QCOMPARE(speaking->role(), QAccessible::Animation);
     QVERIFY(speaking->state().focused && !silent->state().focused);
     QCOMPARE(speaking->text(QAccessible::Name), said().last());
     QCOMPARE(silent->text(QAccessible::Name), said().at(said().size() - 2));
+    // The one speaking lies where the table of play is, visible; the two lie a pixel apart, as
+    // Orca takes two objects of one role, name and place for one, and would say nothing of a
+    // sentence said twice.
+    const QRect table(f->Image0->mapToGlobal(QPoint(0, 0)), f->Image0->size());
+    QVERIFY(!speaking->state().invisible && !speaking->rect().isEmpty());
+    QVERIFY(table.contains(speaking->rect()));
+    // The other, with its old sentence, is out of a flat review's sight.
+    QVERIFY(silent->state().invisible && silent->rect().isEmpty());
+    const QRect first = speaking->rect();
+    QTest::keyClick(f.get(), Qt::Key_R);
+    QTRY_COMPARE(m_said->count(), 7);
+    QVERIFY(silent->state().focused && !silent->state().invisible && table.contains(silent->rect()));
+    QVERIFY(silent->rect() != first && speaking->rect().isEmpty());
+    std::swap(speaking, silent);
 
     // Then nothing more, and nothing left running.
     QTest::qWait(300);
-    QCOMPARE(m_said->count(), 6);
+    QCOMPARE(m_said->count(), 7);
     for (const QTimer *t : f->announcer()->findChildren<QTimer *>())
         QVERIFY(!t->isActive());
+    // A moment later "where am I" names the window and the part, not an old sentence.
+    QTRY_COMPARE_WITH_TIMEOUT(speaking->text(QAccessible::Name), QStringLiteral("Yams, Table de jeu"),
+                              widgets::Notice::kRestMs + 2000);
+    QCOMPARE(m_said->count(), 7);
 }
 
 void TestSpeech::theCursorsCellIsSaidInAFewWords()
@@ -371,6 +396,12 @@ void TestSpeech::aKeyThatSwitchesOrCannotActSaysSo_data()
         << "whole game" << "Partie enregistrée. Tableau des scores, parties enregistrées : 1, la dernière : MOI ";
     QTest::newRow("N: a new game, and its opponent") << "turn,N" << "Nouvelle partie, adversaire : Ordinateur";
     QTest::newRow("R after a new game: the last game's move is over") << "turn,N,R" << "Dés pas encore lancés. Totaux";
+    QTest::newRow("Tab: the table of play and its keys") << "Tab" << "Table de jeu : Espace lance les dés";
+    QTest::newRow("Tab again: the throw, by its key") << "Tab,Tab" << "Lancer les Dés, touche Espace.";
+    QTest::newRow("Tab to a switch: its state") << "C,Tab,Tab,Tab,Tab,Tab" << "Conseil, activé, touche C.";
+    QTest::newRow("Tab to the sheet: how it is used") << "Tab,Tab,Tab,Tab" << "Feuille de marque : Flèches";
+    QTest::newRow("Shift+Tab: the round from its end") << "Shift+Tab" << "Fermer le jeu, touche Ctrl+Q.";
+    QTest::newRow("Tab to what cannot act: unavailable") << "Tab,Tab,Tab" << "Valider avant le 3ème Lancé, indisponible, touche Entrée.";
     QTest::newRow("R names the opponent") << "A,A,R"
                                     << "Dés pas encore lancés. À vous de jouer ! Totaux : MOI 0, AMI 0. Adversaire : Un ami.";
 }
@@ -398,7 +429,7 @@ void TestSpeech::aKeyThatSwitchesOrCannotActSaysSo()
     };
     const QHash<QString, Qt::Key> keys = {{"C", Qt::Key_C}, {"P", Qt::Key_P}, {"A", Qt::Key_A}, {"S", Qt::Key_S},
                                           {"R", Qt::Key_R}, {"Return", Qt::Key_Return}, {"Down", Qt::Key_Down},
-                                          {"Space", Qt::Key_Space}};
+                                          {"Space", Qt::Key_Space}, {"Tab", Qt::Key_Tab}};
     const QStringList all = steps.split(QLatin1Char(','));
     for (const QString &step : all) {
         // What came before is said first, on its own.
@@ -430,6 +461,8 @@ void TestSpeech::aKeyThatSwitchesOrCannotActSaysSo()
             turn();
             deliverPosted();
             QVERIFY(answered);
+        } else if (step == QLatin1String("Shift+Tab")) {
+            QTest::keyClick(f.get(), Qt::Key_Backtab, Qt::ShiftModifier);
         } else if (step == QLatin1String("N")) {
             BoxAnswerer answers({QMessageBox::Yes});
             QTest::keyClick(f.get(), Qt::Key_N);
