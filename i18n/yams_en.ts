@@ -432,12 +432,12 @@ The game plays without it: do not start a second game on this folder. Free some 
     <message>
         <source>Votre AMI gagne avec %1 Points contre: %2</source>
         <extracomment>A friend at the table won. %1 is the friend&apos;s grand total, %2 the player&apos;s, both three digits (e.g. 087). &quot;AMI&quot; heads the friend&apos;s column on the sheet.</extracomment>
-        <translation>Your friend wins with %1 points to %2</translation>
+        <translation>Your pal wins with %1 points to %2</translation>
     </message>
     <message>
         <source>Vous faites match-nul avec votre AMI pour: %1 Points chacun.</source>
         <extracomment>A draw with a friend at the table. %1 is the grand total both made, three digits (e.g. 180).</extracomment>
-        <translation>It&apos;s a draw with your friend: %1 points each.</translation>
+        <translation>It&apos;s a draw with your pal: %1 points each.</translation>
     </message>
     <message>
         <source>À vous de jouer !</source>
@@ -447,7 +447,7 @@ The game plays without it: do not start a second game on this folder. Free some 
     <message>
         <source>À toi de jouer, AMI !</source>
         <extracomment>A game against a friend at the table: the friend&apos;s turn begins. &quot;AMI&quot; heads the friend&apos;s column on the sheet.</extracomment>
-        <translation>Your turn, friend!</translation>
+        <translation>Your turn, pal!</translation>
     </message>
     <message>
         <source>%1 : %2</source>
@@ -457,7 +457,7 @@ The game plays without it: do not start a second game on this folder. Free some 
     <message>
         <source>Un ami</source>
         <extracomment>A friend at the same table, taking turns with the player, as the opponent switch names it.</extracomment>
-        <translation>A friend</translation>
+        <translation>A pal</translation>
     </message>
     <message>
         <source>MOI : %1</source>
@@ -589,17 +589,17 @@ The file %2 could not be written; the history stays as it was.
     <message>
         <source>Parties contre un ami (ScoresAmi.txt)</source>
         <extracomment>What the history panel shows, for a screen reader: the games against a friend at the table.</extracomment>
-        <translation>Games against a friend (ScoresAmi.txt)</translation>
+        <translation>Games against a pal (ScoresAmi.txt)</translation>
     </message>
     <message>
         <source>Totaux passés de votre AMI</source>
         <extracomment>A friend&apos;s list of past totals, as a screen reader names it.</extracomment>
-        <translation>Your friend&apos;s past totals</translation>
+        <translation>Your pal&apos;s past totals</translation>
     </message>
     <message>
         <source>Voulez-vous EFFACER les résultats contre votre AMI ?</source>
         <extracomment>Asked before the history of the games against a friend at the table is erased.</extracomment>
-        <translation>Do you want to ERASE the results against your friend?</translation>
+        <translation>Do you want to ERASE the results against your pal?</translation>
     </message>
 </context>
 <context>
@@ -1268,7 +1268,9 @@ Said on request after the totals: %1 the opponent of this game.</extracomment>
     </message>
     <message>
         <source>%1 : %2</source>
-        <extracomment>The cell the sheet&apos;s cursor reached: %1 the row, %2 what the hand scores there.</extracomment>
+        <extracomment>Tab&apos;s round of the window&apos;s controls: %1 a control&apos;s name, %2 how it is used.
+----------
+The cell the sheet&apos;s cursor reached: %1 the row, %2 what the hand scores there.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -1280,6 +1282,50 @@ Said on request after the totals: %1 the opponent of this game.</extracomment>
         <source>Libres : %1</source>
         <extracomment>The key L: every open cell of whoever plays (%1: &quot;Carré 40, Quatre 16, ...&quot;), best first.</extracomment>
         <translation>Open: %1</translation>
+    </message>
+    <message>
+        <source>Espace</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Entrée</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>indisponible</source>
+        <extracomment>Tab&apos;s round of the window&apos;s controls: a control that cannot be used now.</extracomment>
+        <translation>unavailable</translation>
+    </message>
+    <message>
+        <source>activé</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>désactivé</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>%1, touche %2</source>
+        <extracomment>Tab&apos;s round of the window&apos;s controls: %1 a control&apos;s name, %2 its key (&quot;Espace&quot;, &quot;C&quot;).</extracomment>
+        <translation>%1, key %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, touche %3</source>
+        <extracomment>Tab&apos;s round of the window&apos;s controls: %1 a control&apos;s name, %2 its state (&quot;activé&quot;, &quot;indisponible&quot;), %3 its key.</extracomment>
+        <translation>%1, %2, key %3</translation>
+    </message>
+    <message>
+        <source>Table de jeu : Espace lance les dés, 1 à 5 gardent ou relâchent un dé, R répète, L dit les cases libres, O l&apos;autre colonne, V revoit la dernière partie</source>
+        <extracomment>Tab&apos;s round of the window&apos;s controls: the table of play, and the keys that have no button.</extracomment>
+        <translation>Dice tray: Space rolls the dice, 1 to 5 keep or release a die, R repeats, L says the open boxes, O the other column, V reviews the last game</translation>
     </message>
 </context>
 <context>
@@ -1485,17 +1531,17 @@ Heads a friend&apos;s column in the table of totals, as the friend&apos;s column
     <message>
         <source>Statistiques contre un ami</source>
         <extracomment>The statistics window&apos;s title for the games against a friend at the table.</extracomment>
-        <translation>Statistics against a friend</translation>
+        <translation>Statistics against a pal</translation>
     </message>
     <message>
         <source>Parties contre un ami</source>
         <extracomment>What the statistics window shows, for a screen reader.</extracomment>
-        <translation>Games against a friend</translation>
+        <translation>Games against a pal</translation>
     </message>
     <message>
         <source>Vos totaux et ceux de votre AMI, partie après partie</source>
         <extracomment>Heads the chart of the totals game by game, against a friend at the table.</extracomment>
-        <translation>Your totals and your friend&apos;s, game after game</translation>
+        <translation>Your totals and your pal&apos;s, game after game</translation>
     </message>
     <message>
         <source>Cliquez sur un tour pour le revoir.</source>
@@ -1506,6 +1552,26 @@ Heads a friend&apos;s column in the table of totals, as the friend&apos;s column
         <source>Revoir la partie</source>
         <extracomment>Opens the review of the last finished game, decision by decision (also the key V).</extracomment>
         <translation>Review the Game</translation>
+    </message>
+    <message>
+        <source>%1. Aucune partie enregistrée.</source>
+        <extracomment>What a screen reader says as the statistics open: %1 whose games they are (&quot;Parties contre l&apos;Ordinateur&quot;), before any game.</extracomment>
+        <translation>%1. No game saved.</translation>
+    </message>
+    <message>
+        <source>%1. Parties jouées : %2, gagnées : %3, moyenne : %4.</source>
+        <extracomment>What a screen reader says as the statistics open: %1 whose games they are, %2 the games played, %3 those won, %4 the player&apos;s average total, already formatted.</extracomment>
+        <translation>%1. Games played: %2, won: %3, average: %4.</translation>
+    </message>
+    <message>
+        <source>. </source>
+        <extracomment>The figures part of the statistics as a screen reader reads it: its lines one after the other.</extracomment>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>%1 : %2 %3, %4 %5</source>
+        <extracomment>A row of the table of totals as a screen reader reads it: %1 the row (&quot;Moyenne&quot;), %2 the player&apos;s column&apos;s head (MOI), %3 its figure, %4 and %5 the other column&apos;s.</extracomment>
+        <translation>%1: %2 %3, %4 %5</translation>
     </message>
 </context>
 <context>
@@ -1770,12 +1836,17 @@ It will not be saved.</translation>
     </message>
     <message>
         <source>Choisit l&apos;adversaire : l&apos;Ordinateur, l&apos;Expert, qui joue parfaitement, ou un ami à la même table. Le choix vaut tout de suite sur une feuille vierge, sinon à partir de la prochaine partie (touche A).</source>
-        <translation>Chooses the opponent: the Computer, the Expert, who plays perfectly, or a friend at the same table. The choice applies at once on a blank sheet, else from the next game (key A).</translation>
+        <translation>Chooses the opponent: the Computer, the Expert, who plays perfectly, or a pal at the same table. The choice applies at once on a blank sheet, else from the next game (key A).</translation>
     </message>
     <message>
         <source>Adversaire : Ordinateur, Expert ou Un ami, tout de suite sur une feuille vierge, sinon dès la prochaine partie (touche A)</source>
         <extracomment>The opponent switch&apos;s tooltip: the original computer, the expert or a friend at the same table, at once on a blank sheet, else from the next game on.</extracomment>
-        <translation>Opponent: Computer, Expert or a friend, at once on a blank sheet, else from the next game (key A)</translation>
+        <translation>Opponent: Computer, Expert or a pal, at once on a blank sheet, else from the next game (key A)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>What &quot;where am I&quot; says in the game: %1 the window (Yams), %2 the part of it the screen reader is on, such as &quot;Table de jeu&quot;.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

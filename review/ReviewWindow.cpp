@@ -547,7 +547,8 @@ ReviewWindow::ReviewWindow(Sources sources, const dice::FacePictures &faces, QWi
     m_summary->setWordWrap(true);
 
     m_sheet = new ReviewSheet(m_faces, this);
-    m_notice = new widgets::Notice(this);
+    // Said by the voices over the sheet, as in the game's window: the sheet keeps the keyboard.
+    m_notice = new widgets::Notice(this, m_sheet);
     m_sheet->installEventFilter(this);
     m_sheet->clicked = [this](int turn, int play, int decision) {
         const QList<Step> all = steps();
@@ -809,7 +810,7 @@ void ReviewWindow::showCurrent()
     const QString now = sentence();
     m_sheet->setAccessibleName(now);
     if (isVisible() && now != std::exchange(m_said, now))
-        m_notice->say(now, false);   // the sheet keeps the focus
+        m_notice->say(now);
 }
 
 void ReviewWindow::stepDecision(int by)

@@ -428,14 +428,15 @@ namespace stats {
 
 namespace {
 
-// A chart reads as a text: its title and its figures. A screen reader reads a dialog's texts
-// when it opens, where it would never reach a chart that takes no focus.
+// A chart reads by its title and its figures, when Tab reaches it.
 class ChartAccessible : public QAccessibleWidget
 {
 public:
-    explicit ChartAccessible(QWidget *chart) : QAccessibleWidget(chart, QAccessible::StaticText) {}
+    explicit ChartAccessible(QWidget *chart) : QAccessibleWidget(chart, QAccessible::Chart) {}
     QString text(QAccessible::Text t) const override
     {
+        if (t == QAccessible::Description)
+            return QString();   // the figures are in the name: said once
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
         const QString name = widget()->accessibleName(), figures = widget()->accessibleDescription();

@@ -1,6 +1,8 @@
 // The statistics window: figures above, the two charts below, in the colours of the game.
 #include "stats/StatisticsWindow.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -64,6 +66,46 @@ QWidget *section(const QString &title, QWidget *chart, int chartStretch, QLabel 
     return box;
 }
 
+// The window reads as a window: a dialog's opening reads every text in it at once. Each part of
+// it is read alone when Tab reaches it, by its name, which holds its figures.
+class PartAccessible : public QAccessibleWidget
+{
+public:
+    explicit PartAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::Section) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        if (auto *l = qobject_cast<const QLabel *>(widget()))
+            return l->text();
+        return widget()->accessibleName();
+    }
+    // Its labels are in its name already.
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+};
+
+constexpr const char *kPart = "statisticsPart";
+
+QAccessibleInterface *windowFactory(const QString &className, QObject *object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto *w = static_cast<QWidget *>(object);
+    if (className == QLatin1String("stats::StatisticsWindow"))
+        return new QAccessibleWidget(w, QAccessible::Window);
+    if (object->property(kPart).toBool())
+        return new PartAccessible(w);
+    return nullptr;
+}
+
+// A part Tab stops at, as a screen reader reads it.
+void makePart(QWidget *w)
+{
+    w->setProperty(kPart, true);
+    w->setFocusPolicy(Qt::TabFocus);
+}
+
 // Asks for the whole of what it shows: the window, not the scroll area, decides how much of it
 // the screen has room for.
 class WholeScrollArea : public QScrollArea
@@ -81,6 +123,9 @@ public:
 StatisticsWindow::StatisticsWindow(QWidget *parent)
     : QDialog(parent), m_rival(&opponent::rivalFor(game::Adversary::Computer))
 {
+    static bool installed = false;
+    if (!std::exchange(installed, true))
+        QAccessible::installFactory(windowFactory);
     setObjectName(QStringLiteral("Statistiques"));
     setWindowTitle(QCoreApplication::translate("Statistics", "Statistiques"));
     setAccessibleName(QCoreApplication::translate("Statistics", "Statistiques"));
@@ -103,19 +148,29 @@ StatisticsWindow::StatisticsWindow(QWidget *parent)
     auto *column = new QVBoxLayout(figures);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    m_played = label(QString(), figures);
-    m_outcomes = label(QString(), figures);
-    m_streaks = label(QString(), figures);
-    column->addWidget(m_played);
-    column->addWidget(m_outcomes);
+    m_results = new QWidget(figures);
+    makePart(m_results);
+    auto *results = new QVBoxLayout(m_results);
+    results->setContentsMargins(0, 0, 0, 0);
+    results->setSpacing(8);
+    m_played = label(QString(), m_results);
+    m_outcomes = label(QString(), m_results);
+    m_streaks = label(QString(), m_results);
+    results->addWidget(m_played);
+    results->addWidget(m_outcomes);
+    results->addWidget(m_streaks);
+    column->addWidget(m_results);
 
     // Average, best and worst totals, MOI beside CPU: a small table, read row by row.
-    auto *table = new QGridLayout;
+    m_totals = new QWidget(figures);
+    makePart(m_totals);
+    auto *table = new QGridLayout(m_totals);
+    table->setContentsMargins(0, 0, 0, 0);
     table->setHorizontalSpacing(24);
     //: Heads the player's column, as on the score sheet.
-    table->addWidget(label(QCoreApplication::translate("Statistics", "MOI"), figures, 14, "color: rgb(255,90,90);"), 0, 1);
+    table->addWidget(label(QCoreApplication::translate("Statistics", "MOI"), m_totals, 14, "color: rgb(255,90,90);"), 0, 1);
     //: Heads the computer's column, as on the score sheet.
-    m_cpuHeading = label(QCoreApplication::translate("Statistics", "CPU"), figures, 14, "color: rgb(0,255,255);");
+    m_cpuHeading = label(QCoreApplication::translate("Statistics", "CPU"), m_totals, 14, "color: rgb(0,255,255);");
     table->addWidget(m_cpuHeading, 0, 2);
     //: A row of the table of totals: the average game total.
     static const char *const rows[3] = {QT_TRANSLATE_NOOP("Statistics", "Moyenne"),
@@ -124,15 +179,14 @@ StatisticsWindow::StatisticsWindow(QWidget *parent)
                                         //: A row of the table of totals: the lowest game total.
                                         QT_TRANSLATE_NOOP("Statistics", "Pire total")};
     for (int r = 0; r < 3; ++r) {
-        table->addWidget(label(QCoreApplication::translate("Statistics", rows[r]), figures), r + 1, 0);
+        table->addWidget(label(QCoreApplication::translate("Statistics", rows[r]), m_totals), r + 1, 0);
         for (int c = 0; c < 2; ++c) {
-            m_table[r][c] = label(QString(), figures, 13, "color: white;");
+            m_table[r][c] = label(QString(), m_totals, 13, "color: white;");
             table->addWidget(m_table[r][c], r + 1, c + 1);
         }
     }
     table->setColumnStretch(3, 1);
-    column->addLayout(table);
-    column->addWidget(m_streaks);
+    column->addWidget(m_totals);
     column->addStretch(1);
     m_grid->addWidget(figures, 1, 0);
 
@@ -146,6 +200,10 @@ StatisticsWindow::StatisticsWindow(QWidget *parent)
     m_lostPlot = new LostPlot;
     m_lost = label(QString(), nullptr, 12, "color: white;");
     m_lost->setWordWrap(true);
+    // The charts read as charts of their own, with their figures.
+    for (QWidget *chart : std::initializer_list<QWidget *>{m_histogram, m_plot, m_lostPlot})
+        chart->setFocusPolicy(Qt::TabFocus);
+    makePart(m_lost);
     //: "Conseil" is the name of the advice switch on the table.
     m_lostSection = section(QCoreApplication::translate("Statistics", "Points d'espérance perdus (Conseil)"), m_lostPlot,
                             1, m_lost);
@@ -157,6 +215,7 @@ StatisticsWindow::StatisticsWindow(QWidget *parent)
     hideLostExpectation();
 
     m_scroll = new WholeScrollArea(this);
+    m_scroll->setFocusPolicy(Qt::NoFocus);   // Tab goes through it to the parts it holds
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setWidget(content);
@@ -172,6 +231,7 @@ StatisticsWindow::StatisticsWindow(QWidget *parent)
     review->setAutoDefault(false);
     connect(review, &QPushButton::clicked, this, [this] { emit reviewAsked(0); });
     connect(m_lostPlot, &LostPlot::turnClicked, this, &StatisticsWindow::reviewAsked);
+    setTabOrder(review, close);   // as they lie, left to right
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 12);
@@ -250,10 +310,44 @@ void StatisticsWindow::setOpponent(const opponent::Rival &rival)
     setWindowTitle(title);
     setAccessibleName(title);
     m_title->setText(title);
-    setAccessibleDescription(rival.statisticsDescription());
     m_cpuHeading->setText(rival.statisticsHeading());
     m_totalsTitle->setText(rival.totalsTitle());
     m_plot->setOpponent(rival);
+    nameParts();
+}
+
+void StatisticsWindow::nameParts()
+{
+    const Figures &f = m_figures;
+    // The window opens with a few words, whose games and how they went; the rest is read part by part.
+    if (f.played() == 0)
+        //: What a screen reader says as the statistics open: %1 whose games they are ("Parties
+        //: contre l'Ordinateur"), before any game.
+        setAccessibleDescription(QCoreApplication::translate("Statistics", "%1. Aucune partie enregistrée.")
+                                     .arg(m_rival->statisticsDescription()));
+    else
+        //: What a screen reader says as the statistics open: %1 whose games they are, %2 the
+        //: games played, %3 those won, %4 the player's average total, already formatted.
+        setAccessibleDescription(QCoreApplication::translate("Statistics",
+                                                             "%1. Parties jouées : %2, gagnées : %3, moyenne : %4.")
+                                     .arg(m_rival->statisticsDescription())
+                                     .arg(f.played())
+                                     .arg(f.won)
+                                     .arg(decimal(f.moiAverage)));
+    //: The figures part of the statistics as a screen reader reads it: its lines one after the other.
+    const QString then = QCoreApplication::translate("Statistics", ". ");
+    m_results->setAccessibleName(QStringList{m_played->text(), m_outcomes->text(), m_streaks->text()}.join(then));
+    // The table of totals row by row: "Moyenne : MOI 215,3, CPU 203,0".
+    static const char *const rows[3] = {"Moyenne", "Meilleur total", "Pire total"};
+    QStringList table;
+    for (int r = 0; r < 3; ++r)
+        //: A row of the table of totals as a screen reader reads it: %1 the row ("Moyenne"),
+        //: %2 the player's column's head (MOI), %3 its figure, %4 and %5 the other column's.
+        table << QCoreApplication::translate("Statistics", "%1 : %2 %3, %4 %5")
+                     .arg(QCoreApplication::translate("Statistics", rows[r]),
+                          QCoreApplication::translate("Statistics", "MOI"), m_table[r][0]->text(), m_cpuHeading->text(),
+                          m_table[r][1]->text());
+    m_totals->setAccessibleName(table.join(then));
 }
 
 void StatisticsWindow::refresh()
@@ -346,6 +440,7 @@ void StatisticsWindow::display(const Figures &figures)
             m_table[r][c]->setText(any ? values[r][c] : none());
     m_plot->setFigures(&m_figures);
     m_histogram->setFigures(&m_figures);
+    nameParts();
 }
 
 } // namespace stats

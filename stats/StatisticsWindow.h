@@ -58,6 +58,7 @@ private:
     void display(const Figures &figures);
     void placeTotals(bool besideLosses);
     void fitScreen();
+    void nameParts();
 
     Figures m_figures;
     const opponent::Rival *m_rival;     // whose history file it reads
@@ -75,6 +76,8 @@ private:
     QLabel *m_lost;
     LostPlot *m_lostPlot;
     QLabel *m_table[3][2];          // average, best, worst x MOI, CPU
+    QWidget *m_results;             // the parts a screen reader reads one at a time, by Tab
+    QWidget *m_totals;
     TotalsPlot *m_plot;
     TotalsHistogram *m_histogram;
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real window as a screen reader finds it, through AT-SPI (the stack Orca uses): the game is
 # found, "Lancer les Dés" is pressed through its action, the five dice are read with their faces,
-# and the score sheet's cells say whose and what they are.
+# and the score sheet's cells say whose and what they are. Then a whole game by keys, in which the
+# focus never lands on an unnamed or invisible object.
 source "$(dirname "$0")/session.bash"
 source "$(dirname "$0")/lib.bash"
 need_tools
@@ -84,5 +85,53 @@ if len(cells) != 1 or not re.fullmatch(r"MOI, Brelan : libre, rapporte \d+", cel
     sys.exit("no sheet cell 'MOI, Brelan'")
 if not find(app, lambda n: n.name == "Yams" and n.getRoleName() == "frame"):
     sys.exit("the window is not named Yams")
+PYTHON
+
+# The rest of the game by keys, with R, Tab, the history, the statistics and the review on the
+# way: the screen reader's focus never lands on an unnamed or invisible object.
+xdotool windowfocus "$WIN" 2>/dev/null || true
+export WIN
+timeout 240 "$PY" - <<'PYTHON' || fail "the screen reader's focus landed where nothing is named or seen"
+import subprocess
+import sys
+import pyatspi
+from gi.repository import GLib
+
+turn = "key space; sleep 0.5; key space; sleep 0.5; key space; sleep 0.9; key Down; key Return; sleep 1.8"
+steps = ["key Down; key Return; sleep 1.8", "key r; sleep 0.6; key Tab; key Tab; key shift+Tab; sleep 0.6",
+         "key s; sleep 0.5; key s; sleep 0.5", "key t; sleep 1.5; key Tab; key Tab; key Tab; sleep 0.5; key Escape; sleep 0.8"]
+steps += [turn] * 13
+driver = "key() { xdotool key --delay 60 \"$@\"; }; sleep 0.5; " + "; ".join(steps)
+keys = subprocess.Popen(["bash", "-c", driver])
+
+focused = []
+def listen(event):
+    if event.detail1 != 1 or event.source is None:
+        return
+    node = event.source
+    try:
+        states = node.getState()
+        box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        focused.append((node.name, node.getRoleName(), states.contains(pyatspi.STATE_VISIBLE)
+                        and states.contains(pyatspi.STATE_SHOWING), box.width > 0 and box.height > 0))
+    except Exception as e:
+        focused.append(("?", repr(e), False, False))
+def done():
+    if keys.poll() is None:
+        return True
+    pyatspi.Registry.stop()
+    return False
+pyatspi.Registry.registerEventListener(listen, "object:state-changed:focused")
+GLib.timeout_add(200, done)
+pyatspi.Registry.start()
+
+print("focused: %d times, on %d objects" % (len(focused), len(set(f[0] for f in focused))))
+bad = [f for f in focused if not f[0] or not f[2] or not f[3]]
+if keys.returncode != 0:
+    sys.exit("the keys could not be sent")
+if len(focused) < 40:
+    sys.exit("the focus moved %d times only: %r" % (len(focused), focused[:10]))
+if bad:
+    sys.exit("the focus landed on %r" % bad[:10])
 PYTHON
 echo "1 passed, 0 failed"

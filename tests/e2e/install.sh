@@ -59,7 +59,7 @@ english_man=(
     '+|"PAL"'
     '+|("Computer")'
     '+|("Expert")'
-    '+|("A friend")'
+    '+|("A pal")'
     '-|MOI'
     '-|AMI'
     '-|played by one person'
@@ -94,6 +94,7 @@ key_rows=(
     'Key_R|^\.B R$|^\.B R$|<li><b>R</b>|<li><b>R</b>'
     'Key_L|^\.B L$|^\.B L$|<li><b>L</b>|<li><b>L</b>'
     'Key_O|^\.B O$|^\.B O$|<li><b>O</b>|<li><b>O</b>'
+    'Key_Tab Key_Backtab|^\.B Tab$|^\.B Tab$|<li><b>Tab</b>|<li><b>Tab</b>'
     'CTRL+Key_Q|^\.B Ctrl\+Q$|^\.B Ctrl\+Q$|<li><b>Ctrl\+Q</b>|<li><b>Ctrl\+Q</b>'
 )
 pages=("$T/root/usr/share/man/man6/yams.6.gz" "$T/root/usr/share/man/fr/man6/yams.6.gz"

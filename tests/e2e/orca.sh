@@ -4,80 +4,15 @@
 # the game is played by keys. What Orca spoke, from its own log, is checked key by key: the
 # window's name, the dice after each throw, a kept die, the hand, the sheet's cell under the
 # cursor, the placement with the computer's move, the key R, the history panel, a flat review
-# renewed after a throw, "where am I", Tab's round of the controls, A. With "game" as
+# renewed after a throw, "where am I", Tab's round of the controls, A, the statistics' opening
+# and a part of them. With "game" as
 # third argument a whole game follows, to the verdict, then its review (V): each decision one
 # sentence. Nothing is spoken while the game is idle.
 source "$(dirname "$0")/session.bash"
 source "$(dirname "$0")/lib.bash"
 need_tools
 MODE="${3:-turn}"
-PY=/usr/bin/python3
-LAUNCHER=/usr/libexec/at-spi-bus-launcher
-for tool in orca openbox speech-dispatcher espeak-ng "$LAUNCHER"; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        [ -n "${CI:-}${YAMS_E2E_REQUIRED:-}" ] && fail "missing $tool"
-        echo "SKIP: missing $tool (packages orca, speech-dispatcher-espeak-ng, openbox)"; exit 77
-    fi
-done
-# Orca will not start beside another Orca of the same user: another test's may be ending.
-for _ in $(seq 120); do pgrep -u "$(id -u)" -f '^/usr/bin/python3 /usr/bin/orca' >/dev/null 2>&1 || break; sleep 1; done
-if pgrep -u "$(id -u)" -f '^/usr/bin/python3 /usr/bin/orca' >/dev/null 2>&1; then
-    [ -n "${CI:-}${YAMS_E2E_REQUIRED:-}" ] && fail "another orca runs for this user"
-    echo "SKIP: another orca runs for this user"; exit 77
-fi
-
-# A fresh home: Orca's defaults, speech-dispatcher's sound to ALSA's null device, nothing of the
-# player's. Orca's role words follow the locale; the game's own texts are matched, in French.
-export HOME="$SETTINGS/home" XDG_DATA_HOME="$SETTINGS/home/data" XDG_RUNTIME_DIR="$SETTINGS/run"
-mkdir -p "$HOME" "$XDG_DATA_HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/speech-dispatcher" "$SETTINGS/speechd-log"
-chmod 700 "$XDG_RUNTIME_DIR"
-export LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE=
-printf 'pcm.!default { type null }\n' > "$HOME/.asoundrc"
-cat > "$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
-LogLevel 3
-LogDir "$SETTINGS/speechd-log"
-AudioOutputMethod "alsa"
-DefaultModule espeak-ng
-AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
-CONF
-LOG="$SETTINGS/orca.log"
-KEYS="$SETTINGS/keys.txt"
-: > "$KEYS"
-
-start_xvfb
-openbox >/dev/null 2>&1 &
-WM_PID=$!
-"$LAUNCHER" --launch-immediately >/dev/null 2>&1 &
-BUS_PID=$!
-ORCA_PID=""
-stop_orca() {
-    # Orca writes its log as it ends: the test reads it only then.
-    [ -n "$ORCA_PID" ] || return 0
-    kill "$ORCA_PID" 2>/dev/null || true
-    for _ in $(seq 150); do kill -0 "$ORCA_PID" 2>/dev/null || break; sleep 0.1; done
-    # Its own watchdog ends it after ten seconds when speech hangs on the way out.
-    kill -9 "$ORCA_PID" 2>/dev/null || true
-    wait "$ORCA_PID" 2>/dev/null || true
-    ORCA_PID=""
-}
-trap 'stop_orca; cleanup; kill "$WM_PID" "$BUS_PID" 2>/dev/null || true; pkill -u "$(id -u)" -f "speech-dispatcher.*$SETTINGS" 2>/dev/null || true' EXIT
-sleep 0.5
-orca --replace --debug-file="$LOG" >"$SETTINGS/orca.out" 2>&1 &
-ORCA_PID=$!
-disown "$ORCA_PID"
-# Orca is listening once it has its speech (it starts speech-dispatcher on its socket), and a
-# moment after: its log says more only once it ends.
-for _ in $(seq 300); do
-    [ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] && break
-    kill -0 "$ORCA_PID" 2>/dev/null || break
-    sleep 0.1
-done
-sleep 3
-kill -0 "$ORCA_PID" 2>/dev/null || { cat "$SETTINGS/orca.out" >&2; fail "orca did not start"; }
-[ -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ] || fail "orca started no speech"
-
-mark() { printf '%s\t%s\n' "$(date +%H:%M:%S.%6N)" "$1" >> "$KEYS"; }
-press() { mark "$1"; xdotool key "$1"; sleep "${2:-2}"; }
+source "$(dirname "$0")/orca.bash"
 mark start
 start_game '000000\r\n'
 # Orca follows the window the window manager activates.
@@ -134,6 +69,10 @@ fi
 press a 2
 press a 2
 press a 2
+# The statistics open on a few words, then each part alone, by Tab.
+press t 4
+press Tab 2.5
+press Escape 2
 mark over
 stop_orca
 
@@ -204,7 +143,8 @@ if mode == "game":
     verdict = " ".join(s for t, s in spoken if t >= marks[last][0])
     if not re.search(r"gagne|match-nul", verdict):
         failures.append("no verdict spoken: %r" % verdict)
-    # The last one before the verdict's box, as a notification: the box takes the focus.
+    # The last one as a notification, which Orca speaks as it shows: the verdict's box takes the
+    # focus at once.
     placed = sum(1 for t, s in spoken if re.search(r"^(notification )?MOI, .* : \d+, total \d+", s))
     if placed != 14:
         failures.append("%d placements spoken, not 14" % placed)
@@ -223,6 +163,15 @@ for i, name in zip(presses, ("Expert", "Un ami", "Ordinateur")):
     said = " | ".join(between(i))
     if not re.search(r"(Nouvelle partie, adversaire|Adversaire) : %s" % name, said):
         failures.append("after a: nothing like %r in %r" % (name, said))
+roles = [s for t, s in spoken if s.startswith("notification") and not re.search(r"^notification MOI, .* : \d+, total \d+", s)]
+if roles:
+    failures.append("said with a role word: %r" % roles)
+def last(key):
+    return " | ".join(between([i for i, (t, k) in enumerate(marks) if k == key][-1]))
+opening = r"Parties contre l'Ordinateur\. (Aucune partie enregistrée|Parties jouées : \d+, gagnées : \d+, moyenne : [\d,]+)\. \| Parties jouées : \d+\. Gagnées : "
+for key, pattern in (("t", opening), ("Tab", r"Moyenne : MOI ")):
+    if not re.search(pattern, last(key)):
+        failures.append("in the statistics after %s: nothing like %r in %r" % (key, pattern, last(key)))
 if failures:
     sys.exit("\n".join(failures))
 PYTHON

@@ -209,11 +209,11 @@ void TestLanguage::theGameReadsInTheLanguageInstalled_data()
     QTest::newRow("the statistics' tooltip") << "statistics tooltip" << "Statistiques (touche T)" << "Statistics (key T)";
     QTest::newRow("the panel's statistics tooltip") << "panel's statistics tooltip" << "Statistiques (touche T)"
                                                     << "Statistics (key T)";
-    // The French quotes the switch's "Un ami"; the English sentence says "a friend".
+    // The French quotes the switch's "Un ami"; the English sentence says "a pal", as the column's "PAL".
     QTest::newRow("the opponent's tooltip")
         << "opponent tooltip"
         << "Adversaire : Ordinateur, Expert ou Un ami, tout de suite sur une feuille vierge, sinon dès la prochaine partie (touche A)"
-        << "Opponent: Computer, Expert or a friend, at once on a blank sheet, else from the next game (key A)";
+        << "Opponent: Computer, Expert or a pal, at once on a blank sheet, else from the next game (key A)";
     QTest::newRow("an announcement with a value")
         << "announcement" << "Vous avez: 17 points, ou à votre choix ?" << "You have 17 points. Where will you score them?";
     QTest::newRow("a computer move") << "computer move" << "Le CPU marque: 40 Points au Carré"

@@ -53,7 +53,7 @@ private slots:
     void aPlacementIsSaidWithTheComputersMoveOnceItsDiceLie();
     void theKeyRSaysWhatMattersNow_data();
     void theKeyRSaysWhatMattersNow();
-    void theWindowIsAWindowAndTheChartsReadAsText();
+    void theWindowIsAWindowAndTheChartsReadByTheirFigures();
     void aGameOfTwoSaysWhoseTurnDiceAndPlacement();
     void aGameOfTwoSaysItsLastPlacementBeforeTheVerdict();
     void aKeyThatSwitchesOrCannotActSaysSo_data();
@@ -189,6 +189,13 @@ void TestSpeech::aTurnIsSaidStepByStepEachStepOnce()
     QTRY_COMPARE_WITH_TIMEOUT(speaking->text(QAccessible::Name), QStringLiteral("Yams, Table de jeu"),
                               widgets::Notice::kRestMs + 2000);
     QCOMPARE(m_said->count(), 7);
+
+    // Said without taking the focus (before a box), by the notification.
+    auto *notice = f->findChild<widgets::Notice *>(QStringLiteral("Notice"));
+    notice->say(QStringLiteral("Avant la boîte."), false);
+    QCOMPARE(notification->text(QAccessible::Name), QStringLiteral("Avant la boîte."));
+    QVERIFY(speaking->text(QAccessible::Name) != QStringLiteral("Avant la boîte."));
+    QCOMPARE(m_said->count(), 8);
 }
 
 void TestSpeech::theCursorsCellIsSaidInAFewWords()
@@ -283,7 +290,7 @@ void TestSpeech::theKeyRSaysWhatMattersNow()
     QVERIFY2(matches(said().last(), pattern), qPrintable(said().last()));
 }
 
-void TestSpeech::theWindowIsAWindowAndTheChartsReadAsText()
+void TestSpeech::theWindowIsAWindowAndTheChartsReadByTheirFigures()
 {
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(f.get());
     QCOMPARE(window->role(), QAccessible::Window);
@@ -296,7 +303,7 @@ void TestSpeech::theWindowIsAWindowAndTheChartsReadAsText()
         for (QWidget *chart : f->statistics()->findChildren<QWidget *>())
             if (chart->inherits(name)) {
                 QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(chart);
-                QCOMPARE(iface->role(), QAccessible::StaticText);
+                QCOMPARE(iface->role(), QAccessible::Chart);
                 if (chart->accessibleDescription().isEmpty())
                     continue;   // a chart with nothing to show (no game weighed by the advisor)
                 QCOMPARE(iface->text(QAccessible::Name),

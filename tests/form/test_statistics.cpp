@@ -2,6 +2,7 @@
 // what a screen reader reads of its charts, which turns "Conseil" has figures for, and how it fits
 // a laptop's screen.
 #include <QAccessible>
+#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,10 +30,10 @@ QByteArray gamesFile(int games)
     return bytes;
 }
 
+// A chart's figures, which its accessible name reads after its title.
 QString descriptionOf(QWidget *w)
 {
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
-    return iface ? iface->text(QAccessible::Description) : QString();
+    return w->accessibleDescription();
 }
 
 // The screens the game was played on: a 1366 x 768 laptop at scales 1, 1.5 and 2 (as X11 gives
@@ -122,6 +123,7 @@ private slots:
     void followsSavesAndTheErase();
     void aLongHistoryScrollsToItsLatestGames();
     void chartsReadAsTheirData();
+    void aScreenReaderHearsAFewWordsThenEachPartAlone();
     void fitsTheScreenWithTheAdvisorsChart_data();
     void fitsTheScreenWithTheAdvisorsChart();
     void reopensWhereItWasLeftInsideTheScreen();
@@ -226,6 +228,49 @@ void TestStatistics::chartsReadAsTheirData()
     QVERIFY(plot && histogram);
     QCOMPARE(descriptionOf(plot), QStringLiteral("Partie 1 : MOI 112, CPU 87 ; Partie 2 : MOI 95, CPU 140"));
     QCOMPARE(descriptionOf(histogram), QStringLiteral("75 à 99 points : 1 partie ; 100 à 124 points : 1 partie"));
+    // Read once, after the chart's title.
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(plot);
+    QCOMPARE(read->text(QAccessible::Name),
+             QStringLiteral("Totaux des dernières parties : Partie 1 : MOI 112, CPU 87 ; Partie 2 : MOI 95, CPU 140"));
+    QVERIFY(read->text(QAccessible::Description).isEmpty());
+}
+
+void TestStatistics::aScreenReaderHearsAFewWordsThenEachPartAlone()
+{
+    TempWorkDir dir("000000\r\n112087\r\n095140\r\n");
+    TForm1 f;
+    f.show();
+    f.showStatistics();
+    stats::StatisticsWindow *w = f.statistics();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    // A window, not a dialog, which Orca would open by reading every text in it at once.
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(w);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Description),
+             QStringLiteral("Parties contre l'Ordinateur. Parties jouées : 2, gagnées : 1, moyenne : 103,5."));
+    // Tab goes round the parts, each named with its figures; none is a nameless filler.
+    QStringList heard;
+    for (int i = 0; i < 12; ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus && focus->window() == w);
+        QAccessibleInterface *part = QAccessible::queryAccessibleInterface(focus);
+        const QString name = part->text(QAccessible::Name);
+        QVERIFY2(!name.isEmpty() && part->role() != QAccessible::Client && part->role() != QAccessible::Pane,
+                 qPrintable(QStringLiteral("%1 %2").arg(focus->metaObject()->className(), name)));
+        if (heard.contains(name))
+            break;
+        heard << name;
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    QCOMPARE(heard.size(), 6);
+    QVERIFY2(heard.contains(QStringLiteral("Parties jouées : 2. Gagnées : 1    Perdues : 1    Nulles : 0    Taux de victoire : 50,0 %. "
+                                           "Victoires d'affilée : 0 en cours, 1 au plus")),
+             qPrintable(heard.join(QLatin1Char('|'))));
+    QVERIFY2(heard.contains(QStringLiteral("Moyenne : MOI 103,5, CPU 113,5. Meilleur total : MOI 112, CPU 140. "
+                                           "Pire total : MOI 95, CPU 87")),
+             qPrintable(heard.join(QLatin1Char('|'))));
+    QCOMPARE(heard.mid(4), (QStringList{QStringLiteral("Revoir la partie"), QStringLiteral("Fermer")}));
+    QCOMPARE(heard.filter(QStringLiteral("Répartition de vos totaux")).size(), 1);
 }
 
 void TestStatistics::fitsTheScreenWithTheAdvisorsChart_data()
