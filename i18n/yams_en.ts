@@ -1327,6 +1327,34 @@ The cell the sheet&apos;s cursor reached: %1 the row, %2 what the hand scores th
         <extracomment>Tab&apos;s round of the window&apos;s controls: the table of play, and the keys that have no button.</extracomment>
         <translation>Dice tray: Space rolls the dice, 1 to 5 keep or release a die, R repeats, L says the open boxes, O the other column, V reviews the last game</translation>
     </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
