@@ -2,12 +2,14 @@
 #include "stats/StatisticsWindow.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -105,6 +107,38 @@ void makePart(QWidget *w)
     w->setProperty(kPart, true);
     w->setFocusPolicy(Qt::TabFocus);
 }
+
+// Where Tab is, for the eyes: a thin yellow frame around the part, laid over it.
+class FocusRing : public QWidget
+{
+public:
+    explicit FocusRing(QWidget *window) : QWidget(window)
+    {
+        setObjectName(QStringLiteral("focusRing"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+    void follow(QWidget *part)
+    {
+        if (!part) {
+            hide();
+            return;
+        }
+        setParent(part->parentWidget());
+        setGeometry(part->geometry());   // inside it: its box may end where it does
+        show();
+        raise();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(255, 255, 0, 200), 1.5));
+        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
+    }
+};
 
 // Asks for the whole of what it shows: the window, not the scroll area, decides how much of it
 // the screen has room for.
@@ -232,6 +266,12 @@ StatisticsWindow::StatisticsWindow(QWidget *parent)
     connect(review, &QPushButton::clicked, this, [this] { emit reviewAsked(0); });
     connect(m_lostPlot, &LostPlot::turnClicked, this, &StatisticsWindow::reviewAsked);
     setTabOrder(review, close);   // as they lie, left to right
+    // The parts and charts take the focus from Tab only: the ring shows where it is.
+    auto *ring = new FocusRing(this);   // always inside the window, which deletes it
+    connect(qApp, &QApplication::focusChanged, ring, [this, ring](QWidget *, QWidget *now) {
+        const bool part = now && now->window() == this && now->focusPolicy() == Qt::TabFocus;
+        ring->follow(part ? now : nullptr);
+    });
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 12);

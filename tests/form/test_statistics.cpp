@@ -260,6 +260,12 @@ void TestStatistics::aScreenReaderHearsAFewWordsThenEachPartAlone()
         if (heard.contains(name))
             break;
         heard << name;
+        // A part, which the eyes find by its yellow ring.
+        if (focus->focusPolicy() == Qt::TabFocus) {
+            auto *ring = w->findChild<QWidget *>(QStringLiteral("focusRing"));
+            QVERIFY(ring && ring->isVisible() && ring->parentWidget() == focus->parentWidget());
+            QCOMPARE(ring->geometry(), focus->geometry());
+        }
         QTest::keyClick(focus, Qt::Key_Tab);
     }
     QCOMPARE(heard.size(), 6);
