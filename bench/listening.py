@@ -17,8 +17,10 @@ def seconds(text):
     if text not in _durations:
         wav = subprocess.run(["espeak-ng", "-v", "fr", "-s", rate, "--stdout", "--", text],
                              check=True, capture_output=True).stdout
+        # Written to a pipe, the header cannot know the length: the samples after it tell.
         with wave.open(io.BytesIO(wav)) as w:
-            _durations[text] = w.getnframes() / w.getframerate()
+            rate_hz, width, channels = w.getframerate(), w.getsampwidth(), w.getnchannels()
+        _durations[text] = (len(wav) - 44) / (rate_hz * width * channels)
     return _durations[text]
 
 
