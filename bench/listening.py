@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """What Orca spoke in the games of bench/listening.sh: keys pressed, characters spoken and seconds
 of speech at the default rate (each utterance synthesized by espeak-ng, as speech-dispatcher's
-module does, and its length taken), the score sheet's share among them.
+module does, and its length taken), the score sheet's share among them; then the same as key=value
+lines, with the second build's means against the first's.
 Usage: listening.py RATE NAME=OUT [NAME=OUT ...]   (OUT as given to listening-game.sh)"""
 import io
 import re
@@ -55,3 +56,16 @@ for arg in sys.argv[2:]:
 print("%-10s %5s %9s %9s %9s %7s" % ("build", "keys", "chars", "seconds", "sheet s", "sheet %"))
 for name, keys, chars, total, sheet, sheet_chars in rows:
     print("%-10s %5d %9d %9.1f %9.1f %6.0f%%" % (name, keys, chars, total, sheet, 100 * sheet / total if total else 0))
+# The same as key=value lines, and the second build against the first.
+for name, keys, chars, total, sheet, sheet_chars in rows:
+    key = name.replace("-", "_")
+    print("%s_keys=%d\n%s_chars=%d\n%s_seconds=%.1f\n%s_sheet_seconds=%.1f" % (key, keys, key, chars, key, total, key, sheet))
+sides = {}
+for row in rows:
+    sides.setdefault(row[0].split("-")[0], []).append(row)
+if len(sides) == 2:
+    (_, a), (_, b) = sides.items()
+    mean = lambda side, i: sum(r[i] for r in side) / len(side)
+    if all(mean(a, i) for i in (2, 3, 4)):
+        print("chars_ratio=%.2f\nseconds_ratio=%.2f\nsheet_ratio=%.2f"
+              % tuple(mean(b, i) / mean(a, i) for i in (2, 3, 4)))

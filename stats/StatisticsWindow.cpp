@@ -43,6 +43,14 @@ QString decimal(double v)
     return game::numberLocale().toString(v, 'f', 1);
 }
 
+// The rows of the table of totals, as shown and as read.
+//: A row of the table of totals: the average game total.
+const char *const kTotalsRows[3] = {QT_TRANSLATE_NOOP("Statistics", "Moyenne"),
+                                    //: A row of the table of totals: the highest game total.
+                                    QT_TRANSLATE_NOOP("Statistics", "Meilleur total"),
+                                    //: A row of the table of totals: the lowest game total.
+                                    QT_TRANSLATE_NOOP("Statistics", "Pire total")};
+
 QString none()
 {
     //: Stands for a figure there is none of (an average, a best total, the share of games won):
@@ -206,14 +214,8 @@ StatisticsWindow::StatisticsWindow(QWidget *parent)
     //: Heads the computer's column, as on the score sheet.
     m_cpuHeading = label(QCoreApplication::translate("Statistics", "CPU"), m_totals, 14, "color: rgb(0,255,255);");
     table->addWidget(m_cpuHeading, 0, 2);
-    //: A row of the table of totals: the average game total.
-    static const char *const rows[3] = {QT_TRANSLATE_NOOP("Statistics", "Moyenne"),
-                                        //: A row of the table of totals: the highest game total.
-                                        QT_TRANSLATE_NOOP("Statistics", "Meilleur total"),
-                                        //: A row of the table of totals: the lowest game total.
-                                        QT_TRANSLATE_NOOP("Statistics", "Pire total")};
     for (int r = 0; r < 3; ++r) {
-        table->addWidget(label(QCoreApplication::translate("Statistics", rows[r]), m_totals), r + 1, 0);
+        table->addWidget(label(QCoreApplication::translate("Statistics", kTotalsRows[r]), m_totals), r + 1, 0);
         for (int c = 0; c < 2; ++c) {
             m_table[r][c] = label(QString(), m_totals, 13, "color: white;");
             table->addWidget(m_table[r][c], r + 1, c + 1);
@@ -378,13 +380,12 @@ void StatisticsWindow::nameParts()
     const QString then = QCoreApplication::translate("Statistics", ". ");
     m_results->setAccessibleName(QStringList{m_played->text(), m_outcomes->text(), m_streaks->text()}.join(then));
     // The table of totals row by row: "Moyenne : MOI 215,3, CPU 203,0".
-    static const char *const rows[3] = {"Moyenne", "Meilleur total", "Pire total"};
     QStringList table;
     for (int r = 0; r < 3; ++r)
         //: A row of the table of totals as a screen reader reads it: %1 the row ("Moyenne"),
         //: %2 the player's column's head (MOI), %3 its figure, %4 and %5 the other column's.
         table << QCoreApplication::translate("Statistics", "%1 : %2 %3, %4 %5")
-                     .arg(QCoreApplication::translate("Statistics", rows[r]),
+                     .arg(QCoreApplication::translate("Statistics", kTotalsRows[r]),
                           QCoreApplication::translate("Statistics", "MOI"), m_table[r][0]->text(), m_cpuHeading->text(),
                           m_table[r][1]->text());
     m_totals->setAccessibleName(table.join(then));
