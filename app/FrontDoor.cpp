@@ -7,13 +7,20 @@
 #include <QThread>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <cstring>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #endif
 
@@ -58,64 +65,192 @@ QString frontDoorName(const QString &folder)
 
 QStringList frontDoorNames(const QString &folder)
 {
+#ifdef Q_OS_UNIX
     const QString first = frontDoorName(folder);
     if (first.isEmpty())
         return {};
     return {first, first + QStringLiteral(".1"), first + QStringLiteral(".2")};
+#else
+    Q_UNUSED(folder);
+    return {};   // no local sockets to knock on
+#endif
 }
 
-FrontDoor::FrontDoor(const QString &folder, QWidget *window)
-    : QObject(nullptr), m_server(new QLocalServer(this)), m_window(window)
+#ifdef Q_OS_UNIX
+namespace {
+// A caller gone before the answer must not end the game with SIGPIPE.
+#ifdef MSG_NOSIGNAL
+constexpr int kSendFlags = MSG_NOSIGNAL;
+#else
+constexpr int kSendFlags = 0;
+#endif
+
+bool addressOf(const QString &name, sockaddr_un &address)
 {
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    const QByteArray path = QFile::encodeName(name);
+    std::memset(&address, 0, sizeof address);
+    if (path.isEmpty() || size_t(path.size()) >= sizeof address.sun_path)
+        return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    return true;
+}
+
+// A stream socket that no program the game opens inherits, and that never blocks the game.
+int openSocket()
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
+        return -1;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fcntl(fd, F_SETFD, FD_CLOEXEC) != 0 || flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Waits until fd is ready for events or the deadline passes.
+bool waitFor(int fd, short events, const QDeadlineTimer &deadline)
+{
+    for (;;) {
+        pollfd watched{fd, events, 0};
+        const int rc = ::poll(&watched, 1, int(std::max<qint64>(0, deadline.remainingTime())));
+        if (rc > 0)
+            return true;
+        if (rc == 0 || errno != EINTR)
+            return false;
+    }
+}
+} // namespace
+
+// One caller at the door: it has a second to say its one short line.
+class FrontDoor::Caller : public QObject
+{
+public:
+    Caller(int fd, FrontDoor *door) : QObject(door), m_fd(fd), m_door(door), m_notifier(fd, QSocketNotifier::Read, this)
+    {
+        ++m_door->m_callers;
+        connect(&m_notifier, &QSocketNotifier::activated, this, &Caller::read);
+        QTimer::singleShot(kCallerMs, this, &Caller::leave);
+    }
+    ~Caller() override
+    {
+        ::close(m_fd);
+        --m_door->m_callers;
+    }
+
+private:
+    void read()
+    {
+        char chunk[kLineMax];
+        const ssize_t got = ::recv(m_fd, chunk, sizeof chunk, 0);
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+            return;
+        if (got <= 0) {
+            leave();   // hung up, or the line broke
+            return;
+        }
+        m_line.append(chunk, qsizetype(got));
+        const qsizetype end = m_line.indexOf('\n');
+        if (end < 0) {
+            if (m_line.size() >= kLineMax)
+                leave();   // no knock is this long
+            return;
+        }
+        const bool knock = m_line.left(end + 1) == kKnock;
+        if (knock)
+            ::send(m_fd, kAnswer.constData(), size_t(kAnswer.size()), kSendFlags);
+        leave();
+        // Coming to the front runs the event loop (the window system's sync): so it comes once the
+        // caller is answered and let go.
+        if (knock)
+            QTimer::singleShot(0, m_door, &FrontDoor::answer);
+    }
+    void leave()
+    {
+        m_notifier.setEnabled(false);
+        deleteLater();
+    }
+
+    const int m_fd;
+    FrontDoor *const m_door;
+    QSocketNotifier m_notifier;
+    QByteArray m_line;
+};
+#endif
+
+FrontDoor::FrontDoor(const QString &folder, QWidget *window) : QObject(nullptr), m_window(window)
+{
+#ifdef Q_OS_UNIX
     // Only the game holding the folder's lock opens its door, so a socket left there is a
     // crashed game's. A name something else holds (a folder) is passed for the next.
     for (const QString &name : frontDoorNames(folder)) {
-        if (QFileInfo(name).isDir())
+        sockaddr_un address;
+        if (QFileInfo(name).isDir() || !addressOf(name, address))
             continue;
-        QLocalServer::removeServer(name);
-        if (m_server->listen(name))
+        const int fd = openSocket();
+        if (fd < 0)
+            return;
+        QFile::remove(name);
+        // The runtime folder is the player's alone; the socket is too, as a second guard.
+        const bool bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+        if (bound && ::chmod(address.sun_path, S_IRUSR | S_IWUSR) == 0 && ::listen(fd, 2 * kMaxCallers) == 0) {
+            m_socket = fd;
+            m_name = name;
             break;
-    }
-    connect(m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-            if (m_callers >= kMaxCallers) {
-                socket->abort();
-                socket->deleteLater();
-                continue;
-            }
-            ++m_callers;
-            connect(socket, &QObject::destroyed, this, [this] { --m_callers; });
-            socket->setReadBufferSize(kLineMax);
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] { admit(socket); });
-            QTimer::singleShot(kCallerMs, socket, [socket] {
-                socket->abort();
-                socket->deleteLater();
-            });
         }
-    });
+        ::close(fd);
+        if (bound)
+            QFile::remove(name);
+    }
+    if (m_socket < 0)
+        return;
+    m_notifier = new QSocketNotifier(m_socket, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &FrontDoor::acceptCallers);
+#else
+    Q_UNUSED(folder);
+#endif
 }
 
-void FrontDoor::admit(QLocalSocket *socket)
+FrontDoor::~FrontDoor()
 {
-    if (!socket->canReadLine()) {
-        if (socket->bytesAvailable() >= kLineMax) {
-            socket->abort();   // no knock is this long
-            socket->deleteLater();
+    // The callers first, while the door they count on is whole.
+    const QObjectList callers = children();
+    qDeleteAll(callers);
+#ifdef Q_OS_UNIX
+    if (m_socket >= 0) {
+        ::close(m_socket);
+        QFile::remove(m_name);
+    }
+#endif
+}
+
+void FrontDoor::acceptCallers()
+{
+#ifdef Q_OS_UNIX
+    for (;;) {
+        const int fd = ::accept(m_socket, nullptr, nullptr);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                // Out of files, say: the caller waits in line; the door listens again in a moment
+                // rather than spinning on it.
+                m_notifier->setEnabled(false);
+                QTimer::singleShot(kRetryMs, m_notifier, [notifier = m_notifier] { notifier->setEnabled(true); });
+            }
+            return;
         }
-        return;
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (m_callers >= kMaxCallers || ::fcntl(fd, F_SETFD, FD_CLOEXEC) != 0 || flags < 0
+            || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0) {
+            ::close(fd);
+            continue;
+        }
+        new Caller(fd, this);
     }
-    const bool knock = socket->readLine(kLineMax) == kKnock;
-    if (knock) {
-        socket->write(kAnswer);
-        socket->flush();
-    }
-    socket->disconnectFromServer();
-    // Coming to the front runs the event loop (the window system's sync), where a socket whose
-    // caller has gone is deleted: so it comes once the socket is answered and let go.
-    if (knock)
-        QTimer::singleShot(0, this, &FrontDoor::answer);
+#endif
 }
 
 void FrontDoor::setWindow(QWidget *window)
@@ -125,7 +260,7 @@ void FrontDoor::setWindow(QWidget *window)
 
 bool FrontDoor::listening() const
 {
-    return m_server->isListening();
+    return m_socket >= 0;
 }
 
 void FrontDoor::answer()
@@ -163,8 +298,55 @@ void FrontDoor::comeToFront()
         });
 }
 
+#ifdef Q_OS_UNIX
+namespace {
+enum class Knock { Unanswered, Answered, Refused };
+
+Knock knockAt(const QString &name, const QDeadlineTimer &deadline)
+{
+    sockaddr_un address;
+    if (!addressOf(name, address))
+        return Knock::Unanswered;
+    const int fd = openSocket();
+    if (fd < 0)
+        return Knock::Unanswered;
+    auto answer = [&] {
+        // Refused (no game behind a crashed game's socket) or a full line of callers: knock again.
+        if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+            if (errno != EINPROGRESS || !waitFor(fd, POLLOUT, deadline))
+                return Knock::Unanswered;
+            int error = 0;
+            socklen_t size = sizeof error;
+            if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0)
+                return Knock::Unanswered;
+        }
+        // Let go before it was heard (too many callers at once): knock again too.
+        if (::send(fd, kKnock.constData(), size_t(kKnock.size()), kSendFlags) != ssize_t(kKnock.size()))
+            return Knock::Unanswered;
+        QByteArray line;
+        while (!line.contains('\n') && line.size() < kLineMax && waitFor(fd, POLLIN, deadline)) {
+            char chunk[kLineMax];
+            const ssize_t got = ::recv(fd, chunk, sizeof chunk, 0);
+            if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+                continue;
+            if (got <= 0)
+                return Knock::Unanswered;
+            line.append(chunk, qsizetype(got));
+        }
+        if (!line.contains('\n'))
+            return Knock::Unanswered;
+        return line.left(line.indexOf('\n') + 1) == kAnswer ? Knock::Answered : Knock::Refused;
+    };
+    const Knock result = answer();
+    ::close(fd);
+    return result;
+}
+} // namespace
+#endif
+
 bool bringToFront(const QString &folder, int waitMs)
 {
+#ifdef Q_OS_UNIX
     const QStringList names = frontDoorNames(folder);
     if (names.isEmpty())
         return false;
@@ -173,22 +355,19 @@ bool bringToFront(const QString &folder, int waitMs)
         for (const QString &name : names) {
             if (!QFileInfo::exists(name) || QFileInfo(name).isDir())
                 continue;
-            QLocalSocket socket;
-            socket.connectToServer(name);
-            if (!socket.waitForConnected(int(deadline.remainingTime())))
-                continue;
-            socket.write(kKnock);
-            if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
-                return false;
-            while (!socket.canReadLine() && socket.waitForReadyRead(int(deadline.remainingTime()))) {
+            switch (knockAt(name, deadline)) {
+            case Knock::Answered: return true;
+            case Knock::Refused: return false;
+            case Knock::Unanswered: break;
             }
-            if (socket.canReadLine())
-                return socket.readLine(kLineMax) == kAnswer;
-            // Let go unanswered (too many callers at once): knock again.
         }
         if (deadline.remainingTime() > kRetryMs)
             QThread::msleep(kRetryMs);
     } while (!deadline.hasExpired() && deadline.remainingTime() > kRetryMs);
+#else
+    Q_UNUSED(folder);
+    Q_UNUSED(waitMs);
+#endif
     return false;
 }
 

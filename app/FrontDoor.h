@@ -1,6 +1,9 @@
 // One game per data folder, brought to the front when started again: the game on a folder
 // listens on a local socket private to the player; a second start on the same folder asks it to
-// come to the front and leaves without a word.
+// come to the front and leaves without a word. The socket is a plain one watched by Qt Core's
+// notifier: Qt Network and the libraries it brings would cost every start for a knock that
+// seldom comes. Where there are no local sockets (not Unix), there is no door: the folder's lock
+// alone keeps a second game off.
 #pragma once
 
 #include <QObject>
@@ -8,8 +11,7 @@
 #include <QString>
 #include <QStringList>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 class QWidget;
 
 namespace app {
@@ -30,6 +32,7 @@ class FrontDoor : public QObject
     Q_OBJECT
 public:
     explicit FrontDoor(const QString &folder, QWidget *window = nullptr);
+    ~FrontDoor() override;
     // The window that comes to the front from now on.
     void setWindow(QWidget *window);
     bool listening() const;
@@ -39,11 +42,14 @@ signals:
     void knocked();
 
 private:
-    void admit(QLocalSocket *socket);
+    class Caller;
+    void acceptCallers();
     void answer();
     void comeToFront();
 
-    QLocalServer *m_server;
+    int m_socket = -1;
+    QString m_name;                        // the socket's file, removed when the door closes
+    QSocketNotifier *m_notifier = nullptr;
     QPointer<QWidget> m_window;
     int m_triesLeft = 0;
     int m_callers = 0;      // connected, not let go yet

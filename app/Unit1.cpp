@@ -14,6 +14,7 @@
 #include "app/Accessibility.h"
 #include "app/Conductor.h"
 #include "app/Keys.h"
+#include "app/StartMarks.h"
 #include "art/Art.h"
 #include "dice/FacePictures.h"
 #include "dice/PlayerThrow.h"
@@ -51,8 +52,10 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     hooks().OpenUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
     app::installAccessibility();
     createControls();
+    app::startMark("controls");
     app::nameControls(this);
     createSubsystems();
+    app::startMark("subsystems");
     connectSubsystems();
     connectControls();
     connectFollowers();
@@ -210,6 +213,7 @@ void TForm1::FormShow(QObject *)
     // The history of the first game's opponent.
     m_history->setOpponent(opponent::rivalFor(m_opponentSwitch->chosen()));
     m_history->load();
+    app::startMark("history_loaded");
 }
 
 void TForm1::FormActivate(QObject *)
@@ -225,6 +229,7 @@ void TForm1::FormActivate(QObject *)
     m_coach->restore();
     m_opponentSwitch->restore();
     m_preview->restore();
+    app::startMark("game_started");
 }
 
 void TForm1::startGame()

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QLocale>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QTranslator>
 #include <csignal>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "app/BuildInfo.h"
 #include "app/CommandLine.h"
 #include "app/FrontDoor.h"
+#include "app/StartMarks.h"
 #include "app/StartUp.h"
 #include "game/DataFolder.h"
 #include "game/Language.h"
@@ -80,6 +82,7 @@ void noDisplayHandler(QtMsgType type, const QMessageLogContext &context, const Q
 
 int main(int argc, char **argv)
 {
+    app::startMarksBegin();
 #ifdef SIGXFSZ
     // Past a file-size limit a write fails, as on a full disk, and the game copes (the table is
     // kept in memory, not cached); the signal's default would kill the game and its open game.
@@ -101,11 +104,13 @@ int main(int argc, char **argv)
     g_noDisplayLanguage = chosenLanguage(asked.language());
     g_qtHandler = qInstallMessageHandler(noDisplayHandler);
     TApplication app(argc, argv);
+    app::startMark("application");
     qInstallMessageHandler(g_qtHandler);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     nameTheApplication();
     QGuiApplication::setDesktopFileName(QString::fromLatin1(app::kAppId));
     installTexts(asked.language(), true);
+    app::startMark("texts");
 
     const QString given = asked.dataFolder();
     const QString folder = given.isEmpty() ? game::defaultDataFolder() : given;
@@ -113,15 +118,19 @@ int main(int argc, char **argv)
     const app::Opened opened = app::openForPlay(folder, game::shippedDataFolder());
     if (!opened.data)
         return opened.exitCode;
+    app::startMark("data_folder");
 
     try {
         TForm1 Form1;
+        app::startMark("window_built");
         // A second start on the folder brings this window to the front instead (or the start-up
         // box it shows first).
         if (opened.door)
             opened.door->setWindow(&Form1);
         Form1.show();
         Form1.activateWindow();
+        app::startMark("window_shown");
+        QTimer::singleShot(0, &Form1, [] { app::startMark("event_loop"); });
         return app.exec();
     } catch (const std::exception &e) {
         TApplication::ShowException(QString::fromLocal8Bit(e.what()));

@@ -5,6 +5,7 @@
 // Usage: bench_bare_window N
 // Prints "bare widgets=N style=NAME" on stderr once shown, to check the count matches.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -13,9 +14,21 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+// With YAMS_START_MARKS set, the same marks as the game's, for the split of a start.
+QElapsedTimer g_clock;
+void mark(const char *label)
+{
+    if (qEnvironmentVariableIsSet("YAMS_START_MARKS"))
+        std::fprintf(stderr, "bare start: %s %.1f ms\n", label, double(g_clock.nsecsElapsed()) / 1e6);
+}
+} // namespace
+
 int main(int argc, char **argv)
 {
+    g_clock.start();
     QApplication app(argc, argv);
+    mark("application");
     const int wanted = argc > 1 ? std::atoi(argv[1]) : 0;
     if (wanted < 1) {
         std::fprintf(stderr, "usage: bench_bare_window N (N widgets in the window, N >= 1)\n");
@@ -44,7 +57,10 @@ int main(int argc, char **argv)
         w->setGeometry(cell);
     }
 
+    mark("window built");
     window.show();
+    mark("window shown");
+    QTimer::singleShot(0, &window, [] { mark("event loop"); });
     QTimer::singleShot(0, &window, [&] {
         std::fprintf(stderr, "bare widgets=%lld style=%s\n",
                      static_cast<long long>(window.findChildren<QWidget *>().size()),

@@ -182,6 +182,10 @@ private slots:
         window.show();
         app::FrontDoor door(folder, &window);
         QVERIFY(door.listening());
+        // Whatever the umask, nobody but the player may knock.
+        const QFileInfo socket(app::frontDoorName(folder));
+        QCOMPARE(socket.permissions() & ~(QFile::ReadUser | QFile::ReadOwner | QFile::WriteUser | QFile::WriteOwner),
+                 QFile::Permissions());
         QSignalSpy knocked(&door, &app::FrontDoor::knocked);
         for (const QString &name : {folder, tmp.filePath(QStringLiteral("lien"))}) {
             // The second start waits for its answer: it cannot share the game's thread here.
