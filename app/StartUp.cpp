@@ -11,7 +11,8 @@ namespace app {
 
 Opened openForPlay(const QString &folder, const QString &shipped)
 {
-    game::DataFolder data = game::openDataFolder(folder, shipped);
+    // The shipped files wait for the window's first picture.
+    game::DataFolder data = game::openDataFolder(folder, shipped, game::TakeOver::Nobody, game::ShippedCopy::Later);
     // A lock naming another computer may be this one's under an older name: a game open here
     // answers the knock, and nobody need be asked.
     if (data.status == game::DataFolder::Status::InUse && !data.otherComputer.isEmpty() && bringToFront(data.path, 1000))
@@ -28,7 +29,7 @@ Opened openForPlay(const QString &folder, const QString &shipped)
                    QMessageBox::Yes | QMessageBox::No)
             != QMessageBox::Yes)
             return {};
-        data = game::openDataFolder(folder, shipped, game::TakeOver::OtherComputer);
+        data = game::openDataFolder(folder, shipped, game::TakeOver::OtherComputer, game::ShippedCopy::Later);
     }
     if (data.status == game::DataFolder::Status::InUse) {
         // The player wants the game that is already open: it comes to the front.

@@ -15,6 +15,7 @@
 #include "app/Conductor.h"
 #include "match/Match.h"
 #include "game/Language.h"
+#include "game/ShippedFiles.h"
 #include "history/GamesLog.h"
 #include "history/History.h"
 #include "opponent/OpponentSwitch.h"
@@ -31,6 +32,7 @@ const QString kAboutPage = QStringLiteral("APropos.html");
 // missing (a page the player removed, an older folder).
 QString pageIn(const QString &folder, const QString &frenchName)
 {
+    game::readyShippedFiles();
     const QString page = QDir(folder).filePath(game::pageName(frenchName, game::currentLanguage()));
     return QFileInfo::exists(page) ? page : QDir(folder).filePath(frenchName);
 }

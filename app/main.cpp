@@ -14,12 +14,14 @@
 #include "app/Application.h"
 #include "app/BuildInfo.h"
 #include "app/CommandLine.h"
+#include "app/FirstPicture.h"
 #include "app/FrontDoor.h"
 #include "app/StartMarks.h"
 #include "app/StartUp.h"
 #include "game/DataFolder.h"
 #include "game/Language.h"
 #include "game/Settings.h"
+#include "game/ShippedFiles.h"
 #include "app/Unit1.h"
 #include "widgets/controls.h"
 
@@ -130,6 +132,11 @@ int main(int argc, char **argv)
         Form1.show();
         Form1.activateWindow();
         app::startMark("window_shown");
+        app::afterFirstPicture(&Form1, [] {
+            app::startMark("first_picture");
+            game::readyShippedFiles();
+            app::startMark("shipped_files");
+        });
         QTimer::singleShot(0, &Form1, [] { app::startMark("event_loop"); });
         return app.exec();
     } catch (const std::exception &e) {

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <utility>
 
+#include "game/ShippedFiles.h"
 #include "widgets/controls.h"
 #include "art/Art.h"
 #include "art/Paint.h"
@@ -16,6 +17,7 @@ FacePictures::FacePictures(const QString &folder, QObject *parent) : QObject(par
 
 bool FacePictures::show(TImage *die, int f)
 {
+    game::readyShippedFiles();
     const QDir folder(m_folder);
     const QString face = QString::number(f);
     const QString file = face + QStringLiteral(".BMP");
@@ -44,6 +46,7 @@ QImage FacePictures::picture(int f, int scale) const
 {
     if (f < 1 || f > 6)
         return {};
+    game::readyShippedFiles();
     // Read as a die reads it, so that a file cut short is refused here too.
     TImage reader;
     const QDir folder(m_folder);

@@ -120,7 +120,7 @@ QString shippedDataFolder()
     return QString();
 }
 
-DataFolder openDataFolder(const QString &folder, const QString &shipped, TakeOver takeOver)
+DataFolder openDataFolder(const QString &folder, const QString &shipped, TakeOver takeOver, ShippedCopy copy)
 {
     DataFolder result;
     result.path = QDir(folder).absolutePath();
@@ -133,7 +133,10 @@ DataFolder openDataFolder(const QString &folder, const QString &shipped, TakeOve
         return result;
     }
 
-    copyShippedFiles(result.path, shipped, kShippedFiles);
+    if (copy == ShippedCopy::Later)
+        copyShippedFilesLater(result.path, shipped, kShippedFiles);
+    else
+        copyShippedFiles(result.path, shipped, kShippedFiles);
     // A new player starts with the header line, as the game always shipped its history.
     if (created) {
         QSaveFile scores(QDir(result.path).filePath(QStringLiteral("Scores.txt")));

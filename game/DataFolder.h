@@ -42,6 +42,8 @@ struct DataFolder
 
 // Whose lock openDataFolder may take over besides those of games that have ended on this computer.
 enum class TakeOver { Nobody, OtherComputer };
+// When the shipped files are copied: before openDataFolder returns, or by readyShippedFiles().
+enum class ShippedCopy { Now, Later };
 
 // Makes folder ready to play in: created when missing (then with a history holding its header
 // line), its die faces and help pages copied from shipped as copyShippedFiles says, and locked.
@@ -50,6 +52,7 @@ enum class TakeOver { Nobody, OtherComputer };
 // taken over; so is another computer's when takeOver says so. In a folder that takes no new file a
 // lock protects nothing (no game can save there): the game plays without one. Only regular files
 // are read: a die face or help page that is anything else is replaced by the shipped one.
-DataFolder openDataFolder(const QString &folder, const QString &shipped, TakeOver takeOver = TakeOver::Nobody);
+DataFolder openDataFolder(const QString &folder, const QString &shipped, TakeOver takeOver = TakeOver::Nobody,
+                          ShippedCopy copy = ShippedCopy::Now);
 
 } // namespace game

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
+#include <optional>
+#include <utility>
 
 #include "game/Bitmap.h"
 
@@ -77,6 +79,14 @@ bool writeRecord(const QString &path, const Record &record, const QStringList &n
     return false;
 }
 
+struct Waiting
+{
+    QString folder, shipped;
+    QStringList names;
+};
+// Only the game's thread copies and reads the shipped files.
+std::optional<Waiting> g_waiting;
+
 bool isFace(const QString &name)
 {
     return name.endsWith(QStringLiteral(".BMP"), Qt::CaseInsensitive);
@@ -117,6 +127,19 @@ void copyShippedFiles(const QString &folder, const QString &shipped, const QStri
     }
     if (record != copied)
         writeRecord(recordPath, record, names);
+}
+
+void copyShippedFilesLater(const QString &folder, const QString &shipped, const QStringList &names)
+{
+    g_waiting = Waiting{folder, shipped, names};
+}
+
+void readyShippedFiles()
+{
+    if (!g_waiting)
+        return;
+    const Waiting copy = *std::exchange(g_waiting, std::nullopt);
+    copyShippedFiles(copy.folder, copy.shipped, copy.names);
 }
 
 } // namespace game

@@ -19,4 +19,12 @@ inline constexpr char kCopiedRecord[] = ".yams-copies.sha256";
 // kCopiedRecord.
 void copyShippedFiles(const QString &folder, const QString &shipped, const QStringList &names);
 
+// The same copy, made later: reading and checking every shipped file costs a start more than its
+// first picture does. It is made by the first readyShippedFiles(), which whoever reads a shipped
+// file calls first, and which the game calls once its window is up. A copy asked for later
+// replaces one still waiting.
+void copyShippedFilesLater(const QString &folder, const QString &shipped, const QStringList &names);
+// Makes the copy waiting, if any; returns at once when none waits.
+void readyShippedFiles();
+
 } // namespace game

@@ -6,6 +6,8 @@
 #include "app/Unit1.h"
 #include "widgets/BankImg.h"
 #include "dice/Throw.h"
+#include "game/ShippedFiles.h"
+#include "art/Art.h"
 #include "tests/testsupport.h"
 
 namespace {
@@ -62,6 +64,7 @@ private slots:
     void refusedClicksOnTheSheetChangeNothing();
     void throwDuringTheComputersTurnIsHeldUntilItCloses();
     void missingFaceIsReportedOnceAndTheDieStillLands();
+    void aFirstThrowReadsTheFacesStillWaitingToBeCopied();
     void aFaceCutShortIsDrawnByTheGameAndSaid_data();
     void aFaceCutShortIsDrawnByTheGameAndSaid();
     void aDeletedFolderIsSaidOnceByItsNameAndTheDiceStillLand();
@@ -548,6 +551,28 @@ void TestPlayerTurn::throwDuringTheComputersTurnIsHeldUntilItCloses()
     QCOMPARE(m_seedsAsked, 1);
     for (int i = 1; i <= 5; ++i)
         QVERIFY(f->dieTimer(i)->isActive());
+}
+
+// A new player's faces are copied once the window is up: a throw that comes first copies them
+// itself, and shows the folder's faces without a word about missing files.
+void TestPlayerTurn::aFirstThrowReadsTheFacesStillWaitingToBeCopied()
+{
+    QTemporaryDir shipped;
+    QVERIFY(art::writeFaceFiles(shipped.path()));
+    QStringList faces;
+    for (int i = 1; i <= 6; ++i) {
+        faces << QStringLiteral("%1.BMP").arg(i);
+        QVERIFY(QFile::remove(f.dir().file(faces.constLast())));
+    }
+    game::copyShippedFilesLater(f.dir().path(), shipped.path(), faces);
+    BoxAnswerer answerer({QMessageBox::Ok});
+    f->LanceDClick();
+    setThrowFaces(1, QStringLiteral("32516"));
+    landAll();
+    for (const auto &[die, face] : {std::pair{1, "3"}, {2, "2"}, {3, "5"}, {4, "1"}, {5, "6"}})
+        QVERIFY(showsFace(die, QString::fromLatin1(face)));
+    deliverPosted();
+    QVERIFY(answerer.texts.isEmpty());
 }
 
 void TestPlayerTurn::missingFaceIsReportedOnceAndTheDieStillLands()

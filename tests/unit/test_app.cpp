@@ -79,6 +79,7 @@ private slots:
     void aBitmapIsSoundWhenItsSizeAgreesWithItsHeaders();
     void aNewFolderGetsTheShippedFilesAndAHistoryHeader();
     void anExistingFolderKeepsItsHistoryAndThePlayersFaces();
+    void aCopyLeftForLaterIsMadeOnceByTheFirstReader();
     void aNewVersionReplacesOnlyWhatTheGameCopied_data();
     void aNewVersionReplacesOnlyWhatTheGameCopied();
     void oneGameAtATimePerFolderAndACrashedOnesLockIsTakenOver();
@@ -300,6 +301,27 @@ void TestApp::aNewFolderGetsTheShippedFilesAndAHistoryHeader()
     QCOMPARE(read(QDir(folder).filePath(QStringLiteral("Scores.txt"))), QByteArray("000000\r\n"));
     QCOMPARE(read(QDir(folder).filePath(QStringLiteral("4.BMP"))), QByteArray("shipped 4.BMP"));
     QCOMPARE(read(QDir(folder).filePath(QStringLiteral("Talvane.html"))), QByteArray("shipped Talvane.html"));
+}
+
+// A start leaves the shipped files for after its first picture; the history is there at once.
+void TestApp::aCopyLeftForLaterIsMadeOnceByTheFirstReader()
+{
+    QTemporaryDir tmp;
+    const QString shipped = tmp.filePath(QStringLiteral("shipped"));
+    ship(shipped, QDateTime::currentDateTime().addDays(-1));
+    const QString folder = tmp.filePath(QStringLiteral("yams"));
+    const DataFolder data = openDataFolder(folder, shipped, TakeOver::Nobody, ShippedCopy::Later);
+    QCOMPARE(data.status, DataFolder::Status::Ready);
+    QVERIFY(data.lock);
+    QCOMPARE(read(QDir(folder).filePath(QStringLiteral("Scores.txt"))), QByteArray("000000\r\n"));
+    QVERIFY(!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("4.BMP"))));
+    readyShippedFiles();
+    QCOMPARE(read(QDir(folder).filePath(QStringLiteral("4.BMP"))), QByteArray("shipped 4.BMP"));
+    QCOMPARE(read(QDir(folder).filePath(QStringLiteral("Talvane.html"))), QByteArray("shipped Talvane.html"));
+    // Made once: a face removed afterwards stays removed until the next start.
+    QVERIFY(QFile::remove(QDir(folder).filePath(QStringLiteral("4.BMP"))));
+    readyShippedFiles();
+    QVERIFY(!QFileInfo::exists(QDir(folder).filePath(QStringLiteral("4.BMP"))));
 }
 
 void TestApp::anExistingFolderKeepsItsHistoryAndThePlayersFaces()
