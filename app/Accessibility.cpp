@@ -3,7 +3,6 @@
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 #include "stats/Charts.h"
 #include "widgets/Notice.h"
@@ -22,11 +21,16 @@ const match::Match *matchOf(const QWidget *w)
 }
 
 // "Img3" -> 3, "Lab3" -> 3 for the prefix given; 0 for anything else.
+// Asked of every label and picture whenever its text changes, screen reader or not: plain
+// comparisons, no pattern to compile at start.
 int dieNumber(const QObject *object, const char *prefix)
 {
-    static const QRegularExpression pattern(QStringLiteral("^(Img|Lab)([1-5])$"));
-    const QRegularExpressionMatch m = pattern.match(object->objectName());
-    return m.hasMatch() && m.captured(1) == QLatin1String(prefix) ? m.captured(2).toInt() : 0;
+    const QString name = object->objectName();
+    const QLatin1StringView start(prefix);
+    if (name.size() != start.size() + 1 || !name.startsWith(start))
+        return 0;
+    const QChar digit = name.back();
+    return digit >= u'1' && digit <= u'5' ? digit.unicode() - u'0' : 0;
 }
 
 // "Dé 3 : 5", "Dé 3 : 5, gardé", "Dé 3 : pas encore lancé", as the die stands now, with the

@@ -392,16 +392,25 @@ QImage readRaw(const QString &path)
         || h.width > 4096 || h.height > 4096 || h.colours > 256 || format <= QImage::Format_Invalid
         || format >= QImage::NImageFormats || (h.scale != 1 && h.scale != 2))
         return QImage();
-    QImage img(int(h.width), int(h.height), format);
-    if (img.isNull() || img.bytesPerLine() != qsizetype(h.bytesPerLine)
-        || bytes.size() != qsizetype(sizeof h) + tableBytes + img.sizeInBytes())
+    // Lines of 32-bit words, as QImage lays them out.
+    const qsizetype bytesPerLine = ((qsizetype(h.width) * QImage::toPixelFormat(format).bitsPerPixel() + 31) >> 5) << 2;
+    if (bytesPerLine != qsizetype(h.bytesPerLine)
+        || bytes.size() != qsizetype(sizeof h) + tableBytes + bytesPerLine * qsizetype(h.height))
+        return QImage();
+    // The compiled-in pixels are drawn where they lie, when they lie on a word: a true-colour
+    // picture at 1x then costs no copy (the tray alone would be 0.8 MB). A colour table or another
+    // scale makes QImage copy them anyway.
+    const uchar *pixels = reinterpret_cast<const uchar *>(bytes.constData()) + sizeof h + tableBytes;
+    QImage img = reinterpret_cast<quintptr>(pixels) % 4 == 0
+                     ? QImage(pixels, int(h.width), int(h.height), bytesPerLine, format)
+                     : QImage(pixels, int(h.width), int(h.height), bytesPerLine, format).copy();
+    if (img.isNull())
         return QImage();
     if (h.colours > 0) {     // a true-colour picture has no table to copy (and no pointer to it)
         QList<QRgb> table(h.colours);
         std::memcpy(table.data(), bytes.constData() + sizeof h, size_t(tableBytes));
         img.setColorTable(table);
     }
-    std::memcpy(img.bits(), bytes.constData() + sizeof h + tableBytes, size_t(img.sizeInBytes()));
     img.setDevicePixelRatio(h.scale);
     return img;
 }
