@@ -1,4 +1,5 @@
 #include "app/FirstPicture.h"
+#include "app/StartMarks.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -9,6 +10,9 @@ namespace app {
 
 namespace {
 constexpr int kLatestMs = 1000;
+// The first picture brings a few small repaints after it (the sheet once laid out, a second
+// exposure): the work waits until they are drawn too, well before any player can ask for it.
+constexpr int kAfterMs = 100;
 
 class FirstPaint : public QObject
 {
@@ -22,9 +26,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // The paint is under way: the work comes once it is drawn and handed to the screen.
-        if (watched == parent() && event->type() == QEvent::Paint)
-            QTimer::singleShot(0, this, &FirstPaint::run);
+        if (watched == parent() && event->type() == QEvent::Paint && !std::exchange(m_painted, true)) {
+            startMark("first_paint");
+            QTimer::singleShot(kAfterMs, this, &FirstPaint::run);
+        }
         return false;
     }
 
@@ -38,6 +43,7 @@ private:
     }
 
     std::function<void()> m_work;
+    bool m_painted = false;
 };
 } // namespace
 

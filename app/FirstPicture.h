@@ -7,8 +7,8 @@ class QWidget;
 
 namespace app {
 
-// Runs work once, after window's first picture has been drawn (or a second after the call, should
-// the window never be drawn: minimised, hidden by its window system).
+// Runs work once, a moment after window's first picture has been drawn (or a second after the
+// call, should the window never be drawn: minimised, hidden by its window system).
 void afterFirstPicture(QWidget *window, std::function<void()> work);
 
 } // namespace app

@@ -57,10 +57,10 @@ int main(int argc, char **argv)
         w->setGeometry(cell);
     }
 
-    mark("window built");
+    mark("window_built");
     window.show();
-    mark("window shown");
-    QTimer::singleShot(0, &window, [] { mark("event loop"); });
+    mark("window_shown");
+    QTimer::singleShot(0, &window, [] { mark("event_loop"); });
     QTimer::singleShot(0, &window, [&] {
         std::fprintf(stderr, "bare widgets=%lld style=%s\n",
                      static_cast<long long>(window.findChildren<QWidget *>().size()),

@@ -4,13 +4,18 @@
 # last damage within 5 s of the map), and peak memory (VmHWM 5 s after the map). Launches
 # alternate, game then bare, so that the load of a shared machine falls on both alike; medians.
 # The measuring tool is bench/xmeasure.c, built here with cc.
-# Usage: bench/startup.sh [build dir] [pairs=15]
+# Usage: bench/startup.sh [build dir] [pairs=15] [before build dir]
+#   With a second build (an earlier version's build folder, built again here), each round launches
+#   it too, in turn with the two others, and its figures come as before_*, with the ratios of this
+#   build to it. Then a few launches more with YAMS_START_MARKS set give the split of a start: the
+#   medians of the game's marks and of the bare window's, in ms from main() (split_* lines).
 #   STARTUP_SHOT=FILE.png  also keeps screenshots of the first windows, from the check (the bare
 #   window's in FILE-bare.png).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build-bench}"
 pairs="${2:-15}"
+before="${3:-}"
 [[ "$pairs" =~ ^[1-9][0-9]*$ ]] || { echo "startup.sh: the number of pairs must be a positive integer" >&2; exit 2; }
 
 # shellcheck source=SCRIPTDIR/../scripts/common.sh
@@ -41,6 +46,12 @@ cmake -S "$root" -B "$build" "${first[@]}" >"$work/build.log" 2>&1 || { cat "$wo
 cmake --build "$build" -j2 --target yams bench_bare_window bench_widgetcount >>"$work/build.log" 2>&1 \
     || { tail -50 "$work/build.log" >&2; die "build failed"; }
 build="$(cd "$build" && pwd)"     # the programs are started from another folder
+if [ -n "$before" ]; then
+    [ -f "$before/CMakeCache.txt" ] || die "no build in $before"
+    cmake --build "$before" -j2 --target yams >>"$work/build.log" 2>&1 || { tail -50 "$work/build.log" >&2; die "build of $before failed"; }
+    before="$(cd "$before" && pwd)"
+    echo "before: $before ($(git -C "$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$before/CMakeCache.txt")" log -1 --format='%h %s' 2>/dev/null | cut -c1-60))"
+fi
 xmeasure_src="$root/bench/xmeasure.c"
 xmeasure="$build/xmeasure"
 if [ ! -x "$xmeasure" ] || [ "$xmeasure_src" -nt "$xmeasure" ]; then
@@ -128,10 +139,14 @@ check_windows() {
     wait "$pid" 2>/dev/null || true
     [ "$count" = 1 ] || die "$label: expected exactly one window, got $count (a message box?)"
     [[ "$desc" == *" 816x568;" ]] || die "$label: the window is not 816x568:$desc"
-    [ "$label" != game ] || [[ "$desc" == *'"Form1"'* ]] || die "game: the window is not Form1:$desc"
+    [ "$label" = bare ] || [[ "$desc" == *'"Form1"'* ]] || die "$label: the window is not Form1:$desc"
 }
 new_data
 check_windows game "$build/yams" --data-dir "$data"
+if [ -n "$before" ]; then
+    new_data
+    check_windows before "$before/yams" --data-dir "$data"
+fi
 check_windows bare "$build/bench_bare_window" "$widgets"
 grep -q "^bare widgets=$widgets " "$work/check.bare.log" \
     || die "the bare window does not hold $widgets widgets: $(cat "$work/check.bare.log")"
@@ -161,17 +176,31 @@ measure() {
 }
 run_game() { new_data; measure "$1" game "$build/yams" --data-dir "$data"; rm -rf "$data"; }
 run_bare() { measure "$1" bare "$build/bench_bare_window" "$widgets"; }
+run_before() { new_data; measure "$1" before "$before/yams" --data-dir "$data"; rm -rf "$data"; }
 
 load_before="$(uptime | sed 's/.*load average: //')"
 echo "load average before: $load_before ($(nproc) cores)"
 echo "== warm-up: one launch of each, not counted"
 run_game warmup
 run_bare warmup
-echo "== $pairs interleaved pairs, ~$((pairs * 11)) s"
-for i in $(seq "$pairs"); do
-    run_game "$i"
-    run_bare "$i"
-done
+if [ -n "$before" ]; then
+    run_before warmup
+    # Each program in each place of the round in turn, so that none always follows the same one.
+    echo "== $pairs interleaved rounds of three, ~$((pairs * 17)) s"
+    for i in $(seq "$pairs"); do
+        case $((i % 3)) in
+            0) run_game "$i"; run_bare "$i"; run_before "$i" ;;
+            1) run_bare "$i"; run_before "$i"; run_game "$i" ;;
+            2) run_before "$i"; run_game "$i"; run_bare "$i" ;;
+        esac
+    done
+else
+    echo "== $pairs interleaved pairs, ~$((pairs * 11)) s"
+    for i in $(seq "$pairs"); do
+        run_game "$i"
+        run_bare "$i"
+    done
+fi
 load_after="$(uptime | sed 's/.*load average: //')"
 echo "load average after: $load_after"
 
@@ -212,8 +241,45 @@ fastest() {  # column number, kind
 echo "fastest runs: map game $(fastest 3 game) ms, bare $(fastest 3 bare) ms" \
      "(ratio $(calc %.2f "$(fastest 3 game) / $(fastest 3 bare)")); settled game $(fastest 5 game) ms," \
      "bare $(fastest 5 bare) ms (ratio $(calc %.2f "$(fastest 5 game) / $(fastest 5 bare)"))"
+if [ -n "$before" ]; then
+    before_map="$(median 3 before)"; before_settled="$(median 5 before)"; before_peak="$(median 7 before)"
+    echo "before_map_ms=$(calc %.1f "$before_map")"
+    echo "before_map_ratio=$(calc %.2f "$before_map / $bare_map")"
+    echo "before_settled_ms=$(calc %.1f "$before_settled")"
+    echo "before_settled_ratio=$(calc %.2f "$before_settled / $bare_settled")"
+    echo "before_peak_mb=$(calc %.1f "$before_peak / 1024")"
+    echo "before_mem_delta_mb=$(calc %.1f "($before_peak - $bare_peak) / 1024")"
+    echo "map_vs_before=$(calc %.2f "$game_map / $before_map")"
+    echo "settled_vs_before=$(calc %.2f "$game_settled / $before_settled")"
+    echo "peak_vs_before_mb=$(calc %+.1f "($game_peak - $before_peak) / 1024")"
+fi
 echo "load_before=$load_before"
 echo "load_after=$load_after"
 verdict() { awk "BEGIN { print ($1) ? \"met\" : \"not met\" }"; }
-echo "targets: map_ratio <= 1.3 $(verdict "$game_map / $bare_map <= 1.3"), settled_ratio <= 1.5" \
-     "$(verdict "$game_settled / $bare_settled <= 1.5"), memory <= bare + 10 MB $(verdict "($game_peak - $bare_peak) / 1024 <= 10")"
+echo "targets: map_ratio <= 1.2 $(verdict "$game_map / $bare_map <= 1.2"), settled_ratio <= 1.25" \
+     "$(verdict "$game_settled / $bare_settled <= 1.25"), memory <= bare + 5 MB $(verdict "($game_peak - $bare_peak) / 1024 <= 5")"
+
+# ---- The split: where the time of a start goes, from the marks of a few more launches (not
+# counted above), medians in ms from main(); map_ms from the process's start, as above.
+if [ -n "$before" ]; then
+    splits=5
+    echo
+    echo "== the split, $splits launches of each with YAMS_START_MARKS"
+    for i in $(seq "$splits"); do
+        new_data
+        measure "split$i" game env YAMS_START_MARKS=1 "$build/yams" --data-dir "$data"
+        rm -rf "$data"
+        measure "split$i" bare env YAMS_START_MARKS=1 "$build/bench_bare_window" "$widgets"
+    done
+    for kind in game bare; do
+        prefix="$kind"; [ "$kind" = game ] && prefix=yams
+        cat "$work"/xmeasure.split*."$kind".err | sed -n "s/^$prefix start: \([a-z_]*\) \([0-9.]*\) ms\$/\1 \2/p" \
+            | awk -v kind="$kind" '{ if (!($1 in seen)) { order[++n] = $1; seen[$1] = 1 } v[$1, ++c[$1]] = $2 }
+                END { for (i = 1; i <= n; i++) { k = order[i]; m = c[k]
+                          for (a = 1; a <= m; a++) s[a] = v[k, a]
+                          for (a = 1; a <= m; a++) for (b = a + 1; b <= m; b++) if (s[b] < s[a]) { t = s[a]; s[a] = s[b]; s[b] = t }
+                          printf "split_%s_%s_ms=%.1f\n", kind, k, (m % 2 ? s[(m + 1) / 2] : (s[m / 2] + s[m / 2 + 1]) / 2) } }'
+        awk -F'\t' -v kind="$kind" '$1 ~ /^split/ && $2 == kind { print $3 }' "$results" | sort -g \
+            | awk -v kind="$kind" '{ a[NR] = $1 } END { printf "split_%s_map_ms=%.1f\n", kind, (NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2) }'
+    done
+fi
