@@ -133,7 +133,7 @@ int main(int argc, char **argv)
         Form1.activateWindow();
         app::startMark("window_shown");
         app::afterFirstPicture(&Form1, [] {
-            app::startMark("first_picture");
+            app::startMark("deferred");
             game::readyShippedFiles();
             app::startMark("shipped_files");
         });

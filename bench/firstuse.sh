@@ -6,7 +6,7 @@
 #                   the statistics (T) on a history of 200 games, to their window mapped, drawn;
 #   expert_switch_ms
 #                   the expert chosen (A), to its new game drawn;
-#   expert_turn_ms  the player's first hand placed (three throws, Return), to the end of the
+#   expert_turn_ms  the player's first hand placed (three throws, Down, Return), to the end of the
 #                   expert's first turn drawn (its table read from the cache; the dice differ from
 #                   run to run, so this one is noisy);
 #   second_start_ms a second start on the same folder, to its end (the first game brought to the
@@ -49,16 +49,7 @@ done
 tool="$work/xfirstuse"
 cc -std=c11 -O2 -Wall -Wextra -o "$tool" "$root/bench/xfirstuse.c" -lX11 -lXdamage -lXtst || die "could not build xfirstuse"
 
-numfile="$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$numfile" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$numfile" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-done
-[ -s "$numfile" ] || { cat "$work/xvfb.log" >&2; die "could not start Xvfb"; }
-display=":$(tr -d '[:space:]' <"$numfile")"
+start_xvfb "$work" || die "could not start Xvfb"
 
 # A returning player's history: 200 games against the computer.
 history="$work/Scores.txt"
@@ -103,7 +94,7 @@ one_round() {  # round, build index
     local b="${builds[$2]}"
     record "$1" "$2" "$(play "$b" conseil "key:c")"
     record "$1" "$2" "$(play "$b" statistics "window:t")"
-    record "$1" "$2" "$(play "$b" expert "key:a,press:space,press:space,press:space,key:Return")"
+    record "$1" "$2" "$(play "$b" expert "key:a,press:space,press:space,press:space,press:Down,key:Return")"
     record "$1" "$2" "$(play "$b" second "again")"
 }
 echo "load average before: $(uptime | sed 's/.*load average: //') ($(nproc) cores)"

@@ -72,19 +72,8 @@ widgets="$( (cd "$work/cwd" && "${clean_env[@]}" QT_QPA_PLATFORM=offscreen "$bui
 [[ "$widgets" =~ ^[0-9]+$ ]] || { cat "$work/count.err" >&2; die "could not count the game's widgets"; }
 echo "game widgets: $widgets ($(cat "$work/count.err"))"
 
-# ---- One Xvfb for the whole run, on a display number it finds free; no window manager. Without
-# -noreset it would reset whenever its last client leaves, between two launches, and refuse the
-# next one while it does.
-numfile="$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$numfile" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$numfile" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-done
-[ -s "$numfile" ] || { cat "$work/xvfb.log" >&2; die "could not start Xvfb"; }
-display=":$(tr -d '[:space:]' <"$numfile")"
+# ---- One Xvfb for the whole run, no window manager.
+start_xvfb "$work" || die "could not start Xvfb"
 export DISPLAY="$display"
 clean_env+=(DISPLAY="$display")
 echo "X server: Xvfb $display 1024x768x24 -noreset, no window manager"

@@ -14,7 +14,9 @@
  *   again          starts PROGRAM ARGS a second time and reports the time until it has ended
  *                  ("again_ms"), which must be with status 0 while the first still runs;
  *   wait:MS        waits MS ms (for work the program does out of sight, such as a cache written).
- * "Rests" means no damage for REST_MS (700 ms), or WATCH_MS (10 s) after the step at the latest.
+ * "Rests" means no damage for REST_MS (1.2 s: longer than the computer's pauses between its
+ * moves), or WATCH_MS (10 s) after the step at the latest. XFIRSTUSE_TRACE set: each damage is said
+ * on stderr, in ms from the step's start.
  * Prints one line on stdout: LABEL then tab-separated key=value fields, in the order of the steps.
  * Exit status 0 when every step was seen through; 1 when a step failed (said on stderr), 2 on a
  * usage or X error, 3 when no window came within 30 s. Linux only: it reads /proc. */
@@ -34,7 +36,7 @@
 #include <time.h>
 #include <unistd.h>
 
-enum { REST_MS = 700, WATCH_MS = 10000, MAP_TIMEOUT_MS = 30000, TERM_GRACE_MS = 2000, MAX_WINDOWS = 16 };
+enum { REST_MS = 1200, WATCH_MS = 10000, MAP_TIMEOUT_MS = 30000, TERM_GRACE_MS = 2000, MAX_WINDOWS = 16 };
 
 static double clock_ms(void)
 {
@@ -102,6 +104,8 @@ struct watch {
     int nwindows;
     double last_damage; /* of any window of the program */
     double last_map;    /* of a window new to us */
+    int trace;          /* XFIRSTUSE_TRACE set: each damage said on stderr */
+    double step_start;
 };
 
 /* Reads the pending events: maps of the program's top-level windows (each then watched for damage)
@@ -123,6 +127,8 @@ static void drain(struct watch *w)
                 w->last_map = t;
             }
         } else if (ev.type == w->damage_event + XDamageNotify) {
+            if (w->trace)
+                fprintf(stderr, "xfirstuse: damage at %.1f ms\n", t - w->step_start);
             w->last_damage = t;
         }
     }
@@ -180,6 +186,7 @@ int main(int argc, char **argv)
         return 2;
     }
     XSetErrorHandler(ignore_x_error);
+    w.trace = getenv("XFIRSTUSE_TRACE") != NULL;
     w.net_wm_pid = XInternAtom(w.dpy, "_NET_WM_PID", False);
     XSelectInput(w.dpy, DefaultRootWindow(w.dpy), SubstructureNotifyMask);
     XSync(w.dpy, False);
@@ -207,6 +214,7 @@ int main(int argc, char **argv)
             *arg++ = '\0';
         const int before = w.nwindows;
         const double t = clock_ms();
+        w.step_start = t;
         if (strcmp(step, "again") == 0) {
             const pid_t second = start(program);
             int status = 0;

@@ -1,5 +1,6 @@
 // The artwork: sizes and formats the window relies on, the colour-key rule, and pictures that
 // show what they should (dice on the felt, the right number of pips, frames inside their cells).
+#include <QResource>
 #include <QtTest>
 
 #include <QImage>
@@ -320,6 +321,18 @@ private slots:
             // Keyed by the same colour as the 1x picture.
             QCOMPARE(keyOf(twice), keyOf(once));
         }
+    }
+
+    // The tray is shown from the compiled-in bytes themselves, not from a copy of them: a copy
+    // would add its 0.8 MB to every start.
+    void theTrayIsDrawnFromItsCompiledInBytes()
+    {
+        const QResource res(QStringLiteral(":/yams/pictures/tray.pic"));
+        QVERIFY(res.isValid());
+        const QImage tray = art::picture(art::Picture::Tray, 1);
+        const auto *first = reinterpret_cast<const uchar *>(res.data());
+        QVERIFY(tray.constBits() > first);
+        QVERIFY(tray.constBits() + tray.sizeInBytes() <= first + res.size());
     }
 
     void iconComesInSixSizesWithAlpha()
