@@ -96,18 +96,28 @@ bool addressOf(const QString &name, sockaddr_un &address)
     return true;
 }
 
-// A stream socket that no program the game opens inherits, and that never blocks the game.
-int openSocket()
+// A socket that no program the game opens inherits, that never blocks the game, and whose caller
+// gone raises no signal; closed and -1 when it cannot be made so.
+int prepared(int fd)
 {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     if (fd < 0)
         return -1;
     const int flags = ::fcntl(fd, F_GETFL);
-    if (::fcntl(fd, F_SETFD, FD_CLOEXEC) != 0 || flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0) {
+    bool ok = ::fcntl(fd, F_SETFD, FD_CLOEXEC) == 0 && flags >= 0 && ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0;
+#ifdef SO_NOSIGPIPE
+    const int on = 1;
+    ok = ok && ::setsockopt(fd, SOL_SOCKET, SO_NOSIGPIPE, &on, sizeof on) == 0;
+#endif
+    if (!ok) {
         ::close(fd);
         return -1;
     }
     return fd;
+}
+
+int openSocket()
+{
+    return prepared(::socket(AF_UNIX, SOCK_STREAM, 0));
 }
 
 // Waits until fd is ready for events or the deadline passes.
@@ -136,6 +146,7 @@ public:
     }
     ~Caller() override
     {
+        m_notifier.setEnabled(false);   // no longer watched once closed
         ::close(m_fd);
         --m_door->m_callers;
     }
@@ -242,12 +253,12 @@ void FrontDoor::acceptCallers()
             }
             return;
         }
-        const int flags = ::fcntl(fd, F_GETFL);
-        if (m_callers >= kMaxCallers || ::fcntl(fd, F_SETFD, FD_CLOEXEC) != 0 || flags < 0
-            || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0) {
+        if (m_callers >= kMaxCallers) {
             ::close(fd);
             continue;
         }
+        if (prepared(fd) < 0)
+            continue;
         new Caller(fd, this);
     }
 #endif

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # What a returning player waits for the first time they use a feature after a start, in two builds
 # launched in turn on a private Xvfb with no window manager (bench/xfirstuse.c presses the keys):
-#   conseil_ms      "Conseil" (C) turned on, to the advice drawn (its table read from the cache);
+#   conseil_drawn_ms, conseil_ms
+#                   "Conseil" (C) turned on, to its first drawing and to the advice drawn whole
+#                   (its table read from the cache);
 #   statistics_window_ms, statistics_ms
 #                   the statistics (T) on a history of 200 games, to their window mapped, drawn;
-#   expert_switch_ms
-#                   the expert chosen (A), to its new game drawn;
-#   expert_turn_ms  the player's first hand placed (three throws, Down, Return), to the end of the
-#                   expert's first turn drawn (its table read from the cache; the dice differ from
-#                   run to run, so this one is noisy);
+#   expert_switch_drawn_ms, expert_switch_ms
+#                   the expert chosen (A), to its new game's first drawing and to the last one (the
+#                   switch drawn again once the table is read, unless it was read first: two
+#                   values, by the race of the reading thread with the window's);
+#   expert_move_ms  the player's first hand placed (three throws, Down, Return), to the expert's
+#                   first move drawn: its 300 ms pause, and its table if it had to wait for it;
 #   second_start_ms a second start on the same folder, to its end (the first game brought to the
 #                   front).
 # Each launch has a fresh data folder and settings, and the caches of a returning player (the
@@ -94,7 +97,7 @@ one_round() {  # round, build index
     local b="${builds[$2]}"
     record "$1" "$2" "$(play "$b" conseil "key:c")"
     record "$1" "$2" "$(play "$b" statistics "window:t")"
-    record "$1" "$2" "$(play "$b" expert "key:a,press:space,press:space,press:space,press:Down,key:Return")"
+    record "$1" "$2" "$(play "$b" expert "key:a,press:space,press:space,press:space,press:Down,turn:Return")"
     record "$1" "$2" "$(play "$b" second "again")"
 }
 echo "load average before: $(uptime | sed 's/.*load average: //') ($(nproc) cores)"
@@ -106,16 +109,25 @@ for i in $(seq "$rounds"); do
 done
 echo "load average after: $(uptime | sed 's/.*load average: //')"
 
-median() {  # build index, key
-    awk -F'\t' -v b="$1" -v k="$2" '$1 != "warmup" && $2 == b && $3 == k { print $4 }' "$results" | sort -g \
+median() {  # build index, key; a step that saw nothing (-1) is left out (the runs below show it)
+    awk -F'\t' -v b="$1" -v k="$2" '$1 != "warmup" && $2 == b && $3 == k && $4 >= 0 { print $4 }' "$results" | sort -g \
         | awk '{ a[NR] = $1 } END { if (NR == 0) { print "nan"; exit } print (NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2) }'
 }
 echo "rounds=$rounds"
-for pair in conseil:c_settled_ms statistics_window:t_window_ms statistics:t_settled_ms expert_switch:a_settled_ms \
-            expert_turn:Return_settled_ms second_start:again_ms; do
+figures="conseil_drawn:c_drawn_ms conseil:c_settled_ms statistics_window:t_window_ms statistics:t_settled_ms
+         expert_switch_drawn:a_drawn_ms expert_switch:a_settled_ms expert_move:Return_turn_ms second_start:again_ms"
+for pair in $figures; do
     name="${pair%%:*}" key="${pair#*:}"
     b="$(median 0 "$key")" a="$(median 1 "$key")"
     echo "before_${name}_ms=$b"
     echo "after_${name}_ms=$a"
     echo "${name}_ratio=$(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')"
+done
+# Every run, in the order of the rounds, to see through a median.
+for pair in $figures; do
+    name="${pair%%:*}" key="${pair#*:}"
+    for b in 0 1; do
+        echo "runs_$([ "$b" = 0 ] && echo before || echo after)_${name}_ms=$(awk -F'\t' -v b="$b" -v k="$key" \
+            '$1 != "warmup" && $2 == b && $3 == k { printf "%s%s", (n++ ? " " : ""), $4 }' "$results")"
+    done
 done

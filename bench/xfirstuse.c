@@ -6,8 +6,12 @@
  * Usage: xfirstuse LABEL STEPS PROGRAM [ARGS...]
  *
  * STEPS is a comma-separated list of:
- *   key:KEYSYM     presses the key (XTest) and reports, in ms from the press, the last damage of
- *                  any of the program's windows before they rest ("KEYSYM_settled_ms");
+ *   key:KEYSYM     presses the key (XTest) and reports, in ms from the press, the first damage of
+ *                  any of the program's windows ("KEYSYM_drawn_ms") and the last one before they
+ *                  rest ("KEYSYM_settled_ms");
+ *   turn:KEYSYM    presses the key and reports the first damage LATE_MS (250 ms) or more after the
+ *                  press ("KEYSYM_turn_ms", -1 when none came): the computer's first move drawn,
+ *                  once its pause (300 ms) is over and whatever it waits for is there;
  *   window:KEYSYM  presses the key and reports the map of a new window of the program
  *                  ("KEYSYM_window_ms") and its last damage before it rests ("KEYSYM_settled_ms");
  *   press:KEYSYM   presses the key and waits for the drawing to rest, reporting nothing;
@@ -36,7 +40,7 @@
 #include <time.h>
 #include <unistd.h>
 
-enum { REST_MS = 1200, WATCH_MS = 10000, MAP_TIMEOUT_MS = 30000, TERM_GRACE_MS = 2000, MAX_WINDOWS = 16 };
+enum { LATE_MS = 250, REST_MS = 1200, WATCH_MS = 10000, MAP_TIMEOUT_MS = 30000, TERM_GRACE_MS = 2000, MAX_WINDOWS = 16 };
 
 static double clock_ms(void)
 {
@@ -106,6 +110,8 @@ struct watch {
     double last_map;    /* of a window new to us */
     int trace;          /* XFIRSTUSE_TRACE set: each damage said on stderr */
     double step_start;
+    double first_damage; /* since the step's start, -1: none yet */
+    double first_late;   /* LATE_MS or more after it */
 };
 
 /* Reads the pending events: maps of the program's top-level windows (each then watched for damage)
@@ -130,6 +136,10 @@ static void drain(struct watch *w)
             if (w->trace)
                 fprintf(stderr, "xfirstuse: damage at %.1f ms\n", t - w->step_start);
             w->last_damage = t;
+            if (w->first_damage < 0)
+                w->first_damage = t;
+            if (w->first_late < 0 && t - w->step_start >= LATE_MS)
+                w->first_late = t;
         }
     }
 }
@@ -239,7 +249,7 @@ int main(int argc, char **argv)
             ok = 0;
             break;
         }
-        w.last_damage = -1;
+        w.last_damage = w.first_damage = w.first_late = -1;
         rest(&w, t);
         if (strcmp(step, "window") == 0) {
             if (w.nwindows == before) {
@@ -248,9 +258,15 @@ int main(int argc, char **argv)
             }
             len += snprintf(report + len, sizeof report - (size_t)len, "\t%s_window_ms=%.1f", arg, w.last_map - t);
         }
+        if (strcmp(step, "key") == 0)
+            len += snprintf(report + len, sizeof report - (size_t)len, "\t%s_drawn_ms=%.1f", arg,
+                            w.first_damage >= t ? w.first_damage - t : -1.0);
         if (strcmp(step, "key") == 0 || strcmp(step, "window") == 0)
             len += snprintf(report + len, sizeof report - (size_t)len, "\t%s_settled_ms=%.1f", arg,
                             w.last_damage > t ? w.last_damage - t : -1.0);
+        else if (strcmp(step, "turn") == 0)
+            len += snprintf(report + len, sizeof report - (size_t)len, "\t%s_turn_ms=%.1f", arg,
+                            w.first_late >= t ? w.first_late - t : -1.0);
         else if (strcmp(step, "press") != 0) {
             fprintf(stderr, "xfirstuse: no step %s\n", step);
             ok = 0;
