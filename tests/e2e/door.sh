@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The open game's door against callers that never knock: a thousand idle connections (more than the
 # game may have files open, as a desktop's usual limit of 1024 sets it) and one that streams
-# without ever ending its line. The game neither runs out of files nor swells, and a second start
-# still brings it to the front.
+# without ever ending its line; and callers that knock and are gone before the answer, which then
+# meets a closed line (no signal may end the game for it). The game neither runs out of files nor
+# swells, and a second start still brings it to the front.
 source "$(dirname "$0")/lib.bash"
 need_tools
 command -v prlimit >/dev/null || { echo "SKIP: prlimit is missing"; [ -n "${YAMS_E2E_REQUIRED:-}" ] && exit 1; exit 77; }
@@ -54,6 +55,12 @@ print('streamed %d bytes before the game let go' % sent)
 time.sleep(1.5)   # the idle ones are let go meanwhile
 for c in idle:
     c.close()
+for _ in range(20):
+    k = socket.socket(socket.AF_UNIX)
+    k.connect(door)
+    k.sendall(b'yams:devant\n')
+    k.close()
+time.sleep(1)
 PY
 kill -0 "$YAMS_PID" || { cat "$WORK/yams.log" >&2; fail "the callers ended the open game"; }
 after="$(rss)"
