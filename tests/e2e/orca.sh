@@ -19,7 +19,11 @@ start_game '000000\r\n'
 xdotool windowactivate --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
 # Orca reads the new window's whole tree first; on a busy machine that takes a while.
 sleep 6
-# R works from the first moment.
+# A first key that the game leaves alone: Orca's first key of a session can take it longer than
+# Qt waits for its verdict (seen 236 ms in the sanitizer build), and the game's answer then comes
+# while Orca still handles the key; Orca takes the new focus for its own and says nothing of it.
+press x 2
+# R works from the first moment of the game.
 press r 2.5
 # "Where am I", once the sentence has been heard, names the window and the part it is on; Tab
 # goes round the controls in words.
@@ -103,6 +107,7 @@ dice = r"Dés : %s(, %s){4}\." % (die, die)
 # Each sentence alone, with no role word before it.
 expected = [
     ("start", r"Yams"),
+    ("x", None),
     ("r", r"^Dés pas encore lancés\. Totaux : MOI 0, CPU 0\. Adversaire : Ordinateur\.$"),
     ("KP_Enter", r"^Yams, Table de jeu\.?$"),
     ("Tab", r"^Table de jeu : Espace lance les dés, "),
@@ -128,6 +133,10 @@ for i, (key, pattern) in enumerate(expected):
     if marks[i][1] != key:
         sys.exit("steps out of order at %s" % key)
     said = [s for s in between(i) if s.strip() not in (key,) + echoes]
+    if pattern is None:
+        if said:
+            failures.append("after %s, a key the game leaves alone: %r" % (key, said))
+        continue
     if not any(re.search(pattern, s) for s in said):
         failures.append("after %s: nothing like %r in %r" % (key, pattern, said))
     if len(said) != len(set(said)):
