@@ -52,13 +52,18 @@ void PlayerThrow::throwNow(bool clearLine)
         m_tray.parkMarks();
     }
     // The dice the match threw roll in; the kept ones stay where they lie.
+    bool rolling = false;
     for (int i = 1; i <= 5; ++i)
         if (m_match.face(i) == 0) {
             m_timers[i]->start();
             m_tray.parkDie(i);
+            rolling = true;
         }
     m_tray.setThrowIndex(s.ThrowBase);
     emit thrown(s.ThrowNo, clearLine);
+    // All five kept: the throw lies still at once, and whoever waits for its landing hears it now.
+    if (!rolling)
+        emit diceChanged();
     if (s.ThrowNo == 3)
         emit lastThrowMade();
 }

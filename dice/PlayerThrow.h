@@ -52,7 +52,7 @@ signals:
     void thrown(int throwNo, bool clearLine);
     // A throw was pressed while the computer's dice roll: it waits for them.
     void throwHeld();
-    // A die landed, or was kept or released.
+    // A die landed, or was kept or released; a throw with all five kept lies still at once.
     void diceChanged();
     // The third throw is made: its hand is to be gathered.
     void lastThrowMade();

@@ -148,6 +148,16 @@ private:
     QTimer m_timer;
 };
 
+// Waits, handling events, until what the test waits for is done (a worker's solve, the
+// computer's turn on its timers): as long as it takes, since a sanitizer build on two busy cores
+// is many times slower than a quiet machine. What never ends is caught by CTest's timeout.
+template <typename Done>
+void waitUntil(Done done)
+{
+    while (!done())
+        QTest::qWait(5);
+}
+
 // Delivers what the game has posted for later, such as a box it shows after a tick: any box it
 // opens is answered inside this call.
 inline void deliverPosted()

@@ -46,7 +46,7 @@ void adviseFromHere(TForm1 &f)
         return std::optional<Strategy>(Strategy::solveFrom(from));
     });
     f.coach()->setOn(true);
-    QTRY_VERIFY(f.coach()->ready());
+    waitUntil([&] { return f.coach()->ready(); });
 }
 
 // The first throw, showing `faces` die by die, landed.
@@ -290,7 +290,7 @@ void TestAdvice::theSwitchShowsHowFarTheTableHasGot()
     QCOMPARE(markedDice(*f), QStringLiteral("00000"));
     QVERIFY(f->Label5->text().isEmpty());
     release = true;
-    QTRY_VERIFY(f->coach()->ready());
+    waitUntil([&] { return f->coach()->ready(); });
     QCOMPARE(f->Conseil->text(), QStringLiteral("Conseil"));
     // Ready, it marks the dice already on the table.
     QCOMPARE(markedDice(*f), QStringLiteral("11101"));
@@ -552,7 +552,7 @@ void TestAdvice::theSameClicksPlayTheSameGameWithTheAdviceOnOrOff()
         g.FormActivate();
         if (on) {
             g.coach()->setOn(true);
-            QTRY_VERIFY_WITH_TIMEOUT(g.coach()->ready(), 60000);
+            waitUntil([&] { return g.coach()->ready(); });
         }
         BoxAnswerer answers({QMessageBox::No, QMessageBox::Yes, QMessageBox::Ok});
         const int rows[14] = {16, 15, 14, 13, 12, 11, 10, 9, 6, 5, 4, 3, 2, 1};
@@ -570,7 +570,7 @@ void TestAdvice::theSameClicksPlayTheSameGameWithTheAdviceOnOrOff()
                 QVERIFY(g.coach()->markedRow() > 0);
             const QPoint at = g.SG->CellRect(sheet::kPlayerColumn, rows[turn]).center();
             g.SGMouseUp(g.SG, Qt::LeftButton, Qt::NoModifier, at.x(), at.y());
-            QTRY_VERIFY_WITH_TIMEOUT(!g.Timer7->isActive(), 10000);
+            waitUntil([&] { return !g.Timer7->isActive(); });
         }
         sheets[on] = sheetCells(g);
         if (on) {

@@ -161,7 +161,7 @@ void TestExpert::theSwitchAppliesFromTheNextGame()
     QCOMPARE(f->state().Opponent, Adversary::Computer);
     QCOMPARE(f->opponentSwitch()->chosen(), Adversary(next));
     if (expertNext) {
-        QTRY_VERIFY_WITH_TIMEOUT(f->opponentSwitch()->tableReady(), 20000);
+        waitUntil([&] { return f->opponentSwitch()->tableReady(); });
         QCOMPARE(f->Adversaire->text(), QStringLiteral("Adversaire : Ordinateur\nProchaine partie : Expert"));
         QCOMPARE(QAccessible::queryAccessibleInterface(f->Adversaire)->text(QAccessible::Name),
                  QStringLiteral("Adversaire : Ordinateur, Prochaine partie : Expert"));
@@ -200,7 +200,7 @@ void TestExpert::theChoiceIsRememberedForTheNextStart()
     QCOMPARE(again.state().Opponent, Adversary::Expert);
     QCOMPARE(again.Adversaire->text().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Adversaire : Expert"));
     // Its table loads at once for that game.
-    QTRY_VERIFY_WITH_TIMEOUT(again.opponentSwitch()->tableReady(), 20000);
+    waitUntil([&] { return again.opponentSwitch()->tableReady(); });
     QCOMPARE(again.Adversaire->text(), QStringLiteral("Adversaire : Expert"));
 }
 
@@ -210,7 +210,7 @@ void TestExpert::theExpertThrowsKeepsAndScores()
 {
     f->opponentSwitch()->choose(Adversary::Expert);
     f->FormActivate();
-    QTRY_VERIFY_WITH_TIMEOUT(f->opponentSwitch()->tableReady(), 20000);
+    waitUntil([&] { return f->opponentSwitch()->tableReady(); });
     int keptSeen = 0;   // dice kept through a throw, over the turns
     for (int turn = 0; turn < 3; ++turn) {
         playerPlaces(*f);
@@ -281,7 +281,7 @@ void TestExpert::aThrowPressedDuringTheExpertsTurnIsHeldUntilItCloses()
     f->hooks().PauseBetweenThrowsMs = 200;
     f->opponentSwitch()->choose(Adversary::Expert);
     f->FormActivate();
-    QTRY_VERIFY_WITH_TIMEOUT(f->opponentSwitch()->tableReady(), 20000);
+    waitUntil([&] { return f->opponentSwitch()->tableReady(); });
     // Turns go by until one where the expert throws again: the press comes in its pause.
     for (int turn = 0; turn < 14; ++turn) {
         playerPlaces(*f);
@@ -332,7 +332,7 @@ void TestExpert::theKeyRDuringTheComputersTurnLosesNothing()
     QTest::keyClick(f.get(), Qt::Key_N);   // a fresh sheet: the choice applies at once
     QCOMPARE(f->state().Opponent, Adversary(opponent));
     f->FormActivate();
-    QTRY_VERIFY_WITH_TIMEOUT(f->opponentSwitch()->tableReady() || Adversary(opponent) != Adversary::Expert, 20000);
+    waitUntil([&] { return f->opponentSwitch()->tableReady() || Adversary(opponent) != Adversary::Expert; });
     auto *notice = f->findChild<widgets::Notice *>(QStringLiteral("Notice"));
     QVERIFY(notice);
     QSignalSpy said(notice, &widgets::Notice::said);
@@ -383,7 +383,7 @@ void TestExpert::theExpertsFirstTurnWaitsForItsTable()
     for (int i = 1; i <= 5; ++i)
         QVERIFY(f->die(i)->Left() < 0);
     release = true;
-    QTRY_VERIFY_WITH_TIMEOUT(f->opponentSwitch()->tableReady(), 20000);
+    waitUntil([&] { return f->opponentSwitch()->tableReady(); });
     QCOMPARE(f->Adversaire->text(), QStringLiteral("Adversaire : Expert"));
     tickExpert();
     QVERIFY(!f->Timer7->isActive());
@@ -425,7 +425,7 @@ void TestExpert::aWholeGameAgainstEachComputer()
     const QByteArray untouched = dir.readFile(leftAlone);
     QCOMPARE(untouched, leftAlone == QLatin1String("Scores.txt") ? kHeaderOnly : QByteArray("<missing>"));
     QCOMPARE(dir.readFile(savedIn), kHeaderOnly);
-    QTRY_VERIFY_WITH_TIMEOUT(Adversary(opponent) == Adversary::Computer || g.opponentSwitch()->tableReady(), 20000);
+    waitUntil([&] { return Adversary(opponent) == Adversary::Computer || g.opponentSwitch()->tableReady(); });
     for (int turn = 0; turn < 14; ++turn) {
         playerPlaces(g);
         for (int tick = 0; tick < 2000 && g.Timer7->isActive(); ++tick)

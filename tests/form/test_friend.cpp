@@ -354,7 +354,7 @@ void TestFriend::theAdviceIsForWhoeverPlays()
         return std::optional<advisor::Strategy>(advisor::Strategy::solveFrom(from));
     });
     f->coach()->setOn(true);
-    QTRY_VERIFY(f->coach()->ready());
+    waitUntil([&] { return f->coach()->ready(); });
 
     throwHand(*f, QStringLiteral("55555"));
     QCOMPARE(f->SG->adviceCol(), sheet::kPlayerColumn);

@@ -353,7 +353,7 @@ void TestKeyboard::aWholeGameByKeysAlone()
         press(Qt::Key_Up);
         press(Qt::Key_Return);
         QCOMPARE(placedCells(*f), turn + 1);
-        QTRY_VERIFY_WITH_TIMEOUT(!f->Timer7->isActive(), 10000);
+        waitUntil([&] { return !f->Timer7->isActive(); });
     }
     QCOMPARE(answers.texts.size(), 2);
     QCOMPARE(f->state().CpuTurnsPlayed, 14);

@@ -139,7 +139,7 @@ void adviseFromHere(TForm1 &f, const QList<int> &openRows)
         return std::optional<advisor::Strategy>(advisor::Strategy::solveFrom(from));
     });
     f.coach()->setOn(true);
-    QTRY_VERIFY(f.coach()->ready());
+    waitUntil([&] { return f.coach()->ready(); });
 }
 } // namespace
 

@@ -69,7 +69,7 @@ match::GameRecord playGame(quint32 firstSeed, const QDateTime &end)
         [&] { QTRY_VERIFY(!f.Timer6->isActive() && f.state().Res.size() == 5); }();
         const QPoint at = f.SG->CellRect(1, openRows[turn]).center();
         f.SGMouseUp(f.SG, Qt::LeftButton, Qt::NoModifier, at.x(), at.y());
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(!f.Timer7->isActive(), 10000); }();
+        [&] { waitUntil([&] { return !f.Timer7->isActive(); }); }();
     }
     return match::recordOf(*f.match(), end);
 }
@@ -206,7 +206,7 @@ void TestReview::opensByTheKeyTheStatisticsButtonAndAChartBar()
     }
     QVERIFY(f.review());
     QTRY_VERIFY(f.review()->isVisible());
-    QTRY_VERIFY(f.review()->shownReview());
+    waitUntil([&] { return f.review()->shownReview() != nullptr; });
     QCOMPARE(f.review()->gameIndex(), 2);   // the last game of the file
     QCOMPARE(f.review()->currentTurn(), turn);
     QVERIFY2(f.review()->sentence().startsWith(QStringLiteral("Tour %1").arg(turn)), qPrintable(f.review()->sentence()));
@@ -223,7 +223,7 @@ void TestReview::keysStepThroughDecisionsAndTurnsAndTheNameFollows()
     f.showReview();
     ReviewWindow *w = f.review();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    QTRY_VERIFY(w->shownReview());
+    waitUntil([&] { return w->shownReview() != nullptr; });
     const review::GameReview &r = *w->shownReview();
     // The decisions in order, as the review holds them: the keys must walk exactly these.
     QList<ReviewWindow::Step> all;
@@ -288,7 +288,7 @@ void TestReview::pageKeysGoAcrossTheGamesOfTheFile()
     f.showReview();
     ReviewWindow *w = f.review();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    QTRY_VERIFY(w->shownReview());
+    waitUntil([&] { return w->shownReview() != nullptr; });
     auto *chooser = w->findChild<QComboBox *>(QStringLiteral("gameChooser"));
     QVERIFY(chooser);
     QCOMPARE(chooser->count(), 3);
@@ -299,7 +299,7 @@ void TestReview::pageKeysGoAcrossTheGamesOfTheFile()
         QTest::keyClick(QApplication::focusWidget(), press.key);
         QCOMPARE(w->gameIndex(), press.game);
         QCOMPARE(chooser->currentIndex(), press.game);
-        QTRY_VERIFY(w->shownReview());
+        waitUntil([&] { return w->shownReview() != nullptr; });
         // Each game opens on its first decision, its own totals at its last turn.
         QCOMPARE(w->currentTurn(), 1);
         QCOMPARE(w->shownReview()->turns.constLast().totals, games()[press.game].totals);
@@ -317,7 +317,7 @@ void TestReview::escapeClosesIt()
     f.show();
     f.showReview();
     QVERIFY(QTest::qWaitForWindowActive(f.review()));
-    QTRY_VERIFY(f.review()->shownReview());
+    waitUntil([&] { return f.review()->shownReview() != nullptr; });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!f.review()->isVisible());
     QVERIFY(f.isVisible());   // the game's window stays
@@ -370,10 +370,10 @@ void TestReview::aDamagedLineIsSkippedAndCounted()
     ReviewWindow *w = f.review();
     QCOMPARE(w->gameCount(), 2);
     QCOMPARE(w->skippedLines(), 1);
-    QTRY_VERIFY(w->shownReview());
+    waitUntil([&] { return w->shownReview() != nullptr; });
     QCOMPARE(w->shownReview()->turns.constLast().totals, games()[2].totals);
     w->stepGame(-1);
-    QTRY_VERIFY(w->shownReview());
+    waitUntil([&] { return w->shownReview() != nullptr; });
     QCOMPARE(w->shownReview()->turns.constLast().totals, games()[0].totals);
     bool told = false;
     for (QLabel *l : w->findChildren<QLabel *>())
@@ -408,7 +408,7 @@ void TestReview::showsHowFarTheTableHasGotWhileItIsSolved()
     QVERIFY(!w.shownReview());
     QTest::keyClick(w.sheet(), Qt::Key_Right);   // nothing to step through yet
     release = true;
-    QTRY_VERIFY(w.shownReview());
+    waitUntil([&] { return w.shownReview() != nullptr; });
     QVERIFY(!w.solving());
     // It opens on the turn asked for before the table was there.
     QCOMPARE(w.currentTurn(), 4);
@@ -440,7 +440,7 @@ void TestReview::takesTheAdvisorsTableWhenItHoldsAWholeOne()
         } else {
             // A table of a game already under way cannot judge a whole one: the window gets its own.
             QVERIFY(w.solving());
-            QTRY_VERIFY(w.shownReview());
+            waitUntil([&] { return w.shownReview() != nullptr; });
         }
     }
     QCOMPARE(solves, 1);

@@ -49,6 +49,7 @@ private slots:
     void init();
     void cleanup();
     void aTurnIsSaidStepByStepEachStepOnce();
+    void aThrowWithAllFiveKeptIsSaidAndTheKeysStillAnswer();
     void theCursorsCellIsSaidInAFewWords();
     void aPlacementIsSaidWithTheComputersMoveOnceItsDiceLie();
     void theKeyRSaysWhatMattersNow_data();
@@ -196,6 +197,43 @@ void TestSpeech::aTurnIsSaidStepByStepEachStepOnce()
     QCOMPARE(notification->text(QAccessible::Name), QStringLiteral("Avant la boîte."));
     QVERIFY(speaking->text(QAccessible::Name) != QStringLiteral("Avant la boîte."));
     QCOMPARE(m_said->count(), 8);
+}
+
+// Keeping all five is natural (the advice says so at times): such a throw lies still at once, and
+// was heard as nothing, nor any key after it, until the next placement.
+void TestSpeech::aThrowWithAllFiveKeptIsSaidAndTheKeysStillAnswer()
+{
+    f->LanceDClick();
+    landDice(*f);
+    QTRY_COMPARE(m_said->count(), 1);
+    for (int i = 1; i <= 5; ++i)
+        QTest::keyClick(f.get(), Qt::Key(Qt::Key_1 + i - 1));
+    QTRY_VERIFY2(said().last().contains(QStringLiteral("Dé 5 : ")), qPrintable(said().join(QLatin1Char('|'))));
+    QStringList kept;
+    for (int i = 1; i <= 5; ++i)
+        kept << QStringLiteral("%1 gardé").arg(f->die(i)->Shows);
+    const QString dice = QStringLiteral("Dés : %1.").arg(kept.join(QStringLiteral(", ")));
+
+    // The second throw: its five dice as they lie, and the keys say what they say.
+    m_said->clear();
+    QTest::keyClick(f.get(), Qt::Key_Space);
+    QTRY_COMPARE(m_said->count(), 1);
+    QCOMPARE(said().last(), dice);
+    QTest::keyClick(f.get(), Qt::Key_R);
+    QTRY_COMPARE(m_said->count(), 2);
+    QVERIFY2(said().last().contains(QStringLiteral("Lancer 2 sur 3")), qPrintable(said().last()));
+
+    // The third: the same dice, then the hand and the cell the sheet opens on, in one sentence.
+    QTest::keyClick(f.get(), Qt::Key_Space);
+    f->Timer6Timer();
+    QVERIFY(f->match()->sheetOpen());
+    QTRY_COMPARE(m_said->count(), 3);
+    QVERIFY2(said().last().startsWith(dice + QLatin1Char(' ') + f->Label5->text()), qPrintable(said().last()));
+    QVERIFY2(said().last().endsWith(QStringLiteral("Un : %1.").arg(scoring::points(game::Category::Un, f->state()))),
+             qPrintable(said().last()));
+    QTest::keyClick(f.get(), Qt::Key_Down);
+    QTRY_COMPARE(m_said->count(), 4);
+    QVERIFY2(said().last().startsWith(QStringLiteral("Deux : ")), qPrintable(said().last()));
 }
 
 void TestSpeech::theCursorsCellIsSaidInAFewWords()

@@ -506,7 +506,7 @@ void TestStatistics::onlyTheTurnsConseilJudgedHaveAFigure()
         switch (move.toLatin1()) {
         case 'c':
             QTest::keyClick(&f, Qt::Key_C);
-            QTRY_VERIFY(!f.coach()->isOn() || f.coach()->ready());
+            waitUntil([&] { return !f.coach()->isOn() || f.coach()->ready(); });
             break;
         case 't': throwToTheHand(f); break;
         case 'p': placeAndLetTheComputerReply(f); break;

@@ -128,7 +128,7 @@ private:
         QTest::keyClick(f.get(), Qt::Key_N);   // a fresh sheet: the choice applies at once
         QCOMPARE(f->state().Opponent, opponent);
         if (opponent == Adversary::Expert)
-            QTRY_VERIFY_WITH_TIMEOUT(f->opponentSwitch()->tableReady(), 30000);
+            waitUntil([&] { return f->opponentSwitch()->tableReady(); });
     }
 
     FormFixture f;
@@ -283,7 +283,7 @@ void TestTakeBack::theAdvicesLedgerForgetsThePlacementTakenBack()
         return std::optional<Strategy>(Strategy::solveFrom(from));
     });
     f->coach()->setOn(true);
-    QTRY_VERIFY(f->coach()->ready());
+    waitUntil([&] { return f->coach()->ready(); });
 
     // Five alike: the Yam is worth 50, the ones cell a few points; the ones are the loss.
     f->LanceDClick(f->LanceD);

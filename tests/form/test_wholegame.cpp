@@ -58,7 +58,7 @@ void TestWholeGame::wholeGameEndsWithItsTotalsSavedInTheHistory()
         QVERIFY(at.x() >= 0);
         f.SGMouseUp(f.SG, Qt::LeftButton, Qt::NoModifier, at.x(), at.y());
         QVERIFY2(!f.SG->Cells(1, row).isEmpty(), qPrintable(QString::number(row)));
-        QTRY_VERIFY_WITH_TIMEOUT(!f.Timer7->isActive(), 10000);
+        waitUntil([&] { return !f.Timer7->isActive(); });
     }
 
     QCOMPARE(answers.texts.size(), gamesFileInTheWay ? 3 : 2);
