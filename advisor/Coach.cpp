@@ -9,7 +9,7 @@
 
 namespace advisor {
 
-using game::Side;
+using game::Seat;
 
 Coach::Coach(QWidget *window, game::Table &match, const widgets::Tray &tray, widgets::ScoreSheet &sheet,
              TSpeedButton *Conseil, Files files, std::function<QString(int, game::DieAdvice)> markName, QObject *parent)
@@ -27,16 +27,15 @@ Coach::~Coach() = default;
 // same rules as the player.
 Position Coach::position() const
 {
-    const Side side = m_state.Playing;
-    const int *scores = m_state.scoresOf(side);
+    const Seat seat = m_match.playing();
     Position p;
     for (game::Category category : game::kCategories) {
-        const int c = game::number(category);
-        if (m_match.isTaken(side, category))
-            p.taken |= quint16(1u << (c - 1));
-        p.scored += scores[c];
+        if (!m_match.isTaken(seat, category))
+            continue;
+        p.taken |= quint16(1u << (game::number(category) - 1));
+        p.scored += m_match.points(seat, category);
         if (game::isFace(category))
-            p.upper += scores[c];
+            p.upper += m_match.points(seat, category);
     }
     return p;
 }
@@ -87,7 +86,7 @@ const Strategy *Coach::judge() const
 std::optional<std::pair<int, double>> Coach::addLoss(double loss)
 {
     // The ledger is the player's own: a friend's choices are advised, not counted.
-    if (m_state.Playing != Side::Player)
+    if (m_match.playing() != game::kPlayerSeat)
         return std::nullopt;
     const int turn = std::popcount(unsigned(position().taken)) + 1;
     m_ledger.add(turn, loss);

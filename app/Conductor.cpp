@@ -14,8 +14,9 @@
 namespace app {
 
 Conductor::Conductor(TLabel *Label5, TSpeedButton *LanceD, QAbstractButton *Valider, TStringGrid *SG,
-                     const game::GameState &state, QObject *parent)
-    : QObject(parent), m_line(Label5), m_throw(LanceD), m_validate(Valider), m_sheet(SG), m_state(state)
+                     const game::Table &match, QObject *parent)
+    : QObject(parent), m_line(Label5), m_throw(LanceD), m_validate(Valider), m_sheet(SG), m_match(match),
+      m_state(match.state())
 {
 }
 
@@ -52,10 +53,10 @@ void Conductor::gameStarts()
 
 namespace {
 
-// What a game at one table calls each side in the message line: the headers of their columns.
-QString sideName(game::Side side, const opponent::Rival &rival)
+// What a game at one table calls each seat in the message line: the headers of their columns.
+QString seatName(game::Seat seat, const opponent::Rival &rival)
 {
-    return side == game::Side::Player ? game::sheet::header(game::sheet::kPlayerColumn) : rival.columnHeader();
+    return seat == game::kPlayerSeat ? game::sheet::header(game::sheet::kPlayerColumn) : rival.columnHeader();
 }
 
 } // namespace
@@ -67,9 +68,9 @@ void Conductor::newTurn()
     m_sheet->setEnabled(false);
     followTakeBack();
     // At one table the line says whose turn it is: two players share the dice and the keys.
-    if (!opponent::rivalFor(m_state.Opponent).sharesTheTable())
+    if (!m_match.roster().sharesTheKeys())
         say(QString());
-    else if (m_state.Playing == game::Side::Player)
+    else if (m_state.Playing == game::kPlayerSeat)
         //: A game against a friend at the table: the player's turn begins.
         say(QCoreApplication::translate("Friend", "À vous de jouer !"));
     else
@@ -109,16 +110,16 @@ void Conductor::stoppingEarly()
 void Conductor::evaluated()
 {
     const QString hand = scoring::announcement(m_state);
-    const opponent::Rival &rival = opponent::rivalFor(m_state.Opponent);
-    if (rival.sharesTheTable() && m_state.Playing == game::Side::Player)
+    const bool people = m_match.roster().sharesTheKeys();
+    if (people && m_state.Playing == game::kPlayerSeat)
         //: A game against a friend at the table: the player's hand announced after the player's
         //: column, MOI; %1 the announcement, such as "Vous avez un Full!". Where the announcement
         //: already names the player ("You have..."), the column's name may be left out.
         say(QCoreApplication::translate("Friend", "MOI : %1").arg(hand));
-    else if (rival.sharesTheTable())
+    else if (people)
         //: A game against a friend at the table: the friend's hand announced. %1 is the friend's
         //: column (AMI), %2 the announcement, such as "Vous avez un Full!".
-        say(QCoreApplication::translate("Friend", "%1 : %2").arg(sideName(m_state.Playing, rival), hand));
+        say(QCoreApplication::translate("Friend", "%1 : %2").arg(seatName(m_state.Playing, opponent::rivalFor(m_state.Opponent)), hand));
     else
         say(hand);
 }

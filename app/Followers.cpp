@@ -24,7 +24,7 @@ void TForm1::connectFollowers()
     connect(m_throw, &PlayerThrow::diceChanged, m_coach, &advisor::Coach::refresh);
     connect(m_match, &Match::stoppingEarly, m_coach, &advisor::Coach::stoppingEarly);
     connect(m_match, &Match::handAnnounced, m_coach, &advisor::Coach::refresh);
-    connect(m_match, &Match::aboutToPlace, m_coach, [this](game::Side, game::Category c) { m_coach->placing(c); });
+    connect(m_match, &Match::aboutToPlace, m_coach, [this](game::Seat, game::Category c) { m_coach->placing(c); });
     connect(m_match, &Match::takenBack, m_coach, &advisor::Coach::takenBack);
     connect(m_coach, &advisor::Coach::becameReady, this, [this] {
         if (m_statistics && m_statistics->isVisible())

@@ -38,7 +38,7 @@
 #include "widgets/Tray.h"
 #include "widgets/controls.h"
 
-using game::Side;
+using game::Seat;
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
@@ -81,7 +81,7 @@ void TForm1::createSubsystems()
     SG->CellSpeech = [model = sheetModel](int col, int row, const QString &text) {
         return speech::Sentences::cell(model->text(col, game::sheet::kRowHeader), col, row, text);
     };
-    m_conductor = new app::Conductor(Label5, LanceD, Valider, SG, state, this);
+    m_conductor = new app::Conductor(Label5, LanceD, Valider, SG, *m_match, this);
     // The game plays in its folder: the faces are read there whatever happens to the working directory.
     m_faces = new dice::FacePictures(QDir::currentPath(), this);
     m_opponent = new opponent::Opponent(this, *m_match, *m_tray, Bank, *m_faces, this);
@@ -126,7 +126,7 @@ void TForm1::connectSubsystems()
     using scoring::PlayerScoring;
 
     // The sheet shows the column in play (its cells follow the match's table on their own).
-    connect(m_match, &Match::turnChanged, this, [this](game::Side side) { m_sheet->setPlaying(side); });
+    connect(m_match, &Match::turnChanged, this, [this](game::Seat seat) { m_sheet->setPlaying(seat); });
 
     // 1. The player throws up to three times, keeping dice between throws.
     connect(LanceD, &QAbstractButton::clicked, this, [this] { LanceDClick(LanceD); });
@@ -293,7 +293,7 @@ void TForm1::NewTurn(QObject *)
 void TForm1::SaveGameResult(QObject *)
 {
     // "Oui" saves as well as starting anew: a screen reader says it did.
-    if (m_history->saveGameResult(m_match->grandTotalText(Side::Player), m_match->grandTotalText(Side::Cpu)))
+    if (m_history->saveGameResult(m_match->grandTotalText(game::kPlayerSeat), m_match->grandTotalText(game::kSecondSeat)))
         m_announcer->say(speech::Sentences::gameSaved());
 }
 

@@ -26,7 +26,7 @@ namespace {
 
 using game::Adversary;
 using game::Category;
-using game::Side;
+using game::Seat;
 
 double median(std::vector<double> v)
 {
@@ -40,7 +40,7 @@ double median(std::vector<double> v)
     std::exit(1);
 }
 
-// A player of the table's side as a careless person plays: keeps the dice of its most frequent
+// A player of the table's seat as a careless person plays: keeps the dice of its most frequent
 // face, sometimes stops early, takes a cell that scores something.
 void playTableTurn(match::Match &m, QRandomGenerator &choices)
 {

@@ -1,4 +1,4 @@
-// The fourteen categories of the score sheet and its two sides: what the rules speak of. Where a
+// The fourteen categories of the score sheet, and the opponent choices: what the rules speak of. Where a
 // category lies on the sheet is the sheet's own business (game/Sheet.h).
 #pragma once
 
@@ -33,10 +33,6 @@ constexpr bool isFace(Category c) { return number(c) <= kFaceCategoryCount; }
 constexpr Category faceCategory(int f) { return categoryNumbered(f); }
 // The face a face category counts; 0 for the others.
 constexpr int faceOf(Category c) { return isFace(c) ? number(c) : 0; }
-
-// The two columns of the sheet: the player's ("MOI") and the opponent's ("CPU", or "AMI" when a
-// friend at the table plays it).
-enum class Side { Player, Cpu };
 
 // Who plays the second column: the original computer (pre-drawn hands, choice lists), the expert,
 // which throws up to three times and plays its column perfectly, or a friend at the same table,

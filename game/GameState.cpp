@@ -27,8 +27,7 @@ void CpuState::endGame()
 void GameState::newGame()
 {
     std::fill(std::begin(PlayerScore), std::end(PlayerScore), 0);
-    std::fill(std::begin(FriendScore), std::end(FriendScore), 0);
-    Playing = Side::Player;   // the player always opens a game
+    Playing = kPlayerSeat;   // the player always opens a game
     CpuTurnsPlayed = 0;
     endGame();
     // The turns are read from entry 0: a new game's fourteen are drawn into an empty list.

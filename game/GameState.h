@@ -8,6 +8,7 @@
 #include "game/Category.h"
 #include "game/Offers.h"
 #include "game/HistoryLines.h"
+#include "game/Seats.h"
 
 namespace game {
 
@@ -36,23 +37,17 @@ struct DiceState
 
 struct PlayerState
 {
-    int PlayerScore[15] = {};   // categories 1..14 in sheet order: points placed other than 0
-    // A friend at the table plays the second column by the player's rules: its points are kept
-    // the same way, and the two take turns. Against a computer it is always the player's turn.
-    int FriendScore[15] = {};
-    Side Playing = Side::Player;
+    int PlayerScore[15] = {};   // categories 1..14 in sheet order: the player's points placed other than 0
+    Seat Playing = kPlayerSeat; // whose turn it is; against a computer, always the player's when a hand is thrown
 
     int score(Category c) const { return PlayerScore[number(c)]; }
-    // The points placed by whoever plays that column (the friend's for the second one).
-    int *scoresOf(Side side) { return side == Side::Player ? PlayerScore : FriendScore; }
-    const int *scoresOf(Side side) const { return side == Side::Player ? PlayerScore : FriendScore; }
 };
 
 struct CpuState
 {
     QStringList List;           // the computer's fourteen pre-drawn turns (hand, then layout)
     int CpuTurn = 0;            // entry of List played next: 0..14
-    int CpuTurnsPlayed = 0;     // turns closed this game in the second column (a friend's too); the game ends at 14
+    int CpuTurnsPlayed = 0;     // rounds closed this game, each by the last seat's turn; the game ends at 14
     int CpuDieArrived[6] = {};  // dice 1..5: 1 once landed in the computer's turn
     int CpuTotal = 0;           // grand total, bonus left out
     int CpuUpper = 0;           // face rows, bonus left out
@@ -82,17 +77,16 @@ struct TableState
     bool Kept[6] = {};          // under its "GARDER" mark
     int KeptFace[6] = {};       // the face kept; 0 while free
     DieAdvice Advice[6] = {};   // the advice's plate on it
-    // The sheet: by side (0 the player's column, 1 the second) and category 1..14.
-    bool Taken[2][15] = {};
-    int Points[2][15] = {};     // what a filled cell holds, 0 included
-    int Bonus[2] = {}, Total[2] = {}, GrandTotal[2] = {};
+    // The sheet: by seat (0 the player's column, 1 the second...) and category 1..14.
+    bool Taken[kMaxSeats][15] = {};
+    int Points[kMaxSeats][15] = {};     // what a filled cell holds, 0 included
+    int Bonus[kMaxSeats] = {}, Total[kMaxSeats] = {}, GrandTotal[kMaxSeats] = {};
     bool SheetOpen = false;     // it takes a choice: a hand is announced, or about to be
     bool TotalsPadded = false;  // the end of the game shows the grand totals as "057"
     int AdvisedCell = 0;        // the category the advice marks; 0 none
 
-    static constexpr int sideIndex(Side side) { return side == Side::Player ? 0 : 1; }
-    bool taken(Side side, Category c) const { return Taken[sideIndex(side)][number(c)]; }
-    int points(Side side, Category c) const { return Points[sideIndex(side)][number(c)]; }
+    bool taken(Seat seat, Category c) const { return Taken[seat][number(c)]; }
+    int points(Seat seat, Category c) const { return Points[seat][number(c)]; }
 };
 
 struct GameState : TurnState, DiceState, PlayerState, CpuState, TableState

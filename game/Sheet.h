@@ -1,5 +1,5 @@
 // The score sheet, defined once: its columns, rows, labels, the category of each row, and how a
-// grand total is padded for the verdict and the history. The rules speak categories and sides;
+// grand total is padded for the verdict and the history. The rules speak categories and seats;
 // only the sheet's owner and the layout go through rows and columns.
 #pragma once
 
@@ -10,12 +10,17 @@
 #include <string_view>
 
 #include "game/Category.h"
+#include "game/Seats.h"
 
 namespace game::sheet {
 
-inline constexpr int kColumnCount = 3;
+// The labels, then a column a seat in playing order. The window lays out a table of two.
+inline constexpr int kLabelColumn = 0;
+constexpr int columnOf(Seat seat) { return kLabelColumn + 1 + seat; }
+inline constexpr int kPlayerColumn = columnOf(kPlayerSeat);
+inline constexpr int kCpuColumn = columnOf(kPlayerSeat + 1);   // the second seat's, "CPU" or "AMI"
+inline constexpr int kColumnCount = columnOf(2);
 inline constexpr int kRowCount = 18;
-inline constexpr int kLabelColumn = 0, kPlayerColumn = 1, kCpuColumn = 2;
 
 inline constexpr int kRowHeader = 0;
 inline constexpr int kRowBonus = 7, kRowTotal = 8, kRowPlus = 9, kRowMoins = 10, kRowPetiteSuite = 11,
@@ -100,19 +105,17 @@ constexpr int categoryOfRow(int row)
 constexpr int rowOfCategory(int category) { return category <= 6 ? category : category + 2; }
 
 constexpr int rowOf(Category c) { return rowOfCategory(number(c)); }
-constexpr int columnOf(Side side) { return side == Side::Player ? kPlayerColumn : kCpuColumn; }
 // The category a row holds; none for the header and the computed rows.
 constexpr std::optional<Category> categoryAtRow(int row)
 {
     const int n = categoryOfRow(row);
     return n == 0 ? std::nullopt : std::optional<Category>(categoryNumbered(n));
 }
-// The side a column holds; none for the label column.
-constexpr std::optional<Side> sideAtColumn(int col)
+// The seat a column holds, at a table of that many seats; none for the label column.
+constexpr std::optional<Seat> seatAtColumn(int col, int seats)
 {
-    return col == kPlayerColumn ? std::optional<Side>(Side::Player)
-           : col == kCpuColumn  ? std::optional<Side>(Side::Cpu)
-                                : std::nullopt;
+    const Seat seat = col - columnOf(kPlayerSeat);
+    return seat >= 0 && seat < seats ? std::optional<Seat>(seat) : std::nullopt;
 }
 
 // What a screen reader and the advice's tips call a category: "Brelan", "Petite suite".

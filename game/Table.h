@@ -34,6 +34,7 @@ public:
     virtual GameState &state() = 0;
     virtual const GameState &state() const = 0;
     virtual Hooks &hooks() = 0;
+    virtual const Roster &roster() const = 0;
 
     // ---- The dice of whoever plays at the table (1..5)
     virtual bool throwDice() = 0;
@@ -52,16 +53,17 @@ public:
     virtual bool gather() = 0;
     virtual Validation validate() = 0;
     virtual bool sheetOpen() const = 0;
-    virtual Side playing() const = 0;
+    virtual Seat playing() const = 0;
     virtual bool place(Category category) = 0;
     virtual bool handOver() = 0;
-    virtual bool isTaken(Side side, Category c) const = 0;
-    virtual int points(Side side, Category c) const = 0;
-    virtual int bonus(Side side) const = 0;
-    virtual int grandTotal(Side side) const = 0;
-    virtual QString grandTotalText(Side side) const = 0;
+    virtual bool isTaken(Seat seat, Category c) const = 0;
+    virtual int points(Seat seat, Category c) const = 0;
+    virtual int bonus(Seat seat) const = 0;
+    virtual bool bonusCameWith(Seat seat, Category c) const = 0;
+    virtual int grandTotal(Seat seat) const = 0;
+    virtual QString grandTotalText(Seat seat) const = 0;
     virtual void padTotals() = 0;
-    virtual std::optional<Category> nextOpen(Side side, std::optional<Category> from, int step) const = 0;
+    virtual std::optional<Category> nextOpen(Seat seat, std::optional<Category> from, int step) const = 0;
 
     // ---- The advice
     virtual void setAdvice(int die, DieAdvice advice) = 0;

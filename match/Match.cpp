@@ -13,15 +13,14 @@
 namespace match {
 
 using game::Adversary;
+using game::Brain;
 using game::Category;
-using game::Side;
+using game::Seat;
 
 namespace {
 
-constexpr int index(Side side) { return game::TableState::sideIndex(side); }
-
-// The journal's word for a side: its column, the same in every language.
-QString sideToken(Side side) { return side == Side::Player ? QStringLiteral("1") : QStringLiteral("2"); }
+// The journal's word for a seat: its column, from 1, the same in every language.
+QString seatToken(Seat seat) { return QString::number(seat + 1); }
 
 QString facesText(const std::array<int, 5> &faces)
 {
@@ -47,12 +46,13 @@ void Match::record(const QStringList &words)
 void Match::newGame(Adversary opponent)
 {
     m_state.Opponent = opponent;
+    m_roster = game::Roster::against(opponent);
     m_state.newGame();
     auto &t = static_cast<game::TableState &>(m_state);
-    for (int side = 0; side < 2; ++side) {
-        std::fill(std::begin(t.Taken[side]), std::end(t.Taken[side]), false);
-        std::fill(std::begin(t.Points[side]), std::end(t.Points[side]), 0);
-        t.Bonus[side] = t.Total[side] = t.GrandTotal[side] = 0;
+    for (Seat seat = 0; seat < game::kMaxSeats; ++seat) {
+        std::fill(std::begin(t.Taken[seat]), std::end(t.Taken[seat]), false);
+        std::fill(std::begin(t.Points[seat]), std::end(t.Points[seat]), 0);
+        t.Bonus[seat] = t.Total[seat] = t.GrandTotal[seat] = 0;
     }
     t.TotalsPadded = false;
     m_journal.clear();
@@ -61,9 +61,8 @@ void Match::newGame(Adversary opponent)
     m_cpuSeeds.clear();
     record({QStringLiteral("game"), rival().journalName()});
     // The expert draws nothing ahead: it throws in its turn; a friend throws the player's dice.
-    if (rival().drawsHandsAhead())
+    if (m_roster.has(Brain::Classic))
         drawHands();
-    emit gameStarted();
     emit sheetChanged();
 }
 
@@ -147,7 +146,6 @@ bool Match::throwDice()
     for (int i = 1; i <= 5; ++i)
         faces[size_t(i - 1)] = s.Kept[i] ? s.KeptFace[i] : landingFace(i);
     record({QStringLiteral("throw"), QString::number(seed), facesText(faces)});
-    emit thrown(s.ThrowNo);
     return true;
 }
 
@@ -175,7 +173,6 @@ void Match::land(int die)
 {
     m_state.Face[die] = landingFace(die);
     m_state.Rolling[die] = false;
-    emit landed(die);
 }
 
 bool Match::toggleKeep(int die)
@@ -195,7 +192,6 @@ bool Match::toggleKeep(int die)
         s.KeptFace[die] = hasEntry(die) ? landingFace(die) : s.Tir3[current].toInt();
         record({QStringLiteral("keep"), QString::number(die)});
     }
-    emit keptChanged(die);
     return true;
 }
 
@@ -271,37 +267,50 @@ bool Match::place(Category category)
     game::GameState &s = m_state;
     if (!s.SheetOpen || s.Res.size() < 5)
         return false;   // no hand yet: an early validation opens the sheet a tick before it
-    const Side side = s.Playing;
-    if (s.taken(side, category))
+    const Seat seat = s.Playing;
+    if (s.taken(seat, category))
         return false;
     // Kept before anyone hears of it: the copy is the sheet exactly as it stood.
     m_beforePlace = s;
-    emit aboutToPlace(side, category);
+    emit aboutToPlace(seat, category);
     const int scored = scoring::points(category, s);
-    m_lastPlacement = Placement{side, category, scored};
-    s.Taken[index(side)][game::number(category)] = true;
-    s.Points[index(side)][game::number(category)] = scored;
-    if (scored != 0)
-        s.scoresOf(side)[game::number(category)] = scored;
-    setTotals(side);
-    record({QStringLiteral("place"), sideToken(side), QString::number(game::number(category)), QString::number(scored)});
+    m_lastPlacement = Placement{seat, category, scored};
+    s.Taken[seat][game::number(category)] = true;
+    s.Points[seat][game::number(category)] = scored;
+    if (seat == game::kPlayerSeat && scored != 0)
+        s.PlayerScore[game::number(category)] = scored;
+    setTotals(seat);
+    record({QStringLiteral("place"), seatToken(seat), QString::number(game::number(category)), QString::number(scored)});
     emit sheetChanged();
-    emit placed(side, category, scored);
+    emit placed(seat, category, scored, bonusCameWith(seat, category));
     return true;
 }
 
-void Match::setTotals(Side side)
+void Match::setTotals(Seat seat)
 {
-    const scoring::Totals t = scoring::playerTotals(std::span<const int, 15>(m_state.scoresOf(side), 15));
-    m_state.Bonus[index(side)] = t.bonus;
-    m_state.Total[index(side)] = t.total;
-    m_state.GrandTotal[index(side)] = t.grandTotal;
+    const game::ColumnTotals t = game::columnTotals(m_state.Points[seat], m_roster.rules(seat));
+    m_state.Bonus[seat] = t.bonus;
+    m_state.Total[seat] = t.total;
+    m_state.GrandTotal[seat] = t.grandTotal;
+}
+
+bool Match::bonusCameWith(Seat seat, Category c) const
+{
+    return game::bonusCameWith(c, m_state.Points[seat], m_roster.rules(seat));
+}
+
+Seat Match::computerSeat() const
+{
+    for (Seat seat = 0; seat < m_roster.count(); ++seat)
+        if (m_roster.isComputer(seat))
+            return seat;
+    return -1;
 }
 
 bool Match::handOver()
 {
-    const Side next = m_state.Playing == Side::Player ? Side::Cpu : Side::Player;
-    if (next == Side::Player)
+    const Seat next = m_roster.next(m_state.Playing);
+    if (next == game::kPlayerSeat)
         ++m_state.CpuTurnsPlayed;
     m_state.Playing = next;
     emit turnChanged(next);
@@ -313,9 +322,9 @@ bool Match::handOver()
 
 // ---- The sheet
 
-QString Match::grandTotalText(Side side) const
+QString Match::grandTotalText(Seat seat) const
 {
-    const QString total = QString::number(grandTotal(side));
+    const QString total = QString::number(grandTotal(seat));
     return m_state.TotalsPadded ? game::sheet::padTotal(total) : total;
 }
 
@@ -325,11 +334,11 @@ void Match::padTotals()
     emit sheetChanged();
 }
 
-std::optional<Category> Match::nextOpen(Side side, std::optional<Category> from, int step) const
+std::optional<Category> Match::nextOpen(Seat seat, std::optional<Category> from, int step) const
 {
     const int before = step > 0 ? 0 : game::kCategoryCount + 1;
     for (int n = (from ? game::number(*from) : before) + step; game::isValidCategory(n); n += step)
-        if (!isTaken(side, game::categoryNumbered(n)))
+        if (!isTaken(seat, game::categoryNumbered(n)))
             return game::categoryNumbered(n);
     return std::nullopt;
 }
@@ -338,19 +347,12 @@ std::optional<Category> Match::nextOpen(Side side, std::optional<Category> from,
 
 void Match::setAdvice(int die, game::DieAdvice advice)
 {
-    if (m_state.Advice[die] == advice)
-        return;
     m_state.Advice[die] = advice;
-    emit adviceChanged();
 }
 
 void Match::setAdvisedCell(std::optional<Category> category)
 {
-    const int n = category ? game::number(*category) : 0;
-    if (m_state.AdvisedCell == n)
-        return;
-    m_state.AdvisedCell = n;
-    emit adviceChanged();
+    m_state.AdvisedCell = category ? game::number(*category) : 0;
 }
 
 std::optional<Category> Match::advisedCell() const
@@ -370,8 +372,13 @@ opponent::TakenCategories Match::takenByCpu() const
 {
     opponent::TakenCategories taken;
     for (Category category : game::kCategories)
-        taken.set(game::number(category), isTaken(Side::Cpu, category));
+        taken.set(game::number(category), isTaken(computerSeat(), category));
     return taken;
+}
+
+bool Match::expertPlays() const
+{
+    return m_roster.brain(computerSeat()) == Brain::Expert;
 }
 
 void Match::startCpuTurn()
@@ -379,9 +386,9 @@ void Match::startCpuTurn()
     game::CpuState &s = m_state;
     for (int i = 1; i <= 5; ++i) {
         s.CpuDieArrived[i] = 0;
-        m_state.Rolling[i] = !rival().solvesItsTurns();   // the expert throws after a pause
+        m_state.Rolling[i] = !expertPlays();   // the expert throws after a pause
     }
-    if (rival().solvesItsTurns()) {
+    if (expertPlays()) {
         s.CpuThrowNo = 0;
         std::fill(std::begin(s.CpuKept), std::end(s.CpuKept), false);
         s.CpuPauseTicks = 1;   // the first throw goes on the first tick
@@ -390,7 +397,7 @@ void Match::startCpuTurn()
 
 game::Spot Match::cpuLanding(int die) const
 {
-    if (rival().solvesItsTurns())
+    if (expertPlays())
         return game::kSpots[size_t(m_state.CpuSpot[die])];
     const std::string entry = m_state.List.value(m_state.CpuTurn).toStdString();
     return {opponent::landingLeft(entry, die), opponent::landingTop(entry, die)};
@@ -398,7 +405,7 @@ game::Spot Match::cpuLanding(int die) const
 
 int Match::cpuFace(int die) const
 {
-    if (rival().solvesItsTurns())
+    if (expertPlays())
         return m_state.CpuFace[die];
     const std::string entry = m_state.List.value(m_state.CpuTurn).toStdString();
     return opponent::faceOf(entry, die) - '0';
@@ -409,7 +416,6 @@ bool Match::cpuLand(int die)
     m_state.CpuDieArrived[die] = 1;
     m_state.Face[die] = cpuFace(die);
     m_state.Rolling[die] = false;
-    emit landed(die);
     return cpuDiceLanded();
 }
 
@@ -488,7 +494,7 @@ bool Match::cpuPlay()
         return false;
     const opponent::TakenCategories taken = takenByCpu();
     std::optional<opponent::Move> move;
-    if (rival().solvesItsTurns()) {
+    if (expertPlays()) {
         if (m_expertTable) {
             scoring::Hand hand{};
             for (int i = 1; i <= 5; ++i)
@@ -505,19 +511,16 @@ bool Match::cpuPlay()
 void Match::placeCpuMove(const std::optional<opponent::Move> &move)
 {
     game::CpuState &s = m_state;
+    const Seat seat = computerSeat();
     if (move) {
-        m_state.Taken[1][game::number(move->category)] = true;
-        m_state.Points[1][game::number(move->category)] = move->value;
+        m_state.Taken[seat][game::number(move->category)] = true;
+        m_state.Points[seat][game::number(move->category)] = move->value;
         s.CpuTotal += move->value;
         if (game::isFace(move->category))
             s.CpuUpper += move->value;
-        record({QStringLiteral("place"), sideToken(Side::Cpu), QString::number(game::number(move->category)), QString::number(move->value)});
+        record({QStringLiteral("place"), seatToken(seat), QString::number(game::number(move->category)), QString::number(move->value)});
     }
-    const opponent::SheetTotals totals = opponent::sheetTotals(s.CpuUpper, s.CpuTotal);
-    if (totals.bonus)
-        m_state.Bonus[1] = opponent::kBonus;
-    m_state.Total[1] = totals.total;
-    m_state.GrandTotal[1] = totals.totaux;
+    setTotals(seat);
     emit sheetChanged();
     if (move)
         emit cpuMoved(*move);
@@ -541,7 +544,7 @@ bool Match::canTakeBack() const
 {
     if (!m_beforePlace || finished() || m_state.ThrowNo != 0 || m_state.ThrowPending)
         return false;
-    if (rival().sharesTheTable())
+    if (computerSeat() < 0)
         return true;
     // The computer's reply is over once it has closed as many turns as the player has placed.
     const int placed = int(std::count(std::begin(m_state.Taken[0]), std::end(m_state.Taken[0]), true));
@@ -563,7 +566,7 @@ bool Match::takeBack()
     record({QStringLiteral("take-back")});
     emit turnChanged(m_state.Playing);   // at one table, back to whoever placed
     emit sheetChanged();
-    emit takenBack(undone.side, undone.category, undone.points);
+    emit takenBack(undone.seat, undone.category, undone.points);
     return true;
 }
 
@@ -641,12 +644,12 @@ bool Match::replay(const QStringList &journal, int *failedLine)
             const bool announced = m_state.Res.size() == 5 ? validate() == Validation::Announced : gather();
             if (!announced || m_journal.last() != line)
                 return fail(n);
-        } else if (op == QLatin1String("place") && w.size() == 4
-                   && (w[1] == QLatin1String("1") || rival().sharesTheTable())) {
+        } else if (op == QLatin1String("place") && w.size() == 4 && !m_roster.isComputer(w[1].toInt() - 1)) {
             const int c = w[2].toInt();
-            if (!game::isValidCategory(c) || !place(game::categoryNumbered(c)) || m_journal.last() != line)
+            if (!m_roster.holds(w[1].toInt() - 1) || !game::isValidCategory(c) || !place(game::categoryNumbered(c))
+                || m_journal.last() != line)
                 return fail(n);
-            if (rival().sharesTheTable())
+            if (computerSeat() < 0)
                 handOver();
             newTurn();
         } else if (op == QLatin1String("cpu-throw") && w.size() == 3) {
@@ -662,13 +665,13 @@ bool Match::replay(const QStringList &journal, int *failedLine)
             for (int i = 1; i <= 5; ++i)
                 m_state.CpuKept[i] = w[1][i - 1] == QLatin1Char('1');
             m_journal << line;
-        } else if (op == QLatin1String("place") && w.size() == 4 && w[1] == QLatin1String("2")) {
+        } else if (op == QLatin1String("place") && w.size() == 4 && w[1].toInt() - 1 == computerSeat()) {
             if (!std::exchange(cpuTurnOpen, true))
                 startCpuTurn();
             const int c = w[2].toInt();
-            if (!game::isValidCategory(c) || isTaken(Side::Cpu, game::categoryNumbered(c)))
+            if (!game::isValidCategory(c) || isTaken(computerSeat(), game::categoryNumbered(c)))
                 return fail(n);
-            if (rival().solvesItsTurns()) {
+            if (expertPlays()) {
                 placeCpuMove(opponent::movePlayed(game::categoryNumbered(c), w[3].toInt()));
             } else {
                 for (int i = 1; i <= 5; ++i)
@@ -689,9 +692,9 @@ bool Match::replay(const QStringList &journal, int *failedLine)
 bool sameGame(const game::GameState &a, const game::GameState &b)
 {
     auto same = [](const auto &x, const auto &y) { return std::equal(std::begin(x), std::end(x), std::begin(y)); };
-    for (int side = 0; side < 2; ++side)
-        if (!same(a.Taken[side], b.Taken[side]) || !same(a.Points[side], b.Points[side]) || a.Bonus[side] != b.Bonus[side]
-            || a.Total[side] != b.Total[side] || a.GrandTotal[side] != b.GrandTotal[side])
+    for (game::Seat seat = 0; seat < game::kMaxSeats; ++seat)
+        if (!same(a.Taken[seat], b.Taken[seat]) || !same(a.Points[seat], b.Points[seat]) || a.Bonus[seat] != b.Bonus[seat]
+            || a.Total[seat] != b.Total[seat] || a.GrandTotal[seat] != b.GrandTotal[seat])
             return false;
     // The expert's dice after its last throw are the same too; its pause ticks and the tumbling
     // frames are the animation's.
@@ -700,7 +703,7 @@ bool sameGame(const game::GameState &a, const game::GameState &b)
            && a.SumOffer == b.SumOffer && a.PetiteSuiteOffer == b.PetiteSuiteOffer
            && a.GrandeSuiteOffer == b.GrandeSuiteOffer && a.BrelanOffer == b.BrelanOffer && a.FullOffer == b.FullOffer
            && a.CarreOffer == b.CarreOffer && a.YamOffer == b.YamOffer && same(a.PlayerScore, b.PlayerScore)
-           && same(a.FriendScore, b.FriendScore) && a.Playing == b.Playing && a.List == b.List && a.CpuTurn == b.CpuTurn
+           && a.Playing == b.Playing && a.List == b.List && a.CpuTurn == b.CpuTurn
            && a.CpuTurnsPlayed == b.CpuTurnsPlayed && same(a.CpuDieArrived, b.CpuDieArrived) && a.CpuTotal == b.CpuTotal
            && a.CpuUpper == b.CpuUpper && a.Opponent == b.Opponent && a.CpuThrowNo == b.CpuThrowNo
            && same(a.CpuFace, b.CpuFace) && same(a.CpuSpot, b.CpuSpot) && same(a.CpuKept, b.CpuKept)

@@ -39,14 +39,19 @@ public:
     game::Rng &rng() { return m_rng; }
 
     // ---- A game and its turns
-    // A fresh sheet against that opponent; the original computer draws its fourteen turns now.
+    // A fresh sheet against that opponent, at its table of two; the original computer draws its
+    // fourteen turns now.
     void newGame(game::Adversary opponent);
+    // The seats of this game, in playing order.
+    const game::Roster &roster() const override { return m_roster; }
     // Appends the original computer's fourteen turns, each a hand and a landing layout, to List.
     void drawHands();
     // The player's next turn (or the friend's): no throw, no die on the tray, the sheet closed.
     void newTurn();
-    // Who plays the second column of this game, and how.
+    // The words of this game's opponent: its column's header, its history, its verdict.
     const opponent::Rival &rival() const { return opponent::rivalFor(m_state.Opponent); }
+    // The seat the game itself plays, shown on the tray by the computer's turn; -1 at a table of people.
+    game::Seat computerSeat() const;
     // Both columns are full: the sheet only waits to be cleared.
     bool finished() const;
     // A throw or a placement has been made in an unfinished game.
@@ -87,27 +92,29 @@ public:
     bool handWaiting() const;
     // What that hand scores in the category (0 when it does not qualify).
     int handPoints(game::Category category) const;
-    // The side whose column takes the hand now.
-    game::Side playing() const override { return m_state.Playing; }
-    // The hand placed in that category of the playing side's column. False when the sheet does
+    // The seat whose column takes the hand now.
+    game::Seat playing() const override { return m_state.Playing; }
+    // The hand placed in that category of the playing seat's column. False when the sheet does
     // not take it now.
     bool place(game::Category category) override;
-    // A friend's game: the turn goes to the other side; true when that ended the game.
+    // A table of people: the turn goes to the next seat; true when that ended the game.
     bool handOver() override;
 
     // ---- The sheet
-    bool isTaken(game::Side side, game::Category c) const override { return m_state.taken(side, c); }
-    int points(game::Side side, game::Category c) const override { return m_state.points(side, c); }
-    int bonus(game::Side side) const override { return m_state.Bonus[game::TableState::sideIndex(side)]; }
-    int total(game::Side side) const { return m_state.Total[game::TableState::sideIndex(side)]; }
-    int grandTotal(game::Side side) const override { return m_state.GrandTotal[game::TableState::sideIndex(side)]; }
+    bool isTaken(game::Seat seat, game::Category c) const override { return m_state.taken(seat, c); }
+    int points(game::Seat seat, game::Category c) const override { return m_state.points(seat, c); }
+    int bonus(game::Seat seat) const override { return m_state.Bonus[seat]; }
+    // That cell of the seat's column, filled, brought it its bonus.
+    bool bonusCameWith(game::Seat seat, game::Category c) const override;
+    int total(game::Seat seat) const { return m_state.Total[seat]; }
+    int grandTotal(game::Seat seat) const override { return m_state.GrandTotal[seat]; }
     // The grand total as the sheet shows it: "057" once the game is over.
-    QString grandTotalText(game::Side side) const override;
-    // The end of the game pads both grand totals.
+    QString grandTotalText(game::Seat seat) const override;
+    // The end of the game pads every grand total.
     void padTotals() override;
-    // The next open category of the side after `from` going by step (+1 down, -1 up); from none,
+    // The next open category of the seat after `from` going by step (+1 down, -1 up); from none,
     // the first from the top going down, from the bottom going up.
-    std::optional<game::Category> nextOpen(game::Side side, std::optional<game::Category> from, int step) const override;
+    std::optional<game::Category> nextOpen(game::Seat seat, std::optional<game::Category> from, int step) const override;
 
     // ---- The advice, as data for the tray, the sheet and the screen reader
     void setAdvice(int die, game::DieAdvice advice) override;
@@ -142,11 +149,11 @@ public:
     // ---- Taking back the last placement ("Annuler")
     struct Placement
     {
-        game::Side side = game::Side::Player;
+        game::Seat seat = game::kPlayerSeat;
         game::Category category = game::Category::Un;
         int points = 0;
     };
-    // The player's last placement (the friend's, at one table) can be taken back: nothing thrown
+    // The player's last placement (a friend's, at a table of people) can be taken back: nothing thrown
     // since, the computer's reply to it played out, the game not over.
     bool canTakeBack() const;
     // The sheet, the totals and the computer's column as they were before it, the hand announced
@@ -165,34 +172,33 @@ public:
 signals:
     // A throw is about to be made: the kept dice as the player left them.
     void aboutToThrow();
-    void thrown(int throwNo);
-    void landed(int die);
-    void keptChanged(int die);
     // "Valider" before the third throw: the throws stop.
     void stoppingEarly();
     void sheetOpened();
     // The hand is evaluated: its announcement and offers are in the state.
     void handAnnounced();
-    void aboutToPlace(game::Side side, game::Category category);
-    void placed(game::Side side, game::Category category, int points);
-    void turnChanged(game::Side side);
+    void aboutToPlace(game::Seat seat, game::Category category);
+    // bonusEarned: that placement brought the column its bonus.
+    void placed(game::Seat seat, game::Category category, int points, bool bonusEarned);
+    void turnChanged(game::Seat seat);
     void cpuMoved(const opponent::Move &move);
-    void adviceChanged();
-    void gameStarted();
-    // The last placement is made: both columns are full.
+    // The last placement is made: every column is full.
     void gameEnded();
     void sheetChanged();
     // The last placement was taken back: the state is as just before it.
-    void takenBack(game::Side side, game::Category category, int points);
+    void takenBack(game::Seat seat, game::Category category, int points);
 
 private:
     void record(const QStringList &words);
-    void setTotals(game::Side side);
+    void setTotals(game::Seat seat);
     void clearDice();
     void placeCpuMove(const std::optional<opponent::Move> &move);
     opponent::TakenCategories takenByCpu() const;
+    // The computer's seat is the expert's: its turns throw up to three times.
+    bool expertPlays() const;
 
     game::GameState m_state;
+    game::Roster m_roster;
     game::Hooks m_hooks;
     game::Rng m_rng{m_hooks};
     std::shared_ptr<const advisor::Strategy> m_expertTable;

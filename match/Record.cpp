@@ -12,7 +12,7 @@
 
 namespace match {
 
-using game::Side;
+using game::Seat;
 using Kind = RecordedMove::Kind;
 
 namespace {
@@ -47,11 +47,11 @@ RecordedMove dieMove(Kind kind, int die)
     return m;
 }
 
-RecordedMove placeMove(Side side, int category, int points)
+RecordedMove placeMove(Seat seat, int category, int points)
 {
     RecordedMove m;
     m.kind = Kind::Place;
-    m.side = side;
+    m.seat = seat;
     m.category = category;
     m.points = points;
     return m;
@@ -164,17 +164,17 @@ std::optional<RecordedMove> moveOf(QByteArrayView token)
     case 'u':
         return rest.isEmpty() ? std::optional(plainMove(Kind::TakeBack)) : std::nullopt;
     case 'p': {
-        // p<side>.<category>.<points>
+        // p<seat from 1>.<category>.<points>
         const qsizetype dot1 = rest.indexOf('.');
         const qsizetype dot2 = dot1 < 0 ? -1 : rest.sliced(dot1 + 1).indexOf('.');
         if (dot2 < 0)
             return std::nullopt;
-        const auto side = numberOf(rest.first(dot1), 1);
+        const auto seat = numberOf(rest.first(dot1), 1);
         const auto category = numberOf(rest.sliced(dot1 + 1, dot2), 2);
         const auto points = numberOf(rest.sliced(dot1 + 2 + dot2), 3);
-        if (!side || (*side != 1 && *side != 2) || !category || !game::isValidCategory(*category) || !points)
+        if (!seat || *seat < 1 || *seat > game::kMaxSeats || !category || !game::isValidCategory(*category) || !points)
             return std::nullopt;
-        return placeMove(*side == 1 ? Side::Player : Side::Cpu, *category, *points);
+        return placeMove(*seat - 1, *category, *points);
     }
     default:
         return std::nullopt;
@@ -205,7 +205,7 @@ QByteArray tokenOf(const RecordedMove &m)
         return mask;
     }
     case Kind::Place:
-        return 'p' + QByteArray(m.side == Side::Player ? "1" : "2") + '.' + QByteArray::number(m.category) + '.'
+        return 'p' + QByteArray::number(m.seat + 1) + '.' + QByteArray::number(m.category) + '.'
                + QByteArray::number(m.points);
     }
     return {};
@@ -222,19 +222,16 @@ int scoreOf(int category, const std::array<int, 5> &hand)
 class Walk
 {
 public:
-    explicit Walk(const opponent::Rival &rival)
-        : m_secondHasHands(rival.sharesTheTable()), m_expertDice(rival.solvesItsTurns())
-    {
-    }
+    explicit Walk(const game::Roster &roster) : m_roster(roster), m_expertDice(roster.has(game::Brain::Expert)) {}
 
     bool step(const RecordedMove &m);
-    // Both columns full, and their grand totals those of the header.
+    // Every column full, and their grand totals those of the header.
     bool endsWith(const std::array<int, 2> &totals) const;
 
 private:
     struct Placed
     {
-        Side side;
+        Seat seat;
         int category;
         int points;
         std::optional<std::array<int, 5>> hand;   // the hand it took; none for a computer's move
@@ -249,10 +246,11 @@ private:
     bool thrown(Dice &dice, const std::array<int, 5> &faces);
     bool place(const RecordedMove &m);
     bool takeBack();
-    bool scoredByHand(Side side) const { return side == Side::Player || m_secondHasHands; }
+    // A person's placement takes the hand thrown at the table.
+    bool scoredByHand(Seat seat) const { return !m_roster.isComputer(seat); }
 
-    const bool m_secondHasHands;   // a friend plays the second column with the player's dice and rules
-    const bool m_expertDice;       // the second column throws its own dice (c, x)
+    const game::Roster m_roster;
+    const bool m_expertDice;       // a computer seat throws its own dice (c, x)
     QList<Placed> m_placed;
     Dice m_table;
     std::optional<std::array<int, 5>> m_hand;   // announced and not yet placed
@@ -315,10 +313,12 @@ bool Walk::step(const RecordedMove &m)
 bool Walk::place(const RecordedMove &m)
 {
     if (std::any_of(m_placed.cbegin(), m_placed.cend(),
-                    [&](const Placed &p) { return p.side == m.side && p.category == m.category; }))
+                    [&](const Placed &p) { return p.seat == m.seat && p.category == m.category; }))
         return false;
-    Placed placed{m.side, m.category, m.points, std::nullopt};
-    if (scoredByHand(m.side)) {
+    if (!m_roster.holds(m.seat))
+        return false;
+    Placed placed{m.seat, m.category, m.points, std::nullopt};
+    if (scoredByHand(m.seat)) {
         if (!m_hand || scoreOf(m.category, *m_hand) != m.points)
             return false;
         placed.hand = std::exchange(m_hand, std::nullopt);
@@ -335,9 +335,9 @@ bool Walk::place(const RecordedMove &m)
 
 bool Walk::takeBack()
 {
-    // The last placement of the player, or in a friend's game of whoever placed last.
+    // The last placement of a person: the player's, or at a table of people whoever placed last.
     qsizetype from = m_placed.size() - 1;
-    while (from >= 0 && !(m_placed[from].side == Side::Player || m_secondHasHands))
+    while (from >= 0 && !scoredByHand(m_placed[from].seat))
         --from;
     if (from < 0)
         return false;
@@ -354,26 +354,15 @@ bool Walk::takeBack()
 
 bool Walk::endsWith(const std::array<int, 2> &totals) const
 {
-    if (m_placed.size() != 2 * game::kCategoryCount || m_hand)
+    if (m_placed.size() != m_roster.count() * game::kCategoryCount || m_hand || m_roster.count() != int(totals.size()))
         return false;
-    int scores[2][game::kCategoryCount + 1] = {};
-    int upper[2] = {};
-    int sum[2] = {};
-    for (const Placed &p : m_placed) {
-        const int s = game::TableState::sideIndex(p.side);
-        scores[s][p.category] = p.points;
-        sum[s] += p.points;
-        if (game::isFace(game::categoryNumbered(p.category)))
-            upper[s] += p.points;
-    }
+    int points[game::kMaxSeats][game::kCategoryCount + 1] = {};
+    for (const Placed &p : m_placed)
+        points[p.seat][p.category] = p.points;
     // Fourteen each, none twice: checked as they were placed.
-    for (Side side : {Side::Player, Side::Cpu}) {
-        const int s = game::TableState::sideIndex(side);
-        const int total = scoredByHand(side) ? scoring::playerTotals(std::span<const int, 15>(scores[s], 15)).grandTotal
-                                             : opponent::sheetTotals(upper[s], sum[s]).totaux;
-        if (total != totals[size_t(s)])
+    for (Seat seat = 0; seat < m_roster.count(); ++seat)
+        if (game::columnTotals(points[seat], m_roster.rules(seat)).grandTotal != totals[size_t(seat)])
             return false;
-    }
     return true;
 }
 
@@ -381,7 +370,7 @@ bool Walk::endsWith(const std::array<int, 2> &totals) const
 
 GameRecord recordOf(const Match &match, const QDateTime &end)
 {
-    return recordOf(match.journal(), {match.grandTotal(Side::Player), match.grandTotal(Side::Cpu)}, end);
+    return recordOf(match.journal(), {match.grandTotal(game::kPlayerSeat), match.grandTotal(game::kPlayerSeat + 1)}, end);
 }
 
 GameRecord recordOf(const QStringList &journal, const std::array<int, 2> &totals, const QDateTime &end)
@@ -420,7 +409,7 @@ GameRecord recordOf(const QStringList &journal, const std::array<int, 2> &totals
                 keep[size_t(i)] = w[1][i] == QLatin1Char('1');
             record.moves << keepMove(keep);
         } else if (op == QLatin1String("place") && w.size() == 4) {
-            record.moves << placeMove(w[1] == QLatin1String("1") ? Side::Player : Side::Cpu, w[2].toInt(), w[3].toInt());
+            record.moves << placeMove(w[1].toInt() - 1, w[2].toInt(), w[3].toInt());
         }
         // "draw" and the seeds stay out: the dice as they lay are all a review needs.
     }
@@ -483,7 +472,7 @@ std::optional<GameRecord> fromLine(QByteArrayView line)
             return std::nullopt;
         record.totals[size_t(s)] = *total;
     }
-    Walk walk(*rival);
+    Walk walk(game::Roster::against(rival->kind()));
     record.moves.reserve(words.size() - 4);
     for (qsizetype i = 4; i < words.size(); ++i) {
         const auto move = moveOf(words[i]);

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "game/Category.h"
+#include "game/Seats.h"
 
 namespace match {
 
@@ -27,7 +28,7 @@ struct RecordedMove
         Release,    // die `die` released
         Validate,   // "Valider" before the third throw
         Hand,       // the hand announced: `dice`, sorted
-        Place,      // `side`'s column takes `points` in `category`
+        Place,      // `seat`'s column takes `points` in `category`
         CpuThrow,   // the expert's dice after its throw
         CpuKeep,    // the expert keeps `keep` and throws again
         TakeBack,   // the last placement of the player (or the friend) is taken back, with all after it
@@ -36,7 +37,7 @@ struct RecordedMove
     std::array<int, 5> dice{};
     std::array<bool, 5> keep{};
     int die = 0;
-    game::Side side = game::Side::Player;
+    game::Seat seat = game::kPlayerSeat;
     int category = 0;
     int points = 0;
 

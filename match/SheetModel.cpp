@@ -10,7 +10,7 @@ namespace sheet = game::sheet;
 
 SheetModel::SheetModel(const Match &match, QObject *parent) : QAbstractTableModel(parent), m_match(match)
 {
-    // Any change of the sheet's data may change any cell of its two columns, and a new game the
+    // Any change of the sheet's data may change any cell of its columns, and a new game the
     // second column's header.
     const auto all = [this] { emit dataChanged(index(0, 0), index(sheet::kRowCount - 1, sheet::kColumnCount - 1)); };
     connect(&match, &Match::sheetChanged, this, all);
@@ -43,9 +43,9 @@ QVariant SheetModel::data(const QModelIndex &index, int role) const
 
 bool SheetModel::open(int col, int row) const
 {
-    const std::optional<game::Side> side = sheet::sideAtColumn(col);
+    const std::optional<game::Seat> seat = sheet::seatAtColumn(col, m_match.roster().count());
     const std::optional<game::Category> c = sheet::categoryAtRow(row);
-    return side && c && *side == m_match.playing() && !m_match.isTaken(*side, *c);
+    return seat && c && *seat == m_match.playing() && !m_match.isTaken(*seat, *c);
 }
 
 QString SheetModel::preview(int col, int row) const
@@ -59,15 +59,15 @@ QString SheetModel::text(int col, int row) const
 {
     if (row == sheet::kRowHeader)
         return col == sheet::kCpuColumn ? m_match.rival().columnHeader() : sheet::header(col);
-    const std::optional<game::Side> side = sheet::sideAtColumn(col);
-    if (!side)
+    const std::optional<game::Seat> seat = sheet::seatAtColumn(col, m_match.roster().count());
+    if (!seat)
         return sheet::label(row);
     if (const std::optional<game::Category> c = sheet::categoryAtRow(row))
-        return m_match.isTaken(*side, *c) ? QString::number(m_match.points(*side, *c)) : QString();
+        return m_match.isTaken(*seat, *c) ? QString::number(m_match.points(*seat, *c)) : QString();
     switch (row) {
-    case sheet::kRowBonus: return QString::number(m_match.bonus(*side));
-    case sheet::kRowTotal: return QString::number(m_match.total(*side));
-    case sheet::kRowTotaux: return m_match.grandTotalText(*side);
+    case sheet::kRowBonus: return QString::number(m_match.bonus(*seat));
+    case sheet::kRowTotal: return QString::number(m_match.total(*seat));
+    case sheet::kRowTotaux: return m_match.grandTotalText(*seat);
     default: return {};
     }
 }

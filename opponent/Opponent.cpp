@@ -19,7 +19,7 @@
 namespace opponent {
 
 
-using game::Side;
+using game::Seat;
 
 Opponent::Opponent(QWidget *window, game::Table &match, widgets::Tray &tray, TBankImg *Bank, dice::FacePictures &faces,
                    QObject *parent)
@@ -34,7 +34,7 @@ Opponent::Opponent(QWidget *window, game::Table &match, widgets::Tray &tray, TBa
 
 void Opponent::startTurn()
 {
-    if (rivalFor(m_match.state().Opponent).sharesTheTable()) {
+    if (!m_match.roster().isComputer(m_match.roster().next(m_match.playing()))) {
         handOver();
         return;
     }
@@ -67,7 +67,7 @@ bool Opponent::slideDice()
 
 void Opponent::tick()
 {
-    if (rivalFor(m_match.state().Opponent).solvesItsTurns()) {
+    if (m_match.roster().brain(m_match.roster().next(game::kPlayerSeat)) == game::Brain::Expert) {
         expertTick();
         return;
     }
@@ -150,7 +150,7 @@ void Opponent::endOfGame()
 {
     // The padded totals stay on the sheet; the verdict and the history read them from the match.
     m_match.padTotals();
-    const QString player = m_match.grandTotalText(Side::Player), second = m_match.grandTotalText(Side::Cpu);
+    const QString player = m_match.grandTotalText(game::kPlayerSeat), second = m_match.grandTotalText(game::kSecondSeat);
     const QString verdict = rivalFor(m_match.state().Opponent).verdict(player, second);
 
     // CpuTurn is 14 while the boxes are open: a Timer7 tick delivered by their loops does nothing.

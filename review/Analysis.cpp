@@ -11,7 +11,7 @@
 
 namespace review {
 
-using game::Side;
+using game::Seat;
 using match::RecordedMove;
 using Move = RecordedMove::Kind;
 
@@ -22,14 +22,10 @@ using Mask = std::array<bool, 5>;
 
 constexpr Mask kAllFive = {true, true, true, true, true};
 
-int indexOf(Side side)
+// A game of the file is one of two seats: after the second, the first plays again.
+Seat nextSeat(Seat seat)
 {
-    return side == Side::Player ? 0 : 1;
-}
-
-Side otherSide(Side side)
-{
-    return side == Side::Player ? Side::Cpu : Side::Player;
+    return (seat + 1) % 2;
 }
 
 bool realDice(const Dice &dice)
@@ -67,11 +63,11 @@ advisor::Position positionOf(const Column &column)
     return p;
 }
 
-// What one side has on the table: its throws of this turn, until the placement.
+// What one seat has on the table: its throws of this turn, until the placement.
 struct TableTurn
 {
     bool underWay = false;
-    Side side = Side::Player;
+    Seat seat = game::kPlayerSeat;
     int throwNo = 0;
     Dice dice{};
     Mask kept{};
@@ -85,7 +81,7 @@ struct Walk
 {
     GameReview review;
     std::array<Column, 2> sheet;
-    Side atTable = Side::Player;
+    Seat atTable = game::kPlayerSeat;
     TableTurn table;     // the player's, or the friend's
     TableTurn expert;    // the expert's own dice
 };
@@ -94,7 +90,7 @@ struct Walk
 struct Undo
 {
     Walk before;
-    Side side = Side::Player;
+    Seat seat = game::kPlayerSeat;
     Decision decision;
 };
 
@@ -117,7 +113,7 @@ public:
         for (const RecordedMove &move : moves)
             follow(move);
         GameReview review = m_walk.review;
-        review.totalLoss = review.lossOf(Side::Player) + review.lossOf(Side::Cpu);
+        review.totalLoss = review.lossOf(game::kPlayerSeat) + review.lossOf(game::kSecondSeat);
         return review;
     }
 
@@ -142,23 +138,23 @@ private:
 
     // The second column is the friend's, by the player's rules, or the computer's, whose bonus
     // comes a point earlier.
-    bool playerRules(Side side) const { return side == Side::Player || m_friend; }
+    bool playerRules(Seat seat) const { return seat == game::kPlayerSeat || m_friend; }
 
-    int grandTotal(Side side) const
+    int grandTotal(Seat seat) const
     {
-        const Column &column = m_walk.sheet[size_t(indexOf(side))];
-        if (playerRules(side))
+        const Column &column = m_walk.sheet[size_t(seat)];
+        if (playerRules(seat))
             return scoring::playerTotals(std::span<const int, 15>(column.points)).grandTotal;
         const advisor::Position p = positionOf(column);
         return opponent::sheetTotals(p.upper, p.scored).totaux;
     }
 
-    std::array<int, 2> totals() const { return {grandTotal(Side::Player), grandTotal(Side::Cpu)}; }
+    std::array<int, 2> totals() const { return {grandTotal(game::kPlayerSeat), grandTotal(game::kSecondSeat)}; }
 
-    // The side's play in the turn its column is at; none once its column is full.
-    Play *playOf(Side side)
+    // The seat's play in the turn its column is at; none once its column is full.
+    Play *playOf(Seat seat)
     {
-        const int number = placed(m_walk.sheet[size_t(indexOf(side))]) + 1;
+        const int number = placed(m_walk.sheet[size_t(seat)]) + 1;
         if (number > game::kCategoryCount)
             return nullptr;
         QList<Turn> &turns = m_walk.review.turns;
@@ -170,12 +166,12 @@ private:
             at = turns.insert(at, turn);
         }
         QList<Play> &plays = at->plays;
-        auto play = std::find_if(plays.begin(), plays.end(), [&](const Play &p) { return p.side == side; });
+        auto play = std::find_if(plays.begin(), plays.end(), [&](const Play &p) { return p.seat == seat; });
         if (play == plays.end()) {
             Play fresh;
-            fresh.side = side;
-            fresh.judged = playerRules(side);
-            play = side == Side::Player ? plays.insert(plays.begin(), fresh) : plays.insert(plays.end(), fresh);
+            fresh.seat = seat;
+            fresh.judged = playerRules(seat);
+            play = seat == game::kPlayerSeat ? plays.insert(plays.begin(), fresh) : plays.insert(plays.end(), fresh);
         }
         return &*play;
     }
@@ -185,13 +181,13 @@ private:
     void tableThrow(const Dice &dice)
     {
         TableTurn &t = m_walk.table;
-        const Side side = m_friend ? m_walk.atTable : Side::Player;
+        const Seat seat = m_friend ? m_walk.atTable : game::kPlayerSeat;
         if (!t.underWay) {
-            if (full(m_walk.sheet[size_t(indexOf(side))]))
+            if (full(m_walk.sheet[size_t(seat)]))
                 return;
             t = TableTurn{};
             t.underWay = true;
-            t.side = side;
+            t.seat = seat;
         }
         if (t.stopped || t.hand || t.throwNo >= 3)
             return;
@@ -200,7 +196,7 @@ private:
         ++t.throwNo;
         t.dice = dice;
         t.keepWeighed = false;
-        if (Play *play = playOf(t.side))
+        if (Play *play = playOf(t.seat))
             play->throws.append(dice);
     }
 
@@ -234,7 +230,7 @@ private:
         d.dice = t.dice;
         d.kept = kept;
         d.bestKept = kept;
-        const Column &column = m_walk.sheet[size_t(indexOf(t.side))];
+        const Column &column = m_walk.sheet[size_t(t.seat)];
         d.judged = realDice(t.dice) && !full(column);
         if (d.judged) {
             const advisor::Position position = positionOf(column);
@@ -246,7 +242,7 @@ private:
             // straight either way), and the review does not name the other one.
             d.bestKept = d.matches() ? kept : advisor::onKeptDice(t.dice, best.keep, kept);
         }
-        if (Play *play = playOf(t.side))
+        if (Play *play = playOf(t.seat))
             play->decisions.append(d);
     }
 
@@ -262,14 +258,14 @@ private:
                 return;
             t = TableTurn{};
             t.underWay = true;
-            t.side = Side::Cpu;
+            t.seat = game::kSecondSeat;
         }
         if (t.throwNo >= 3)
             return;
         ++t.throwNo;
         t.dice = dice;
         t.keepWeighed = false;
-        if (Play *play = playOf(Side::Cpu))
+        if (Play *play = playOf(game::kSecondSeat))
             play->throws.append(dice);
     }
 
@@ -288,7 +284,7 @@ private:
         d.kept = keep;
         d.bestKept = keep;
         d.judged = false;
-        if (Play *play = playOf(Side::Cpu))
+        if (Play *play = playOf(game::kSecondSeat))
             play->decisions.append(d);
     }
 
@@ -298,8 +294,8 @@ private:
     {
         if (!game::isValidCategory(move.category))
             return;
-        const Side side = move.side;
-        if (m_walk.sheet[size_t(indexOf(side))].taken[size_t(move.category)])
+        const Seat seat = move.seat;
+        if (m_walk.sheet[size_t(seat)].taken[size_t(move.category)])
             return;
 
         Decision d;
@@ -310,14 +306,14 @@ private:
         std::optional<Decision> stop;
         const TableTurn &t = m_walk.table;
         const TableTurn &e = m_walk.expert;
-        const bool atTable = t.underWay && t.side == side;
-        const bool expertPlays = !playerRules(side) && e.underWay;
+        const bool atTable = t.underWay && t.seat == seat;
+        const bool expertPlays = !playerRules(seat) && e.underWay;
         if (atTable) {
             d.throwNo = t.throwNo;
             const Dice hand = t.hand ? *t.hand : sorted(t.dice);
             d.dice = realDice(t.dice) && sorted(t.dice) == hand ? t.dice : hand;
             if (realDice(hand))
-                judgeCell(d, positionOf(m_walk.sheet[size_t(indexOf(side))]), hand);
+                judgeCell(d, positionOf(m_walk.sheet[size_t(seat)]), hand);
         } else if (expertPlays) {
             // Keeping all five is the expert's way of stopping: shown as the player's "Valider".
             if (!e.keepWeighed && e.throwNo >= 1 && e.throwNo <= 2) {
@@ -332,23 +328,23 @@ private:
         }
 
         // A take-back undoes the player's placement, in a friend's game the last one of either
-        // side. The walk is copied before anything of it is written: its lists are shared.
-        if (m_friend || side == Side::Player)
-            m_undo.push_back({m_walk, side, d});
+        // seat. The walk is copied before anything of it is written: its lists are shared.
+        if (m_friend || seat == game::kPlayerSeat)
+            m_undo.push_back({m_walk, seat, d});
         if (atTable)
             m_walk.table = TableTurn{};
         if (expertPlays)
             m_walk.expert = TableTurn{};
-        if (Play *play = playOf(side)) {
+        if (Play *play = playOf(seat)) {
             if (stop)
                 play->decisions.append(*stop);
             play->decisions.append(d);
         }
-        Column &column = m_walk.sheet[size_t(indexOf(side))];
+        Column &column = m_walk.sheet[size_t(seat)];
         column.taken[size_t(move.category)] = true;
         column.points[size_t(move.category)] = move.points;
         if (m_friend)
-            m_walk.atTable = otherSide(side);
+            m_walk.atTable = nextSeat(seat);
         const int number = placed(column);
         for (Turn &turn : m_walk.review.turns)
             if (turn.number == number)
@@ -379,7 +375,7 @@ private:
         m_undo.pop_back();
         m_walk = std::move(undo.before);
         undo.decision.takenBack = true;
-        if (Play *play = playOf(undo.side))
+        if (Play *play = playOf(undo.seat))
             play->decisions.append(undo.decision);
     }
 
@@ -392,12 +388,12 @@ private:
 
 } // namespace
 
-double GameReview::lossOf(Side side) const
+double GameReview::lossOf(Seat seat) const
 {
     double loss = 0;
     for (const Turn &turn : turns)
         for (const Play &play : turn.plays)
-            if (play.side == side)
+            if (play.seat == seat)
                 for (const Decision &d : play.decisions)
                     if (d.judged && !d.takenBack)
                         loss += d.loss;

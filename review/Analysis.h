@@ -38,10 +38,10 @@ struct Decision
     bool matches() const { return loss < 1e-6; }
 };
 
-// One side's part of a turn: its throws and its decisions in order.
+// One seat's part of a turn: its throws and its decisions in order.
 struct Play
 {
-    game::Side side = game::Side::Player;
+    game::Seat seat = game::kPlayerSeat;
     bool judged = true;
     QList<std::array<int, 5>> throws;   // the dice after each throw
     QList<Decision> decisions;
@@ -58,7 +58,7 @@ struct GameReview
 {
     QList<Turn> turns;
     double totalLoss = 0;               // the judged decisions' losses, taken-back ones aside
-    double lossOf(game::Side side) const;
+    double lossOf(game::Seat seat) const;
 };
 
 // The review of a game read back from the file. `table` is the player's whole-game table

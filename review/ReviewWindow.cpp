@@ -29,7 +29,7 @@
 
 namespace review {
 
-using game::Side;
+using game::Seat;
 
 namespace {
 
@@ -109,7 +109,7 @@ QString cellName(int category)
 
 QString decisionSentence(int turn, const Play &play, const Decision &d, const QString &name)
 {
-    const bool you = play.side == Side::Player;
+    const bool you = play.seat == game::kPlayerSeat;
     if (d.kind == Decision::Kind::Keep) {
         const QString step = throwName(d.throwNo);
         const QString chosen = keepPhrase(d.dice, d.kept, you);
@@ -419,9 +419,9 @@ private:
         }
         if (row.item == 0) {
             p.setFont(art::comicFont(13));
-            p.setPen(play.side == Side::Player ? kMoiColour : art::kAqua);
+            p.setPen(play.seat == game::kPlayerSeat ? kMoiColour : art::kAqua);
             p.drawText(QRect(kSideX, row.y, kStepX - kSideX, row.height), Qt::AlignLeft | Qt::AlignVCenter,
-                       play.side == Side::Player ? playerHeading() : m_second);
+                       play.seat == game::kPlayerSeat ? playerHeading() : m_second);
         }
         p.setFont(art::comicFont(12, false));
         p.setPen(QColor(200, 226, 236));
@@ -767,7 +767,7 @@ void ReviewWindow::refresh()
         for (const Turn &turn : review->turns)
             for (const Play &play : turn.plays)
                 for (const Decision &d : play.decisions)
-                    if (d.judged && !d.takenBack && play.side == Side::Player) {
+                    if (d.judged && !d.takenBack && play.seat == game::kPlayerSeat) {
                         ++judged;
                         best += d.matches() ? 1 : 0;
                     }
@@ -776,7 +776,7 @@ void ReviewWindow::refresh()
             //: The top of a friend's game's review: %1 and %3 the columns (MOI, AMI), %2 and %4 the expected
             //: points each lost against perfect play, already formatted.
             summary = QCoreApplication::translate("Review", "Points d'espérance perdus : %1 %2, %3 %4")
-                          .arg(playerHeading(), decimal(review->lossOf(Side::Player)), second, decimal(review->lossOf(Side::Cpu)));
+                          .arg(playerHeading(), decimal(review->lossOf(game::kPlayerSeat)), second, decimal(review->lossOf(game::kSecondSeat)));
         else
             //: The top of a game's review: %1 the expected points the player lost against perfect play
             //: (formatted), %2 the player's decisions that matched it, %3 all the player's decisions.

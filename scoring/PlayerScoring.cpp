@@ -8,7 +8,7 @@
 namespace scoring {
 
 using game::Category;
-using game::Side;
+using game::Seat;
 
 PlayerScoring::PlayerScoring(game::Table &match, widgets::ScoreSheet &sheet, QObject *parent)
     : QObject(parent), m_match(match), m_sheet(sheet), m_timer(new QTimer(this))
@@ -40,10 +40,10 @@ void PlayerScoring::validate()
 
 void PlayerScoring::place(int x, int y)
 {
-    // Only the column of the side playing takes the hand: the other side's is refused like the labels.
-    Side side = Side::Cpu;
-    if (const std::optional<Category> category = m_sheet.categoryAt(x, y, &side);
-        category && side == m_match.playing())
+    // Only the column of the seat playing takes the hand: another seat's is refused like the labels.
+    Seat seat = -1;
+    if (const std::optional<Category> category = m_sheet.categoryAt(x, y, &seat);
+        category && seat == m_match.playing())
         place(*category);
 }
 

@@ -11,7 +11,7 @@
 namespace speech {
 
 using game::Category;
-using game::Side;
+using game::Seat;
 
 namespace {
 
@@ -113,12 +113,12 @@ void Announcer::evaluated()
 {
     // Each open cell of the player's says what it takes now, the advised one says so too: the
     // cursor reads them as it goes.
-    const Side side = m_p.match.playing();
+    const Seat seat = m_p.match.playing();
     for (Category c : game::kCategories) {
-        if (m_p.match.isTaken(side, c))
+        if (m_p.match.isTaken(seat, c))
             continue;
         const QString note = m_say.note(c, m_p.adviceShown() && m_p.match.advisedCell() == c);
-        m_p.sheet.setNote(side, c, note);
+        m_p.sheet.setNote(seat, c, note);
     }
     // The sheet opens on the cursor's cell: said after the hand.
     if (const std::optional<Category> at = m_p.sheet.cursor(); at && m_p.match.sheetOpen()) {
@@ -127,34 +127,30 @@ void Announcer::evaluated()
     }
 }
 
-void Announcer::aboutToPlace(Side side, Category category)
+void Announcer::aboutToPlace(Seat seat, Category category)
 {
     m_pendingCursor.clear();   // the cell is being filled: what it would take is over
-    m_placing = category;
-    m_placingSide = side;
-    m_bonusBefore = m_p.match.bonus(side);
+    m_placing = Placing{seat, category};
 }
 
-void Announcer::placed()
+void Announcer::placed(Seat seat, Category category, int, bool bonusEarned)
 {
-    for (Side side : {Side::Player, Side::Cpu})
+    for (Seat s = 0; s < m_p.match.roster().count(); ++s)
         for (Category c : game::kCategories)
-            m_p.sheet.setNote(side, c, QString());
-    if (!m_placing)
+            m_p.sheet.setNote(s, c, QString());
+    // Said already when the placement ended the game.
+    if (!std::exchange(m_placing, std::nullopt))
         return;
-    const Category c = *std::exchange(m_placing, std::nullopt);
     // Said before what the computer's turn, which starts with it, puts on the line.
-    const Side side = m_placingSide;
-    const QString sentence = m_say.placement(side, c, m_p.match.bonus(side) > 0 && m_bonusBefore == 0);
-    queueFirst(sentence);
+    queueFirst(m_say.placement(seat, category, bonusEarned));
 }
 
-void Announcer::takenBack(Side side, Category category, int points)
+void Announcer::takenBack(Seat seat, Category category, int points)
 {
     m_placing.reset();
     m_awaitingLanding = false;
     m_kept = keptNow();   // the hand's dice are back as they were: nothing to say of them
-    queueFirst(m_say.takenBack(side, category, points));
+    queueFirst(m_say.takenBack(seat, category, points));
     evaluated();
 }
 
@@ -209,7 +205,8 @@ void Announcer::gameEnded()
     // At one table the last placement ends the game inside its own click: the placement is
     // said now, or the box that follows would come first.
     if (m_placing)
-        placed();
+        placed(m_placing->seat, m_placing->category, m_p.match.points(m_placing->seat, m_placing->category),
+               m_p.match.bonusCameWith(m_placing->seat, m_placing->category));
     m_over = true;
     m_holding = false;
     m_flush.stop();

@@ -44,11 +44,11 @@ public:
     void diceChanged();
     // ---- Scoring
     void evaluated();
-    void aboutToPlace(game::Side side, game::Category category);
-    void placed();
+    void aboutToPlace(game::Seat seat, game::Category category);
+    void placed(game::Seat seat, game::Category category, int points, bool bonusEarned);
     void newTurn();
     // The last placement was taken back: said first, then the hand announced again.
-    void takenBack(game::Side side, game::Category category, int points);
+    void takenBack(game::Seat seat, game::Category category, int points);
     // ---- The computer. While its dice roll nothing is said: its move holds the window still a
     // moment, and a screen reader that asks the game anything then gives up on what it was
     // saying. What came meanwhile is said once the dice lie (the latest text of the line only),
@@ -99,9 +99,13 @@ private:
     bool m_over = false;            // the last placement is made: the line has nothing more to say
     int m_heldLine = -1;            // where the line's text said while holding waits
     std::array<bool, 6> m_kept{};
-    std::optional<game::Category> m_placing;
-    game::Side m_placingSide = game::Side::Player;
-    int m_bonusBefore = 0;
+    // A placement being made, said once it is.
+    struct Placing
+    {
+        game::Seat seat;
+        game::Category category;
+    };
+    std::optional<Placing> m_placing;
     QString m_lastLine;             // the last text of the message line, for the key R
 };
 

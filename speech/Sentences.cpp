@@ -13,7 +13,7 @@ namespace speech {
 
 using game::Category;
 using game::DieAdvice;
-using game::Side;
+using game::Seat;
 
 namespace {
 
@@ -36,9 +36,9 @@ QString joined(QStringList parts)
     return parts.join(QLatin1Char(' '));
 }
 
-QString Sentences::heading(Side side) const
+QString Sentences::heading(Seat seat) const
 {
-    return side == Side::Player ? game::sheet::header(game::sheet::kPlayerColumn).trimmed()
+    return seat == game::kPlayerSeat ? game::sheet::header(game::sheet::kPlayerColumn).trimmed()
                                 : opponent::rivalFor(m_match.state().Opponent).columnHeader().trimmed();
 }
 
@@ -87,7 +87,7 @@ QString Sentences::thrown() const
         else
             dice << QString::number(face);
     }
-    if (opponent::rivalFor(m_match.state().Opponent).sharesTheTable())
+    if (m_match.roster().sharesTheKeys())
         //: The five dice said after a throw in a game of two at the table: %1 the column of whoever
         //: threw (MOI or AMI), %2 the dice as in "Dés : %1".
         return QCoreApplication::translate("Speech", "%1, dés : %2").arg(heading(m_match.playing()), dice.join(QStringLiteral(", ")));
@@ -200,11 +200,11 @@ QString Sentences::cursorCell(Category c, bool advised) const
 
 QString Sentences::openCells(std::optional<Category> advised) const
 {
-    const Side side = m_match.playing();
+    const Seat seat = m_match.playing();
     const bool hand = m_match.sheetOpen() && m_match.state().Res.size() >= 5;
     std::vector<Category> open;
     for (Category c : game::kCategories)
-        if (!m_match.isTaken(side, c))
+        if (!m_match.isTaken(seat, c))
             open.push_back(c);
     if (open.empty())
         //: The key L on a full column.
@@ -228,36 +228,36 @@ QString Sentences::openCells(std::optional<Category> advised) const
 
 QString Sentences::otherCell(Category c) const
 {
-    const Side other = m_match.playing() == Side::Player ? Side::Cpu : Side::Player;
+    const Seat other = m_match.roster().next(m_match.playing());
     return QCoreApplication::translate("Speech", "%1, %2 : %3")
         .arg(heading(other), game::sheet::spokenName(c),
              m_match.isTaken(other, c) ? QString::number(m_match.points(other, c))
                                        : QCoreApplication::translate("Speech", "libre"));
 }
 
-QString Sentences::placement(Side side, Category c, bool bonusEarned) const
+QString Sentences::placement(Seat seat, Category c, bool bonusEarned) const
 {
     //: A placement said by the screen reader: %1 the column (MOI), %2 the row, %3 the points, %4 the
     //: column's grand total.
     QString sentence = QCoreApplication::translate("Speech", "%1, %2 : %3, total %4")
-                           .arg(heading(side), game::sheet::spokenName(c))
-                           .arg(m_match.points(side, c))
-                           .arg(m_match.grandTotal(side));
+                           .arg(heading(seat), game::sheet::spokenName(c))
+                           .arg(m_match.points(seat, c))
+                           .arg(m_match.grandTotal(seat));
     if (bonusEarned)
         //: Said after a placement that earns the bonus of the face rows: %1 its points.
-        sentence += QCoreApplication::translate("Speech", ", bonus de %1 gagné").arg(m_match.bonus(side));
+        sentence += QCoreApplication::translate("Speech", ", bonus de %1 gagné").arg(m_match.bonus(seat));
     return sentence;
 }
 
-QString Sentences::takenBack(Side side, Category c, int points) const
+QString Sentences::takenBack(Seat seat, Category c, int points) const
 {
     const QString cell = game::sheet::spokenName(c);
-    if (opponent::rivalFor(m_match.state().Opponent).sharesTheTable())
+    if (m_match.roster().sharesTheKeys())
         return points > 1
                    //: A placement taken back at a game of two (Ctrl+Z): %1 whose column (MOI, AMI), %2 the
                    //: row, %3 the points it held.
-                   ? QCoreApplication::translate("Speech", "Annulé pour %1 : %2, %3 points.").arg(heading(side), cell).arg(points)
-                   : QCoreApplication::translate("Speech", "Annulé pour %1 : %2, %3 point.").arg(heading(side), cell).arg(points);
+                   ? QCoreApplication::translate("Speech", "Annulé pour %1 : %2, %3 points.").arg(heading(seat), cell).arg(points)
+                   : QCoreApplication::translate("Speech", "Annulé pour %1 : %2, %3 point.").arg(heading(seat), cell).arg(points);
     return points > 1
                //: A placement taken back (Ctrl+Z): %1 the row, %2 the points it held.
                ? QCoreApplication::translate("Speech", "Annulé : %1, %2 points.").arg(cell).arg(points)
@@ -275,17 +275,17 @@ QString Sentences::computerDice() const
     if (dice.size() != 5)
         return {};
     //: The computer's five dice, said by the screen reader before its move.
-    return QCoreApplication::translate("Speech", "Dés du %1 : %2").arg(heading(Side::Cpu), dice.join(QStringLiteral(", ")));
+    return QCoreApplication::translate("Speech", "Dés du %1 : %2").arg(heading(game::kSecondSeat), dice.join(QStringLiteral(", ")));
 }
 
 QString Sentences::totals() const
 {
     //: The two grand totals, said by the screen reader on request: "Totaux : MOI 57, CPU 62".
     return QCoreApplication::translate("Speech", "Totaux : %1 %2, %3 %4")
-        .arg(heading(Side::Player))
-        .arg(m_match.grandTotal(Side::Player))
-        .arg(heading(Side::Cpu))
-        .arg(m_match.grandTotal(Side::Cpu));
+        .arg(heading(game::kPlayerSeat))
+        .arg(m_match.grandTotal(game::kPlayerSeat))
+        .arg(heading(game::kSecondSeat))
+        .arg(m_match.grandTotal(game::kSecondSeat));
 }
 
 QString Sentences::now(const QString &lastLine, bool adviceShown) const
@@ -322,9 +322,9 @@ QString Sentences::historyOpened() const
     //: Said when the history panel opens, after the count: the last game's two totals, %1 and %3 the
     //: columns' names (MOI, CPU).
     sentence += QCoreApplication::translate("Speech", ", la dernière : %1 %2, %3 %4")
-                    .arg(heading(Side::Player))
+                    .arg(heading(game::kPlayerSeat))
                     .arg(history.moi(last).trimmed().toInt())
-                    .arg(heading(Side::Cpu))
+                    .arg(heading(game::kSecondSeat))
                     .arg(history.cpu(last).trimmed().toInt());
     return sentence;
 }

@@ -23,7 +23,7 @@ public:
     explicit Sentences(const game::Table &match) : m_match(match) {}
 
     // What heads a side's column: "MOI", "CPU", "AMI".
-    QString heading(game::Side side) const;
+    QString heading(game::Seat seat) const;
 
     // ---- The dice
     // A die as a screen reader names it: "Dé 3 : 5, gardé, conseil : à garder", "Dé 3 : pas encore lancé".
@@ -53,9 +53,9 @@ public:
     // The other column's cell on that row: "CPU, Quatre : 12", "CPU, Quatre : libre".
     QString otherCell(game::Category category) const;
     // A placement just made: "MOI, Brelan : 18, total 57", and the bonus it earned.
-    QString placement(game::Side side, game::Category category, bool bonusEarned) const;
+    QString placement(game::Seat seat, game::Category category, bool bonusEarned) const;
     // A placement taken back: "Annulé : Brelan, 18 points."; at one table, whose it was.
-    QString takenBack(game::Side side, game::Category category, int points) const;
+    QString takenBack(game::Seat seat, game::Category category, int points) const;
 
     // ---- The computer, the totals, the history
     // Its five dice once they lie: "Dés du CPU : 1, 2, 3, 4, 5"; empty while any still rolls.

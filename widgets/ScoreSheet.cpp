@@ -9,7 +9,7 @@ namespace widgets {
 
 namespace sheet = game::sheet;
 using game::Category;
-using game::Side;
+using game::Seat;
 
 ScoreSheet::ScoreSheet(TStringGrid *SG, const QAbstractItemModel &model)
     : m_sg(SG), m_model(model)
@@ -27,15 +27,20 @@ QString ScoreSheet::text(int col, int row) const
 
 void ScoreSheet::reset()
 {
-    m_playing = Side::Player;
+    m_playing = game::kPlayerSeat;
     for (int row = 0; row < sheet::kRowCount; ++row)
         for (int col = 0; col < sheet::kColumnCount; ++col)
             m_sg->setCells(col, row, text(col, row));
 }
 
-void ScoreSheet::setPlaying(Side side)
+void ScoreSheet::setPlaying(Seat seat)
 {
-    m_playing = side;
+    m_playing = seat;
+}
+
+int ScoreSheet::seats() const
+{
+    return m_model.columnCount() - sheet::columnOf(game::kPlayerSeat);
 }
 
 int ScoreSheet::playingColumn() const
@@ -51,10 +56,10 @@ void ScoreSheet::setPlayWidths()
 
 void ScoreSheet::refresh()
 {
-    // The headers and labels are a fresh sheet's: a game changes only the two columns' cells.
+    // The headers and labels are a fresh sheet's: a game changes only the seats' cells.
     for (int row = 1; row < sheet::kRowCount; ++row)
-        for (Side side : {Side::Player, Side::Cpu}) {
-            const int col = sheet::columnOf(side);
+        for (Seat seat = 0; seat < seats(); ++seat) {
+            const int col = sheet::columnOf(seat);
             m_sg->setCells(col, row, text(col, row));
             m_sg->setCellPreview(col, row, m_previewShown ? m_model.index(row, col).data(sheet::kPreviewRole).toString()
                                                           : QString());
@@ -69,16 +74,16 @@ void ScoreSheet::setPreviewShown(bool shown)
     refresh();
 }
 
-std::optional<Category> ScoreSheet::categoryAt(int x, int y, Side *side) const
+std::optional<Category> ScoreSheet::categoryAt(int x, int y, Seat *seat) const
 {
     int col = -1, row = -1;
     m_sg->MouseToCell(x, y, col, row);
-    const std::optional<Side> s = sheet::sideAtColumn(col);
+    const std::optional<Seat> s = sheet::seatAtColumn(col, seats());
     const std::optional<Category> category = sheet::categoryAtRow(row);
     if (!s || !category)
         return std::nullopt;
-    if (side)
-        *side = *s;
+    if (seat)
+        *seat = *s;
     return category;
 }
 
@@ -105,9 +110,9 @@ std::optional<Category> ScoreSheet::advice() const
     return m_sg->adviceCol() == playingColumn() ? sheet::categoryAtRow(m_sg->adviceRow()) : std::nullopt;
 }
 
-void ScoreSheet::setNote(Side side, Category category, const QString &note)
+void ScoreSheet::setNote(Seat seat, Category category, const QString &note)
 {
-    m_sg->setCellNote(sheet::columnOf(side), sheet::rowOf(category), note);
+    m_sg->setCellNote(sheet::columnOf(seat), sheet::rowOf(category), note);
 }
 
 void ScoreSheet::setTip(Category category, const QString &tip)
@@ -117,10 +122,10 @@ void ScoreSheet::setTip(Category category, const QString &tip)
 
 void ScoreSheet::clearTips()
 {
-    // Both columns: the tips of the turn before may lie over the other side's.
+    // Every column: the tips of the turn before may lie over another seat's.
     for (Category category : game::kCategories)
-        for (Side side : {Side::Player, Side::Cpu})
-            m_sg->setCellTip(sheet::columnOf(side), sheet::rowOf(category), QString());
+        for (Seat seat = 0; seat < seats(); ++seat)
+            m_sg->setCellTip(sheet::columnOf(seat), sheet::rowOf(category), QString());
 }
 
 } // namespace widgets

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "game/Category.h"
+#include "game/Seats.h"
 
 class TStringGrid;
 
@@ -26,12 +27,12 @@ public:
     // column is the one in play.
     void reset();
     // The column in play: the keyboard's frame, the advice's mark and its tips go over it.
-    void setPlaying(game::Side side);
-    game::Side playing() const { return m_playing; }
+    void setPlaying(game::Seat seat);
+    game::Seat playing() const { return m_playing; }
     // The column widths a game plays with.
     void setPlayWidths();
 
-    // Writes the two columns' cells from the table: points, bonus, totals, and the preview.
+    // Writes the seats' cells from the table: points, bonus, totals, and the preview.
     void refresh();
 
     // Faintly in each open cell of the column in play, once its hand is announced: what the hand
@@ -39,8 +40,8 @@ public:
     void setPreviewShown(bool shown);
     bool previewShown() const { return m_previewShown; }
 
-    // The category and side under a button released at (x, y); none off the categories.
-    std::optional<game::Category> categoryAt(int x, int y, game::Side *side) const;
+    // The category and seat under a button released at (x, y); none off the categories.
+    std::optional<game::Category> categoryAt(int x, int y, game::Seat *seat) const;
 
     // The keyboard's frame over a cell of the column in play; none: no frame.
     void setCursor(std::optional<game::Category> category);
@@ -52,18 +53,20 @@ public:
     void setTip(game::Category category, const QString &tip);
     void clearTips();
 
-    // What a screen reader adds after a cell of the side's column ("12 points maintenant");
+    // What a screen reader adds after a cell of the seat's column ("12 points maintenant");
     // empty: nothing.
-    void setNote(game::Side side, game::Category category, const QString &note);
+    void setNote(game::Seat seat, game::Category category, const QString &note);
 
 private:
     int playingColumn() const;
+    // The seats the model has a column for.
+    int seats() const;
 
     TStringGrid *m_sg;
     QString text(int col, int row) const;
 
     const QAbstractItemModel &m_model;
-    game::Side m_playing = game::Side::Player;
+    game::Seat m_playing = game::kPlayerSeat;
     bool m_previewShown = false;
 };
 

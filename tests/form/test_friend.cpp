@@ -11,7 +11,7 @@
 #include "tests/testsupport.h"
 
 using game::Adversary;
-using game::Side;
+using game::Seat;
 namespace sheet = game::sheet;
 
 namespace {
@@ -146,8 +146,8 @@ void TestFriend::aWholeGameOfTwoPlayers()
     // No new game, then save: the window closes on the finished sheet.
     BoxAnswerer answers({QMessageBox::No, QMessageBox::Yes});
     for (int turn = 0; turn < 14; ++turn) {
-        for (Side side : {Side::Player, Side::Cpu}) {
-            const bool player = side == Side::Player;
+        for (Seat side : {game::kPlayerSeat, game::kSecondSeat}) {
+            const bool player = side == game::kPlayerSeat;
             const int col = sheet::columnOf(side), otherCol = player ? sheet::kCpuColumn : sheet::kPlayerColumn;
             QCOMPARE(f->state().Playing, side);
             QCOMPARE(f->Label5->text(), player ? kPlayersTurn : kFriendsTurn);
@@ -202,7 +202,7 @@ void TestFriend::aClickInTheOtherSidesColumnIsRefused()
         throwHand(*f, QStringLiteral("12345"));
         clickCell(*f, sheet::kPlayerColumn, sheet::kRowYam);
     }
-    const Side side = friendsTurn ? Side::Cpu : Side::Player;
+    const Seat side = friendsTurn ? game::kSecondSeat : game::kPlayerSeat;
     const int own = sheet::columnOf(side), other = friendsTurn ? sheet::kPlayerColumn : sheet::kCpuColumn;
     throwHand(*f, QStringLiteral("66666"));
     const QStringList before = sheetCells(*f);
@@ -215,7 +215,7 @@ void TestFriend::aClickInTheOtherSidesColumnIsRefused()
     // A screen reader names the cell by its side: "AMI", not "CPU", for the friend's.
     QCOMPARE(f->SG->item(sheet::kRowBrelan, own)->data(Qt::AccessibleTextRole).toString(),
              QStringLiteral("%1, Brelan : 18").arg(friendsTurn ? QStringLiteral("AMI") : QStringLiteral("MOI")));
-    QCOMPARE(f->state().Playing, friendsTurn ? Side::Player : Side::Cpu);
+    QCOMPARE(f->state().Playing, friendsTurn ? game::kPlayerSeat : game::kSecondSeat);
 }
 
 // Space throws, Return validates, the arrows move the frame over the open cells of whoever plays
@@ -225,7 +225,7 @@ void TestFriend::theKeysPlayForWhoeverPlays()
     startFriendsGame();
     // The player fills "2", the friend "2", then the player "3": the frame starts on the first
     // open cell of whoever plays and Down moves it to the next.
-    const std::pair<Side, int> turns[] = {{Side::Player, 2}, {Side::Cpu, 2}, {Side::Player, 3}};
+    const std::pair<Seat, int> turns[] = {{game::kPlayerSeat, 2}, {game::kSecondSeat, 2}, {game::kPlayerSeat, 3}};
     for (const auto &[side, row] : turns) {
         const int col = sheet::columnOf(side);
         const QStringList before = sheetCells(*f);
@@ -248,7 +248,7 @@ void TestFriend::theKeysPlayForWhoeverPlays()
             }
         QVERIFY(!f->SG->Cells(col, row).isEmpty());
     }
-    QCOMPARE(f->state().Playing, Side::Cpu);
+    QCOMPARE(f->state().Playing, game::kSecondSeat);
     QCOMPARE(f->Label5->text(), kFriendsTurn);
 }
 
@@ -362,7 +362,7 @@ void TestFriend::theAdviceIsForWhoeverPlays()
     clickCell(*f, sheet::kPlayerColumn, sheet::kRowYam);
 
     throwHand(*f, QStringLiteral("55555"));
-    QCOMPARE(f->state().Playing, Side::Cpu);
+    QCOMPARE(f->state().Playing, game::kSecondSeat);
     QCOMPARE(f->SG->adviceCol(), sheet::kCpuColumn);
     QCOMPARE(f->SG->adviceRow(), sheet::kRowYam);
     QVERIFY(!f->SG->cellTip(sheet::kCpuColumn, sheet::kRowBrelan).isEmpty());

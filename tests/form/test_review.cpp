@@ -449,55 +449,55 @@ void TestReview::takesTheAdvisorsTableWhenItHoldsAWholeOne()
 void TestReview::eachDecisionIsOneSentence_data()
 {
     QTest::addColumn<bool>("english");
-    QTest::addColumn<game::Side>("side");
+    QTest::addColumn<game::Seat>("side");
     QTest::addColumn<Decision>("decision");
     QTest::addColumn<QString>("sentence");
     const std::array<int, 5> dice{5, 6, 2, 5, 1};
     QTest::newRow("player keeps, worse than the best")
-        << false << game::Side::Player << keep(dice, {true, false, false, true, false}, {true, true, false, true, false}, 2, 1.44)
+        << false << game::kPlayerSeat << keep(dice, {true, false, false, true, false}, {true, true, false, true, false}, 2, 1.44)
         << "Tour 3, 2e lancer : vous gardez 5 5, la meilleure partie garde 5 5 6, perte 1,4 point.";
     QTest::newRow("player keeps the best")
-        << false << game::Side::Player << keep(dice, {true, true, false, true, false}, {true, true, false, true, false}, 1, 0)
+        << false << game::kPlayerSeat << keep(dice, {true, true, false, true, false}, {true, true, false, true, false}, 1, 0)
         << "Tour 3, 1er lancer : vous gardez 5 5 6, meilleur coup.";
     QTest::newRow("player throws all again")
-        << false << game::Side::Player << keep(dice, {}, {false, false, true, false, true}, 1, 2.26)
+        << false << game::kPlayerSeat << keep(dice, {}, {false, false, true, false, true}, 1, 2.26)
         << "Tour 3, 1er lancer : vous relancez tout, la meilleure partie garde 1 2, perte 2,3 points.";
     QTest::newRow("friend keeps")
-        << false << game::Side::Cpu << keep(dice, {false, true, false, false, false}, {}, 2, 0.5)
+        << false << game::kSecondSeat << keep(dice, {false, true, false, false, false}, {}, 2, 0.5)
         << "Tour 3, 2e lancer : AMI garde 6, la meilleure partie relance tout, perte 0,5 point.";
     QTest::newRow("expert keeps, unjudged")
-        << false << game::Side::Cpu << keep(dice, {true, false, false, true, false}, {}, 1, 0, false)
+        << false << game::kSecondSeat << keep(dice, {true, false, false, true, false}, {}, 1, 0, false)
         << "Tour 3, 1er lancer : le CPU garde 5 5.";
     QTest::newRow("player places, worse than the best")
-        << false << game::Side::Player << cell(11, 18, 13, 40, 6.24)
+        << false << game::kPlayerSeat << cell(11, 18, 13, 40, 6.24)
         << "Tour 3 : vous placez 18 en Brelan, la meilleure partie place 40 en Carré, perte 6,2 points.";
     QTest::newRow("player places best")
-        << false << game::Side::Player << cell(9, 15, 9, 15, 0) << "Tour 3 : vous placez 15 en Petite suite, meilleur coup.";
+        << false << game::kPlayerSeat << cell(9, 15, 9, 15, 0) << "Tour 3 : vous placez 15 en Petite suite, meilleur coup.";
     QTest::newRow("player's placement taken back")
-        << false << game::Side::Player << cell(14, 0, 1, 3, 9, true, true) << "Tour 3 : vous placez 0 en Yam, annulé.";
+        << false << game::kPlayerSeat << cell(14, 0, 1, 3, 9, true, true) << "Tour 3 : vous placez 0 en Yam, annulé.";
     QTest::newRow("friend places")
-        << false << game::Side::Cpu << cell(7, 24, 12, 25, 3.04)
+        << false << game::kSecondSeat << cell(7, 24, 12, 25, 3.04)
         << "Tour 3 : AMI place 24 en Plus, la meilleure partie place 25 en Full, perte 3,0 points.";
     QTest::newRow("expert places, unjudged")
-        << false << game::Side::Cpu << cell(6, 18, 0, 0, 0, false) << "Tour 3 : le CPU place 18 en Six.";
+        << false << game::kSecondSeat << cell(6, 18, 0, 0, 0, false) << "Tour 3 : le CPU place 18 en Six.";
     // The numbers as the language writes them; the words await their translator.
     QTest::newRow("english numbers")
-        << true << game::Side::Player << cell(11, 18, 13, 40, 6.24)
+        << true << game::kPlayerSeat << cell(11, 18, 13, 40, 6.24)
         << "Tour 3 : vous placez 18 en Brelan, la meilleure partie place 40 en Carré, perte 6.2 points.";
 }
 
 void TestReview::eachDecisionIsOneSentence()
 {
     QFETCH(bool, english);
-    QFETCH(game::Side, side);
+    QFETCH(game::Seat, side);
     QFETCH(Decision, decision);
     QFETCH(QString, sentence);
     const game::Language before = game::currentLanguage();
     game::setCurrentLanguage(english ? game::Language::English : game::Language::French);
     Play play;
-    play.side = side;
+    play.seat = side;
     play.judged = decision.judged;
-    const bool friendGame = side == game::Side::Cpu && decision.judged;
+    const bool friendGame = side == game::kSecondSeat && decision.judged;
     const QString said = review::decisionSentence(3, play, decision, friendGame ? QStringLiteral("AMI") : QStringLiteral("CPU"));
     game::setCurrentLanguage(before);
     QCOMPARE(said, sentence);

@@ -466,7 +466,7 @@ void TestSpeech::aKeyThatSwitchesOrCannotActSaysSo()
         landDice(*f);
         f->ValiderClick(f->Valider);
         f->Timer6Timer();
-        const std::optional<game::Category> open = f->match()->nextOpen(game::Side::Player, std::nullopt, 1);
+        const std::optional<game::Category> open = f->match()->nextOpen(game::kPlayerSeat, std::nullopt, 1);
         const QPoint at = f->SG->CellRect(1, sheet::rowOf(*open)).center();
         f->SGMouseUp(f->SG, Qt::LeftButton, Qt::NoModifier, at.x(), at.y());
         for (int guard = 0; guard < 200 && f->Timer7->isActive(); ++guard)

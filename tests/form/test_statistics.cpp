@@ -97,7 +97,7 @@ void throwToTheHand(TForm1 &f)
 // The hand placed in the player's first open cell, and the computer's reply played out.
 void placeAndLetTheComputerReply(TForm1 &f)
 {
-    const std::optional<game::Category> open = f.match()->nextOpen(game::Side::Player, std::nullopt, 1);
+    const std::optional<game::Category> open = f.match()->nextOpen(game::kPlayerSeat, std::nullopt, 1);
     QVERIFY(open);
     const QPoint at = f.SG->CellRect(game::sheet::kPlayerColumn, game::sheet::rowOfCategory(game::number(*open))).center();
     f.SGMouseUp(f.SG, Qt::LeftButton, Qt::NoModifier, at.x(), at.y());

@@ -84,7 +84,7 @@ int firstOpenRow(const TForm1 &f)
 
 void placeAt(TForm1 &f, int row)
 {
-    const int col = f.match()->playing() == game::Side::Player ? sheet::kPlayerColumn : sheet::kCpuColumn;
+    const int col = f.match()->playing() == game::kPlayerSeat ? sheet::kPlayerColumn : sheet::kCpuColumn;
     const QPoint at = f.SG->CellRect(col, row).center();
     f.SGMouseUp(f.SG, Qt::LeftButton, Qt::NoModifier, at.x(), at.y());
 }
@@ -172,7 +172,7 @@ void TestTakeBack::aPlacementTakenBackLeavesTheWindowAsBeforeTheClick()
     throwToTheHand(*f);
     const Seen before = Seen::of(*f);
     const game::GameState stateBefore = f->state();
-    const game::Side placer = f->match()->playing();
+    const game::Seat placer = f->match()->playing();
     QVERIFY(!f->Annuler->isEnabled());   // the hand is not placed yet
 
     const int row = firstOpenRow(*f);
@@ -182,7 +182,7 @@ void TestTakeBack::aPlacementTakenBackLeavesTheWindowAsBeforeTheClick()
     QVERIFY(f->Annuler->isEnabled());
     const Seen replied = Seen::of(*f);
     QVERIFY(replied.cells != before.cells);
-    const int points = f->state().Points[placer == game::Side::Player ? 0 : 1][sheet::categoryAtRow(row) ? game::number(*sheet::categoryAtRow(row)) : 0];
+    const int points = f->state().Points[placer == game::kPlayerSeat ? 0 : 1][sheet::categoryAtRow(row) ? game::number(*sheet::categoryAtRow(row)) : 0];
 
     QTest::qWait(300);   // what the placement and the reply said is said
     QSignalSpy said(notice, &widgets::Notice::said);
@@ -196,7 +196,7 @@ void TestTakeBack::aPlacementTakenBackLeavesTheWindowAsBeforeTheClick()
     const QString cell = game::sheet::spokenName(*sheet::categoryAtRow(row));
     const QString undone = Adversary(opponent) == Adversary::Friend
                                ? QStringLiteral("Annulé pour %1 : %2, %3 point%4.")
-                                     .arg(placer == game::Side::Player ? "MOI" : "AMI", cell)
+                                     .arg(placer == game::kPlayerSeat ? "MOI" : "AMI", cell)
                                      .arg(points)
                                      .arg(points > 1 ? "s" : "")
                                : QStringLiteral("Annulé : %1, %2 point%3.").arg(cell).arg(points).arg(points > 1 ? "s" : "");

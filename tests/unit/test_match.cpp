@@ -7,7 +7,7 @@
 
 using game::Adversary;
 using game::Category;
-using game::Side;
+using game::Seat;
 using match::Match;
 using wholegame::playComputerTurn;
 using wholegame::playTableTurn;
@@ -77,7 +77,7 @@ void playWholeGameTakingBack(Match &m, Adversary opponent, quint32 seed)
     }
 }
 
-int sumOfColumn(const Match &m, Side side)
+int sumOfColumn(const Match &m, Seat side)
 {
     int sum = 0;
     for (Category c : game::kCategories)
@@ -118,7 +118,7 @@ void TestMatch::aWholeGameOfEachOpponentReplaysToTheSameState()
     QVERIFY(played.finished());
     QCOMPARE(ended.count(), 1);
     QVERIFY(!played.underWay());
-    for (Side side : {Side::Player, Side::Cpu}) {
+    for (Seat side : {game::kPlayerSeat, game::kSecondSeat}) {
         for (Category c : game::kCategories)
             QVERIFY(played.isTaken(side, c));
         QCOMPARE(played.grandTotal(side), sumOfColumn(played, side) + played.bonus(side));
@@ -135,8 +135,8 @@ void TestMatch::aWholeGameOfEachOpponentReplaysToTheSameState()
     QVERIFY2(replayed.replay(journal, &failedLine), qPrintable(journal.value(failedLine - 1)));
     QVERIFY(match::sameGame(replayed.state(), played.state()));
     QCOMPARE(replayed.journal(), journal);
-    QCOMPARE(replayed.grandTotal(Side::Player), played.grandTotal(Side::Player));
-    QCOMPARE(replayed.grandTotal(Side::Cpu), played.grandTotal(Side::Cpu));
+    QCOMPARE(replayed.grandTotal(game::kPlayerSeat), played.grandTotal(game::kPlayerSeat));
+    QCOMPARE(replayed.grandTotal(game::kSecondSeat), played.grandTotal(game::kSecondSeat));
 }
 
 void TestMatch::aJournalThatPartsWithTheGameIsRefusedAtItsLine_data()

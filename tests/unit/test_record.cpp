@@ -15,7 +15,7 @@
 #include "wholegame.h"
 
 using game::Adversary;
-using game::Side;
+using game::Seat;
 using match::GameRecord;
 using match::Match;
 using match::RecordedMove;
@@ -43,7 +43,7 @@ const Played &played(Adversary opponent, quint32 seed)
         Played p;
         if (!QTest::currentTestFailed() && m.finished()) {
             p.journal = m.journal();
-            p.totals = {m.grandTotal(Side::Player), m.grandTotal(Side::Cpu)};
+            p.totals = {m.grandTotal(game::kPlayerSeat), m.grandTotal(game::kSecondSeat)};
             p.record = match::recordOf(m, kEnd);
         }
         games.insert(key, p);
@@ -150,7 +150,7 @@ void TestRecord::aWholeGameIsWrittenAndReadBackAsPlayed()
         const QString word = moves[i].section(QLatin1Char(' '), 0, 0);
         if (word == QLatin1String("place")) {
             QCOMPARE(m.kind, Kind::Place);
-            QCOMPARE(QStringLiteral("place %1 %2 %3").arg(m.side == Side::Player ? 1 : 2).arg(m.category).arg(m.points),
+            QCOMPARE(QStringLiteral("place %1 %2 %3").arg(m.seat + 1).arg(m.category).arg(m.points),
                      moves[i]);
         } else if (word == QLatin1String("throw") || word == QLatin1String("cpu-throw")) {
             QCOMPARE(m.kind, word == QLatin1String("throw") ? Kind::Throw : Kind::CpuThrow);

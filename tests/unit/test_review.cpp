@@ -10,7 +10,7 @@
 #include "review/Analysis.h"
 #include "scoring/Hand.h"
 
-using game::Side;
+using game::Seat;
 using match::GameRecord;
 using match::RecordedMove;
 using review::Column;
@@ -129,7 +129,7 @@ QList<RecordedMove> movesOf(const QString &script)
             m.kind = Kind::TakeBack;
         } else {
             m.kind = Kind::Place;
-            m.side = k == u'P' ? Side::Player : Side::Cpu;
+            m.seat = k == u'P' ? game::kPlayerSeat : game::kSecondSeat;
             const QList<QStringView> parts = arg.split(u'=');
             m.category = parts[0].toInt();
             m.points = parts.size() > 1 ? parts[1].toInt() : pointsFor(m.category, k == u'C' ? expert : table);
@@ -147,12 +147,12 @@ GameRecord recordOf(const QString &opponent, const QString &script)
     return r;
 }
 
-QList<Decision> decisionsOf(const GameReview &review, Side side)
+QList<Decision> decisionsOf(const GameReview &review, Seat side)
 {
     QList<Decision> out;
     for (const review::Turn &turn : review.turns)
         for (const review::Play &play : turn.plays)
-            if (play.side == side)
+            if (play.seat == side)
                 out << play.decisions;
     return out;
 }
@@ -217,7 +217,7 @@ GameRecord recordOfJournal(const QStringList &journal)
             m.dice = diceOf(w.value(1));
         } else if (w[0] == u"place") {
             m.kind = Kind::Place;
-            m.side = w.value(1) == u"1" ? Side::Player : Side::Cpu;
+            m.seat = w.value(1) == u"1" ? game::kPlayerSeat : game::kSecondSeat;
             m.category = w.value(2).toInt();
             m.points = w.value(3).toInt();
         } else if (w[0] == u"cpu-keep") {
@@ -289,7 +289,7 @@ void TestReview::eachDecisionLosesWhatTheAdvisorSays()
     QFETCH(double, bigLoss);
     const advisor::Strategy &table = tableFrom(start, start);
     const GameReview review = review::analyseFrom(recordOf("computer", script), table, {start, openOnly({})});
-    const QList<Decision> got = decisionsOf(review, Side::Player);
+    const QList<Decision> got = decisionsOf(review, game::kPlayerSeat);
     QCOMPARE(got.size(), decisions.size());
 
     Column column = start;
@@ -328,7 +328,7 @@ void TestReview::eachDecisionLosesWhatTheAdvisorSays()
     QVERIFY2(bigLoss == 0 ? worst < 1e-6 || decisions.join(QString()).contains(u'!') : worst > bigLoss,
              qPrintable(QString::number(worst)));
     QCOMPARE(review.totalLoss, sum);
-    QCOMPARE(review.lossOf(Side::Player), sum);
+    QCOMPARE(review.lossOf(game::kPlayerSeat), sum);
     QCOMPARE(review.turns.last().totals[0], grandTotal(column));
 }
 
@@ -378,12 +378,12 @@ void TestReview::perfectPlayLosesNothing()
         std::sort(hand.begin(), hand.end());
         game.moves << RecordedMove{Kind::Hand, hand};
         const advisor::CellAdvice best = advisor::cellAdvice(table, positionOf(column), hand).front();
-        game.moves << RecordedMove{Kind::Place, {}, {}, 0, Side::Player, best.category, best.points};
+        game.moves << RecordedMove{Kind::Place, {}, {}, 0, game::kPlayerSeat, best.category, best.points};
         ++decisions;
         takeCell(column, best.category, best.points);
     }
     const GameReview review = review::analyseFrom(game, table, {start, openOnly({})});
-    const QList<Decision> got = decisionsOf(review, Side::Player);
+    const QList<Decision> got = decisionsOf(review, game::kPlayerSeat);
     QCOMPARE(got.size(), decisions);
     for (const Decision &d : got) {
         QVERIFY(d.judged);
@@ -435,7 +435,7 @@ void TestReview::aTakenBackPlacementIsShownNotCounted()
     const review::Turn &turn = review.turns.first();
     QCOMPARE(turn.number, 13);
     QCOMPARE(turn.plays.size(), 2);
-    QCOMPARE(int(turn.plays[0].side), int(Side::Player));
+    QCOMPARE(int(turn.plays[0].seat), int(game::kPlayerSeat));
     QCOMPARE(turn.plays[1].throws.size(), secondThrows);
     QCOMPARE(turn.plays[1].decisions.size(), secondDecisions);
     const review::Play &back = turn.plays[side];
@@ -450,7 +450,7 @@ void TestReview::aTakenBackPlacementIsShownNotCounted()
     QCOMPARE(second.category, 14);
     QVERIFY(second.matches());
     QVERIFY(review.totalLoss < 1e-6);
-    QVERIFY(review.lossOf(Side(side)) < 1e-6);
+    QVERIFY(review.lossOf(Seat(side)) < 1e-6);
     QCOMPARE(turn.totals[0], totals[0]);
     QCOMPARE(turn.totals[1], totals[1]);
 }
@@ -478,11 +478,11 @@ void TestReview::aFriendIsJudgedOnTheFriendsColumn()
     QCOMPARE(review.turns.size(), 1);
     QCOMPARE(review.turns[0].plays.size(), 2);
     double total = 0;
-    for (const Side side : {Side::Player, Side::Cpu}) {
-        const review::Play &play = review.turns[0].plays[side == Side::Player ? 0 : 1];
-        QCOMPARE(int(play.side), int(side));
+    for (const Seat side : {game::kPlayerSeat, game::kSecondSeat}) {
+        const review::Play &play = review.turns[0].plays[side == game::kPlayerSeat ? 0 : 1];
+        QCOMPARE(int(play.seat), int(side));
         QVERIFY(play.judged);
-        const Column &column = side == Side::Player ? player : friendColumn;
+        const Column &column = side == game::kPlayerSeat ? player : friendColumn;
         double sum = 0;
         for (const Decision &d : play.decisions) {
             QVERIFY(d.judged);
@@ -494,7 +494,7 @@ void TestReview::aFriendIsJudgedOnTheFriendsColumn()
     }
     QCOMPARE(review.totalLoss, total);
     // Aces on the player's column lose the yam; on the friend's, without one, they may be the best.
-    QVERIFY(review.lossOf(Side::Player) > 5);
+    QVERIFY(review.lossOf(game::kPlayerSeat) > 5);
     QCOMPARE(review.turns[0].plays[0].decisions.last().bestCategory, 14);
     const Decision &friendsCell = review.turns[0].plays[1].decisions.last();
     QCOMPARE(friendsCell.bestCategory, friendsBest);
@@ -534,7 +534,7 @@ void TestReview::theComputersMovesAreShownUnjudged()
     QCOMPARE(review.turns.size(), 1);
     QCOMPARE(review.turns[0].plays.size(), 2);
     const review::Play &cpu = review.turns[0].plays[1];
-    QCOMPARE(int(cpu.side), int(Side::Cpu));
+    QCOMPARE(int(cpu.seat), int(game::kSecondSeat));
     QVERIFY(!cpu.judged);
     QCOMPARE(cpu.decisions.size(), decisions.size());
     QCOMPARE(cpu.throws.size(), throws);
@@ -556,8 +556,8 @@ void TestReview::theComputersMovesAreShownUnjudged()
             QCOMPARE(d.bestCategory, d.category);
         }
     }
-    QCOMPARE(review.lossOf(Side::Cpu), 0.0);
-    QCOMPARE(review.totalLoss, review.lossOf(Side::Player));
+    QCOMPARE(review.lossOf(game::kSecondSeat), 0.0);
+    QCOMPARE(review.totalLoss, review.lossOf(game::kPlayerSeat));
     QCOMPARE(review.turns[0].totals[0], totals[0]);
     QCOMPARE(review.turns[0].totals[1], totals[1]);
 }
@@ -657,10 +657,10 @@ void TestReview::wholeGamesFollowTheSheet()
         QVERIFY(m.place(*cell));
         ++tableDecisions;
         if (adversary == game::Adversary::Friend) {
-            const bool friendsTurn = m.playing() == Side::Cpu;
+            const bool friendsTurn = m.playing() == game::kSecondSeat;
             m.handOver();
             if (friendsTurn)
-                shown << std::array<int, 2>{m.grandTotal(Side::Player), m.grandTotal(Side::Cpu)};
+                shown << std::array<int, 2>{m.grandTotal(game::kPlayerSeat), m.grandTotal(game::kSecondSeat)};
         } else {
             m.startCpuTurn();
             if (adversary == game::Adversary::Expert)
@@ -669,7 +669,7 @@ void TestReview::wholeGamesFollowTheSheet()
                 while (m.cpuKeep());
             QVERIFY(m.cpuPlay());
             m.closeCpuTurn();
-            shown << std::array<int, 2>{m.grandTotal(Side::Player), m.grandTotal(Side::Cpu)};
+            shown << std::array<int, 2>{m.grandTotal(game::kPlayerSeat), m.grandTotal(game::kSecondSeat)};
         }
         m.newTurn();
     }
@@ -698,7 +698,7 @@ void TestReview::wholeGamesFollowTheSheet()
     QCOMPARE(judged, tableDecisions);
     QCOMPARE(review.totalLoss, sum);
     // A player who keeps and places at random loses much against perfect play.
-    QVERIFY(review.lossOf(Side::Player) > 50);
+    QVERIFY(review.lossOf(game::kPlayerSeat) > 50);
 #endif
 }
 

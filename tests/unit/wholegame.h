@@ -60,7 +60,7 @@ inline void playTableTurn(match::Match &m, QRandomGenerator &choices, game::Game
             }
         }
     QVERIFY(choice);
-    const game::Side side = m.playing();
+    const game::Seat side = m.playing();
     if (before)
         *before = m.state();
     if (placed)

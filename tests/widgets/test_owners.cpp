@@ -12,11 +12,10 @@
 #include "tests/fifo.h"
 
 using game::Category;
-using game::Side;
+using game::Seat;
 namespace sheet = game::sheet;
 
 Q_DECLARE_METATYPE(Category)
-Q_DECLARE_METATYPE(Side)
 
 class TestOwners : public QObject
 {
@@ -37,11 +36,11 @@ private slots:
 
 private:
     // A cell filled in the match, as a placement fills it.
-    void take(Side side, Category category, int points)
+    void take(Seat side, Category category, int points)
     {
         game::GameState &s = m_match.state();
-        s.Taken[game::TableState::sideIndex(side)][game::number(category)] = true;
-        s.Points[game::TableState::sideIndex(side)][game::number(category)] = points;
+        s.Taken[side][game::number(category)] = true;
+        s.Points[side][game::number(category)] = points;
     }
 
     match::Match m_match;
@@ -71,21 +70,21 @@ void TestOwners::cleanup()
 
 void TestOwners::aPlacementShowsOnItsSidesRow_data()
 {
-    QTest::addColumn<Side>("side");
+    QTest::addColumn<Seat>("side");
     QTest::addColumn<Category>("category");
     QTest::addColumn<int>("col");
     QTest::addColumn<int>("row");
 
-    QTest::newRow("player's ones") << Side::Player << Category::Un << 1 << 1;
-    QTest::newRow("player's sixes, above BONUS") << Side::Player << Category::Six << 1 << 6;
-    QTest::newRow("player's PLUS, below TOTAL") << Side::Player << Category::Plus << 1 << sheet::kRowPlus;
-    QTest::newRow("computer's BRELAN") << Side::Cpu << Category::Brelan << 2 << sheet::kRowBrelan;
-    QTest::newRow("computer's YAM, above TOTAUX") << Side::Cpu << Category::Yam << 2 << sheet::kRowYam;
+    QTest::newRow("player's ones") << game::kPlayerSeat << Category::Un << 1 << 1;
+    QTest::newRow("player's sixes, above BONUS") << game::kPlayerSeat << Category::Six << 1 << 6;
+    QTest::newRow("player's PLUS, below TOTAL") << game::kPlayerSeat << Category::Plus << 1 << sheet::kRowPlus;
+    QTest::newRow("computer's BRELAN") << game::kSecondSeat << Category::Brelan << 2 << sheet::kRowBrelan;
+    QTest::newRow("computer's YAM, above TOTAUX") << game::kSecondSeat << Category::Yam << 2 << sheet::kRowYam;
 }
 
 void TestOwners::aPlacementShowsOnItsSidesRow()
 {
-    QFETCH(Side, side);
+    QFETCH(Seat, side);
     QFETCH(Category, category);
     QFETCH(int, col);
     QFETCH(int, row);
@@ -113,14 +112,14 @@ void TestOwners::aClickFindsItsCategoryOnlyOverCategoryCells()
     for (int row = 0; row < sheet::kRowCount; ++row) {
         for (int col = 0; col < sheet::kColumnCount; ++col) {
             const QPoint at = m_grid->CellRect(col, row).center();
-            Side side = col == 1 ? Side::Cpu : Side::Player;   // the opposite of what is expected
+            Seat side = col == 1 ? game::kSecondSeat : game::kPlayerSeat;   // the opposite of what is expected
             const std::optional<Category> found = m_sheet->categoryAt(at.x(), at.y(), &side);
             const bool isCategoryCell = col != sheet::kLabelColumn && sheet::categoryAtRow(row).has_value();
             QCOMPARE(found.has_value(), isCategoryCell);
             if (!found)
                 continue;
             QCOMPARE(sheet::rowOf(*found), row);
-            QCOMPARE(side, col == sheet::kPlayerColumn ? Side::Player : Side::Cpu);
+            QCOMPARE(side, col == sheet::kPlayerColumn ? game::kPlayerSeat : game::kSecondSeat);
         }
     }
     QVERIFY(!m_sheet->categoryAt(-5, -5, nullptr).has_value());
@@ -129,21 +128,21 @@ void TestOwners::aClickFindsItsCategoryOnlyOverCategoryCells()
 void TestOwners::theNextOpenCategorySkipsTakenOnesAndTheComputedRows()
 {
     const match::Match &m = m_match;
-    QCOMPARE(m.nextOpen(Side::Player, std::nullopt, 1), std::optional(Category::Un));
-    take(Side::Player, Category::Un, 3);
-    QCOMPARE(m.nextOpen(Side::Player, std::nullopt, 1), std::optional(Category::Deux));
+    QCOMPARE(m.nextOpen(game::kPlayerSeat, std::nullopt, 1), std::optional(Category::Un));
+    take(game::kPlayerSeat, Category::Un, 3);
+    QCOMPARE(m.nextOpen(game::kPlayerSeat, std::nullopt, 1), std::optional(Category::Deux));
     // From the sixes down: over BONUS and TOTAL to PLUS, and back up again.
-    QCOMPARE(m.nextOpen(Side::Player, Category::Six, 1), std::optional(Category::Plus));
-    QCOMPARE(m.nextOpen(Side::Player, Category::Plus, -1), std::optional(Category::Six));
-    QCOMPARE(m.nextOpen(Side::Player, Category::Deux, -1), std::nullopt);
-    QCOMPARE(m.nextOpen(Side::Player, Category::Yam, 1), std::nullopt);
+    QCOMPARE(m.nextOpen(game::kPlayerSeat, Category::Six, 1), std::optional(Category::Plus));
+    QCOMPARE(m.nextOpen(game::kPlayerSeat, Category::Plus, -1), std::optional(Category::Six));
+    QCOMPARE(m.nextOpen(game::kPlayerSeat, Category::Deux, -1), std::nullopt);
+    QCOMPARE(m.nextOpen(game::kPlayerSeat, Category::Yam, 1), std::nullopt);
     // From none going up: the bottom's first open cell, where the cursor comes round to.
-    QCOMPARE(m.nextOpen(Side::Player, std::nullopt, -1), std::optional(Category::Yam));
-    take(Side::Player, Category::Yam, 0);
-    QCOMPARE(m.nextOpen(Side::Player, std::nullopt, -1), std::optional(Category::Carre));
+    QCOMPARE(m.nextOpen(game::kPlayerSeat, std::nullopt, -1), std::optional(Category::Yam));
+    take(game::kPlayerSeat, Category::Yam, 0);
+    QCOMPARE(m.nextOpen(game::kPlayerSeat, std::nullopt, -1), std::optional(Category::Carre));
     // The other side's cells do not count.
-    take(Side::Cpu, Category::Deux, 4);
-    QCOMPARE(m.nextOpen(Side::Player, Category::Un, 1), std::optional(Category::Deux));
+    take(game::kSecondSeat, Category::Deux, 4);
+    QCOMPARE(m.nextOpen(game::kPlayerSeat, Category::Un, 1), std::optional(Category::Deux));
 
     m_sheet->setCursor(Category::Plus);
     QCOMPARE(m_grid->cursorRow(), sheet::kRowPlus);

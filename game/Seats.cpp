@@ -1,0 +1,66 @@
+// The seats of a table and their columns' rules.
+#include "game/Seats.h"
+
+#include <algorithm>
+
+#include "game/Sheet.h"
+
+namespace game {
+
+ColumnRules columnRulesOf(Brain brain)
+{
+    // The computers earn their bonus one point before the player, as the original always did.
+    return brain == Brain::Person ? ColumnRules{} : ColumnRules{sheet::kCpuBonusFrom, sheet::kCpuBonus};
+}
+
+ColumnTotals columnTotals(const int (&points)[kCategoryCount + 1], const ColumnRules &rules)
+{
+    ColumnTotals t;
+    for (int c = 1; c <= kFaceCategoryCount; ++c)
+        t.upper += points[c];
+    t.bonus = t.upper >= rules.bonusFrom ? rules.bonus : 0;
+    t.total = t.upper + t.bonus;
+    t.grandTotal = t.bonus;
+    for (int c = 1; c <= kCategoryCount; ++c)
+        t.grandTotal += points[c];
+    return t;
+}
+
+bool bonusCameWith(Category category, const int (&points)[kCategoryCount + 1], const ColumnRules &rules)
+{
+    const int upper = columnTotals(points, rules).upper;
+    return isFace(category) && upper >= rules.bonusFrom && upper - points[number(category)] < rules.bonusFrom;
+}
+
+Roster::Roster() : m_brains{Brain::Person, Brain::Classic} {}
+
+Roster::Roster(const QList<Brain> &brains) : m_brains(brains)
+{
+    if (m_brains.isEmpty())
+        m_brains = {Brain::Person};
+    if (m_brains.size() > kMaxSeats)
+        m_brains.resize(kMaxSeats);
+    m_brains[0] = Brain::Person;   // the player always sits first
+}
+
+Roster Roster::against(Adversary opponent)
+{
+    switch (opponent) {
+    case Adversary::Expert: return Roster({Brain::Person, Brain::Expert});
+    case Adversary::Friend: return Roster({Brain::Person, Brain::Person});
+    case Adversary::Computer: break;
+    }
+    return Roster({Brain::Person, Brain::Classic});
+}
+
+Seat Roster::seatOf(Brain brain) const
+{
+    return Seat(m_brains.indexOf(brain));
+}
+
+bool Roster::sharesTheKeys() const
+{
+    return std::count(m_brains.begin(), m_brains.end(), Brain::Person) > 1;
+}
+
+} // namespace game
