@@ -72,7 +72,6 @@ TForm1::~TForm1()
 
 void TForm1::createSubsystems()
 {
-    game::GameState &state = m_match->state();
     m_tray = std::make_unique<widgets::Tray>(std::array<TImage *, 6>{nullptr, Img1, Img2, Img3, Img4, Img5},
                                              std::array<TLabel *, 6>{nullptr, Lab1, Lab2, Lab3, Lab4, Lab5}, Mem);
     auto *sheetModel = new match::SheetModel(*m_match, m_match);
@@ -94,14 +93,15 @@ void TForm1::createSubsystems()
     m_throw = new dice::PlayerThrow(*m_match, *m_tray, Bank, *m_faces, [cpuTimer] { return cpuTimer->isActive(); }, this);
     m_scoring = new scoring::PlayerScoring(*m_match, *m_sheet, this);
     m_preview = new scoring::PreviewSwitch(Apercu, *m_sheet, game::settingsFile(), this);
-    m_history = new history::History({this, Scores, Lmoi, Lcpu, Label1}, state.Listx, this);
+    m_history = new history::History({this, Scores, Lmoi, Lcpu, Label1}, this);
     m_games = new history::GamesLog(QDir::currentPath(), this, this);
     Conseil->setCheckable(true);
     m_adviceCache = QDir(cache).filePath(QStringLiteral("conseil.bin"));
     m_coach = new advisor::Coach(this, *m_match, *m_tray, *m_sheet, Conseil, {game::settingsFile(), m_adviceCache},
                                  speech::Sentences::adviceMark, this);
     m_announcer = new speech::Announcer(
-        {*m_match, *m_sheet, Scores, new widgets::Notice(this, Image0), [this] { return m_coach->isOn() && m_coach->ready(); }},
+        {*m_match, *m_sheet, Scores, m_history->lines(), new widgets::Notice(this, Image0),
+         [this] { return m_coach->isOn() && m_coach->ready(); }},
         this);
 
     Timer1 = m_throw->dieTimer(1);
@@ -220,7 +220,7 @@ void TForm1::FormActivate(QObject *)
 {
     if (std::exchange(m_activated, true))
         return;   // re-activation never restarts a game
-    state().StartDir = QDir::currentPath();
+    m_startDir = QDir::currentPath();
     m_sheet->setPlayWidths();
     m_conductor->gameStarts();
     Scores->hide();

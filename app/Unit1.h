@@ -123,6 +123,14 @@ public:
     match::Match *match() const { return m_match; }
     // The first game has started.
     bool activated() const { return m_activated; }
+    // The working directory when the game started: the help page is there.
+    QString startDir() const { return m_startDir; }
+    // The tray's pictures as they are drawn, with each die's tumbling frame.
+    widgets::Tray &tray() const { return *m_tray; }
+    // The computer's turn on the tray (Timer7), with the expert's pause between throws.
+    opponent::Opponent *computerTurn() const { return m_opponent; }
+    // The score history: the panel, its file and its lines.
+    history::History *history() const { return m_history; }
 
     // ---- Start-up, window, turn
     void FormShow(QObject *Sender = nullptr);       // loads the score history, the first time the window shows
@@ -239,6 +247,7 @@ private:
     opponent::Opponent *m_opponent = nullptr;
     opponent::OpponentSwitch *m_opponentSwitch = nullptr;   // the expert's table loads only once chosen
     history::History *m_history = nullptr;
+    QString m_startDir;
     history::GamesLog *m_games = nullptr;               // every finished game's moves, for its review
     stats::StatisticsWindow *m_statistics = nullptr;   // made when first opened: nothing of it at start
     review::ReviewWindow *m_review = nullptr;          // likewise

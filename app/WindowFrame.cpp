@@ -165,7 +165,7 @@ void TForm1::AnnulerClick(QObject *)
 void TForm1::BA00Click(QObject *)
 {
     // A URL, not a command line: spaces, quotes or accents in the folder open the right file.
-    const QString path = pageIn(state().StartDir, kHelpPage);
+    const QString path = pageIn(m_startDir, kHelpPage);
     if (!hooks().OpenUrl(QUrl::fromLocalFile(path)))
         //: The help page could not be opened: the game's own wording names the browser; say it naturally.
         MsgDlg(this, QCoreApplication::translate("Window", "Impossible de lancer InternetExplorer."), QMessageBox::NoIcon,
@@ -174,7 +174,7 @@ void TForm1::BA00Click(QObject *)
 
 void TForm1::BI0Click(QObject *)
 {
-    const QString path = pageIn(state().StartDir, kAboutPage);
+    const QString path = pageIn(m_startDir, kAboutPage);
     if (!hooks().OpenUrl(QUrl::fromLocalFile(path)))
         MsgDlg(this, QCoreApplication::translate("Window", "Impossible d'ouvrir la page « À propos » du jeu."),
                QMessageBox::NoIcon,

@@ -32,7 +32,7 @@ void PlayerThrow::throwDice()
     if (m_computerRolling()) {
         // The computer's dice are still rolling on the same pictures: throw once its turn has closed.
         // The press clears the line now; the computer's announcement that follows stays up.
-        m_match.state().ThrowPending = true;
+        m_match.holdThrow();
         emit throwHeld();
         return;
     }
@@ -41,12 +41,12 @@ void PlayerThrow::throwDice()
 
 void PlayerThrow::throwNow(bool clearLine)
 {
-    game::GameState &s = m_match.state();
-    s.ThrowPending = false;
+    m_match.takeHeldThrow();
     if (!m_match.throwDice())
         return;   // three throws a turn; the button is already off
+    const game::GameState &s = m_match.state();
     for (int i = 1; i <= 5; ++i)
-        s.DieFrame[i] = kStartFrame[i];
+        m_tray.setFrame(i, kStartFrame[i]);
     if (s.ThrowNo == 1) {
         m_tray.parkDice();
         m_tray.parkMarks();
@@ -72,13 +72,12 @@ void PlayerThrow::throwHeldThrow()
 {
     // Pressed while the computer rolled: that press already cleared the line, and what the
     // computer announced since is left for the player to read.
-    if (std::exchange(m_match.state().ThrowPending, false))
+    if (m_match.takeHeldThrow())
         throwNow(false);
 }
 
 void PlayerThrow::tick(int i)
 {
-    game::GameState &s = m_match.state();
     if (!m_match.hasEntry(i)) {
         // The turn was closed under a sliding die (a score placed before it landed): nothing to show.
         m_timers[i]->stop();
@@ -86,7 +85,7 @@ void PlayerThrow::tick(int i)
         return;
     }
     const game::Spot at = m_match.landing(i);
-    if (!m_tray.roll(i, at.left, at.top, *m_bank, s.DieFrame[i]))
+    if (!m_tray.roll(i, at.left, at.top, *m_bank))
         return;
     m_match.land(i);
     m_faces.show(m_tray.die(i), m_match.face(i));
@@ -94,7 +93,7 @@ void PlayerThrow::tick(int i)
     showKeyIfAtRest(i);
     reportFacesOnceLanded();
     // The computer's dice tumble on from the frame after the landing one.
-    s.DieFrame[i] = nextFrame(s.DieFrame[i]);
+    m_tray.setFrame(i, nextFrame(m_tray.frame(i)));
     emit diceChanged();
 }
 

@@ -7,7 +7,6 @@
 
 #include "game/Category.h"
 #include "game/Offers.h"
-#include "game/HistoryLines.h"
 #include "game/Seats.h"
 
 namespace game {
@@ -28,10 +27,9 @@ struct TurnState : Offers
 };
 
 // What the player's throw and the computer's turn share, since their dice are the same five
-// pictures: where each die's tumbling has got to, and a throw waiting for the computer's dice.
+// pictures: a throw waiting for the computer's dice.
 struct DiceState
 {
-    int DieFrame[6] = {};       // dice 1..5: next tumbling frame; the computer's dice go on from it
     bool ThrowPending = false;  // a throw pressed while the computer's dice roll, made once they land
 };
 
@@ -58,7 +56,6 @@ struct CpuState
     int CpuFace[6] = {};        // dice 1..5: the face shown
     int CpuSpot[6] = {};        // dice 1..5: the landing spot 1..29 it lies on
     bool CpuKept[6] = {};       // dice 1..5: kept for the next throw
-    int CpuPauseTicks = 0;      // ticks of Timer7 left before the next throw
 
     // What the end of every game resets, whatever the player answers.
     void endGame();
@@ -91,9 +88,6 @@ struct TableState
 
 struct GameState : TurnState, DiceState, PlayerState, CpuState, TableState
 {
-    HistoryLines Listx;    // the history file's lines as read and saved: the panel shows them
-    QString StartDir;           // the working directory when the game started: the help page is there
-
     // What a new game resets: the player's scores, the computer's turns, counters and totals.
     void newGame();
 };

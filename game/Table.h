@@ -31,9 +31,8 @@ class Table
 public:
     virtual ~Table() = default;
 
-    virtual GameState &state() = 0;
     virtual const GameState &state() const = 0;
-    virtual Hooks &hooks() = 0;
+    virtual const Hooks &hooks() const = 0;
     virtual const Roster &roster() const = 0;
 
     // ---- The dice of whoever plays at the table (1..5)
@@ -42,6 +41,8 @@ public:
     virtual Spot landing(int die) const = 0;
     virtual void land(int die) = 0;
     virtual bool toggleKeep(int die) = 0;
+    virtual void holdThrow() = 0;
+    virtual bool takeHeldThrow() = 0;
     virtual int face(int die) const = 0;
     virtual bool rolling(int die) const = 0;
     virtual bool isKept(int die) const = 0;

@@ -29,8 +29,8 @@ bool folderGone()
 
 } // namespace
 
-History::History(const HistoryControls &controls, HistoryLines &Listx, QObject *parent)
-    : QObject(parent), m_c(controls), m_listx(Listx), m_rival(&opponent::rivalFor(game::Adversary::Computer))
+History::History(const HistoryControls &controls, QObject *parent)
+    : QObject(parent), m_c(controls), m_rival(&opponent::rivalFor(game::Adversary::Computer))
 {
     if (m_c.Label1) {
         m_cpuHeading = m_c.Label1->text();

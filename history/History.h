@@ -36,8 +36,10 @@ class History : public QObject
 {
     Q_OBJECT
 public:
-    // Listx is the game's list of the history's lines: the panel shows them, a save writes them.
-    History(const HistoryControls &controls, HistoryLines &Listx, QObject *parent);
+    History(const HistoryControls &controls, QObject *parent);
+
+    // Listx: the history's lines as read and saved; the panel shows them.
+    const HistoryLines &lines() const { return m_listx; }
 
     // The opponent whose games the panel shows from now on, and the file it reads and writes;
     // nothing is read until load().
@@ -74,7 +76,7 @@ private:
     void reportWriteFailure(const QString &whatFailed, const QString &reason);
 
     HistoryControls m_c;
-    HistoryLines &m_listx;
+    HistoryLines m_listx;
     const opponent::Rival *m_rival;
     // How the computer's list is headed for the original computer: kept to put back.
     QString m_cpuHeading;

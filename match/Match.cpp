@@ -391,7 +391,6 @@ void Match::startCpuTurn()
     if (expertPlays()) {
         s.CpuThrowNo = 0;
         std::fill(std::begin(s.CpuKept), std::end(s.CpuKept), false);
-        s.CpuPauseTicks = 1;   // the first throw goes on the first tick
     }
 }
 
@@ -556,13 +555,8 @@ bool Match::takeBack()
     if (!canTakeBack())
         return false;
     const Placement undone = *m_lastPlacement;
-    // What is not the game's stays as it is now: the history read since, the folder.
-    game::HistoryLines history = std::move(m_state.Listx);
-    const QString startDir = m_state.StartDir;
     m_state = *std::exchange(m_beforePlace, std::nullopt);
     m_lastPlacement.reset();
-    m_state.Listx = std::move(history);
-    m_state.StartDir = startDir;
     record({QStringLiteral("take-back")});
     emit turnChanged(m_state.Playing);   // at one table, back to whoever placed
     emit sheetChanged();

@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "game/GameState.h"
 #include "game/Hooks.h"
@@ -33,9 +34,12 @@ public:
     explicit Match(QObject *parent = nullptr);
     ~Match() override;
 
-    game::GameState &state() override { return m_state; }
+    // Writable for the tests' view of the game under today's names; the game itself changes
+    // its state through the operations below.
+    game::GameState &state() { return m_state; }
     const game::GameState &state() const override { return m_state; }
-    game::Hooks &hooks() override { return m_hooks; }
+    game::Hooks &hooks() { return m_hooks; }
+    const game::Hooks &hooks() const override { return m_hooks; }
     game::Rng &rng() { return m_rng; }
 
     // ---- A game and its turns
@@ -72,6 +76,10 @@ public:
     // Keeps die i, or releases it when kept. False when the die has no entry this turn.
     bool toggleKeep(int die) override;
     int face(int die) const override { return m_state.Face[die]; }
+    // A throw pressed while the computer's dice roll: it is made once they land.
+    void holdThrow() override { m_state.ThrowPending = true; }
+    // The held throw is given up to be made now; false when none was held.
+    bool takeHeldThrow() override { return std::exchange(m_state.ThrowPending, false); }
     // Thrown and on its way; neither rolling nor showing a face, it lies off the tray.
     bool rolling(int die) const override { return m_state.Rolling[die]; }
     bool isKept(int die) const override { return m_state.Kept[die]; }

@@ -39,6 +39,7 @@ void Opponent::startTurn()
         return;
     }
     m_match.startCpuTurn();
+    m_pauseTicks = m_match.roster().brain(m_match.roster().next(game::kPlayerSeat)) == game::Brain::Expert ? 1 : 0;   // the first throw goes on the first tick
     m_timer->start();
 }
 
@@ -49,12 +50,12 @@ void Opponent::setExpertTable(std::shared_ptr<const advisor::Strategy> table)
 
 bool Opponent::slideDice()
 {
-    game::GameState &s = m_match.state();
+    const game::GameState &s = m_match.state();
     for (int i = 1; i <= 5; ++i) {
         if (s.CpuDieArrived[i] != 0)
             continue;
         const game::Spot at = m_match.cpuLanding(i);
-        if (!m_tray.roll(i, at.left, at.top, *m_bank, s.DieFrame[i]))
+        if (!m_tray.roll(i, at.left, at.top, *m_bank))
             continue;
         // A missing face file is said once all five are down, in one box; the die has landed all the same.
         m_faces.show(m_tray.die(i), m_match.cpuFace(i));
@@ -103,13 +104,13 @@ void Opponent::scoreTurn()
 // last landing its decision: keep some and throw again once the pause is over, or score.
 void Opponent::expertTick()
 {
-    game::GameState &s = m_match.state();
+    const game::GameState &s = m_match.state();
     if (!m_match.hasExpertTable()) {
         emit expertWaiting();   // its first turn may come before its table: the turn waits for it
         return;
     }
-    if (s.CpuPauseTicks > 0) {
-        if (--s.CpuPauseTicks > 0)
+    if (m_pauseTicks > 0) {
+        if (--m_pauseTicks > 0)
             return;   // what it kept stays in view
         // The dice it does not keep leave the tray and are thrown again.
         m_match.cpuThrow();
@@ -130,7 +131,7 @@ void Opponent::expertTick()
                 kept << s.CpuFace[i];
         emit expertKept(kept);
         const int interval = std::max(1, m_timer->interval());
-        s.CpuPauseTicks = std::max(1, (m_match.hooks().PauseBetweenThrowsMs + interval - 1) / interval);
+        m_pauseTicks = std::max(1, (m_match.hooks().PauseBetweenThrowsMs + interval - 1) / interval);
         return;
     }
     scoreTurn();

@@ -43,6 +43,9 @@ public:
              QObject *parent);
 
     QTimer *turnTimer() const { return m_timer; }   // Timer7
+    // Ticks of Timer7 left before the expert's next throw; what it kept stays in view meanwhile.
+    int pauseTicks() const { return m_pauseTicks; }
+    void setPauseTicks(int ticks) { m_pauseTicks = ticks; }
 
     // A score was placed: the computer's dice set off on the next tick. In a friend's game the
     // other side plays next instead, or the game ends once both columns are full.
@@ -85,6 +88,7 @@ private:
     TBankImg *m_bank;
     dice::FacePictures &m_faces;
     QTimer *m_timer;
+    int m_pauseTicks = 0;       // ticks of Timer7 left before the expert's next throw
 };
 
 } // namespace opponent

@@ -258,7 +258,7 @@ bool Announcer::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_p.historyPanel) {
         if (event->type() == QEvent::Show)
-            queue(m_say.historyOpened());
+            queue(m_say.historyOpened(m_p.history));
         else if (event->type() == QEvent::Hide && !m_p.historyPanel->window()->isHidden())
             queue(Sentences::historyClosed());
     }

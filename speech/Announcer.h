@@ -14,6 +14,7 @@
 
 #include "game/Category.h"
 #include "game/GameState.h"
+#include "game/HistoryLines.h"
 #include "speech/Sentences.h"
 
 class QWidget;
@@ -34,6 +35,7 @@ public:
         const game::Table &match;
         widgets::ScoreSheet &sheet;     // the notes a screen reader reads on its cells
         QWidget *historyPanel;          // said when it opens
+        const game::HistoryLines &history;   // the lines it shows
         widgets::Notice *notice;
         std::function<bool()> adviceShown;   // "Conseil" is on and its marks are up
     };

@@ -307,9 +307,8 @@ QString Sentences::now(const QString &lastLine, bool adviceShown) const
     return joined(parts);
 }
 
-QString Sentences::historyOpened() const
+QString Sentences::historyOpened(const game::HistoryLines &history) const
 {
-    const game::HistoryLines &history = m_match.state().Listx;
     // The file's first line "000000" is its header, not a game.
     const bool header = !history.isEmpty() && history.line(0) == QByteArrayView("000000");
     const int games = int(history.size()) - (header ? 1 : 0);

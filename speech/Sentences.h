@@ -9,6 +9,7 @@
 
 #include "game/Category.h"
 #include "game/GameState.h"
+#include "game/HistoryLines.h"
 #include "game/Table.h"
 
 
@@ -63,7 +64,7 @@ public:
     QString totals() const;
     // All that matters now, on request: the throw, the dice, the advice, the last message, the totals.
     QString now(const QString &lastLine, bool adviceShown) const;
-    QString historyOpened() const;
+    QString historyOpened(const game::HistoryLines &history) const;
     static QString historyClosed();
     // ---- Keys that switch something, or that cannot do anything now: each says why.
     static QString adviceSwitched(bool on);

@@ -106,12 +106,12 @@ void Tray::showFrame(int i, const QImage &frame)
     m_dice[i]->setPicture(frame);
 }
 
-bool Tray::roll(int i, int left, int top, TBankImg &bank, int &frame)
+bool Tray::roll(int i, int left, int top, TBankImg &bank)
 {
     if (slideTowards(i, left, top))
         return true;
-    showFrame(i, *bank.GraphicCell(frame));
-    frame = game::nextFrame(frame);
+    showFrame(i, *bank.GraphicCell(m_frames[i]));
+    m_frames[i] = game::nextFrame(m_frames[i]);
     return false;
 }
 

@@ -42,7 +42,11 @@ public:
     void showFrame(int i, const QImage &frame);
     // One tick of die i rolling in, the player's or the computer's: a step of its slide towards
     // (left, top) showing the next tumbling frame of bank, or its landing there. True once landed.
-    bool roll(int i, int left, int top, TBankImg &bank, int &frame);
+    bool roll(int i, int left, int top, TBankImg &bank);
+    // Die i's next tumbling frame: a throw starts it afresh, a landing moves it on one, and the
+    // computer's dice tumble on from where the player's stopped.
+    int frame(int i) const { return m_frames[i]; }
+    void setFrame(int i, int frame) { m_frames[i] = frame; }
     void parkDie(int i);
     void parkDice();
     void parkMarks();
@@ -61,6 +65,7 @@ private:
     std::array<TImage *, 6> m_dice;
     std::array<TLabel *, 6> m_marks;
     std::array<KeyCap *, 6> m_keys{};
+    std::array<int, 6> m_frames{};
     TLabel *m_mem;
 };
 

@@ -6,6 +6,7 @@
 #include "app/Unit1.h"
 #include "widgets/BankImg.h"
 #include "opponent/CpuRules.h"
+#include "widgets/Tray.h"
 #include "tests/testsupport.h"
 
 namespace {
@@ -28,7 +29,7 @@ struct CpuTurnFixture
         f.state().List = QStringList{entry};
         const int startFrames[6] = {0, 4, 3, 1, 5, 2};
         for (int i = 1; i <= 5; ++i) {
-            f.state().DieFrame[i] = startFrames[i];
+            f.tray().setFrame(i, startFrames[i]);
             f.state().CpuDieArrived[i] = 0;
         }
         f.Timer7->start();
@@ -41,7 +42,7 @@ struct CpuTurnFixture
     }
     QString lefts() const { return join([this](int i) { return f.die(i)->Left(); }); }
     QString tops() const { return join([this](int i) { return f.die(i)->Top(); }); }
-    QString frames() const { return join([this](int i) { return f.state().DieFrame[i]; }); }
+    QString frames() const { return join([this](int i) { return f.tray().frame(i); }); }
     QString arrived() const
     {
         QString s;
@@ -188,7 +189,7 @@ void TestCpuTurn::landedDiceShowTheirFacesFromTheHand()
     CpuTurnFixture t(QStringLiteral("22211") + kLayout1);
     t.ticks(6);
     // Still sliding: die 3 shows the bank cell of the frame before its counter.
-    QCOMPARE(t.f.die(3)->picture(), *t.f.Bank->GraphicCell((t.f.state().DieFrame[3] + 5) % 6));
+    QCOMPARE(t.f.die(3)->picture(), *t.f.Bank->GraphicCell((t.f.tray().frame(3) + 5) % 6));
     t.ticks(8);
     QCOMPARE(t.arrived(), QStringLiteral("11111"));
     for (int i = 1; i <= 3; ++i)

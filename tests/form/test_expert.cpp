@@ -15,6 +15,7 @@
 #include "opponent/OpponentSwitch.h"
 #include "stats/StatisticsWindow.h"
 #include "widgets/Notice.h"
+#include "opponent/Opponent.h"
 #include "tests/testsupport.h"
 
 using advisor::Position;
@@ -224,7 +225,7 @@ void TestExpert::theExpertThrowsKeepsAndScores()
             if (!f->Timer7->isActive())
                 break;
             // A throw has just landed whole when the line says what is kept.
-            if (f->Label5->text().startsWith(QStringLiteral("Le CPU garde")) && f->state().CpuPauseTicks == 5) {
+            if (f->Label5->text().startsWith(QStringLiteral("Le CPU garde")) && f->computerTurn()->pauseTicks() == 5) {
                 ++throws;
                 QSet<QPoint> spots;
                 QStringList kept;
@@ -285,13 +286,13 @@ void TestExpert::aThrowPressedDuringTheExpertsTurnIsHeldUntilItCloses()
     // Turns go by until one where the expert throws again: the press comes in its pause.
     for (int turn = 0; turn < 14; ++turn) {
         playerPlaces(*f);
-        while (f->Timer7->isActive() && f->state().CpuPauseTicks == 0)
+        while (f->Timer7->isActive() && f->computerTurn()->pauseTicks() == 0)
             f->Timer7Timer();
         if (f->Timer7->isActive())
             break;
     }
     QVERIFY(f->Timer7->isActive());
-    QVERIFY(f->state().CpuPauseTicks > 0);
+    QVERIFY(f->computerTurn()->pauseTicks() > 0);
     QVERIFY(f->LanceD->isEnabled());
     f->LanceDClick(f->LanceD);
     QVERIFY(f->state().ThrowPending);

@@ -13,6 +13,7 @@
 
 #include "app/Unit1.h"
 #include "history/HistoryFile.h"
+#include "history/History.h"
 #include "tests/testsupport.h"
 
 namespace {
@@ -189,7 +190,7 @@ void TestHistoryPanel::unreadableHistoryIsReportedOnceAndLeavesThePanelEmpty()
     QCOMPARE(int(answers.icons.value(0)), icon);
     QCOMPARE(f.Lmoi->count(), 0);
     QCOMPARE(f.Lcpu->count(), 0);
-    QVERIFY(f.state().Listx.isEmpty());
+    QVERIFY(f.history()->lines().isEmpty());
 }
 
 void TestHistoryPanel::firstSaveAfterAMissingFileCreatesIt()
@@ -207,7 +208,7 @@ void TestHistoryPanel::firstSaveAfterAMissingFileCreatesIt()
     QCOMPARE(itemsOf(f.Lmoi), QStringList{"112"});
     QCOMPARE(itemsOf(f.Lcpu), QStringList{"087"});
     // The game's lines are the file's, which the panel shows.
-    QCOMPARE(f.state().Listx.toFile(), QByteArray("112087\r\n"));
+    QCOMPARE(f.history()->lines().toFile(), QByteArray("112087\r\n"));
 
     // That file, read at the next start, shows its one game rather than a header row.
     TForm1 next;
@@ -230,7 +231,7 @@ void TestHistoryPanel::savingAppendsTheGameToFileAndPanel()
     QCOMPARE(dir.readFile(QStringLiteral("Scores.txt")), QByteArray("000000\r\n112087\r\n095140\r\n"));
     QCOMPARE(itemsOf(f.Lmoi), (QStringList{"000", "112", "095"}));
     QCOMPARE(itemsOf(f.Lcpu), (QStringList{"000", "087", "140"}));
-    QCOMPARE(f.state().Listx.toFile(), dir.readFile(QStringLiteral("Scores.txt")));
+    QCOMPARE(f.history()->lines().toFile(), dir.readFile(QStringLiteral("Scores.txt")));
     // The sheet keeps what it showed: only the history holds the padded texts.
     QCOMPARE(f.SG->Cells(1, 17), QStringLiteral("95"));
 }
@@ -264,7 +265,7 @@ void TestHistoryPanel::eraseAsksAndOnlyYesResetsFileAndPanel()
     QCOMPARE(dir.readFile(QStringLiteral("Scores.txt")), file);
     QCOMPARE(itemsOf(f.Lmoi), moi);
     QCOMPARE(itemsOf(f.Lcpu), cpu);
-    QCOMPARE(f.state().Listx.toFile(), file);
+    QCOMPARE(f.history()->lines().toFile(), file);
 }
 
 // A line the game does not read whole (a comment after the totals, bytes no game writes) shows
@@ -417,7 +418,7 @@ void TestHistoryPanel::failedWriteLeavesFileAndPanelUnchanged()
     const int loadBoxes = answers.texts.size();
     QCOMPARE(loadBoxes, int(tooBig));
     const QStringList moi = itemsOf(f.Lmoi), cpu = itemsOf(f.Lcpu);
-    const QByteArray lines = f.state().Listx.toFile();
+    const QByteArray lines = f.history()->lines().toFile();
 
     // The history was loaded; now the file cannot be replaced any more.
     const QFile::Permissions rights = QFile::permissions(dir.path());
@@ -462,7 +463,7 @@ void TestHistoryPanel::failedWriteLeavesFileAndPanelUnchanged()
              whatFailed + "\nLe fichier Scores.txt n'a pas pu être écrit ; l'historique reste tel qu'il était.\n(" + reason + ")");
     QCOMPARE(itemsOf(f.Lmoi), moi);
     QCOMPARE(itemsOf(f.Lcpu), cpu);
-    QCOMPARE(f.state().Listx.toFile(), lines);
+    QCOMPARE(f.history()->lines().toFile(), lines);
     switch (Failure(failure)) {
     case Failure::ReadOnlyFolder:
     case Failure::NoRoom: QCOMPARE(dir.readFile(QStringLiteral("Scores.txt")), before); break;

@@ -8,6 +8,7 @@
 #include "dice/Throw.h"
 #include "game/ShippedFiles.h"
 #include "art/Art.h"
+#include "widgets/Tray.h"
 #include "tests/testsupport.h"
 
 namespace {
@@ -201,7 +202,7 @@ void TestPlayerTurn::dieSlidesInTumblingAndLandsOnItsSpot()
     QCOMPARE(f->die(die)->Left(), targetLeft);
     QVERIFY(showsFace(die, QStringLiteral("4")));
     QVERIFY(!f->dieTimer(die)->isActive());
-    QCOMPARE(f->state().DieFrame[die], frameAfter);
+    QCOMPARE(f->tray().frame(die), frameAfter);
     QCOMPARE(f->Bank->GraphicCell(0), cell);    // the ticks went through the bank's one cell picture
 }
 
@@ -232,7 +233,10 @@ void TestPlayerTurn::firstThrowDrawsTheTurnAndStartsEveryDie()
     }
     QCOMPARE(spots.size(), 15);
     QCOMPARE(int(std::count(std::begin(f->state().SpotTaken), std::end(f->state().SpotTaken), 1)), 15);
-    QCOMPARE(QList<int>(f->state().DieFrame + 1, f->state().DieFrame + 6), (QList<int>{4, 3, 1, 5, 2}));
+    QList<int> frames;
+    for (int i = 1; i <= 5; ++i)
+        frames << f->tray().frame(i);
+    QCOMPARE(frames, (QList<int>{4, 3, 1, 5, 2}));
     for (int i = 1; i <= 5; ++i) {
         QVERIFY(f->dieTimer(i)->isActive());
         QCOMPARE(f->die(i)->Left(), -74);

@@ -4,6 +4,7 @@
 
 #include "app/Unit1.h"
 #include "widgets/BankImg.h"
+#include "widgets/Tray.h"
 #include "tests/testsupport.h"
 
 class TestWindow : public QObject
@@ -227,7 +228,7 @@ void TestWindow::startOfGameLeavesTheFirstTurnReady()
     }
     for (int k = 1; k <= 14; ++k)
         QCOMPARE(f->state().PlayerScore[k], 0);
-    QCOMPARE(f->state().StartDir, QDir::currentPath());
+    QCOMPARE(f->startDir(), QDir::currentPath());
 }
 
 void TestWindow::activatingAgainDoesNotRestartTheGame()
@@ -261,7 +262,7 @@ void TestWindow::newTurnResetsTheTurnAndLeavesTheRest()
         f->mark(i)->move(100, 100);
         f->die(i)->move(216, 177);
         f->die(i)->Tag = i;
-        st.DieFrame[i] = i;
+        f->tray().setFrame(i, i);
         st.FacePoints[i] = i;
     }
     st.FacePoints[6] = 6;
@@ -292,7 +293,7 @@ void TestWindow::newTurnResetsTheTurnAndLeavesTheRest()
         // Left alone: only read while a die is kept, or restarted by the next throw.
         QCOMPARE(f->die(i)->Top(), 177);
         QCOMPARE(f->die(i)->Tag, i);
-        QCOMPARE(st.DieFrame[i], i);
+        QCOMPARE(f->tray().frame(i), i);
     }
     QVERIFY(f->Valider->isEnabled());
 }

@@ -180,8 +180,6 @@ void TestApp::newTurnClearsTheTurnAndKeepsTheRest()
     s.ThrowBase = 10;
     for (int spot = 1; spot <= 29; spot += 2)
         s.SpotTaken[spot] = 1;
-    for (int i = 1; i <= 5; ++i)
-        s.DieFrame[i] = i;
     s.PlayerScore[4] = 12;
     s.CpuTurn = 5;
     s.List = {QStringLiteral("turn")};
@@ -196,8 +194,7 @@ void TestApp::newTurnClearsTheTurnAndKeepsTheRest()
     QCOMPARE(s.ThrowNo, 0);
     QCOMPARE(s.ThrowBase, 0);
     QCOMPARE(std::count(std::begin(s.SpotTaken), std::end(s.SpotTaken), 1), 0);
-    // The tumbling frames, the scores and the computer's turns belong to longer than a turn.
-    QCOMPARE(QList<int>(s.DieFrame + 1, s.DieFrame + 6), (QList<int>{1, 2, 3, 4, 5}));
+    // The scores and the computer's turns belong to longer than a turn.
     QCOMPARE(s.PlayerScore[4], 12);
     QCOMPARE(s.CpuTurn, 5);
     QCOMPARE(s.List.size(), 1);
