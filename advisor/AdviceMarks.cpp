@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QPainter>
+#include <utility>
 
 #include "art/Palette.h"
 #include "game/Language.h"
@@ -82,7 +83,7 @@ void AdviceMarks::clear()
         show(i, DieAdvice::None);
     m_sheet.setAdvice(std::nullopt);
     m_sheet.clearTips();
-    m_match.setAdvisedCell(std::nullopt);
+    m_shown.cell = 0;
 }
 
 void AdviceMarks::showKeep(const std::array<bool, 5> &keep)
@@ -118,7 +119,7 @@ void AdviceMarks::showCells(const std::vector<CellAdvice> &cells)
                                          numbers.toString(a.expectedTotal, 'f', 1)));
     }
     const game::Category best = game::categoryNumbered(cells.front().category);
-    m_match.setAdvisedCell(best);
+    m_shown.cell = game::number(best);
     m_sheet.setAdvice(best);
 }
 
@@ -129,9 +130,8 @@ void AdviceMarks::show(int i, DieAdvice advice)
     if (advice != DieAdvice::None)
         m_plates[i]->move(die->x() + game::kAdvicePlate.left, die->y() + game::kAdvicePlate.top);
     m_plates[i]->setAdvice(advice);
-    if (m_match.advice(i) == advice)
+    if (std::exchange(m_shown.dice[size_t(i)], advice) == advice)
         return;
-    m_match.setAdvice(i, advice);
     announceChange(die);   // a screen reader reads the die's name afresh, the advice in it
 }
 

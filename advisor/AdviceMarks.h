@@ -12,6 +12,7 @@
 
 #include "advisor/Advisor.h"
 #include "game/Category.h"
+#include "game/AdviceShown.h"
 #include "game/GameState.h"
 #include "game/Table.h"
 
@@ -33,8 +34,8 @@ using MarkName = std::function<QString(int die, DieAdvice advice)>;
 class AdviceMarks
 {
 public:
-    // The plates are children of window, over the tray's dice; what they show is the match's too,
-    // for the sheet, the tray and a screen reader.
+    // The plates are children of window, over the tray's dice; what they show is kept as data too,
+    // for a screen reader.
     AdviceMarks(QWidget *window, game::Table &match, const widgets::Tray &tray, widgets::ScoreSheet &sheet,
                 MarkName markName);
 
@@ -44,6 +45,8 @@ public:
     void showKeep(const std::array<bool, 5> &keep);
     // The final hand's open cells, best first: tips on each, the mark on the first.
     void showCells(const std::vector<CellAdvice> &cells);
+    // What is shown now, for a screen reader and the ledger.
+    const game::AdviceShown &shown() const { return m_shown; }
 
 
 private:
@@ -53,6 +56,7 @@ private:
     const widgets::Tray &m_tray;
     widgets::ScoreSheet &m_sheet;
     std::array<DieMark *, 6> m_plates{};
+    game::AdviceShown m_shown;
 };
 
 } // namespace advisor

@@ -23,6 +23,11 @@ Coach::Coach(QWidget *window, game::Table &match, const widgets::Tray &tray, wid
 
 Coach::~Coach() = default;
 
+const game::AdviceShown &Coach::shown() const
+{
+    return m_marks->shown();
+}
+
 // The column of whoever plays: a friend at the table is advised on the friend's own column, by the
 // same rules as the player.
 Position Coach::position() const
@@ -146,7 +151,7 @@ std::array<bool, 6> Coach::markedDice() const
 {
     std::array<bool, 6> marked{};
     for (int i = 1; i <= 5; ++i)
-        marked[i] = m_match.advice(i) == DieAdvice::Keep;
+        marked[i] = shown().advice(i) == DieAdvice::Keep;
     return marked;
 }
 
@@ -154,13 +159,13 @@ std::array<bool, 6> Coach::diceToThrowAgain() const
 {
     std::array<bool, 6> marked{};
     for (int i = 1; i <= 5; ++i)
-        marked[i] = m_match.advice(i) == DieAdvice::Release;
+        marked[i] = shown().advice(i) == DieAdvice::Release;
     return marked;
 }
 
 int Coach::markedRow() const
 {
-    const std::optional<game::Category> marked = m_match.advisedCell();
+    const std::optional<game::Category> marked = shown().advisedCell();
     return marked ? game::sheet::rowOf(*marked) : 0;
 }
 

@@ -16,6 +16,7 @@
 #include "advisor/AdviceSwitch.h"
 #include "advisor/Advisor.h"
 #include "advisor/LossLedger.h"
+#include "game/AdviceShown.h"
 #include "game/GameState.h"
 #include "game/Table.h"
 
@@ -53,6 +54,8 @@ public:
     void toggle() { setOn(!isOn()); }
     // The table is there: advice is shown while the switch is on.
     bool ready() const { return m_switch->ready(); }
+    // The plates and the best cell shown now; nothing while it is off.
+    const game::AdviceShown &shown() const;
     const Strategy *strategy() const { return m_switch->strategy(); }
 
     // The turn moved on (a die landed or was kept, the hand was evaluated, a new turn): the

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 
+#include "advisor/Coach.h"
 #include "stats/Charts.h"
 #include "widgets/Notice.h"
 #include "match/Match.h"
@@ -45,7 +46,9 @@ public:
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
         const match::Match *match = matchOf(widget());
-        return match ? speech::Sentences(*match).die(m_number) : QAccessibleWidget::text(t);
+        const advisor::Coach *coach = widget()->window() ? widget()->window()->findChild<const advisor::Coach *>() : nullptr;
+        static const game::AdviceShown none;
+        return match ? speech::Sentences(*match, coach ? coach->shown() : none).die(m_number) : QAccessibleWidget::text(t);
     }
 
 private:

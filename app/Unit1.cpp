@@ -100,7 +100,7 @@ void TForm1::createSubsystems()
     m_coach = new advisor::Coach(this, *m_match, *m_tray, *m_sheet, Conseil, {game::settingsFile(), m_adviceCache},
                                  speech::Sentences::adviceMark, this);
     m_announcer = new speech::Announcer(
-        {*m_match, *m_sheet, Scores, m_history->lines(), new widgets::Notice(this, Image0),
+        {*m_match, *m_sheet, Scores, m_history->lines(), m_coach->shown(), new widgets::Notice(this, Image0),
          [this] { return m_coach->isOn() && m_coach->ready(); }},
         this);
 

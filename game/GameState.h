@@ -24,6 +24,8 @@ struct TurnState : Offers
 
     // What readying the next turn clears: draws, throws, hand and offers.
     void newTurn();
+
+    friend bool operator==(const TurnState &, const TurnState &) = default;
 };
 
 // What the player's throw and the computer's turn share, since their dice are the same five
@@ -31,6 +33,8 @@ struct TurnState : Offers
 struct DiceState
 {
     bool ThrowPending = false;  // a throw pressed while the computer's dice roll, made once they land
+
+    friend bool operator==(const DiceState &, const DiceState &) = default;
 };
 
 struct PlayerState
@@ -39,6 +43,8 @@ struct PlayerState
     Seat Playing = kPlayerSeat; // whose turn it is; against a computer, always the player's when a hand is thrown
 
     int score(Category c) const { return PlayerScore[number(c)]; }
+
+    friend bool operator==(const PlayerState &, const PlayerState &) = default;
 };
 
 struct CpuState
@@ -59,10 +65,9 @@ struct CpuState
 
     // What the end of every game resets, whatever the player answers.
     void endGame();
-};
 
-// What the advice's plate on a die says.
-enum class DieAdvice { None, Keep, Release };
+    friend bool operator==(const CpuState &, const CpuState &) = default;
+};
 
 // What the tray and the score sheet show, as data: their widgets draw it and are never asked.
 struct TableState
@@ -73,23 +78,25 @@ struct TableState
     bool Rolling[6] = {};       // thrown, not landed yet
     bool Kept[6] = {};          // under its "GARDER" mark
     int KeptFace[6] = {};       // the face kept; 0 while free
-    DieAdvice Advice[6] = {};   // the advice's plate on it
     // The sheet: by seat (0 the player's column, 1 the second...) and category 1..14.
     bool Taken[kMaxSeats][15] = {};
     int Points[kMaxSeats][15] = {};     // what a filled cell holds, 0 included
     int Bonus[kMaxSeats] = {}, Total[kMaxSeats] = {}, GrandTotal[kMaxSeats] = {};
     bool SheetOpen = false;     // it takes a choice: a hand is announced, or about to be
     bool TotalsPadded = false;  // the end of the game shows the grand totals as "057"
-    int AdvisedCell = 0;        // the category the advice marks; 0 none
 
     bool taken(Seat seat, Category c) const { return Taken[seat][number(c)]; }
     int points(Seat seat, Category c) const { return Points[seat][number(c)]; }
+
+    friend bool operator==(const TableState &, const TableState &) = default;
 };
 
 struct GameState : TurnState, DiceState, PlayerState, CpuState, TableState
 {
     // What a new game resets: the player's scores, the computer's turns, counters and totals.
     void newGame();
+
+    friend bool operator==(const GameState &, const GameState &) = default;
 };
 
 } // namespace game

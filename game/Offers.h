@@ -14,6 +14,8 @@ struct Offers
     int FullOffer = 0;
     int CarreOffer = 0;
     int YamOffer = 0;
+
+    friend bool operator==(const Offers &, const Offers &) = default;
 };
 
 } // namespace game

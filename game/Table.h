@@ -66,11 +66,6 @@ public:
     virtual void padTotals() = 0;
     virtual std::optional<Category> nextOpen(Seat seat, std::optional<Category> from, int step) const = 0;
 
-    // ---- The advice
-    virtual void setAdvice(int die, DieAdvice advice) = 0;
-    virtual DieAdvice advice(int die) const = 0;
-    virtual void setAdvisedCell(std::optional<Category> category) = 0;
-    virtual std::optional<Category> advisedCell() const = 0;
 
     // ---- The computer's turn
     virtual void setExpertTable(std::shared_ptr<const advisor::Strategy> table) = 0;

@@ -343,24 +343,6 @@ std::optional<Category> Match::nextOpen(Seat seat, std::optional<Category> from,
     return std::nullopt;
 }
 
-// ---- The advice
-
-void Match::setAdvice(int die, game::DieAdvice advice)
-{
-    m_state.Advice[die] = advice;
-}
-
-void Match::setAdvisedCell(std::optional<Category> category)
-{
-    m_state.AdvisedCell = category ? game::number(*category) : 0;
-}
-
-std::optional<Category> Match::advisedCell() const
-{
-    return game::isValidCategory(m_state.AdvisedCell) ? std::optional<Category>(game::categoryNumbered(m_state.AdvisedCell))
-                                                      : std::nullopt;
-}
-
 // ---- The computer's turn
 
 void Match::setExpertTable(std::shared_ptr<const advisor::Strategy> table)
@@ -681,28 +663,6 @@ bool Match::replay(const QStringList &journal, int *failedLine)
         }
     }
     return true;
-}
-
-bool sameGame(const game::GameState &a, const game::GameState &b)
-{
-    auto same = [](const auto &x, const auto &y) { return std::equal(std::begin(x), std::end(x), std::begin(y)); };
-    for (game::Seat seat = 0; seat < game::kMaxSeats; ++seat)
-        if (!same(a.Taken[seat], b.Taken[seat]) || !same(a.Points[seat], b.Points[seat]) || a.Bonus[seat] != b.Bonus[seat]
-            || a.Total[seat] != b.Total[seat] || a.GrandTotal[seat] != b.GrandTotal[seat])
-            return false;
-    // The expert's dice after its last throw are the same too; its pause ticks and the tumbling
-    // frames are the animation's.
-    return a.Tir3 == b.Tir3 && a.Cleft == b.Cleft && a.Ctop == b.Ctop && a.Res == b.Res && same(a.SpotTaken, b.SpotTaken)
-           && a.ThrowNo == b.ThrowNo && a.ThrowBase == b.ThrowBase && same(a.FacePoints, b.FacePoints)
-           && a.SumOffer == b.SumOffer && a.PetiteSuiteOffer == b.PetiteSuiteOffer
-           && a.GrandeSuiteOffer == b.GrandeSuiteOffer && a.BrelanOffer == b.BrelanOffer && a.FullOffer == b.FullOffer
-           && a.CarreOffer == b.CarreOffer && a.YamOffer == b.YamOffer && same(a.PlayerScore, b.PlayerScore)
-           && a.Playing == b.Playing && a.List == b.List && a.CpuTurn == b.CpuTurn
-           && a.CpuTurnsPlayed == b.CpuTurnsPlayed && same(a.CpuDieArrived, b.CpuDieArrived) && a.CpuTotal == b.CpuTotal
-           && a.CpuUpper == b.CpuUpper && a.Opponent == b.Opponent && a.CpuThrowNo == b.CpuThrowNo
-           && same(a.CpuFace, b.CpuFace) && same(a.CpuSpot, b.CpuSpot) && same(a.CpuKept, b.CpuKept)
-           && same(a.DieEntry, b.DieEntry) && same(a.Face, b.Face) && same(a.Kept, b.Kept) && same(a.KeptFace, b.KeptFace)
-           && a.SheetOpen == b.SheetOpen && a.TotalsPadded == b.TotalsPadded;
 }
 
 } // namespace match

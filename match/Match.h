@@ -124,11 +124,6 @@ public:
     // the first from the top going down, from the bottom going up.
     std::optional<game::Category> nextOpen(game::Seat seat, std::optional<game::Category> from, int step) const override;
 
-    // ---- The advice, as data for the tray, the sheet and the screen reader
-    void setAdvice(int die, game::DieAdvice advice) override;
-    game::DieAdvice advice(int die) const override { return m_state.Advice[die]; }
-    void setAdvisedCell(std::optional<game::Category> category) override;
-    std::optional<game::Category> advisedCell() const override;
 
     // ---- The computer's turn
     // The expert's table, once loaded: until then its turns wait.
@@ -217,8 +212,5 @@ private:
     // The expert's seeds, turn by turn, throw by throw: a turn played again throws the same dice.
     QHash<int, QList<quint32>> m_cpuSeeds;
 };
-
-// The same game: every fact of the two states alike, the animation's frames and pauses aside.
-bool sameGame(const game::GameState &a, const game::GameState &b);
 
 } // namespace match

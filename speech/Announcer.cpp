@@ -22,7 +22,7 @@ constexpr int kRepeatMs = kGatherMs;   // as long as any other sentence waits: 6
 
 } // namespace
 
-Announcer::Announcer(Parts parts, QObject *parent) : QObject(parent), m_p(std::move(parts)), m_say(m_p.match)
+Announcer::Announcer(Parts parts, QObject *parent) : QObject(parent), m_p(std::move(parts)), m_say(m_p.match, m_p.advice)
 {
     m_flush.setSingleShot(true);
     m_flush.setInterval(kGatherMs);
@@ -117,12 +117,12 @@ void Announcer::evaluated()
     for (Category c : game::kCategories) {
         if (m_p.match.isTaken(seat, c))
             continue;
-        const QString note = m_say.note(c, m_p.adviceShown() && m_p.match.advisedCell() == c);
+        const QString note = m_say.note(c, m_p.adviceShown() && m_p.advice.advisedCell() == c);
         m_p.sheet.setNote(seat, c, note);
     }
     // The sheet opens on the cursor's cell: said after the hand.
     if (const std::optional<Category> at = m_p.sheet.cursor(); at && m_p.match.sheetOpen()) {
-        m_pendingCursor = m_say.cursorCell(*at, m_p.adviceShown() && m_p.match.advisedCell() == *at);
+        m_pendingCursor = m_say.cursorCell(*at, m_p.adviceShown() && m_p.advice.advisedCell() == *at);
         m_flush.start();
     }
 }
@@ -224,13 +224,13 @@ void Announcer::repeat()
 
 void Announcer::cursorOn(Category category)
 {
-    m_pendingCursor = m_say.cursorCell(category, m_p.adviceShown() && m_p.match.advisedCell() == category);
+    m_pendingCursor = m_say.cursorCell(category, m_p.adviceShown() && m_p.advice.advisedCell() == category);
     m_flush.start();
 }
 
 void Announcer::openCells()
 {
-    queue(m_say.openCells(m_p.adviceShown() ? m_p.match.advisedCell() : std::nullopt));
+    queue(m_say.openCells(m_p.adviceShown() ? m_p.advice.advisedCell() : std::nullopt));
 }
 
 void Announcer::otherCell()

@@ -36,6 +36,7 @@ public:
         widgets::ScoreSheet &sheet;     // the notes a screen reader reads on its cells
         QWidget *historyPanel;          // said when it opens
         const game::HistoryLines &history;   // the lines it shows
+        const game::AdviceShown &advice;     // what "Conseil" marks
         widgets::Notice *notice;
         std::function<bool()> adviceShown;   // "Conseil" is on and its marks are up
     };

@@ -55,7 +55,7 @@ QString Sentences::die(int i) const
         return QCoreApplication::translate("Speech", "Dé %1 : en train de rouler").arg(i);
     const bool kept = m_match.isKept(i);
     // What the "Conseil" plate on the die shows, said too.
-    const bool keep = m_match.advice(i) == DieAdvice::Keep, again = m_match.advice(i) == DieAdvice::Release;
+    const bool keep = m_advice.advice(i) == DieAdvice::Keep, again = m_advice.advice(i) == DieAdvice::Release;
     const char *name = nullptr;
     if (kept && keep)
         //: A kept die the advice keeps, as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.
@@ -104,10 +104,10 @@ QString Sentences::toggled(int i, bool adviceShown) const
                            //: A kept die the player has just released, said by the screen reader.
                            : QCoreApplication::translate("Speech", "Dé %1 : %2, à relancer").arg(i).arg(face);
     if (adviceShown) {
-        if (m_match.advice(i) == DieAdvice::Keep)
+        if (m_advice.advice(i) == DieAdvice::Keep)
             //: Said after a die when the advice would keep it.
             sentence += QCoreApplication::translate("Speech", ", conseil : à garder");
-        else if (m_match.advice(i) == DieAdvice::Release)
+        else if (m_advice.advice(i) == DieAdvice::Release)
             //: Said after a die when the advice would throw it again.
             sentence += QCoreApplication::translate("Speech", ", conseil : à relancer");
     }
@@ -116,14 +116,14 @@ QString Sentences::toggled(int i, bool adviceShown) const
 
 QString Sentences::advice() const
 {
-    if (const std::optional<Category> cell = m_match.advisedCell())
+    if (const std::optional<Category> cell = m_advice.advisedCell())
         //: The advice, said by the screen reader: score the hand in that row, such as "Brelan".
         return QCoreApplication::translate("Speech", "Conseil : marquer en %1").arg(game::sheet::spokenName(*cell));
     QList<int> keep, again;
     for (int i = 1; i <= 5; ++i) {
-        if (m_match.advice(i) == DieAdvice::Keep)
+        if (m_advice.advice(i) == DieAdvice::Keep)
             keep << i;
-        else if (m_match.advice(i) == DieAdvice::Release)
+        else if (m_advice.advice(i) == DieAdvice::Release)
             again << i;
     }
     if (keep.isEmpty() && again.isEmpty())

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "game/AdviceShown.h"
 #include "game/Category.h"
 #include "game/GameState.h"
 #include "game/HistoryLines.h"
@@ -21,7 +22,8 @@ QString joined(QStringList parts);
 class Sentences
 {
 public:
-    explicit Sentences(const game::Table &match) : m_match(match) {}
+    // advice: what "Conseil" shows on the dice and the sheet.
+    Sentences(const game::Table &match, const game::AdviceShown &advice) : m_match(match), m_advice(advice) {}
 
     // What heads a side's column: "MOI", "CPU", "AMI".
     QString heading(game::Seat seat) const;
@@ -85,6 +87,7 @@ public:
 
 private:
     const game::Table &m_match;
+    const game::AdviceShown &m_advice;
 };
 
 } // namespace speech

@@ -54,7 +54,7 @@ QString sample(const QString &what, TForm1 &f)
     if (what == QLatin1String("face crossed out"))
         return opponent::moveText(opponent::movePlayed(game::Category::Un, 0));
     if (what == QLatin1String("spoken take-back of nothing"))
-        return speech::Sentences(*f.match()).takenBack(game::kPlayerSeat, game::Category::Yam, 0);
+        return speech::Sentences(*f.match(), f.coach()->shown()).takenBack(game::kPlayerSeat, game::Category::Yam, 0);
     if (what == QLatin1String("verdict"))
         return opponent::verdictText(QStringLiteral("231"), QStringLiteral("087"));
     if (what == QLatin1String("sheet label"))

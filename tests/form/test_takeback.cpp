@@ -188,7 +188,7 @@ void TestTakeBack::aPlacementTakenBackLeavesTheWindowAsBeforeTheClick()
     QSignalSpy said(notice, &widgets::Notice::said);
     takeBack(*f, byKey);
     QCOMPARE(Seen::of(*f), before);
-    QVERIFY(match::sameGame(f->state(), stateBefore));
+    QVERIFY(f->state() == stateBefore);
     QCOMPARE(f->match()->playing(), placer);
     QVERIFY(!f->Annuler->isEnabled());   // one placement, once
     QCOMPARE(f->match()->journal().constLast(), QStringLiteral("take-back"));

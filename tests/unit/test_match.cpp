@@ -58,12 +58,12 @@ void playWholeGameTakingBack(Match &m, Adversary opponent, quint32 seed)
         QVERIFY(m.canTakeBack());
         QCOMPARE(m.lastPlacement()->category, placed);
         QVERIFY(m.takeBack());
-        QVERIFY(match::sameGame(m.state(), before));
+        QVERIFY(m.state() == before);
         QCOMPARE(m.journal().constLast(), QStringLiteral("take-back"));
         QVERIFY(!m.canTakeBack());   // one placement back, no further
         QVERIFY(m.place(placed));
         reply(m);
-        QVERIFY(match::sameGame(m.state(), after));
+        QVERIFY(m.state() == after);
         // The placement and its reply are the first ones again, the expert's dice included.
         QCOMPARE(m.journal().mid(journal.size() + 1), journal.mid(placedAt));
         // A throw of the next turn seals it.
@@ -133,7 +133,7 @@ void TestMatch::aWholeGameOfEachOpponentReplaysToTheSameState()
     replayed.hooks().SeedSource = [] { return 7u; };   // a replay draws only the journal's seeds
     int failedLine = 0;
     QVERIFY2(replayed.replay(journal, &failedLine), qPrintable(journal.value(failedLine - 1)));
-    QVERIFY(match::sameGame(replayed.state(), played.state()));
+    QVERIFY(replayed.state() == played.state());
     QCOMPARE(replayed.journal(), journal);
     QCOMPARE(replayed.grandTotal(game::kPlayerSeat), played.grandTotal(game::kPlayerSeat));
     QCOMPARE(replayed.grandTotal(game::kSecondSeat), played.grandTotal(game::kSecondSeat));
@@ -227,7 +227,7 @@ void TestMatch::aPlacementTakenBackIsPlayedAgainAlike()
     replayed.hooks().SeedSource = [] { return 7u; };
     int failedLine = 0;
     QVERIFY2(replayed.replay(played.journal(), &failedLine), qPrintable(played.journal().value(failedLine - 1)));
-    QVERIFY(match::sameGame(replayed.state(), played.state()));
+    QVERIFY(replayed.state() == played.state());
     QCOMPARE(replayed.journal(), played.journal());
 }
 
