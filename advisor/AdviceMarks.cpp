@@ -66,7 +66,7 @@ private:
     DieAdvice m_advice = DieAdvice::None;
 };
 
-AdviceMarks::AdviceMarks(QWidget *window, game::Table &match, const widgets::Tray &tray, widgets::ScoreSheet &sheet,
+AdviceMarks::AdviceMarks(QWidget *window, const game::TableView &match, const widgets::Tray &tray, widgets::ScoreSheet &sheet,
                          MarkName markName)
     : m_match(match), m_tray(tray), m_sheet(sheet)
 {

@@ -36,7 +36,7 @@ class AdviceMarks
 public:
     // The plates are children of window, over the tray's dice; what they show is kept as data too,
     // for a screen reader.
-    AdviceMarks(QWidget *window, game::Table &match, const widgets::Tray &tray, widgets::ScoreSheet &sheet,
+    AdviceMarks(QWidget *window, const game::TableView &match, const widgets::Tray &tray, widgets::ScoreSheet &sheet,
                 MarkName markName);
 
     void clear();
@@ -52,7 +52,7 @@ public:
 private:
     void show(int die, DieAdvice advice);
 
-    game::Table &m_match;
+    const game::TableView &m_match;
     const widgets::Tray &m_tray;
     widgets::ScoreSheet &m_sheet;
     std::array<DieMark *, 6> m_plates{};

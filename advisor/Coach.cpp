@@ -11,7 +11,7 @@ namespace advisor {
 
 using game::Seat;
 
-Coach::Coach(QWidget *window, game::Table &match, const widgets::Tray &tray, widgets::ScoreSheet &sheet,
+Coach::Coach(QWidget *window, const game::TableView &match, const widgets::Tray &tray, widgets::ScoreSheet &sheet,
              TSpeedButton *Conseil, Files files, std::function<QString(int, game::DieAdvice)> markName, QObject *parent)
     : QObject(parent), m_match(match), m_state(match.state()),
       m_switch(new AdviceSwitch(Conseil, std::move(files), this)),

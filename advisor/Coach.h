@@ -41,7 +41,7 @@ public:
 
     // window holds the marks under the dice; Conseil is the switch.
     // markName: what a screen reader calls the mark on a die.
-    Coach(QWidget *window, game::Table &match, const widgets::Tray &tray, widgets::ScoreSheet &sheet,
+    Coach(QWidget *window, const game::TableView &match, const widgets::Tray &tray, widgets::ScoreSheet &sheet,
           TSpeedButton *Conseil, Files files, std::function<QString(int, game::DieAdvice)> markName, QObject *parent);
     ~Coach() override;
 
@@ -97,7 +97,7 @@ private:
     std::optional<std::pair<int, double>> addLoss(double loss);
     void weighKeep(const std::array<bool, 5> &keep);
 
-    const game::Table &m_match;
+    const game::TableView &m_match;
     const game::GameState &m_state;
     AdviceSwitch *m_switch;
     std::unique_ptr<AdviceMarks> m_marks;

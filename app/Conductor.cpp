@@ -14,7 +14,7 @@
 namespace app {
 
 Conductor::Conductor(TLabel *Label5, TSpeedButton *LanceD, QAbstractButton *Valider, TStringGrid *SG,
-                     const game::Table &match, QObject *parent)
+                     const game::TableView &match, QObject *parent)
     : QObject(parent), m_line(Label5), m_throw(LanceD), m_validate(Valider), m_sheet(SG), m_match(match),
       m_state(match.state())
 {

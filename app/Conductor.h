@@ -25,7 +25,7 @@ class Conductor : public QObject
     Q_OBJECT
 public:
     Conductor(TLabel *Label5, TSpeedButton *LanceD, QAbstractButton *Valider, TStringGrid *SG,
-              const game::Table &match, QObject *parent);
+              const game::TableView &match, QObject *parent);
     // "Annuler" is on exactly while the match can take its last placement back.
     void setTakeBack(QAbstractButton *Annuler, std::function<bool()> canTakeBack);
 
@@ -70,7 +70,7 @@ private:
     TStringGrid *m_sheet;
     QAbstractButton *m_takeBack = nullptr;
     std::function<bool()> m_canTakeBack;
-    const game::Table &m_match;
+    const game::TableView &m_match;
     const game::GameState &m_state;
     QString m_said;     // what the line was last given to say
 };

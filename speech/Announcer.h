@@ -32,7 +32,7 @@ class Announcer : public QObject
 public:
     struct Parts
     {
-        const game::Table &match;
+        const game::TableView &match;
         widgets::ScoreSheet &sheet;     // the notes a screen reader reads on its cells
         QWidget *historyPanel;          // said when it opens
         const game::HistoryLines &history;   // the lines it shows

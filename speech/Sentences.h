@@ -23,7 +23,7 @@ class Sentences
 {
 public:
     // advice: what "Conseil" shows on the dice and the sheet.
-    Sentences(const game::Table &match, const game::AdviceShown &advice) : m_match(match), m_advice(advice) {}
+    Sentences(const game::TableView &match, const game::AdviceShown &advice) : m_match(match), m_advice(advice) {}
 
     // What heads a side's column: "MOI", "CPU", "AMI".
     QString heading(game::Seat seat) const;
@@ -86,7 +86,7 @@ public:
     QString opponent() const;
 
 private:
-    const game::Table &m_match;
+    const game::TableView &m_match;
     const game::AdviceShown &m_advice;
 };
 
