@@ -35,7 +35,8 @@ void TForm1::connectFollowers()
     // others have made it: the line, the marks and the totals are up to date.
     connect(m_conductor, &Conductor::lineChanged, m_announcer, &speech::Announcer::lineChanged);
     connect(m_throw, &PlayerThrow::thrown, m_announcer, &speech::Announcer::thrown);
-    connect(m_throw, &PlayerThrow::diceChanged, m_announcer, &speech::Announcer::diceChanged);
+    connect(m_throw, &PlayerThrow::diceStill, m_announcer, &speech::Announcer::diceStill);
+    connect(m_throw, &PlayerThrow::keptChanged, m_announcer, [this](int die) { m_announcer->keptChanged(die); });
     connect(m_match, &Match::handAnnounced, m_announcer, &speech::Announcer::evaluated);
     connect(m_match, &Match::aboutToPlace, m_announcer, &speech::Announcer::aboutToPlace);
     connect(m_match, &Match::placed, m_announcer, &speech::Announcer::placed);

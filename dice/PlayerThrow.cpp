@@ -8,6 +8,7 @@
 #include "widgets/BankImg.h"
 #include "widgets/Tray.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace dice {
@@ -62,8 +63,10 @@ void PlayerThrow::throwNow(bool clearLine)
     m_tray.setThrowIndex(s.ThrowBase);
     emit thrown(s.ThrowNo, clearLine);
     // All five kept: the throw lies still at once, and whoever waits for its landing hears it now.
-    if (!rolling)
+    if (!rolling) {
         emit diceChanged();
+        emit diceStill();
+    }
     if (s.ThrowNo == 3)
         emit lastThrowMade();
 }
@@ -95,6 +98,8 @@ void PlayerThrow::tick(int i)
     // The computer's dice tumble on from the frame after the landing one.
     m_tray.setFrame(i, nextFrame(m_tray.frame(i)));
     emit diceChanged();
+    if (std::none_of(m_timers.begin() + 1, m_timers.end(), [](const QTimer *t) { return t->isActive(); }))
+        emit diceStill();
 }
 
 void PlayerThrow::reportFacesOnceLanded()
@@ -154,6 +159,7 @@ void PlayerThrow::toggleKeep(int i)
         m_tray.release(i);
     }
     emit diceChanged();
+    emit keptChanged(i, m_match.isKept(i));
 }
 
 } // namespace dice

@@ -54,6 +54,10 @@ signals:
     void throwHeld();
     // A die landed, or was kept or released; a throw with all five kept lies still at once.
     void diceChanged();
+    // Then, once the throw's last die has landed (at once when all five were kept): the throw lies still.
+    void diceStill();
+    // Then, when die i was kept or released.
+    void keptChanged(int die, bool kept);
     // The third throw is made: its hand is to be gathered.
     void lastThrowMade();
 

@@ -37,14 +37,6 @@ Announcer::Announcer(Parts parts, QObject *parent) : QObject(parent), m_p(std::m
 
 // ---- The dice
 
-std::array<bool, 6> Announcer::keptNow() const
-{
-    std::array<bool, 6> kept{};
-    for (int i = 1; i <= 5; ++i)
-        kept[i] = m_p.match.isKept(i);
-    return kept;
-}
-
 QString Announcer::adviceSentence() const
 {
     return m_p.adviceShown() ? m_say.advice() : QString();
@@ -60,31 +52,23 @@ void Announcer::thrown()
     m_awaitingLanding = true;
 }
 
-void Announcer::diceChanged()
+void Announcer::diceStill()
 {
-    if (m_awaitingLanding) {
-        if (!m_p.match.diceShown())
-            return;
-        m_awaitingLanding = false;
-        m_kept = keptNow();
-        QString sentence = m_say.thrown();
-        if (const QString advice = adviceSentence(); !advice.isEmpty())
-            sentence += QStringLiteral(". ") + advice;
-        queueFirst(sentence);
+    // A turn closed under a sliding die leaves nothing to say of its throw.
+    if (!m_awaitingLanding || !m_p.match.diceShown())
         return;
-    }
-    const std::array<bool, 6> kept = keptNow();
-    for (int i = 1; i <= 5; ++i)
-        if (kept[i] != m_kept[i]) {
-            m_kept = kept;
-            dieToggled(i);
-            return;
-        }
+    m_awaitingLanding = false;
+    QString sentence = m_say.thrown();
+    if (const QString advice = adviceSentence(); !advice.isEmpty())
+        sentence += QStringLiteral(". ") + advice;
+    queueFirst(sentence);
 }
 
-void Announcer::dieToggled(int i)
+void Announcer::keptChanged(int die)
 {
-    queue(m_say.toggled(i, m_p.adviceShown()));
+    // While the throw rolls, its sentence will say the die as it lies.
+    if (!m_awaitingLanding)
+        queue(m_say.toggled(die, m_p.adviceShown()));
 }
 
 // ---- The message line and the sheet
@@ -149,7 +133,6 @@ void Announcer::takenBack(Seat seat, Category category, int points)
 {
     m_placing.reset();
     m_awaitingLanding = false;
-    m_kept = keptNow();   // the hand's dice are back as they were: nothing to say of them
     queueFirst(m_say.takenBack(seat, category, points));
     evaluated();
 }
@@ -157,7 +140,6 @@ void Announcer::takenBack(Seat seat, Category category, int points)
 void Announcer::newTurn()
 {
     m_awaitingLanding = false;
-    m_kept = {};
 }
 
 void Announcer::computerRolling()

@@ -44,7 +44,10 @@ public:
 
     // ---- The player's throw
     void thrown();
-    void diceChanged();
+    // The throw's dice all lie still: said with their faces.
+    void diceStill();
+    // A die was kept or released.
+    void keptChanged(int die);
     // ---- Scoring
     void evaluated();
     void aboutToPlace(game::Seat seat, game::Category category);
@@ -81,9 +84,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void dieToggled(int i);
     QString adviceSentence() const;
-    std::array<bool, 6> keptNow() const;
     void queueFirst(const QString &sentence);
     void queue(const QString &sentence);
     // takeFocus: see widgets::Notice::say.
@@ -101,7 +102,6 @@ private:
     bool m_holding = false;         // the computer's dice roll
     bool m_over = false;            // the last placement is made: the line has nothing more to say
     int m_heldLine = -1;            // where the line's text said while holding waits
-    std::array<bool, 6> m_kept{};
     // A placement being made, said once it is.
     struct Placing
     {
