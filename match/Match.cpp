@@ -93,7 +93,7 @@ void Match::newTurn()
     m_state.newTurn();
     clearDice();
     m_state.SheetOpen = false;
-    emit sheetChanged();   // the last hand no longer waits on the sheet
+    emit handCleared(m_state.Playing);   // the last hand no longer waits on the sheet
 }
 
 bool Match::finished() const
@@ -281,7 +281,6 @@ bool Match::place(Category category)
         s.PlayerScore[game::number(category)] = scored;
     setTotals(seat);
     record({QStringLiteral("place"), seatToken(seat), QString::number(game::number(category)), QString::number(scored)});
-    emit sheetChanged();
     emit placed(seat, category, scored, bonusCameWith(seat, category));
     return true;
 }

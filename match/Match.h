@@ -184,9 +184,12 @@ signals:
     // bonusEarned: that placement brought the column its bonus.
     void placed(game::Seat seat, game::Category category, int points, bool bonusEarned);
     void turnChanged(game::Seat seat);
+    // The hand of the turn is off the table: what it would have scored leaves that seat's column.
+    void handCleared(game::Seat seat);
     void cpuMoved(const opponent::Move &move);
     // The last placement is made: every column is full.
     void gameEnded();
+    // Any cell of the sheet may have changed: a new game, a take-back, the computer's move.
     void sheetChanged();
     // The last placement was taken back: the state is as just before it.
     void takenBack(game::Seat seat, game::Category category, int points);

@@ -10,13 +10,23 @@ namespace sheet = game::sheet;
 
 SheetModel::SheetModel(const Match &match, QObject *parent) : QAbstractTableModel(parent), m_match(match)
 {
-    // Any change of the sheet's data may change any cell of its columns, and a new game the
+    // A new game, a take-back or the computer's move may change any cell, and a new game the
     // second column's header.
     const auto all = [this] { emit dataChanged(index(0, 0), index(sheet::kRowCount - 1, sheet::kColumnCount - 1)); };
     connect(&match, &Match::sheetChanged, this, all);
-    // Which cells are open, and what a hand would score in them, follow the turn and the hand.
-    connect(&match, &Match::turnChanged, this, all);
-    connect(&match, &Match::handAnnounced, this, all);
+    // A placement changes its seat's column: the cell, its totals, the previews beside it.
+    const auto column = [this](game::Seat seat) {
+        const int col = sheet::columnOf(seat);
+        emit dataChanged(index(1, col), index(sheet::kRowCount - 1, col));
+    };
+    connect(&match, &Match::placed, this, column);
+    // What a hand would score follows the hand, in the column of whoever plays.
+    connect(&match, &Match::handAnnounced, this, [this, column] { column(m_match.playing()); });
+    connect(&match, &Match::handCleared, this, column);
+    // Which cells are open follows the turn: every seat's cells, the headers and labels aside.
+    connect(&match, &Match::turnChanged, this, [this] {
+        emit dataChanged(index(1, sheet::columnOf(game::kPlayerSeat)), index(sheet::kRowCount - 1, sheet::kColumnCount - 1));
+    });
 }
 
 int SheetModel::rowCount(const QModelIndex &parent) const

@@ -3,6 +3,7 @@
 
 #include "game/Sheet.h"
 #include <QAbstractItemModel>
+#include <algorithm>
 #include "widgets/controls.h"
 
 namespace widgets {
@@ -14,7 +15,8 @@ using game::Seat;
 ScoreSheet::ScoreSheet(TStringGrid *SG, const QAbstractItemModel &model)
     : m_sg(SG), m_model(model)
 {
-    QObject::connect(&model, &QAbstractItemModel::dataChanged, SG, [this] { refresh(); });
+    QObject::connect(&model, &QAbstractItemModel::dataChanged, SG,
+                     [this](const QModelIndex &from, const QModelIndex &to) { refresh(from, to); });
     SG->CellTakes = [this](int col, int row) {
         return m_model.index(row, col).data(sheet::kOpenRole).toBool();
     };
@@ -56,10 +58,16 @@ void ScoreSheet::setPlayWidths()
 
 void ScoreSheet::refresh()
 {
+    refresh(m_model.index(0, 0), m_model.index(sheet::kRowCount - 1, sheet::kColumnCount - 1));
+}
+
+void ScoreSheet::refresh(const QModelIndex &from, const QModelIndex &to)
+{
     // The headers and labels are a fresh sheet's: a game changes only the seats' cells.
-    for (int row = 1; row < sheet::kRowCount; ++row)
-        for (Seat seat = 0; seat < seats(); ++seat) {
-            const int col = sheet::columnOf(seat);
+    const int firstCol = std::max(from.column(), sheet::columnOf(game::kPlayerSeat));
+    const int lastCol = std::min(to.column(), sheet::columnOf(seats() - 1));
+    for (int row = std::max(from.row(), 1); row <= to.row() && row < sheet::kRowCount; ++row)
+        for (int col = firstCol; col <= lastCol; ++col) {
             m_sg->setCells(col, row, text(col, row));
             m_sg->setCellPreview(col, row, m_previewShown ? m_model.index(row, col).data(sheet::kPreviewRole).toString()
                                                           : QString());

@@ -3,6 +3,7 @@
 // that turns categories into rows and columns on the window.
 #pragma once
 
+#include <QModelIndex>
 #include <QString>
 #include <optional>
 
@@ -32,8 +33,10 @@ public:
     // The column widths a game plays with.
     void setPlayWidths();
 
-    // Writes the seats' cells from the table: points, bonus, totals, and the preview.
+    // Writes the seats' cells from the table: points, bonus, totals, and the preview; the second
+    // form only those between two of the model's cells.
     void refresh();
+    void refresh(const QModelIndex &from, const QModelIndex &to);
 
     // Faintly in each open cell of the column in play, once its hand is announced: what the hand
     // would score there. Off, the sheet shows only the scores placed.
