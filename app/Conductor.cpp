@@ -7,7 +7,7 @@
 
 #include "game/Sheet.h"
 #include "opponent/CpuRules.h"
-#include "opponent/Rival.h"
+#include "opponent/OpponentInfo.h"
 #include "scoring/Hand.h"
 #include "widgets/controls.h"
 
@@ -54,9 +54,9 @@ void Conductor::gameStarts()
 namespace {
 
 // What a game at one table calls each seat in the message line: the headers of their columns.
-QString seatName(game::Seat seat, const opponent::Rival &rival)
+QString seatName(game::Seat seat, const opponent::OpponentInfo &opponent)
 {
-    return seat == game::kPlayerSeat ? game::sheet::header(game::sheet::kPlayerColumn) : rival.columnHeader();
+    return seat == game::kPlayerSeat ? game::sheet::header(game::sheet::kPlayerColumn) : opponent.columnHeader();
 }
 
 } // namespace
@@ -119,7 +119,7 @@ void Conductor::evaluated()
     else if (people)
         //: A game against a friend at the table: the friend's hand announced. %1 is the friend's
         //: column (AMI), %2 the announcement, such as "Vous avez un Full!".
-        say(QCoreApplication::translate("Friend", "%1 : %2").arg(seatName(m_state.Playing, opponent::rivalFor(m_state.Opponent)), hand));
+        say(QCoreApplication::translate("Friend", "%1 : %2").arg(seatName(m_state.Playing, opponent::opponentFor(m_state.Opponent)), hand));
     else
         say(hand);
 }

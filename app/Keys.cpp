@@ -13,7 +13,7 @@
 #include "opponent/OpponentSwitch.h"
 #include "scoring/PlayerScoring.h"
 #include "scoring/PreviewSwitch.h"
-#include "opponent/Rival.h"
+#include "opponent/OpponentInfo.h"
 #include "speech/Announcer.h"
 #include "speech/Sentences.h"
 #include "widgets/Tray.h"
@@ -116,7 +116,7 @@ void TForm1::connectKeys()
              // Played at once, the new game says who it is against.
              const opponent::OpponentSwitch &chosen = *m_opponentSwitch;
              if (chosen.chosen() != chosen.current() || !blankSheet())
-                 m_announcer->say(speech::Sentences::opponentChosen(opponent::rivalFor(chosen.chosen()).name(),
+                 m_announcer->say(speech::Sentences::opponentChosen(opponent::opponentFor(chosen.chosen()).name(),
                                                                    chosen.chosen() == chosen.current()));
          }},
         {Qt::Key_N, [this] { NewGameClick(NewGameButton); }},

@@ -26,7 +26,7 @@
 #include "match/SheetModel.h"
 #include "opponent/Opponent.h"
 #include "opponent/OpponentSwitch.h"
-#include "opponent/Rival.h"
+#include "opponent/OpponentInfo.h"
 #include "scoring/PlayerScoring.h"
 #include "scoring/PreviewSwitch.h"
 #include "speech/Announcer.h"
@@ -211,7 +211,7 @@ void TForm1::FormShow(QObject *)
     if (std::exchange(m_shown, true))
         return;
     // The history of the first game's opponent.
-    m_history->setOpponent(opponent::rivalFor(m_opponentSwitch->chosen()));
+    m_history->setOpponent(opponent::opponentFor(m_opponentSwitch->chosen()));
     m_history->load();
     app::startMark("history_loaded");
 }
@@ -237,13 +237,12 @@ void TForm1::startGame()
     // Each game is played against the opponent chosen when it starts; a friend's column is
     // headed "AMI" from the fresh sheet on.
     m_opponentSwitch->gameStarts();
-    const opponent::Rival &rival = opponent::rivalFor(m_opponentSwitch->current());
-    m_match->newGame(rival.kind());
+    m_match->newGame(m_opponentSwitch->current());
     m_sheet->reset();
     m_announcer->newGame();
     // The first game is the window's, which a screen reader reads as it opens.
     if (m_gamesStarted++ > 0)
-        m_announcer->say(speech::Sentences::newGame(rival.name()));
+        m_announcer->say(speech::Sentences::newGame(m_match->opponent().name()));
     followOpponent();
     m_coach->newGame();
 }
@@ -251,15 +250,13 @@ void TForm1::startGame()
 // The history panel and the statistics show the games against this game's opponent.
 void TForm1::followOpponent()
 {
-    const opponent::Rival &rival = m_match->rival();
-    if (&m_history->rival() == &rival)
+    const opponent::OpponentInfo &opponent = m_match->opponent();
+    if (&m_history->opponent() == &opponent)
         return;
-    m_history->setOpponent(rival);
+    m_history->setOpponent(opponent);
     m_history->load();
-    if (m_statistics && m_statistics->isVisible()) {
-        m_statistics->setOpponent(rival);
-        m_statistics->refresh();
-    }
+    if (m_statistics && m_statistics->isVisible())
+        m_statistics->refresh(opponent);
 }
 
 void TForm1::finishGame(opponent::EndChoice choice)

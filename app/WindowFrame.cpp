@@ -55,10 +55,8 @@ void TForm1::connectControls()
     connect(StatsButton, &QAbstractButton::clicked, this, &TForm1::showStatistics);
     connect(PanelStatsButton, &QAbstractButton::clicked, this, &TForm1::showStatistics);
     connect(m_history, &history::History::changed, this, [this] {
-        if (m_statistics && m_statistics->isVisible()) {
-            m_statistics->setOpponent(m_history->rival());
-            m_statistics->refresh();
-        }
+        if (m_statistics && m_statistics->isVisible())
+            m_statistics->refresh(m_history->opponent());
     });
 
     // The opponent switch: the next game's opponent, remembered; a click goes through the three.
@@ -85,8 +83,7 @@ void TForm1::showStatistics()
         m_statistics = new stats::StatisticsWindow(this);
         connect(m_statistics, &stats::StatisticsWindow::reviewAsked, this, &TForm1::showReview);
     }
-    m_statistics->setOpponent(m_history->rival());
-    m_statistics->refresh();
+    m_statistics->refresh(m_history->opponent());
     showLostExpectation();
     m_statistics->show();
     m_statistics->raise();

@@ -13,7 +13,7 @@
 #include "game/Sheet.h"
 #include "widgets/controls.h"
 #include "history/HistoryFile.h"
-#include "opponent/Rival.h"
+#include "opponent/OpponentInfo.h"
 
 namespace history {
 
@@ -30,7 +30,7 @@ bool folderGone()
 } // namespace
 
 History::History(const HistoryControls &controls, QObject *parent)
-    : QObject(parent), m_c(controls), m_rival(&opponent::rivalFor(game::Adversary::Computer))
+    : QObject(parent), m_c(controls), m_opponent(&opponent::opponentFor(game::Adversary::Computer))
 {
     if (m_c.Label1) {
         m_cpuHeading = m_c.Label1->text();
@@ -44,12 +44,12 @@ History::History(const HistoryControls &controls, QObject *parent)
     connect(cpuBar, &QScrollBar::valueChanged, moiBar, &QScrollBar::setValue);
 }
 
-void History::setOpponent(const opponent::Rival &rival)
+void History::setOpponent(const opponent::OpponentInfo &opponent)
 {
-    m_rival = &rival;
+    m_opponent = &opponent;
     // The original computer's list keeps its heading; the expert's and a friend's are headed by
     // their names, in the room up to the statistics button.
-    const QString heading = rival.historyHeading();
+    const QString heading = opponent.historyHeading();
     if (m_c.Label1) {
         if (!heading.isEmpty()) {
             QFont font = m_cpuHeadingFont;
@@ -65,13 +65,13 @@ void History::setOpponent(const opponent::Rival &rival)
             m_c.Label1->setText(m_cpuHeading);
         }
     }
-    m_c.Scores->setAccessibleDescription(rival.historyDescription());
-    m_c.Lcpu->setAccessibleName(rival.historyListName());
+    m_c.Scores->setAccessibleDescription(opponent.historyDescription());
+    m_c.Lcpu->setAccessibleName(opponent.historyListName());
 }
 
 QString History::file() const
 {
-    return m_rival->historyFile();
+    return m_opponent->historyFile();
 }
 
 void History::load()
@@ -81,7 +81,7 @@ void History::load()
     showLines();
     const QString name = file();
     const QFileInfo info(name);
-    if (!info.exists() && m_rival->startsItsHistory()) {
+    if (!info.exists() && m_opponent->startsItsHistory()) {
         // The expert's or a friend's history begins with its first game: made with its header,
         // nothing said.
         HistoryLines header;
@@ -181,7 +181,7 @@ std::optional<HistoryLines> History::readAgain() const
 
 void History::erase()
 {
-    const QString question = m_rival->eraseQuestion();
+    const QString question = m_opponent->eraseQuestion();
     if (MsgDlg(m_c.window, question, QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     HistoryLines erased;

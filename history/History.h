@@ -17,7 +17,7 @@ class QWidget;
 class TListBox;
 
 namespace opponent {
-class Rival;
+class OpponentInfo;
 }
 
 namespace history {
@@ -43,8 +43,8 @@ public:
 
     // The opponent whose games the panel shows from now on, and the file it reads and writes;
     // nothing is read until load().
-    void setOpponent(const opponent::Rival &rival);
-    const opponent::Rival &rival() const { return *m_rival; }
+    void setOpponent(const opponent::OpponentInfo &opponent);
+    const opponent::OpponentInfo &opponent() const { return *m_opponent; }
     QString file() const;
     // Reads the file into the panel; a missing or unreadable file is said, the panel left empty.
     // A missing "ScoresExpert.txt" or "ScoresAmi.txt" is made with its header line instead, silently.
@@ -77,7 +77,7 @@ private:
 
     HistoryControls m_c;
     HistoryLines m_listx;
-    const opponent::Rival *m_rival;
+    const opponent::OpponentInfo *m_opponent;
     // How the computer's list is headed for the original computer: kept to put back.
     QString m_cpuHeading;
     QRect m_cpuHeadingGeometry;

@@ -1,6 +1,6 @@
 // The history file "Scores.txt" as plain values: its lines, the panel's two columns, its bytes.
-// Each opponent names its own file (opponent/Rival.h); each line is the player's total, then the
-// opponent's.
+// Each opponent names its own file (opponent/OpponentInfo.h); each line is the player's total, then
+// the opponent's.
 #pragma once
 
 #include <QByteArray>

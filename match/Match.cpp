@@ -59,7 +59,7 @@ void Match::newGame(Adversary opponent)
     m_beforePlace.reset();
     m_lastPlacement.reset();
     m_cpuSeeds.clear();
-    record({QStringLiteral("game"), rival().journalName()});
+    record({QStringLiteral("game"), this->opponent().journalName()});
     // The expert draws nothing ahead: it throws in its turn; a friend throws the player's dice.
     if (m_roster.has(Brain::Classic))
         drawHands();
@@ -588,7 +588,7 @@ bool Match::replay(const QStringList &journal, int *failedLine)
         if (n == 0 || op == QLatin1String("game")) {
             const QStringList next = journal.value(n + 1).split(QLatin1Char(' '));
             lineSeed = next.size() == 2 && next[0] == QLatin1String("draw") ? next[1].toUInt() : 0;
-            const opponent::Rival *rival = w.size() == 2 && op == QLatin1String("game") ? opponent::rivalNamed(w[1]) : nullptr;
+            const opponent::OpponentInfo *rival = w.size() == 2 && op == QLatin1String("game") ? opponent::opponentNamed(w[1]) : nullptr;
             if (!rival)
                 return fail(n);
             newGame(rival->kind());

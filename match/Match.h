@@ -17,7 +17,7 @@
 #include "game/Table.h"
 #include "game/TrayGeometry.h"
 #include "opponent/CpuRules.h"
-#include "opponent/Rival.h"
+#include "opponent/OpponentInfo.h"
 
 namespace advisor {
 class Strategy;
@@ -53,7 +53,7 @@ public:
     // The player's next turn (or the friend's): no throw, no die on the tray, the sheet closed.
     void newTurn();
     // The words of this game's opponent: its column's header, its history, its verdict.
-    const opponent::Rival &rival() const { return opponent::rivalFor(m_state.Opponent); }
+    const opponent::OpponentInfo &opponent() const { return opponent::opponentFor(m_state.Opponent); }
     // The seat the game itself plays, shown on the tray by the computer's turn; -1 at a table of people.
     game::Seat computerSeat() const;
     // Both columns are full: the sheet only waits to be cleared.

@@ -7,7 +7,7 @@
 
 #include "match/Match.h"
 #include "opponent/CpuRules.h"
-#include "opponent/Rival.h"
+#include "opponent/OpponentInfo.h"
 #include "scoring/Hand.h"
 
 namespace match {
@@ -462,17 +462,17 @@ std::optional<GameRecord> fromLine(QByteArrayView line)
     if (!day.isValid() || !time.isValid())   // a day that never was
         return std::nullopt;
     record.date = clockReading(day, time);
-    const opponent::Rival *rival = opponent::rivalNamed(QString::fromLatin1(words[1].toByteArray()));
-    if (!rival)
+    const opponent::OpponentInfo *named = opponent::opponentNamed(QString::fromLatin1(words[1].toByteArray()));
+    if (!named)
         return std::nullopt;
-    record.opponent = rival->journalName();
+    record.opponent = named->journalName();
     for (int s = 0; s < 2; ++s) {
         const auto total = numberOf(words[2 + s], 4);
         if (!total)
             return std::nullopt;
         record.totals[size_t(s)] = *total;
     }
-    Walk walk(game::Roster::against(rival->kind()));
+    Walk walk(game::Roster::against(named->kind()));
     record.moves.reserve(words.size() - 4);
     for (qsizetype i = 4; i < words.size(); ++i) {
         const auto move = moveOf(words[i]);

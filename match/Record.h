@@ -47,7 +47,7 @@ struct RecordedMove
 struct GameRecord
 {
     QDateTime date;                 // when the game ended by the player's clock, to the second, held as UTC
-    QString opponent;               // the rival's journal name: computer, expert, friend
+    QString opponent;               // the opponent's journal name: computer, expert, friend
     std::array<int, 2> totals{};    // the grand totals: the player's column, then the second
     QList<RecordedMove> moves;
 

@@ -68,7 +68,7 @@ QString SheetModel::preview(int col, int row) const
 QString SheetModel::text(int col, int row) const
 {
     if (row == sheet::kRowHeader)
-        return col == sheet::kCpuColumn ? m_match.rival().columnHeader() : sheet::header(col);
+        return col == sheet::kCpuColumn ? m_match.opponent().columnHeader() : sheet::header(col);
     const std::optional<game::Seat> seat = sheet::seatAtColumn(col, m_match.roster().count());
     if (!seat)
         return sheet::label(row);

@@ -9,9 +9,9 @@
 
 #include "dice/FacePictures.h"
 #include "dice/Throw.h"
-#include "opponent/Rival.h"
+#include "opponent/OpponentInfo.h"
 #include "opponent/Expert.h"
-#include "opponent/Rival.h"
+#include "opponent/OpponentInfo.h"
 #include "widgets/BankImg.h"
 #include "widgets/Tray.h"
 #include "widgets/controls.h"
@@ -152,7 +152,7 @@ void Opponent::endOfGame()
     // The padded totals stay on the sheet; the verdict and the history read them from the match.
     m_match.padTotals();
     const QString player = m_match.grandTotalText(game::kPlayerSeat), second = m_match.grandTotalText(game::kSecondSeat);
-    const QString verdict = rivalFor(m_match.state().Opponent).verdict(player, second);
+    const QString verdict = opponentFor(m_match.state().Opponent).verdict(player, second);
 
     // CpuTurn is 14 while the boxes are open: a Timer7 tick delivered by their loops does nothing.
     EndChoice choice = EndChoice::NewGame;

@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 
 #include "game/Settings.h"
-#include "opponent/Rival.h"
+#include "opponent/OpponentInfo.h"
 #include "widgets/controls.h"
 
 namespace opponent {
@@ -23,6 +23,12 @@ QString valueOf(Adversary adversary)
     return adversary == Adversary::Expert   ? kExpertValue
            : adversary == Adversary::Friend ? kFriendValue
                                             : kComputerValue;
+}
+
+// The expert sits at that opponent's table: its games need the expert's table.
+bool playsTheExpert(Adversary adversary)
+{
+    return opponentFor(adversary).roster().has(game::Brain::Expert);
 }
 
 } // namespace
@@ -73,7 +79,7 @@ void OpponentSwitch::gameStarts()
 
 void OpponentSwitch::restore()
 {
-    if (rivalFor(m_chosen).solvesItsTurns() || rivalFor(m_current).solvesItsTurns())
+    if (playsTheExpert(m_chosen) || playsTheExpert(m_current))
         m_loader->start();   // nothing while it loads or once it is there
 }
 
@@ -82,19 +88,19 @@ void OpponentSwitch::restore()
 void OpponentSwitch::show(int percent)
 {
     m_percent = m_loader->loading() ? percent : -1;
-    const bool expertAhead = rivalFor(m_chosen).solvesItsTurns() || rivalFor(m_current).solvesItsTurns();
+    const bool expertAhead = playsTheExpert(m_chosen) || playsTheExpert(m_current);
     const bool loading = m_percent >= 0 && expertAhead;
     //: The opponent switch's first line: %1 is the opponent of the game being played.
-    QString caption = QCoreApplication::translate("Computer", "Adversaire : %1").arg(rivalFor(m_current).name());
+    QString caption = QCoreApplication::translate("Computer", "Adversaire : %1").arg(opponentFor(m_current).name());
     QString detail;
     if (m_chosen != m_current && loading)
         //: The opponent switch's second line: %1 plays from the next game on; its table is %2 percent ready.
         detail = QCoreApplication::translate("Computer", "Prochaine partie : %1 (%2 %)")
-                     .arg(rivalFor(m_chosen).name())
+                     .arg(opponentFor(m_chosen).name())
                      .arg(m_percent);
     else if (m_chosen != m_current)
         //: The opponent switch's second line: %1 plays from the next game on.
-        detail = QCoreApplication::translate("Computer", "Prochaine partie : %1").arg(rivalFor(m_chosen).name());
+        detail = QCoreApplication::translate("Computer", "Prochaine partie : %1").arg(opponentFor(m_chosen).name());
     else if (loading)
         //: The opponent switch's second line while the expert's table is being made: %1 percent done.
         detail = QCoreApplication::translate("Computer", "Préparation : %1 %").arg(m_percent);

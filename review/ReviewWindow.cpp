@@ -24,7 +24,7 @@
 #include "game/Language.h"
 #include "game/Sheet.h"
 #include "history/GamesFile.h"
-#include "opponent/Rival.h"
+#include "opponent/OpponentInfo.h"
 #include "widgets/Notice.h"
 
 namespace review {
@@ -38,10 +38,10 @@ QString decimal(double v)
     return game::numberLocale().toString(v, 'f', 1);
 }
 
-const opponent::Rival &rivalOf(const match::GameRecord &game)
+const opponent::OpponentInfo &opponentOf(const match::GameRecord &game)
 {
-    const opponent::Rival *rival = opponent::rivalNamed(game.opponent);
-    return rival ? *rival : opponent::rivalFor(game::Adversary::Computer);
+    const opponent::OpponentInfo *named = opponent::opponentNamed(game.opponent);
+    return named ? *named : opponent::opponentFor(game::Adversary::Computer);
 }
 
 QString playerHeading()
@@ -724,19 +724,19 @@ QString ReviewWindow::sentence() const
     const GameReview *review = shownReview();
     const Turn &turn = review->turns[step->turn];
     const Play &play = turn.plays[step->play];
-    const QString second = rivalOf(m_games[m_game]).columnHeader().trimmed();
+    const QString second = opponentOf(m_games[m_game]).columnHeader().trimmed();
     return decisionSentence(turn.number, play, play.decisions[step->decision], second);
 }
 
 QString ReviewWindow::gameLabel(const match::GameRecord &game) const
 {
-    const opponent::Rival &rival = rivalOf(game);
+    const opponent::OpponentInfo &opponent = opponentOf(game);
     //: A finished game in the review's list: %1 its date and time, %2 the opponent (Expert, Un ami...),
     //: %3 and %5 the columns' headings (MOI, CPU), %4 and %6 their grand totals.
     return QCoreApplication::translate("Review", "%1  ·  %2  ·  %3 %4, %5 %6")
-        .arg(game::numberLocale().toString(game.date, QLocale::ShortFormat), rival.name(), playerHeading())
+        .arg(game::numberLocale().toString(game.date, QLocale::ShortFormat), opponent.name(), playerHeading())
         .arg(game.totals[0])
-        .arg(rival.columnHeader().trimmed())
+        .arg(opponent.columnHeader().trimmed())
         .arg(game.totals[1]);
 }
 
@@ -757,7 +757,7 @@ void ReviewWindow::refresh()
         }
     }
     const GameReview *review = shownReview();
-    const QString second = m_game >= 0 ? rivalOf(m_games[m_game]).columnHeader().trimmed() : QString();
+    const QString second = m_game >= 0 ? opponentOf(m_games[m_game]).columnHeader().trimmed() : QString();
     m_sheet->setReview(review, second);
     m_sheet->setMessage(message(), solving() ? m_progress : -1);
 
@@ -771,7 +771,7 @@ void ReviewWindow::refresh()
                         ++judged;
                         best += d.matches() ? 1 : 0;
                     }
-        const bool friendGame = rivalOf(m_games[m_game]).sharesTheTable();
+        const bool friendGame = opponentOf(m_games[m_game]).roster().sharesTheKeys();
         if (friendGame)
             //: The top of a friend's game's review: %1 and %3 the columns (MOI, AMI), %2 and %4 the expected
             //: points each lost against perfect play, already formatted.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/Sheet.h"
-#include "opponent/Rival.h"
+#include "opponent/OpponentInfo.h"
 #include "scoring/Hand.h"
 
 namespace speech {
@@ -39,7 +39,7 @@ QString joined(QStringList parts)
 QString Sentences::heading(Seat seat) const
 {
     return seat == game::kPlayerSeat ? game::sheet::header(game::sheet::kPlayerColumn).trimmed()
-                                : opponent::rivalFor(m_match.state().Opponent).columnHeader().trimmed();
+                                : opponent::opponentFor(m_match.state().Opponent).columnHeader().trimmed();
 }
 
 // ---- The dice
@@ -394,7 +394,7 @@ QString Sentences::newGame(const QString &opponent)
 QString Sentences::opponent() const
 {
     //: Said on request after the totals: %1 the opponent of this game.
-    return QCoreApplication::translate("Speech", "Adversaire : %1").arg(opponent::rivalFor(m_match.state().Opponent).name());
+    return QCoreApplication::translate("Speech", "Adversaire : %1").arg(opponent::opponentFor(m_match.state().Opponent).name());
 }
 
 QString Sentences::gameSaved()

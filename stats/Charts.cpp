@@ -3,7 +3,7 @@
 
 #include "art/Palette.h"
 #include "game/Language.h"
-#include "opponent/Rival.h"
+#include "opponent/OpponentInfo.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -64,7 +64,7 @@ QString figureOf(const std::optional<double> &lost)
 
 TotalsPlot::TotalsPlot(QWidget *parent)
     : QWidget(parent), m_scroll(new QScrollBar(Qt::Horizontal, this)),
-      m_rival(&opponent::rivalFor(game::Adversary::Computer))
+      m_opponent(&opponent::opponentFor(game::Adversary::Computer))
 {
     setAccessibleName(QCoreApplication::translate("Statistics", "Totaux des dernières parties"));
     // Never narrower than its legend: the legend is never cut.
@@ -88,9 +88,9 @@ void TotalsPlot::setFigures(const Figures *figures)
     update();
 }
 
-void TotalsPlot::setOpponent(const opponent::Rival &rival)
+void TotalsPlot::setOpponent(const opponent::OpponentInfo &opponent)
 {
-    if (std::exchange(m_rival, &rival) == &rival)
+    if (std::exchange(m_opponent, &opponent) == &opponent)
         return;
     // The legend is as wide as its words: never narrower than it.
     const QList<LegendEntry> entries = legend();
@@ -121,7 +121,7 @@ QList<TotalsPlot::LegendEntry> TotalsPlot::legend() const
     const QFontMetricsF metrics(legendFont());
     //: The chart's legend: the player's line, headed as the player's column on the sheet.
     const std::pair<Key, QString> keys[] = {{Key::MoiLine, QCoreApplication::translate("Statistics", "MOI")},
-                                            {Key::CpuLine, m_rival->legendName()},
+                                            {Key::CpuLine, m_opponent->legendName()},
                                             //: The chart's legend: each side's dashed line is its average
                                             //: total, its shaded band one standard deviation either side.
                                             {Key::Band, QCoreApplication::translate("Statistics", "moyenne ± écart type")}};
@@ -149,7 +149,7 @@ void TotalsPlot::wheelEvent(QWheelEvent *e)
 // A screen reader reads the games in view, as the chart shows them.
 void TotalsPlot::describe()
 {
-    const QString game = m_rival->chartGameRow();
+    const QString game = m_opponent->chartGameRow();
     QStringList rows;
     if (m_figures) {
         const int first = firstInView();

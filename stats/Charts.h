@@ -13,7 +13,7 @@
 class QScrollBar;
 
 namespace opponent {
-class Rival;
+class OpponentInfo;
 }
 
 namespace stats {
@@ -41,7 +41,7 @@ public:
     explicit TotalsPlot(QWidget *parent = nullptr);
     void setFigures(const Figures *figures);    // kept, not copied: the window owns them
     // Whose line the second one is (the expert's, a friend's): named so in the legend and read so.
-    void setOpponent(const opponent::Rival &rival);
+    void setOpponent(const opponent::OpponentInfo &opponent);
     QScrollBar *scrollBar() const { return m_scroll; }
     int firstInView() const;
     QList<LegendEntry> legend() const;          // in a row from the left, the chart never narrower
@@ -57,7 +57,7 @@ private:
     void describe();
     const Figures *m_figures = nullptr;
     QScrollBar *m_scroll;
-    const opponent::Rival *m_rival;
+    const opponent::OpponentInfo *m_opponent;
 };
 
 // How many of the player's games fall in each band of points.

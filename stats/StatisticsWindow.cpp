@@ -19,7 +19,7 @@
 #include "art/Palette.h"
 #include "game/Language.h"
 #include "history/HistoryFile.h"
-#include "opponent/Rival.h"
+#include "opponent/OpponentInfo.h"
 #include "stats/Charts.h"
 
 namespace stats {
@@ -163,14 +163,15 @@ public:
 } // namespace
 
 StatisticsWindow::StatisticsWindow(QWidget *parent)
-    : QDialog(parent), m_rival(&opponent::rivalFor(game::Adversary::Computer))
+    : QDialog(parent), m_whose(&opponent::opponentFor(game::Adversary::Computer))
 {
     static bool installed = false;
     if (!std::exchange(installed, true))
         QAccessible::installFactory(windowFactory);
     setObjectName(QStringLiteral("Statistiques"));
-    setWindowTitle(QCoreApplication::translate("Statistics", "Statistiques"));
-    setAccessibleName(QCoreApplication::translate("Statistics", "Statistiques"));
+    // Named for the original computer's games until it reads another's.
+    setWindowTitle(m_whose->statisticsTitle());
+    setAccessibleName(m_whose->statisticsTitle());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, art::kWindowColor);
     setPalette(pal);
@@ -183,7 +184,7 @@ StatisticsWindow::StatisticsWindow(QWidget *parent)
     m_grid->setContentsMargins(kMargin, 12, kMargin, 0);
     m_grid->setHorizontalSpacing(24);
     m_grid->setVerticalSpacing(kSectionGap);
-    m_title = label(QCoreApplication::translate("Statistics", "Statistiques"), content, 18, "color: yellow;");
+    m_title = label(m_whose->statisticsTitle(), content, 18, "color: yellow;");
     m_grid->addWidget(m_title, 0, 0, 1, 2);
 
     auto *figures = new QWidget;
@@ -211,8 +212,7 @@ StatisticsWindow::StatisticsWindow(QWidget *parent)
     table->setHorizontalSpacing(24);
     //: Heads the player's column, as on the score sheet.
     table->addWidget(label(QCoreApplication::translate("Statistics", "MOI"), m_totals, 14, "color: rgb(255,90,90);"), 0, 1);
-    //: Heads the computer's column, as on the score sheet.
-    m_cpuHeading = label(QCoreApplication::translate("Statistics", "CPU"), m_totals, 14, "color: rgb(0,255,255);");
+    m_cpuHeading = label(m_whose->statisticsHeading(), m_totals, 14, "color: rgb(0,255,255);");
     table->addWidget(m_cpuHeading, 0, 2);
     for (int r = 0; r < 3; ++r) {
         table->addWidget(label(QCoreApplication::translate("Statistics", kTotalsRows[r]), m_totals), r + 1, 0);
@@ -230,8 +230,7 @@ StatisticsWindow::StatisticsWindow(QWidget *parent)
     m_grid->addWidget(section(QCoreApplication::translate("Statistics", "Répartition de vos totaux"), m_histogram, 1), 1, 1);
 
     m_plot = new TotalsPlot;
-    m_totalsSection = section(QCoreApplication::translate("Statistics", "Vos totaux et ceux du CPU, partie après partie"),
-                              m_plot, 1, nullptr, &m_totalsTitle);
+    m_totalsSection = section(m_whose->totalsTitle(), m_plot, 1, nullptr, &m_totalsTitle);
 
     m_lostPlot = new LostPlot;
     m_lost = label(QString(), nullptr, 12, "color: white;");
@@ -345,18 +344,6 @@ void StatisticsWindow::fitScreen()
     move(outer.topLeft());
 }
 
-void StatisticsWindow::setOpponent(const opponent::Rival &rival)
-{
-    m_rival = &rival;
-    const QString title = rival.statisticsTitle();
-    setWindowTitle(title);
-    setAccessibleName(title);
-    m_title->setText(title);
-    m_cpuHeading->setText(rival.statisticsHeading());
-    m_totalsTitle->setText(rival.totalsTitle());
-    m_plot->setOpponent(rival);
-    nameParts();
-}
 
 void StatisticsWindow::nameParts()
 {
@@ -366,13 +353,13 @@ void StatisticsWindow::nameParts()
         //: What a screen reader says as the statistics open: %1 whose games they are ("Parties
         //: contre l'Ordinateur"), before any game.
         setAccessibleDescription(QCoreApplication::translate("Statistics", "%1. Aucune partie enregistrée.")
-                                     .arg(m_rival->statisticsDescription()));
+                                     .arg(m_whose->statisticsDescription()));
     else
         //: What a screen reader says as the statistics open: %1 whose games they are, %2 the
         //: games played, %3 those won, %4 the player's average total, already formatted.
         setAccessibleDescription(QCoreApplication::translate("Statistics",
                                                              "%1. Parties jouées : %2, gagnées : %3, moyenne : %4.")
-                                     .arg(m_rival->statisticsDescription())
+                                     .arg(m_whose->statisticsDescription())
                                      .arg(f.played())
                                      .arg(f.won)
                                      .arg(decimal(f.moiAverage)));
@@ -391,12 +378,22 @@ void StatisticsWindow::nameParts()
     m_totals->setAccessibleName(table.join(then));
 }
 
-void StatisticsWindow::refresh()
+void StatisticsWindow::refresh(const opponent::OpponentInfo &whose)
 {
+    m_whose = &whose;
+    const QString title = whose.statisticsTitle();
+    setWindowTitle(title);
+    setAccessibleName(title);
+    m_title->setText(title);
+    m_cpuHeading->setText(whose.statisticsHeading());
+    m_totalsTitle->setText(whose.totalsTitle());
+    m_plot->setOpponent(whose);
+    nameParts();
+
     // The file as the history panel reads it; one that cannot be read, or is far too big to be a
     // history, shows no game.
     QStringList lines;
-    const QString name = m_rival->historyFile();
+    const QString name = whose.historyFile();
     QFile file(name);
     const QFileInfo info(name);
     if (info.isFile() && info.size() <= history::kMaxHistoryBytes && file.open(QIODevice::ReadOnly)) {

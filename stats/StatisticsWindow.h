@@ -8,15 +8,12 @@
 #include <optional>
 
 #include "game/GameState.h"
+#include "opponent/OpponentInfo.h"
 #include "stats/Figures.h"
 
 class QGridLayout;
 class QLabel;
 class QScrollArea;
-
-namespace opponent {
-class Rival;
-}
 
 namespace stats {
 
@@ -30,11 +27,9 @@ class StatisticsWindow : public QDialog
 public:
     explicit StatisticsWindow(QWidget *parent = nullptr);
 
-    // The games of which opponent it shows: its history file, and its name where the window
-    // names the computer (the original computer's "CPU" stays as it was).
-    void setOpponent(const opponent::Rival &rival);
-    // Reads the history file again and shows what it holds.
-    void refresh();
+    // Reads the history file of the games against that opponent again and shows what it holds,
+    // named for it where the window names the computer (the original computer's "CPU" stays as it was).
+    void refresh(const opponent::OpponentInfo &whose = opponent::opponentFor(game::Adversary::Computer));
     // What "Conseil" measured of the last game played with it: the expected points lost at each
     // turn (1..14), none for a turn it did not judge, and what a perfect player averages. Hidden
     // without them.
@@ -61,7 +56,7 @@ private:
     void nameParts();
 
     Figures m_figures;
-    const opponent::Rival *m_rival;     // whose history file it reads
+    const opponent::OpponentInfo *m_whose;     // whose games the figures are
     QLabel *m_title;
     QLabel *m_cpuHeading;
     QLabel *m_totalsTitle;

@@ -1,28 +1,31 @@
-// The three opponents as objects: each one's words and how its game goes, asked by kind once.
+// The table of the three opponents: each one's words, its file and its seats, asked by kind once.
 #include <QtTest>
 
-#include "opponent/Rival.h"
+#include "opponent/OpponentInfo.h"
 
 using game::Adversary;
-using opponent::rivalFor;
+using game::Brain;
+using opponent::opponentFor;
 
 Q_DECLARE_METATYPE(game::Adversary)
 
-class TestRival : public QObject
+class TestOpponentInfo : public QObject
 {
     Q_OBJECT
 private slots:
-    void eachRivalCarriesItsOwnWords_data();
-    void eachRivalCarriesItsOwnWords();
-    void theStatisticsNameEachRivalInItsOwnWords_data();
-    void theStatisticsNameEachRivalInItsOwnWords();
-    void verdictNamesTheWinnerInTheRivalsWords_data();
-    void verdictNamesTheWinnerInTheRivalsWords();
-    void eachRivalPlaysItsOwnWay_data();
-    void eachRivalPlaysItsOwnWay();
+    void eachOpponentCarriesItsOwnWords_data();
+    void eachOpponentCarriesItsOwnWords();
+    void theStatisticsNameEachOpponentInItsOwnWords_data();
+    void theStatisticsNameEachOpponentInItsOwnWords();
+    void verdictNamesTheWinnerInTheOpponentsWords_data();
+    void verdictNamesTheWinnerInTheOpponentsWords();
+    void eachOpponentPlaysItsOwnWay_data();
+    void eachOpponentPlaysItsOwnWay();
+    void aJournalNamesNoOtherOpponent_data();
+    void aJournalNamesNoOtherOpponent();
 };
 
-void TestRival::eachRivalCarriesItsOwnWords_data()
+void TestOpponentInfo::eachOpponentCarriesItsOwnWords_data()
 {
     QTest::addColumn<Adversary>("kind");
     QTest::addColumn<QString>("name");
@@ -45,21 +48,21 @@ void TestRival::eachRivalCarriesItsOwnWords_data()
                                            << "Voulez-vous EFFACER les résultats contre votre AMI ?";
 }
 
-void TestRival::eachRivalCarriesItsOwnWords()
+void TestOpponentInfo::eachOpponentCarriesItsOwnWords()
 {
     QFETCH(Adversary, kind);
-    const opponent::Rival &rival = rivalFor(kind);
-    QCOMPARE(rival.kind(), kind);
-    QTEST(rival.name(), "name");
-    QTEST(rival.historyFile(), "file");
-    QTEST(rival.columnHeader(), "header");
-    QTEST(rival.historyHeading(), "heading");
-    QTEST(rival.historyDescription(), "description");
-    QTEST(rival.historyListName(), "listName");
-    QTEST(rival.eraseQuestion(), "eraseQuestion");
+    const opponent::OpponentInfo &opponent = opponentFor(kind);
+    QCOMPARE(opponent.kind(), kind);
+    QTEST(opponent.name(), "name");
+    QTEST(opponent.historyFile(), "file");
+    QTEST(opponent.columnHeader(), "header");
+    QTEST(opponent.historyHeading(), "heading");
+    QTEST(opponent.historyDescription(), "description");
+    QTEST(opponent.historyListName(), "listName");
+    QTEST(opponent.eraseQuestion(), "eraseQuestion");
 }
 
-void TestRival::theStatisticsNameEachRivalInItsOwnWords_data()
+void TestOpponentInfo::theStatisticsNameEachOpponentInItsOwnWords_data()
 {
     QTest::addColumn<Adversary>("kind");
     QTest::addColumn<QString>("title");
@@ -79,19 +82,19 @@ void TestRival::theStatisticsNameEachRivalInItsOwnWords_data()
                                            << "Partie 3 : MOI 150, AMI 230";
 }
 
-void TestRival::theStatisticsNameEachRivalInItsOwnWords()
+void TestOpponentInfo::theStatisticsNameEachOpponentInItsOwnWords()
 {
     QFETCH(Adversary, kind);
-    const opponent::Rival &rival = rivalFor(kind);
-    QTEST(rival.statisticsTitle(), "title");
-    QTEST(rival.statisticsDescription(), "description");
-    QTEST(rival.statisticsHeading(), "heading");
-    QTEST(rival.totalsTitle(), "totalsTitle");
-    QTEST(rival.legendName(), "legend");
-    QTEST(rival.chartGameRow().arg(3).arg(150).arg(230), "gameRow");
+    const opponent::OpponentInfo &opponent = opponentFor(kind);
+    QTEST(opponent.statisticsTitle(), "title");
+    QTEST(opponent.statisticsDescription(), "description");
+    QTEST(opponent.statisticsHeading(), "heading");
+    QTEST(opponent.totalsTitle(), "totalsTitle");
+    QTEST(opponent.legendName(), "legend");
+    QTEST(opponent.chartGameRow().arg(3).arg(150).arg(230), "gameRow");
 }
 
-void TestRival::verdictNamesTheWinnerInTheRivalsWords_data()
+void TestOpponentInfo::verdictNamesTheWinnerInTheOpponentsWords_data()
 {
     QTest::addColumn<Adversary>("kind");
     QTest::addColumn<QString>("player");
@@ -116,37 +119,63 @@ void TestRival::verdictNamesTheWinnerInTheRivalsWords_data()
                                             << "Vous faites match-nul avec votre AMI pour: 330 Points chacun.";
 }
 
-void TestRival::verdictNamesTheWinnerInTheRivalsWords()
+void TestOpponentInfo::verdictNamesTheWinnerInTheOpponentsWords()
 {
     QFETCH(Adversary, kind);
     QFETCH(QString, player);
     QFETCH(QString, second);
-    QTEST(rivalFor(kind).verdict(player, second), "verdict");
+    QTEST(opponentFor(kind).verdict(player, second), "verdict");
 }
 
-void TestRival::eachRivalPlaysItsOwnWay_data()
+void TestOpponentInfo::eachOpponentPlaysItsOwnWay_data()
 {
     QTest::addColumn<Adversary>("kind");
-    QTest::addColumn<bool>("drawsHandsAhead");
-    QTest::addColumn<bool>("solvesItsTurns");
-    QTest::addColumn<bool>("sharesTheTable");
+    QTest::addColumn<QString>("journalName");
+    QTest::addColumn<bool>("drawsHandsAhead");      // the original computer sits at its table
+    QTest::addColumn<bool>("solvesItsTurns");       // the expert does
+    QTest::addColumn<bool>("sharesTheTable");       // two people share the dice and the keys
+    QTest::addColumn<int>("bonusFrom");             // the second column's bonus threshold
     QTest::addColumn<bool>("startsItsHistory");
-    QTest::newRow("the original computer") << Adversary::Computer << true << false << false << false;
-    QTest::newRow("the expert") << Adversary::Expert << false << true << false << true;
-    QTest::newRow("a friend at the table") << Adversary::Friend << false << false << true << true;
+    QTest::newRow("the original computer") << Adversary::Computer << "computer" << true << false << false << 62 << false;
+    QTest::newRow("the expert") << Adversary::Expert << "expert" << false << true << false << 62 << true;
+    QTest::newRow("a friend at the table") << Adversary::Friend << "friend" << false << false << true << 63 << true;
 }
 
-void TestRival::eachRivalPlaysItsOwnWay()
+void TestOpponentInfo::eachOpponentPlaysItsOwnWay()
 {
     QFETCH(Adversary, kind);
-    const opponent::Rival &rival = rivalFor(kind);
-    QTEST(rival.drawsHandsAhead(), "drawsHandsAhead");
-    QTEST(rival.solvesItsTurns(), "solvesItsTurns");
-    QTEST(rival.sharesTheTable(), "sharesTheTable");
-    QTEST(rival.startsItsHistory(), "startsItsHistory");
-    // One object per kind, for the whole run: whoever asks again gets the same one.
-    QCOMPARE(&rivalFor(kind), &rival);
+    const opponent::OpponentInfo &opponent = opponentFor(kind);
+    const game::Roster roster = opponent.roster();
+    QCOMPARE(roster.count(), 2);
+    QCOMPARE(roster.brain(game::kPlayerSeat), Brain::Person);
+    QTEST(roster.has(Brain::Classic), "drawsHandsAhead");
+    QTEST(roster.has(Brain::Expert), "solvesItsTurns");
+    QTEST(roster.sharesTheKeys(), "sharesTheTable");
+    QTEST(roster.rules(game::kSecondSeat).bonusFrom, "bonusFrom");
+    QTEST(opponent.startsItsHistory(), "startsItsHistory");
+    // The model seats a game against that kind at the same table.
+    QVERIFY(roster == game::Roster::against(kind));
+    // A journal names it in one word, and reads back as the same row.
+    QTEST(opponent.journalName(), "journalName");
+    QCOMPARE(opponent::opponentNamed(opponent.journalName()), &opponent);
+    // One row per kind, for the whole run: whoever asks again gets the same one.
+    QCOMPARE(&opponentFor(kind), &opponent);
 }
 
-QTEST_GUILESS_MAIN(TestRival)
-#include "test_rival.moc"
+void TestOpponentInfo::aJournalNamesNoOtherOpponent_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty") << "";
+    QTest::newRow("a word of the switch") << "ordinateur";
+    QTest::newRow("another case") << "Expert";
+    QTest::newRow("a column's header") << "AMI";
+}
+
+void TestOpponentInfo::aJournalNamesNoOtherOpponent()
+{
+    QFETCH(QString, name);
+    QCOMPARE(opponent::opponentNamed(name), nullptr);
+}
+
+QTEST_GUILESS_MAIN(TestOpponentInfo)
+#include "test_opponentinfo.moc"
