@@ -43,16 +43,6 @@ Roster::Roster(const QList<Brain> &brains) : m_brains(brains)
     m_brains[0] = Brain::Person;   // the player always sits first
 }
 
-Roster Roster::against(Adversary opponent)
-{
-    switch (opponent) {
-    case Adversary::Expert: return Roster({Brain::Person, Brain::Expert});
-    case Adversary::Friend: return Roster({Brain::Person, Brain::Person});
-    case Adversary::Computer: break;
-    }
-    return Roster({Brain::Person, Brain::Classic});
-}
-
 Seat Roster::seatOf(Brain brain) const
 {
     return Seat(m_brains.indexOf(brain));

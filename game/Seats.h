@@ -57,8 +57,6 @@ public:
     Roster();
     // At least one seat, at most kMaxSeats; the first is the player's.
     explicit Roster(const QList<Brain> &brains);
-    // The table of two an opponent choice makes: the player, then that opponent.
-    static Roster against(Adversary opponent);
 
     int count() const { return int(m_brains.size()); }
     bool holds(Seat seat) const { return seat >= 0 && seat < count(); }

@@ -46,7 +46,7 @@ void Match::record(const QStringList &words)
 void Match::newGame(Adversary opponent)
 {
     m_state.Opponent = opponent;
-    m_roster = game::Roster::against(opponent);
+    m_roster = opponent::opponentFor(opponent).roster();
     m_state.newGame();
     auto &t = static_cast<game::TableState &>(m_state);
     for (Seat seat = 0; seat < game::kMaxSeats; ++seat) {

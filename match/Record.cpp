@@ -472,7 +472,7 @@ std::optional<GameRecord> fromLine(QByteArrayView line)
             return std::nullopt;
         record.totals[size_t(s)] = *total;
     }
-    Walk walk(game::Roster::against(named->kind()));
+    Walk walk(named->roster());
     record.moves.reserve(words.size() - 4);
     for (qsizetype i = 4; i < words.size(); ++i) {
         const auto move = moveOf(words[i]);

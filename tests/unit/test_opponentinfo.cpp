@@ -153,8 +153,6 @@ void TestOpponentInfo::eachOpponentPlaysItsOwnWay()
     QTEST(roster.sharesTheKeys(), "sharesTheTable");
     QTEST(roster.rules(game::kSecondSeat).bonusFrom, "bonusFrom");
     QTEST(opponent.startsItsHistory(), "startsItsHistory");
-    // The model seats a game against that kind at the same table.
-    QVERIFY(roster == game::Roster::against(kind));
     // A journal names it in one word, and reads back as the same row.
     QTEST(opponent.journalName(), "journalName");
     QCOMPARE(opponent::opponentNamed(opponent.journalName()), &opponent);

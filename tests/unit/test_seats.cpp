@@ -1,5 +1,6 @@
-// The table's seats and their columns: who sits where and plays how, whose turn comes next, and
-// what a column's cells add up to under its seat's rules.
+// The table's seats and their columns: who sits where, whose turn comes next, and what a column's
+// cells add up to under its seat's rules. What each opponent's table of two holds is
+// test_opponentinfo's.
 #include <QtTest>
 
 #include "game/Seats.h"
@@ -29,8 +30,6 @@ class TestSeats : public QObject
 {
     Q_OBJECT
 private slots:
-    void anOpponentMakesATableOfTwo_data();
-    void anOpponentMakesATableOfTwo();
     void turnsGoRoundInOrder();
     void thePlayerAlwaysSitsFirstAndSixAtMost();
     void aColumnAddsUpByItsSeatsRules_data();
@@ -38,31 +37,6 @@ private slots:
     void theBonusComesWithTheCellThatReachesIt_data();
     void theBonusComesWithTheCellThatReachesIt();
 };
-
-void TestSeats::anOpponentMakesATableOfTwo_data()
-{
-    QTest::addColumn<game::Adversary>("opponent");
-    QTest::addColumn<Brain>("second");
-    QTest::addColumn<bool>("sharesTheKeys");
-    QTest::newRow("the original computer") << game::Adversary::Computer << Brain::Classic << false;
-    QTest::newRow("the expert") << game::Adversary::Expert << Brain::Expert << false;
-    QTest::newRow("a friend at the table") << game::Adversary::Friend << Brain::Person << true;
-}
-
-void TestSeats::anOpponentMakesATableOfTwo()
-{
-    QFETCH(game::Adversary, opponent);
-    QFETCH(Brain, second);
-    const Roster table = Roster::against(opponent);
-    QCOMPARE(table.count(), 2);
-    QCOMPARE(table.brain(game::kPlayerSeat), Brain::Person);
-    QCOMPARE(table.brain(game::kSecondSeat), second);
-    QCOMPARE(table.isComputer(game::kSecondSeat), second != Brain::Person);
-    QTEST(table.sharesTheKeys(), "sharesTheKeys");
-    // The computers earn their bonus one point before a person, as the original always did.
-    QCOMPARE(table.rules(game::kSecondSeat).bonusFrom, second == Brain::Person ? 63 : 62);
-    QCOMPARE(table.rules(game::kPlayerSeat).bonusFrom, 63);
-}
 
 void TestSeats::turnsGoRoundInOrder()
 {

@@ -52,7 +52,7 @@ void TestSentences::aThrowIsSaidForWhoeverThrew()
     FakeTableView t;
     layTable(t, people, playing);
     if (people == 1)
-        t.seats = game::Roster::against(game::Adversary::Computer);
+        t.seats = game::Roster({Brain::Person, Brain::Classic});
     const game::AdviceShown none;
     QTEST(speech::Sentences(t, none).thrown(), "said");
 }
