@@ -51,15 +51,6 @@ void Conductor::gameStarts()
     followTakeBack();
 }
 
-namespace {
-
-// What a game at one table calls each seat in the message line: the headers of their columns.
-QString seatName(game::Seat seat, const opponent::OpponentInfo &opponent)
-{
-    return seat == game::kPlayerSeat ? game::sheet::header(game::sheet::kPlayerColumn) : opponent.columnHeader();
-}
-
-} // namespace
 
 void Conductor::newTurn()
 {
@@ -119,7 +110,7 @@ void Conductor::evaluated()
     else if (people)
         //: A game against a friend at the table: the friend's hand announced. %1 is the friend's
         //: column (AMI), %2 the announcement, such as "Vous avez un Full!".
-        say(QCoreApplication::translate("Friend", "%1 : %2").arg(seatName(m_state.Playing, opponent::opponentFor(m_state.Opponent)), hand));
+        say(QCoreApplication::translate("Friend", "%1 : %2").arg(m_match.roster().name(m_state.Playing), hand));
     else
         say(hand);
 }

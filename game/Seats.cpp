@@ -1,6 +1,7 @@
 // The seats of a table and their columns' rules.
 #include "game/Seats.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "game/Sheet.h"
@@ -32,15 +33,30 @@ bool bonusCameWith(Category category, const int (&points)[kCategoryCount + 1], c
     return isFace(category) && upper >= rules.bonusFrom && upper - points[number(category)] < rules.bonusFrom;
 }
 
-Roster::Roster() : m_brains{Brain::Person, Brain::Classic} {}
+QString Words::translated() const
+{
+    return source ? QCoreApplication::translate(context, source) : QString();
+}
 
-Roster::Roster(const QList<Brain> &brains) : m_brains(brains)
+Roster::Roster() : Roster({Brain::Person, Brain::Classic}) {}
+
+Roster::Roster(const QList<Brain> &brains, const QList<Words> &names) : m_brains(brains), m_names(names)
 {
     if (m_brains.isEmpty())
         m_brains = {Brain::Person};
     if (m_brains.size() > kMaxSeats)
         m_brains.resize(kMaxSeats);
     m_brains[0] = Brain::Person;   // the player always sits first
+    // The sheet's own headers: "MOI" for the player, "CPU" for any other seat not named.
+    m_names.resize(m_brains.size());
+    for (Seat seat = 0; seat < count(); ++seat)
+        if (seat == kPlayerSeat || !m_names[seat].source)
+            m_names[seat] = {"Sheet", sheet::kHeaders[size_t(sheet::columnOf(seat == kPlayerSeat ? kPlayerSeat : kSecondSeat))].data()};
+}
+
+QString Roster::name(Seat seat) const
+{
+    return m_names.value(seat).translated();
 }
 
 Seat Roster::seatOf(Brain brain) const

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 
 #include "game/Category.h"
 
@@ -16,6 +17,16 @@ inline constexpr Seat kPlayerSeat = 0;
 inline constexpr Seat kSecondSeat = kPlayerSeat + 1;
 // As many as one sheet and one window can hold.
 inline constexpr int kMaxSeats = 6;
+
+// A text of the game's, translated only when asked: the language may change after it is made.
+struct Words
+{
+    const char *context = nullptr;
+    const char *source = nullptr;   // none: no text
+
+    QString translated() const;
+    friend bool operator==(const Words &, const Words &) = default;
+};
 
 // How a seat plays its turns.
 enum class Brain {
@@ -55,12 +66,15 @@ class Roster
 public:
     // The player against the original computer.
     Roster();
-    // At least one seat, at most kMaxSeats; the first is the player's.
-    explicit Roster(const QList<Brain> &brains);
+    // At least one seat, at most kMaxSeats; the first is the player's. names: how each seat's
+    // column is headed ("MOI", "CPU", "AMI"); the player's, and any left out, are the sheet's own.
+    explicit Roster(const QList<Brain> &brains, const QList<Words> &names = {});
 
     int count() const { return int(m_brains.size()); }
     bool holds(Seat seat) const { return seat >= 0 && seat < count(); }
     Brain brain(Seat seat) const { return m_brains.value(seat, Brain::Person); }
+    // What heads the seat's column and names it in the message line and the speech.
+    QString name(Seat seat) const;
     ColumnRules rules(Seat seat) const { return columnRulesOf(brain(seat)); }
     // The seat that plays after this one; after the last, the first.
     Seat next(Seat seat) const { return (seat + 1) % count(); }
@@ -77,6 +91,7 @@ public:
 
 private:
     QList<Brain> m_brains;
+    QList<Words> m_names;
 };
 
 } // namespace game

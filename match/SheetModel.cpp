@@ -67,9 +67,9 @@ QString SheetModel::preview(int col, int row) const
 
 QString SheetModel::text(int col, int row) const
 {
-    if (row == sheet::kRowHeader)
-        return col == sheet::kCpuColumn ? m_match.opponent().columnHeader() : sheet::header(col);
     const std::optional<game::Seat> seat = sheet::seatAtColumn(col, m_match.roster().count());
+    if (row == sheet::kRowHeader)
+        return seat ? m_match.roster().name(*seat) : sheet::header(col);
     if (!seat)
         return sheet::label(row);
     if (const std::optional<game::Category> c = sheet::categoryAtRow(row))

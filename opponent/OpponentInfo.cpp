@@ -8,11 +8,6 @@
 
 namespace opponent {
 
-QString Text::translated() const
-{
-    return source ? QCoreApplication::translate(context, source) : QString();
-}
-
 namespace {
 
 using game::Brain;

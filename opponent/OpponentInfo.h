@@ -16,13 +16,7 @@ namespace opponent {
 
 // A text of the game as the table holds it: its translation context and its French source,
 // translated when asked (the translator is installed, or changed, after the table is made).
-struct Text
-{
-    const char *context = nullptr;
-    const char *source = nullptr;   // none: no text
-
-    QString translated() const;
-};
+using Text = game::Words;
 
 class OpponentInfo
 {
@@ -60,7 +54,7 @@ public:
     game::Adversary kind() const { return m_row.kind; }
     QString journalName() const { return QString::fromLatin1(m_row.journalName); }
     // The seats of a game against it: the player, then this opponent.
-    game::Roster roster() const { return game::Roster({m_row.seats[0], m_row.seats[1]}); }
+    game::Roster roster() const { return game::Roster({m_row.seats[0], m_row.seats[1]}, {{}, m_row.columnHeader}); }
 
     QString name() const { return m_row.name.translated(); }
     QString columnHeader() const { return m_row.columnHeader.translated(); }

@@ -38,8 +38,7 @@ QString joined(QStringList parts)
 
 QString Sentences::heading(Seat seat) const
 {
-    return seat == game::kPlayerSeat ? game::sheet::header(game::sheet::kPlayerColumn).trimmed()
-                                : opponent::opponentFor(m_match.state().Opponent).columnHeader().trimmed();
+    return m_match.roster().name(seat).trimmed();
 }
 
 // ---- The dice

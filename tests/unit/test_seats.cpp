@@ -57,6 +57,11 @@ void TestSeats::thePlayerAlwaysSitsFirstAndSixAtMost()
     QCOMPARE(Roster(QList<Brain>(9, Brain::Classic)).count(), game::kMaxSeats);
     QCOMPARE(Roster(QList<Brain>{}).count(), 1);
     QVERIFY(!Roster().holds(2) && Roster().holds(1) && !Roster().holds(-1));
+    // Each seat heads its column by its name; the player's is always the sheet's "MOI".
+    const Roster named({Brain::Person, Brain::Person, Brain::Expert}, {{"Test", "ZOÉ"}, {"Test", "LÉA"}});
+    QCOMPARE(named.name(0), QStringLiteral("MOI"));
+    QCOMPARE(named.name(1), QStringLiteral("LÉA"));
+    QCOMPARE(named.name(2), QStringLiteral("CPU"));
 }
 
 void TestSeats::aColumnAddsUpByItsSeatsRules_data()

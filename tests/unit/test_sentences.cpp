@@ -10,12 +10,11 @@ using game::Category;
 
 namespace {
 
-// A table of `people` persons (a friend's words for the other seats), dice 1 to 5 lying with
-// die 2 kept, `playing` to play.
+// A table of `people` persons, the player then LÉA and PAUL, dice 1 to 5 lying with die 2 kept,
+// `playing` to play.
 void layTable(FakeTableView &t, int people, game::Seat playing)
 {
-    t.seats = game::Roster(QList<Brain>(people, Brain::Person));
-    t.s.Opponent = game::Adversary::Friend;
+    t.seats = game::Roster(QList<Brain>(people, Brain::Person), {{}, {"Test", "LÉA"}, {"Test", "PAUL"}});
     t.s.Playing = playing;
     for (int i = 1; i <= 5; ++i)
         t.lay(i, i, i == 2);
@@ -41,8 +40,8 @@ void TestSentences::aThrowIsSaidForWhoeverThrew_data()
     QTest::addColumn<QString>("said");
     QTest::newRow("the player, against the computer") << 1 << 0 << "Dés : 1, 2 gardé, 3, 4, 5";
     QTest::newRow("the player, with a friend") << 2 << 0 << "MOI, dés : 1, 2 gardé, 3, 4, 5";
-    QTest::newRow("the friend") << 2 << 1 << "AMI, dés : 1, 2 gardé, 3, 4, 5";
-    QTest::newRow("the third of three") << 3 << 2 << "AMI, dés : 1, 2 gardé, 3, 4, 5";
+    QTest::newRow("the friend") << 2 << 1 << "LÉA, dés : 1, 2 gardé, 3, 4, 5";
+    QTest::newRow("the third of three") << 3 << 2 << "PAUL, dés : 1, 2 gardé, 3, 4, 5";
 }
 
 void TestSentences::aThrowIsSaidForWhoeverThrew()
@@ -63,9 +62,9 @@ void TestSentences::theOtherCellIsTheNextSeats_data()
     QTest::addColumn<int>("playing");
     QTest::addColumn<QString>("said");
     // Seat 1 holds 12 in Brelan, seat 2 nothing yet.
-    QTest::newRow("the player, at two") << 2 << 0 << "AMI, Brelan : 12";
+    QTest::newRow("the player, at two") << 2 << 0 << "LÉA, Brelan : 12";
     QTest::newRow("the friend, at two") << 2 << 1 << "MOI, Brelan : libre";
-    QTest::newRow("the second of three") << 3 << 1 << "AMI, Brelan : libre";
+    QTest::newRow("the second of three") << 3 << 1 << "PAUL, Brelan : libre";
     QTest::newRow("the last of three, before the player") << 3 << 2 << "MOI, Brelan : libre";
 }
 
@@ -91,10 +90,10 @@ void TestSentences::aPlacementSaysItsBonusWhenItCameWithIt()
     const speech::Sentences say(t, none);
     QVERIFY(t.bonusCameWith(2, Category::Six));
     QCOMPARE(say.placement(2, Category::Six, t.bonusCameWith(2, Category::Six)),
-             QStringLiteral("AMI, Six : 30, total 116, bonus de 50 gagné"));
+             QStringLiteral("PAUL, Six : 30, total 116, bonus de 50 gagné"));
     t.take(2, Category::Brelan, 15);
     QVERIFY(!t.bonusCameWith(2, Category::Brelan));
-    QCOMPARE(say.placement(2, Category::Brelan, false), QStringLiteral("AMI, Brelan : 15, total 131"));
+    QCOMPARE(say.placement(2, Category::Brelan, false), QStringLiteral("PAUL, Brelan : 15, total 131"));
 }
 
 QTEST_GUILESS_MAIN(TestSentences)
