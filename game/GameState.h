@@ -40,28 +40,40 @@ struct DiceState
 struct PlayerState
 {
     int PlayerScore[15] = {};   // categories 1..14 in sheet order: the player's points placed other than 0
-    Seat Playing = kPlayerSeat; // whose turn it is; against a computer, always the player's when a hand is thrown
+    Seat Playing = kPlayerSeat; // the person whose turn it is, or was last: the sheet takes that seat's hand
+    Seat Turn = kPlayerSeat;    // the seat whose turn it is, a person's or a computer's
 
     int score(Category c) const { return PlayerScore[number(c)]; }
 
     friend bool operator==(const PlayerState &, const PlayerState &) = default;
 };
 
-struct CpuState
+// A computer seat's own: its drawn turns, its running sums, its turn in progress.
+struct ComputerState
 {
-    QStringList List;           // the computer's fourteen pre-drawn turns (hand, then layout)
-    int CpuTurn = 0;            // entry of List played next: 0..14
-    int CpuTurnsPlayed = 0;     // rounds closed this game, each by the last seat's turn; the game ends at 14
+    QStringList List;           // the original computer's fourteen pre-drawn turns (hand, then layout)
+    int CpuTurn = 0;            // entry of List played next: 0..14; the turns it has played
     int CpuDieArrived[6] = {};  // dice 1..5: 1 once landed in the computer's turn
     int CpuTotal = 0;           // grand total, bonus left out
     int CpuUpper = 0;           // face rows, bonus left out
-    Adversary Opponent = Adversary::Computer;   // who plays this game's CPU column, set as it starts
 
     // The expert's turn in progress: its throws, its dice as they lie, what it keeps.
     int CpuThrowNo = 0;         // throws made this turn: 0..3
     int CpuFace[6] = {};        // dice 1..5: the face shown
     int CpuSpot[6] = {};        // dice 1..5: the landing spot 1..29 it lies on
     bool CpuKept[6] = {};       // dice 1..5: kept for the next throw
+
+    friend bool operator==(const ComputerState &, const ComputerState &) = default;
+};
+
+// The computer's fields above are those of the computer seat CpuSeat: the one playing, or the last
+// to play. At a table of more than one computer, the others keep theirs aside between turns.
+struct CpuState : ComputerState
+{
+    int CpuTurnsPlayed = 0;     // rounds closed this game, each by the last seat's turn; the game ends at 14
+    Adversary Opponent = Adversary::Computer;   // who plays this game's CPU column, set as it starts
+    Seat CpuSeat = kSecondSeat;
+    ComputerState Waiting[kMaxSeats];   // by seat: every other computer's, between its turns
 
     // What the end of every game resets, whatever the player answers.
     void endGame();

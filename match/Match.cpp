@@ -22,6 +22,27 @@ namespace {
 // The journal's word for a seat: its column, from 1, the same in every language.
 QString seatToken(Seat seat) { return QString::number(seat + 1); }
 
+// A brain's word in the journal's line of a table's game: "game table person expert classic".
+constexpr std::array<std::pair<Brain, const char *>, 3> kBrainNames = {{
+    {Brain::Person, "person"}, {Brain::Classic, "classic"}, {Brain::Expert, "expert"},
+}};
+
+QString brainName(Brain brain)
+{
+    for (const auto &[b, name] : kBrainNames)
+        if (b == brain)
+            return QString::fromLatin1(name);
+    return {};
+}
+
+std::optional<Brain> brainNamed(const QString &word)
+{
+    for (const auto &[b, name] : kBrainNames)
+        if (word == QLatin1String(name))
+            return b;
+    return std::nullopt;
+}
+
 QString facesText(const std::array<int, 5> &faces)
 {
     QString text;
@@ -45,9 +66,24 @@ void Match::record(const QStringList &words)
 
 void Match::newGame(Adversary opponent)
 {
+    startGame(opponent, opponent::opponentFor(opponent).roster(), {QStringLiteral("game"), opponent::opponentFor(opponent).journalName()});
+}
+
+void Match::newTable(const game::Roster &table)
+{
+    QStringList words{QStringLiteral("game"), QStringLiteral("table")};
+    for (Seat seat = 0; seat < table.count(); ++seat)
+        words << brainName(table.brain(seat));
+    startGame(table.sharesTheKeys() ? Adversary::Friend : Adversary::Computer, table, words);
+}
+
+void Match::startGame(Adversary opponent, const game::Roster &table, const QStringList &gameLine)
+{
     m_state.Opponent = opponent;
-    m_roster = opponent::opponentFor(opponent).roster();
+    m_roster = table;
     m_state.newGame();
+    const Seat firstComputer = computerSeat();
+    m_state.CpuSeat = firstComputer >= 0 ? firstComputer : game::kSecondSeat;
     auto &t = static_cast<game::TableState &>(m_state);
     for (Seat seat = 0; seat < game::kMaxSeats; ++seat) {
         std::fill(std::begin(t.Taken[seat]), std::end(t.Taken[seat]), false);
@@ -59,11 +95,27 @@ void Match::newGame(Adversary opponent)
     m_beforePlace.reset();
     m_lastPlacement.reset();
     m_cpuSeeds.clear();
-    record({QStringLiteral("game"), this->opponent().journalName()});
+    record(gameLine);
     // The expert draws nothing ahead: it throws in its turn; a friend throws the player's dice.
-    if (m_roster.has(Brain::Classic))
-        drawHands();
+    // Each original computer draws its own fourteen, in the order they sit.
+    for (Seat seat = 0; seat < m_roster.count(); ++seat)
+        if (m_roster.brain(seat) == Brain::Classic) {
+            seatComputer(seat);
+            drawHands();
+        }
+    if (firstComputer >= 0)
+        seatComputer(firstComputer);
     emit sheetChanged();
+}
+
+void Match::seatComputer(Seat seat)
+{
+    game::CpuState &s = m_state;
+    if (s.CpuSeat == seat)
+        return;
+    s.Waiting[s.CpuSeat] = static_cast<const game::ComputerState &>(s);
+    static_cast<game::ComputerState &>(s) = std::exchange(s.Waiting[seat], {});
+    s.CpuSeat = seat;
 }
 
 void Match::drawHands()
@@ -311,8 +363,11 @@ bool Match::handOver()
     const Seat next = m_roster.next(m_state.Playing);
     if (next == game::kPlayerSeat)
         ++m_state.CpuTurnsPlayed;
-    m_state.Playing = next;
-    emit turnChanged(next);
+    m_state.Turn = next;
+    if (!m_roster.isComputer(next)) {
+        m_state.Playing = next;
+        emit turnChanged(next);
+    }
     if (m_state.CpuTurnsPlayed != opponent::kTurns)
         return false;
     emit gameEnded();
@@ -353,17 +408,23 @@ opponent::TakenCategories Match::takenByCpu() const
 {
     opponent::TakenCategories taken;
     for (Category category : game::kCategories)
-        taken.set(game::number(category), isTaken(computerSeat(), category));
+        taken.set(game::number(category), isTaken(m_state.CpuSeat, category));
     return taken;
 }
 
 bool Match::expertPlays() const
 {
-    return m_roster.brain(computerSeat()) == Brain::Expert;
+    return m_roster.brain(m_state.CpuSeat) == Brain::Expert;
 }
 
 void Match::startCpuTurn()
 {
+    // The computer whose turn it is, or the next one to play.
+    Seat seat = m_roster.isComputer(m_state.Turn) ? m_state.Turn : m_roster.next(m_state.Turn);
+    if (!m_roster.isComputer(seat))
+        seat = std::max(computerSeat(), Seat(game::kSecondSeat));
+    seatComputer(seat);
+    m_state.Turn = seat;
     game::CpuState &s = m_state;
     for (int i = 1; i <= 5; ++i) {
         s.CpuDieArrived[i] = 0;
@@ -420,7 +481,7 @@ void Match::cpuThrow()
             spotTaken[s.CpuSpot[i]] = 1;
     }
     // Its turn's throws are drawn once: played again after a take-back, they fall the same.
-    QList<quint32> &seeds = m_cpuSeeds[s.CpuTurn];
+    QList<quint32> &seeds = m_cpuSeeds[s.CpuSeat * (opponent::kTurns + 1) + s.CpuTurn];
     const int throwIndex = s.CpuThrowNo - 1;
     quint32 seed;
     if (throwIndex < seeds.size()) {
@@ -491,7 +552,7 @@ bool Match::cpuPlay()
 void Match::placeCpuMove(const std::optional<opponent::Move> &move)
 {
     game::CpuState &s = m_state;
-    const Seat seat = computerSeat();
+    const Seat seat = s.CpuSeat;
     if (move) {
         m_state.Taken[seat][game::number(move->category)] = true;
         m_state.Points[seat][game::number(move->category)] = move->value;
@@ -552,7 +613,16 @@ std::optional<Match::Placement> Match::lastPlacement() const
 
 bool Match::closeCpuTurn()
 {
-    if (++m_state.CpuTurnsPlayed != opponent::kTurns)
+    // The turn goes to the seat after the computer's; after the last seat a round is closed.
+    const Seat next = m_roster.next(m_state.CpuSeat);
+    if (next == game::kPlayerSeat)
+        ++m_state.CpuTurnsPlayed;
+    m_state.Turn = next;
+    if (!m_roster.isComputer(next) && next != m_state.Playing) {
+        m_state.Playing = next;
+        emit turnChanged(next);
+    }
+    if (m_state.CpuTurnsPlayed != opponent::kTurns)
         return false;
     emit gameEnded();
     return true;
@@ -566,8 +636,9 @@ bool Match::replay(const QStringList &journal, int *failedLine)
     // draw), or the line being played. The expert's turn played again after a take-back draws
     // nothing: it throws from the seeds it took the first time.
     quint32 lineSeed = 0;
+    QList<quint32> drawSeeds;   // the game's hands, one draw for each original computer
     const auto ownSeeds = m_hooks.SeedSource;
-    m_hooks.SeedSource = [&lineSeed] { return lineSeed; };
+    m_hooks.SeedSource = [&] { return drawSeeds.isEmpty() ? lineSeed : drawSeeds.takeFirst(); };
     const auto table = std::exchange(m_expertTable, nullptr);   // the moves are the journal's
     const auto restore = qScopeGuard([&] {
         m_hooks.SeedSource = ownSeeds;
@@ -579,6 +650,7 @@ bool Match::replay(const QStringList &journal, int *failedLine)
         return false;
     };
     bool cpuTurnOpen = false;
+    int drawLine = 0;
     for (int n = 0; n < journal.size(); ++n) {
         const QString &line = journal[n];
         const QStringList w = line.split(QLatin1Char(' '));
@@ -586,16 +658,36 @@ bool Match::replay(const QStringList &journal, int *failedLine)
         if (op == QLatin1String("throw") || op == QLatin1String("cpu-throw"))
             lineSeed = w.value(1).toUInt();
         if (n == 0 || op == QLatin1String("game")) {
-            const QStringList next = journal.value(n + 1).split(QLatin1Char(' '));
-            lineSeed = next.size() == 2 && next[0] == QLatin1String("draw") ? next[1].toUInt() : 0;
-            const opponent::OpponentInfo *rival = w.size() == 2 && op == QLatin1String("game") ? opponent::opponentNamed(w[1]) : nullptr;
-            if (!rival)
+            drawSeeds.clear();
+            for (int k = n + 1;; ++k) {
+                const QStringList next = journal.value(k).split(QLatin1Char(' '));
+                if (next.size() != 2 || next[0] != QLatin1String("draw"))
+                    break;
+                drawSeeds << next[1].toUInt();
+            }
+            if (op != QLatin1String("game") || w.size() < 2)
                 return fail(n);
-            newGame(rival->kind());
+            if (w[1] == QLatin1String("table")) {
+                QList<Brain> brains;
+                for (int k = 2; k < w.size(); ++k) {
+                    const std::optional<Brain> brain = brainNamed(w[k]);
+                    if (!brain || brains.size() == game::kMaxSeats)
+                        return fail(n);
+                    brains << *brain;
+                }
+                newTable(game::Roster(brains));
+            } else if (const opponent::OpponentInfo *rival = opponent::opponentNamed(w[1]); rival && w.size() == 2) {
+                newGame(rival->kind());
+            } else {
+                return fail(n);
+            }
+            if (m_journal.first() != line)
+                return fail(n);
             newTurn();
             cpuTurnOpen = false;
+            drawLine = 1;
         } else if (op == QLatin1String("draw")) {
-            if (m_journal.value(1) != line)
+            if (m_journal.value(drawLine++) != line)
                 return fail(n);
         } else if (op == QLatin1String("throw") && w.size() == 3) {
             if (!throwDice() || m_journal.last() != line)
@@ -624,7 +716,7 @@ bool Match::replay(const QStringList &journal, int *failedLine)
             if (!m_roster.holds(w[1].toInt() - 1) || !game::isValidCategory(c) || !place(game::categoryNumbered(c))
                 || m_journal.last() != line)
                 return fail(n);
-            if (computerSeat() < 0)
+            if (!m_roster.isComputer(m_roster.next(m_state.Playing)))
                 handOver();
             newTurn();
         } else if (op == QLatin1String("cpu-throw") && w.size() == 3) {
@@ -640,11 +732,12 @@ bool Match::replay(const QStringList &journal, int *failedLine)
             for (int i = 1; i <= 5; ++i)
                 m_state.CpuKept[i] = w[1][i - 1] == QLatin1Char('1');
             m_journal << line;
-        } else if (op == QLatin1String("place") && w.size() == 4 && w[1].toInt() - 1 == computerSeat()) {
+        } else if (op == QLatin1String("place") && w.size() == 4 && m_roster.isComputer(w[1].toInt() - 1)) {
             if (!std::exchange(cpuTurnOpen, true))
                 startCpuTurn();
             const int c = w[2].toInt();
-            if (!game::isValidCategory(c) || isTaken(computerSeat(), game::categoryNumbered(c)))
+            if (w[1].toInt() - 1 != m_state.CpuSeat || !game::isValidCategory(c)
+                || isTaken(m_state.CpuSeat, game::categoryNumbered(c)))
                 return fail(n);
             if (expertPlays()) {
                 placeCpuMove(opponent::movePlayed(game::categoryNumbered(c), w[3].toInt()));

@@ -46,6 +46,9 @@ public:
     // A fresh sheet against that opponent, at its table of two; the original computer draws its
     // fourteen turns now.
     void newGame(game::Adversary opponent);
+    // A fresh sheet at that table of seats, played on the model alone (no window seats more than
+    // two yet); each original computer draws its fourteen turns now.
+    void newTable(const game::Roster &table);
     // The seats of this game, in playing order.
     const game::Roster &roster() const override { return m_roster; }
     // Appends the original computer's fourteen turns, each a hand and a landing layout, to List.
@@ -105,7 +108,8 @@ public:
     // The hand placed in that category of the playing seat's column. False when the sheet does
     // not take it now.
     bool place(game::Category category) override;
-    // A table of people: the turn goes to the next seat; true when that ended the game.
+    // After a person's placement, the next seat is a person's: the turn is theirs; true when that
+    // ended the game.
     bool handOver() override;
 
     // ---- The sheet
@@ -196,6 +200,9 @@ signals:
 
 private:
     void record(const QStringList &words);
+    void startGame(game::Adversary opponent, const game::Roster &table, const QStringList &gameLine);
+    // The computer seat whose fields the state holds from now on; the last one's are kept aside.
+    void seatComputer(game::Seat seat);
     void setTotals(game::Seat seat);
     void clearDice();
     void placeCpuMove(const std::optional<opponent::Move> &move);

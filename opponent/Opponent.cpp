@@ -39,7 +39,7 @@ void Opponent::startTurn()
         return;
     }
     m_match.startCpuTurn();
-    m_pauseTicks = m_match.roster().brain(m_match.roster().next(game::kPlayerSeat)) == game::Brain::Expert ? 1 : 0;   // the first throw goes on the first tick
+    m_pauseTicks = m_match.roster().brain(m_match.state().CpuSeat) == game::Brain::Expert ? 1 : 0;   // the first throw goes on the first tick
     m_timer->start();
 }
 
@@ -68,7 +68,7 @@ bool Opponent::slideDice()
 
 void Opponent::tick()
 {
-    if (m_match.roster().brain(m_match.roster().next(game::kPlayerSeat)) == game::Brain::Expert) {
+    if (m_match.roster().brain(m_match.state().CpuSeat) == game::Brain::Expert) {
         expertTick();
         return;
     }

@@ -5,6 +5,8 @@
 #include "match/Match.h"
 #include "wholegame.h"
 
+Q_DECLARE_METATYPE(game::Brain)
+
 using game::Adversary;
 using game::Category;
 using game::Seat;
@@ -93,6 +95,8 @@ class TestMatch : public QObject
 private slots:
     void aWholeGameOfEachOpponentReplaysToTheSameState_data();
     void aWholeGameOfEachOpponentReplaysToTheSameState();
+    void aTableOfThreeToSixPlaysWholeAndReplaysToTheSameState_data();
+    void aTableOfThreeToSixPlaysWholeAndReplaysToTheSameState();
     void aJournalThatPartsWithTheGameIsRefusedAtItsLine_data();
     void aJournalThatPartsWithTheGameIsRefusedAtItsLine();
     void keepsAndThrowsFollowTheTurn();
@@ -137,6 +141,61 @@ void TestMatch::aWholeGameOfEachOpponentReplaysToTheSameState()
     QCOMPARE(replayed.journal(), journal);
     QCOMPARE(replayed.grandTotal(game::kPlayerSeat), played.grandTotal(game::kPlayerSeat));
     QCOMPARE(replayed.grandTotal(game::kSecondSeat), played.grandTotal(game::kSecondSeat));
+}
+
+void TestMatch::aTableOfThreeToSixPlaysWholeAndReplaysToTheSameState_data()
+{
+    using game::Brain;
+    QTest::addColumn<QList<Brain>>("seats");
+    QTest::addColumn<quint32>("seed");
+    const Brain P = Brain::Person, C = Brain::Classic, E = Brain::Expert;
+    QTest::newRow("three: the player, the expert, a friend") << QList<Brain>{P, E, P} << 11u;
+    // Two computers one after the other, and the round closed by a computer.
+    QTest::newRow("four: the player, a friend, both computers") << QList<Brain>{P, P, C, E} << 2027u;
+    QTest::newRow("six: people and both computers, twice each") << QList<Brain>{P, E, C, P, C, E} << 604u;
+    QTest::newRow("six: the player and five friends") << QList<Brain>(6, P) << 9u;
+}
+
+void TestMatch::aTableOfThreeToSixPlaysWholeAndReplaysToTheSameState()
+{
+    QFETCH(QList<game::Brain>, seats);
+    QFETCH(quint32, seed);
+    const game::Roster table(seats);
+    Match played;
+    QSignalSpy ended(&played, &Match::gameEnded);
+    wholegame::playWholeTable(played, table, seed);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(played.finished());
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(played.roster(), table);
+    const QStringList &journal = played.journal();
+    for (Seat seat = 0; seat < table.count(); ++seat) {
+        // Fourteen cells each, added up by the seat's own rules: a computer's bonus at 62.
+        for (Category c : game::kCategories)
+            QVERIFY2(played.isTaken(seat, c), qPrintable(QStringLiteral("seat %1").arg(seat)));
+        int upper = 0;
+        for (int f = 1; f <= 6; ++f)
+            upper += played.points(seat, game::faceCategory(f));
+        const int bonus = upper >= table.rules(seat).bonusFrom ? 50 : 0;
+        QCOMPARE(played.bonus(seat), bonus);
+        QCOMPARE(played.grandTotal(seat), sumOfColumn(played, seat) + bonus);
+        QCOMPARE(journal.filter(QRegularExpression(QStringLiteral("^place %1 ").arg(seat + 1))).size(), 14);
+    }
+    // Each original computer drew its own hands; the expert threw its own dice.
+    QCOMPARE(journal.filter(QRegularExpression(QStringLiteral("^draw "))).size(), int(seats.count(game::Brain::Classic)));
+    QCOMPARE(journal.filter(QRegularExpression(QStringLiteral("^cpu-throw "))).isEmpty(), !table.has(game::Brain::Expert));
+    // Nobody's cells are anyone else's: at a table of people, the seats' columns differ.
+    QVERIFY(!std::equal(std::begin(played.state().Points[0]), std::end(played.state().Points[0]),
+                        std::begin(played.state().Points[table.count() - 1])));
+
+    Match replayed;
+    replayed.hooks().SeedSource = [] { return 7u; };   // a replay draws only the journal's seeds
+    int failedLine = 0;
+    QVERIFY2(replayed.replay(journal, &failedLine), qPrintable(journal.value(failedLine - 1)));
+    QVERIFY(replayed.state() == played.state());
+    QCOMPARE(replayed.journal(), journal);
+    QCOMPARE(replayed.roster(), table);
 }
 
 void TestMatch::aJournalThatPartsWithTheGameIsRefusedAtItsLine_data()

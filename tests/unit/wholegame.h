@@ -73,7 +73,7 @@ inline void playTableTurn(match::Match &m, QRandomGenerator &choices, game::Game
 inline void playComputerTurn(match::Match &m)
 {
     m.startCpuTurn();
-    if (m.state().Opponent == game::Adversary::Computer) {
+    if (m.roster().brain(m.state().CpuSeat) == game::Brain::Classic) {
         for (int i = 1; i <= 5; ++i)
             QCOMPARE(m.cpuLand(i), i == 5);
     } else {
@@ -119,6 +119,34 @@ inline void playWholeGame(match::Match &m, game::Adversary opponent, quint32 see
             m.closeCpuTurn();
         }
         m.newTurn();
+    }
+}
+
+// Plays a whole game at a table of seats, each in its turn: a person as playTableTurn plays, each
+// computer through its own steps. A failed check ends it early.
+inline void playWholeTable(match::Match &m, const game::Roster &table, quint32 seed)
+{
+    QRandomGenerator choices(seed);
+    m.hooks().SeedSource = [seed = seed * 7919u]() mutable { return seed++; };
+    m.setExpertTable(expertTable());
+    m.newTable(table);
+    m.newTurn();
+    for (int turn = 0; turn < table.count() * opponent::kTurns && !m.finished(); ++turn) {
+        QVERIFY(!m.roster().isComputer(m.playing()));
+        playTableTurn(m, choices);
+        if (QTest::currentTestFailed())
+            return;
+        m.newTurn();
+        if (!m.roster().isComputer(m.roster().next(m.playing()))) {
+            m.handOver();
+            continue;
+        }
+        // The computers after that person play one after the other, up to the next person.
+        bool ended = false;
+        do {
+            playComputerTurn(m);
+            ended = m.closeCpuTurn();
+        } while (!ended && m.roster().isComputer(m.state().Turn) && !QTest::currentTestFailed());
     }
 }
 
