@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "advisor/Advisor.h"
+#include "match/Brains.h"
 #include "dice/Throw.h"
 #include "game/Sheet.h"
 #include "opponent/Expert.h"
@@ -81,6 +82,8 @@ void Match::startGame(Adversary opponent, const game::Roster &table, const QStri
 {
     m_state.Opponent = opponent;
     m_roster = table;
+    for (Seat seat = 0; seat < game::kMaxSeats; ++seat)
+        m_brains[size_t(seat)] = makeBrain(m_roster.brain(seat), [this] { return m_expertTable.get(); });
     m_state.newGame();
     const Seat firstComputer = computerSeat();
     m_state.CpuSeat = firstComputer >= 0 ? firstComputer : game::kSecondSeat;
@@ -412,9 +415,12 @@ opponent::TakenCategories Match::takenByCpu() const
     return taken;
 }
 
-bool Match::expertPlays() const
+const ComputerBrain &Match::computerBrain() const
 {
-    return m_roster.brain(m_state.CpuSeat) == Brain::Expert;
+    // A seat with no brain of its own (a friend's, between games) plays by the original's rules.
+    static const std::unique_ptr<ComputerBrain> classic = makeBrain(Brain::Classic, {});
+    const std::unique_ptr<ComputerBrain> &brain = m_brains[size_t(m_state.CpuSeat)];
+    return brain ? *brain : *classic;
 }
 
 void Match::startCpuTurn()
@@ -426,11 +432,12 @@ void Match::startCpuTurn()
     seatComputer(seat);
     m_state.Turn = seat;
     game::CpuState &s = m_state;
+    const bool throws = computerBrain().throwsItsDice();
     for (int i = 1; i <= 5; ++i) {
         s.CpuDieArrived[i] = 0;
-        m_state.Rolling[i] = !expertPlays();   // the expert throws after a pause
+        m_state.Rolling[i] = !throws;   // the expert throws after a pause
     }
-    if (expertPlays()) {
+    if (throws) {
         s.CpuThrowNo = 0;
         std::fill(std::begin(s.CpuKept), std::end(s.CpuKept), false);
     }
@@ -438,18 +445,12 @@ void Match::startCpuTurn()
 
 game::Spot Match::cpuLanding(int die) const
 {
-    if (expertPlays())
-        return game::kSpots[size_t(m_state.CpuSpot[die])];
-    const std::string entry = m_state.List.value(m_state.CpuTurn).toStdString();
-    return {opponent::landingLeft(entry, die), opponent::landingTop(entry, die)};
+    return computerBrain().landing(m_state, die);
 }
 
 int Match::cpuFace(int die) const
 {
-    if (expertPlays())
-        return m_state.CpuFace[die];
-    const std::string entry = m_state.List.value(m_state.CpuTurn).toStdString();
-    return opponent::faceOf(entry, die) - '0';
+    return computerBrain().face(m_state, die);
 }
 
 bool Match::cpuLand(int die)
@@ -510,18 +511,14 @@ bool Match::cpuKeep()
 {
     game::CpuState &s = m_state;
     // CpuTurn is 14 while the end-of-game boxes are open: nothing is decided then.
-    if (!m_expertTable || s.CpuThrowNo >= opponent::kExpertThrows || s.CpuTurn >= opponent::kTurns)
+    if (s.CpuTurn >= opponent::kTurns)
         return false;
-    scoring::Hand hand{};
-    for (int i = 1; i <= 5; ++i)
-        hand[size_t(i - 1)] = s.CpuFace[i];
-    const std::array<bool, 5> keep = opponent::expertKeep(
-        *m_expertTable, opponent::expertPosition(takenByCpu(), s.CpuUpper, s.CpuTotal), hand, s.CpuThrowNo);
-    if (std::all_of(keep.begin(), keep.end(), [](bool k) { return k; }))
+    const std::optional<std::array<bool, 5>> keep = computerBrain().keep(s, takenByCpu());
+    if (!keep)
         return false;
     QString mask;
     for (int i = 1; i <= 5; ++i) {
-        s.CpuKept[i] = keep[size_t(i - 1)];
+        s.CpuKept[i] = (*keep)[size_t(i - 1)];
         mask += s.CpuKept[i] ? QLatin1Char('1') : QLatin1Char('0');
     }
     record({QStringLiteral("cpu-keep"), mask});
@@ -533,18 +530,7 @@ bool Match::cpuPlay()
     game::CpuState &s = m_state;
     if (s.CpuTurn == opponent::kTurns)
         return false;
-    const opponent::TakenCategories taken = takenByCpu();
-    std::optional<opponent::Move> move;
-    if (expertPlays()) {
-        if (m_expertTable) {
-            scoring::Hand hand{};
-            for (int i = 1; i <= 5; ++i)
-                hand[size_t(i - 1)] = s.CpuFace[i];
-            move = opponent::expertMove(*m_expertTable, opponent::expertPosition(taken, s.CpuUpper, s.CpuTotal), hand);
-        }
-    } else if (const QString hand = s.List.value(s.CpuTurn).left(5); hand.size() == 5) {
-        move = opponent::chooseMove(hand.toStdString(), taken);
-    }
+    const std::optional<opponent::Move> move = computerBrain().move(s, takenByCpu());
     placeCpuMove(move);
     return move.has_value();
 }
@@ -739,7 +725,8 @@ bool Match::replay(const QStringList &journal, int *failedLine)
             if (w[1].toInt() - 1 != m_state.CpuSeat || !game::isValidCategory(c)
                 || isTaken(m_state.CpuSeat, game::categoryNumbered(c)))
                 return fail(n);
-            if (expertPlays()) {
+            if (computerBrain().throwsItsDice()) {
+                // Its moves are the journal's: its table may not be there.
                 placeCpuMove(opponent::movePlayed(game::categoryNumbered(c), w[3].toInt()));
             } else {
                 for (int i = 1; i <= 5; ++i)

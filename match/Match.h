@@ -25,6 +25,7 @@ class Strategy;
 
 namespace match {
 
+class ComputerBrain;
 using game::Validation;
 
 class Match : public QObject, public game::Table
@@ -207,11 +208,12 @@ private:
     void clearDice();
     void placeCpuMove(const std::optional<opponent::Move> &move);
     opponent::TakenCategories takenByCpu() const;
-    // The computer's seat is the expert's: its turns throw up to three times.
-    bool expertPlays() const;
+    // The brain of the computer seat whose fields the state holds.
+    const ComputerBrain &computerBrain() const;
 
     game::GameState m_state;
     game::Roster m_roster;
+    std::array<std::unique_ptr<ComputerBrain>, game::kMaxSeats> m_brains;
     game::Hooks m_hooks;
     game::Rng m_rng{m_hooks};
     std::shared_ptr<const advisor::Strategy> m_expertTable;

@@ -1,0 +1,91 @@
+// The computers' brains: the original computer's drawn hands and choice lists, and the expert's
+// solved table.
+#include "match/Brains.h"
+
+#include <algorithm>
+
+#include "opponent/Expert.h"
+
+namespace match {
+
+namespace {
+
+scoring::Hand handOf(const game::CpuState &s)
+{
+    scoring::Hand hand{};
+    for (int i = 1; i <= 5; ++i)
+        hand[size_t(i - 1)] = s.CpuFace[i];
+    return hand;
+}
+
+// Fourteen hands drawn as the game starts, each with its layout: one throw a turn, placed by the
+// choice lists.
+class ClassicBrain final : public ComputerBrain
+{
+public:
+    bool throwsItsDice() const override { return false; }
+    game::Spot landing(const game::CpuState &s, int die) const override
+    {
+        const std::string entry = s.List.value(s.CpuTurn).toStdString();
+        return {opponent::landingLeft(entry, die), opponent::landingTop(entry, die)};
+    }
+    int face(const game::CpuState &s, int die) const override
+    {
+        return opponent::faceOf(s.List.value(s.CpuTurn).toStdString(), die) - '0';
+    }
+    std::optional<std::array<bool, 5>> keep(const game::CpuState &, const opponent::TakenCategories &) const override
+    {
+        return std::nullopt;
+    }
+    std::optional<opponent::Move> move(const game::CpuState &s, const opponent::TakenCategories &taken) const override
+    {
+        const QString hand = s.List.value(s.CpuTurn).left(5);
+        return hand.size() == 5 ? opponent::chooseMove(hand.toStdString(), taken) : std::nullopt;
+    }
+};
+
+// Up to three throws of its own dice onto free spots, keeping and placing by its solved table.
+class ExpertBrain final : public ComputerBrain
+{
+public:
+    explicit ExpertBrain(std::function<const advisor::Strategy *()> table) : m_table(std::move(table)) {}
+
+    bool throwsItsDice() const override { return true; }
+    game::Spot landing(const game::CpuState &s, int die) const override { return game::kSpots[size_t(s.CpuSpot[die])]; }
+    int face(const game::CpuState &s, int die) const override { return s.CpuFace[die]; }
+    std::optional<std::array<bool, 5>> keep(const game::CpuState &s, const opponent::TakenCategories &taken) const override
+    {
+        const advisor::Strategy *table = m_table();
+        if (!table || s.CpuThrowNo >= opponent::kExpertThrows)
+            return std::nullopt;
+        const std::array<bool, 5> keep =
+            opponent::expertKeep(*table, opponent::expertPosition(taken, s.CpuUpper, s.CpuTotal), handOf(s), s.CpuThrowNo);
+        if (std::all_of(keep.begin(), keep.end(), [](bool k) { return k; }))
+            return std::nullopt;
+        return keep;
+    }
+    std::optional<opponent::Move> move(const game::CpuState &s, const opponent::TakenCategories &taken) const override
+    {
+        const advisor::Strategy *table = m_table();
+        if (!table)
+            return std::nullopt;
+        return opponent::expertMove(*table, opponent::expertPosition(taken, s.CpuUpper, s.CpuTotal), handOf(s));
+    }
+
+private:
+    std::function<const advisor::Strategy *()> m_table;
+};
+
+} // namespace
+
+std::unique_ptr<ComputerBrain> makeBrain(game::Brain kind, std::function<const advisor::Strategy *()> table)
+{
+    switch (kind) {
+    case game::Brain::Classic: return std::make_unique<ClassicBrain>();
+    case game::Brain::Expert: return std::make_unique<ExpertBrain>(std::move(table));
+    case game::Brain::Person: break;
+    }
+    return nullptr;
+}
+
+} // namespace match
