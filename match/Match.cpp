@@ -6,6 +6,7 @@
 
 #include "advisor/Advisor.h"
 #include "match/Brains.h"
+#include "match/Record.h"
 #include "dice/Throw.h"
 #include "game/Sheet.h"
 #include "opponent/Expert.h"
@@ -639,31 +640,30 @@ bool Match::replay(const QStringList &journal, int *failedLine)
     int drawLine = 0;
     for (int n = 0; n < journal.size(); ++n) {
         const QString &line = journal[n];
-        const QStringList w = line.split(QLatin1Char(' '));
-        const QString &op = w[0];
-        if (op == QLatin1String("throw") || op == QLatin1String("cpu-throw"))
-            lineSeed = w.value(1).toUInt();
-        if (n == 0 || op == QLatin1String("game")) {
+        const std::optional<JournalLine> read = readJournalLine(line);
+        if (!read || (n == 0 && read->kind != JournalLine::Kind::Game))
+            return fail(n);
+        lineSeed = read->seed;
+        if (read->kind == JournalLine::Kind::Game) {
             drawSeeds.clear();
-            for (int k = n + 1;; ++k) {
-                const QStringList next = journal.value(k).split(QLatin1Char(' '));
-                if (next.size() != 2 || next[0] != QLatin1String("draw"))
+            for (int k = n + 1; k < journal.size(); ++k) {
+                const std::optional<JournalLine> draw = readJournalLine(journal[k]);
+                if (!draw || draw->kind != JournalLine::Kind::Draw)
                     break;
-                drawSeeds << next[1].toUInt();
+                drawSeeds << draw->seed;
             }
-            if (op != QLatin1String("game") || w.size() < 2)
-                return fail(n);
-            if (w[1] == QLatin1String("table")) {
+            const QStringList &w = read->game;
+            if (w[0] == QLatin1String("table")) {
                 QList<Brain> brains;
-                for (int k = 2; k < w.size(); ++k) {
+                for (int k = 1; k < w.size(); ++k) {
                     const std::optional<Brain> brain = brainNamed(w[k]);
                     if (!brain || brains.size() == game::kMaxSeats)
                         return fail(n);
                     brains << *brain;
                 }
                 newTable(game::Roster(brains));
-            } else if (const opponent::OpponentInfo *rival = opponent::opponentNamed(w[1]); rival && w.size() == 2) {
-                newGame(rival->kind());
+            } else if (const opponent::OpponentInfo *named = opponent::opponentNamed(w[0]); named && w.size() == 1) {
+                newGame(named->kind());
             } else {
                 return fail(n);
             }
@@ -672,40 +672,44 @@ bool Match::replay(const QStringList &journal, int *failedLine)
             newTurn();
             cpuTurnOpen = false;
             drawLine = 1;
-        } else if (op == QLatin1String("draw")) {
+            continue;
+        }
+        if (read->kind == JournalLine::Kind::Draw) {
             if (m_journal.value(drawLine++) != line)
                 return fail(n);
-        } else if (op == QLatin1String("throw") && w.size() == 3) {
+            continue;
+        }
+        const RecordedMove &m = read->move;
+        switch (m.kind) {
+        case RecordedMove::Kind::Throw:
             if (!throwDice() || m_journal.last() != line)
                 return fail(n);
             for (int i = 1; i <= 5; ++i)
                 if (m_state.Face[i] == 0 && hasEntry(i))
                     land(i);
-        } else if ((op == QLatin1String("keep") || op == QLatin1String("release")) && w.size() == 2) {
-            const int die = w[1].toInt();
-            if (die < 1 || die > 5 || m_state.Kept[die] != (op == QLatin1String("release")) || !toggleKeep(die))
+            break;
+        case RecordedMove::Kind::Keep:
+        case RecordedMove::Kind::Release:
+            if (m_state.Kept[m.die] != (m.kind == RecordedMove::Kind::Release) || !toggleKeep(m.die))
                 return fail(n);
-        } else if (op == QLatin1String("take-back") && w.size() == 1) {
+            break;
+        case RecordedMove::Kind::TakeBack:
             if (!takeBack())
                 return fail(n);
-        } else if (op == QLatin1String("validate")) {
+            break;
+        case RecordedMove::Kind::Validate:
             if (validate() != Validation::StoppedEarly)
                 return fail(n);
-        } else if (op == QLatin1String("hand")) {
+            break;
+        case RecordedMove::Kind::Hand: {
             // The hand is gathered a tick after the third throw, or after an early "Valider".
             // "Valider" pressed on an announced hand announces it again.
             const bool announced = m_state.Res.size() == 5 ? validate() == Validation::Announced : gather();
             if (!announced || m_journal.last() != line)
                 return fail(n);
-        } else if (op == QLatin1String("place") && w.size() == 4 && !m_roster.isComputer(w[1].toInt() - 1)) {
-            const int c = w[2].toInt();
-            if (!m_roster.holds(w[1].toInt() - 1) || !game::isValidCategory(c) || !place(game::categoryNumbered(c))
-                || m_journal.last() != line)
-                return fail(n);
-            if (!m_roster.isComputer(m_roster.next(m_state.Playing)))
-                handOver();
-            newTurn();
-        } else if (op == QLatin1String("cpu-throw") && w.size() == 3) {
+            break;
+        }
+        case RecordedMove::Kind::CpuThrow:
             if (!std::exchange(cpuTurnOpen, true))
                 startCpuTurn();
             cpuThrow();
@@ -714,20 +718,30 @@ bool Match::replay(const QStringList &journal, int *failedLine)
             for (int i = 1; i <= 5; ++i)
                 if (!m_state.CpuDieArrived[i])
                     cpuLand(i);
-        } else if (op == QLatin1String("cpu-keep") && w.size() == 2 && w[1].size() == 5) {
+            break;
+        case RecordedMove::Kind::CpuKeep:
             for (int i = 1; i <= 5; ++i)
-                m_state.CpuKept[i] = w[1][i - 1] == QLatin1Char('1');
+                m_state.CpuKept[i] = m.keep[size_t(i - 1)];
             m_journal << line;
-        } else if (op == QLatin1String("place") && w.size() == 4 && m_roster.isComputer(w[1].toInt() - 1)) {
+            break;
+        case RecordedMove::Kind::Place:
+            if (!m_roster.holds(m.seat))
+                return fail(n);
+            if (!m_roster.isComputer(m.seat)) {
+                if (!place(game::categoryNumbered(m.category)) || m_journal.last() != line)
+                    return fail(n);
+                if (!m_roster.isComputer(m_roster.next(m_state.Playing)))
+                    handOver();
+                newTurn();
+                break;
+            }
             if (!std::exchange(cpuTurnOpen, true))
                 startCpuTurn();
-            const int c = w[2].toInt();
-            if (w[1].toInt() - 1 != m_state.CpuSeat || !game::isValidCategory(c)
-                || isTaken(m_state.CpuSeat, game::categoryNumbered(c)))
+            if (m.seat != m_state.CpuSeat || isTaken(m.seat, game::categoryNumbered(m.category)))
                 return fail(n);
             if (computerBrain().throwsItsDice()) {
                 // Its moves are the journal's: its table may not be there.
-                placeCpuMove(opponent::movePlayed(game::categoryNumbered(c), w[3].toInt()));
+                placeCpuMove(opponent::movePlayed(game::categoryNumbered(m.category), m.points));
             } else {
                 for (int i = 1; i <= 5; ++i)
                     cpuLand(i);
@@ -737,8 +751,7 @@ bool Match::replay(const QStringList &journal, int *failedLine)
                 return fail(n);
             closeCpuTurn();
             cpuTurnOpen = false;
-        } else {
-            return fail(n);
+            break;
         }
     }
     return true;

@@ -373,45 +373,74 @@ GameRecord recordOf(const Match &match, const QDateTime &end)
     return recordOf(match.journal(), {match.grandTotal(game::kPlayerSeat), match.grandTotal(game::kPlayerSeat + 1)}, end);
 }
 
+std::optional<JournalLine> readJournalLine(const QString &line)
+{
+    const QStringList w = line.split(QLatin1Char(' '));
+    const QString &op = w[0];
+    const QByteArray last = w.constLast().toLatin1();
+    JournalLine read;
+    auto move = [&](std::optional<RecordedMove> m) -> std::optional<JournalLine> {
+        if (!m)
+            return std::nullopt;
+        read.move = *m;
+        return read;
+    };
+    auto seed = [&](const QString &word) {
+        bool ok = false;
+        read.seed = word.toUInt(&ok);
+        return ok;
+    };
+    if (op == QLatin1String("game") && w.size() >= 2) {
+        read.kind = JournalLine::Kind::Game;
+        read.game = w.mid(1);
+        return read;
+    }
+    if (op == QLatin1String("draw") && w.size() == 2 && seed(w[1])) {
+        read.kind = JournalLine::Kind::Draw;
+        return read;
+    }
+    if ((op == QLatin1String("throw") || op == QLatin1String("cpu-throw")) && w.size() == 3 && seed(w[1]))
+        if (const auto faces = facesOf(last))
+            return move(diceMove(op == QLatin1String("throw") ? Kind::Throw : Kind::CpuThrow, *faces));
+    if (op == QLatin1String("hand") && w.size() == 2)
+        if (const auto faces = facesOf(last))
+            return move(diceMove(Kind::Hand, *faces));
+    if ((op == QLatin1String("keep") || op == QLatin1String("release")) && w.size() == 2)
+        if (const auto die = dieOf(last))
+            return move(dieMove(op == QLatin1String("keep") ? Kind::Keep : Kind::Release, *die));
+    if (op == QLatin1String("cpu-keep") && w.size() == 2)
+        if (const auto mask = maskOf(last))
+            return move(keepMove(*mask));
+    if (op == QLatin1String("validate") && w.size() == 1)
+        return move(plainMove(Kind::Validate));
+    if (op == QLatin1String("take-back") && w.size() == 1)
+        return move(plainMove(Kind::TakeBack));
+    if (op == QLatin1String("place") && w.size() == 4) {
+        bool seatOk = false, categoryOk = false, pointsOk = false;
+        const int seat = w[1].toInt(&seatOk), category = w[2].toInt(&categoryOk), points = w[3].toInt(&pointsOk);
+        if (seatOk && categoryOk && pointsOk && seat >= 1 && seat <= game::kMaxSeats && game::isValidCategory(category))
+            return move(placeMove(seat - 1, category, points));
+    }
+    return std::nullopt;
+}
+
 GameRecord recordOf(const QStringList &journal, const std::array<int, 2> &totals, const QDateTime &end)
 {
     GameRecord record;
     const QDateTime local = end.toLocalTime();
     record.date = clockReading(local.date(), local.time());
     record.totals = totals;
-    auto faces = [](const QString &text) {
-        std::array<int, 5> f{};
-        for (int i = 0; i < 5 && i < text.size(); ++i)
-            f[size_t(i)] = text[i].digitValue();
-        return f;
-    };
     for (const QString &line : journal) {
-        const QStringList w = line.split(QLatin1Char(' '));
-        const QString &op = w[0];
-        if (op == QLatin1String("game") && w.size() == 2) {
-            record.opponent = w[1];
+        const std::optional<JournalLine> read = readJournalLine(line);
+        if (!read)
+            continue;
+        if (read->kind == JournalLine::Kind::Game) {
+            record.opponent = read->game.constFirst();
             record.moves.clear();   // a journal holds one game, from its "game" line
-        } else if (op == QLatin1String("throw") && w.size() == 3) {
-            record.moves << diceMove(Kind::Throw, faces(w[2]));
-        } else if (op == QLatin1String("cpu-throw") && w.size() == 3) {
-            record.moves << diceMove(Kind::CpuThrow, faces(w[2]));
-        } else if (op == QLatin1String("hand") && w.size() == 2) {
-            record.moves << diceMove(Kind::Hand, faces(w[1]));
-        } else if ((op == QLatin1String("keep") || op == QLatin1String("release")) && w.size() == 2) {
-            record.moves << dieMove(op == QLatin1String("keep") ? Kind::Keep : Kind::Release, w[1].toInt());
-        } else if (op == QLatin1String("validate")) {
-            record.moves << plainMove(Kind::Validate);
-        } else if (op == QLatin1String("take-back")) {
-            record.moves << plainMove(Kind::TakeBack);
-        } else if (op == QLatin1String("cpu-keep") && w.size() == 2) {
-            std::array<bool, 5> keep{};
-            for (int i = 0; i < 5 && i < w[1].size(); ++i)
-                keep[size_t(i)] = w[1][i] == QLatin1Char('1');
-            record.moves << keepMove(keep);
-        } else if (op == QLatin1String("place") && w.size() == 4) {
-            record.moves << placeMove(w[1].toInt() - 1, w[2].toInt(), w[3].toInt());
+        } else if (read->kind == JournalLine::Kind::Move) {
+            record.moves << read->move;
         }
-        // "draw" and the seeds stay out: the dice as they lay are all a review needs.
+        // The draws and the seeds stay out: the dice as they lay are all a review needs.
     }
     return record;
 }

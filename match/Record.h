@@ -54,6 +54,22 @@ struct GameRecord
     friend bool operator==(const GameRecord &, const GameRecord &) = default;
 };
 
+// A line of the match's journal, read by the one reader that the replay and the file of games share.
+struct JournalLine
+{
+    enum class Kind {
+        Game,   // a game begins: `game` holds its words, an opponent's name or "table" and its brains
+        Draw,   // an original computer draws its fourteen hands with `seed`
+        Move,   // `move`; a throw's `seed` beside it
+    };
+    Kind kind = Kind::Move;
+    QStringList game;
+    quint32 seed = 0;
+    RecordedMove move;
+};
+// None for a line that is no journal's.
+std::optional<JournalLine> readJournalLine(const QString &line);
+
 // The match's game as its journal holds it, with its grand totals, dated `end`.
 GameRecord recordOf(const Match &match, const QDateTime &end);
 // The same from a journal's lines and the two grand totals (the player's column, then the second).

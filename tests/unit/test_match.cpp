@@ -209,6 +209,7 @@ void TestMatch::aJournalThatPartsWithTheGameIsRefusedAtItsLine_data()
     QTest::newRow("the computer's move") << "^place 2 (\\d+) (\\d+)$" << "place 2 \\1 \\2 extra" << int(Adversary::Computer);
     QTest::newRow("an unknown move") << "^validate$" << "valider" << int(Adversary::Friend);
     QTest::newRow("a die that was never kept") << "^keep (\\d)$" << "release \\1" << int(Adversary::Friend);
+    QTest::newRow("a seat the table does not have") << "^place 2 (\\d+) (\\d+)$" << "place 3 \\1 \\2" << int(Adversary::Expert);
 }
 
 void TestMatch::aJournalThatPartsWithTheGameIsRefusedAtItsLine()
