@@ -549,9 +549,8 @@ void Match::placeCpuMove(const std::optional<opponent::Move> &move)
         record({QStringLiteral("place"), seatToken(seat), QString::number(game::number(move->category)), QString::number(move->value)});
     }
     setTotals(seat);
-    emit sheetChanged();
     if (move)
-        emit cpuMoved(*move);
+        emit cpuMoved(*move, seat);
     for (int i = 1; i <= 5; ++i) {
         m_state.Face[i] = 0;   // its dice leave the tray
         m_state.Rolling[i] = false;

@@ -191,7 +191,8 @@ signals:
     void turnChanged(game::Seat seat);
     // The hand of the turn is off the table: what it would have scored leaves that seat's column.
     void handCleared(game::Seat seat);
-    void cpuMoved(const opponent::Move &move);
+    // A computer seat placed its move: its column changed.
+    void cpuMoved(const opponent::Move &move, game::Seat seat);
     // The last placement is made: every column is full.
     void gameEnded();
     // Any cell of the sheet may have changed: a new game, a take-back, the computer's move.

@@ -20,6 +20,7 @@ SheetModel::SheetModel(const Match &match, QObject *parent) : QAbstractTableMode
         emit dataChanged(index(1, col), index(sheet::kRowCount - 1, col));
     };
     connect(&match, &Match::placed, this, column);
+    connect(&match, &Match::cpuMoved, this, [column](const opponent::Move &, game::Seat seat) { column(seat); });
     // What a hand would score follows the hand, in the column of whoever plays.
     connect(&match, &Match::handAnnounced, this, [this, column] { column(m_match.playing()); });
     connect(&match, &Match::handCleared, this, column);
