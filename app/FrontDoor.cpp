@@ -34,7 +34,8 @@ constexpr int kTries = 10;
 constexpr int kRetryMs = 100;
 // A caller says its one short line at once: one that says nothing within a second, or more than
 // the line, is let go, and only a few are heard at a time. Idle callers can then neither use up
-// the game's files (the door would close for good) nor fill its memory.
+// the game's files (the door would close for good) nor fill its memory; a new caller lets go of
+// the oldest rather than being refused, so that idle ones renewed cannot keep a knock out.
 constexpr int kMaxCallers = 8;
 constexpr int kCallerMs = 1000;
 constexpr qint64 kLineMax = 64;
@@ -140,7 +141,7 @@ class FrontDoor::Caller : public QObject
 public:
     Caller(int fd, FrontDoor *door) : QObject(door), m_fd(fd), m_door(door), m_notifier(fd, QSocketNotifier::Read, this)
     {
-        ++m_door->m_callers;
+        m_door->m_callers.append(this);
         connect(&m_notifier, &QSocketNotifier::activated, this, &Caller::read);
         QTimer::singleShot(kCallerMs, this, &Caller::leave);
     }
@@ -148,7 +149,7 @@ public:
     {
         m_notifier.setEnabled(false);   // no longer watched once closed
         ::close(m_fd);
-        --m_door->m_callers;
+        m_door->m_callers.removeOne(this);
     }
 
 private:
@@ -253,12 +254,11 @@ void FrontDoor::acceptCallers()
             }
             return;
         }
-        if (m_callers >= kMaxCallers) {
-            ::close(fd);
-            continue;
-        }
         if (prepared(fd) < 0)
             continue;
+        // A caller still there has said nothing yet (one that knocked was let go at once).
+        while (m_callers.size() >= kMaxCallers)
+            delete m_callers.first();
         new Caller(fd, this);
     }
 #endif

@@ -6,6 +6,7 @@
 // alone keeps a second game off.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -52,7 +53,7 @@ private:
     QSocketNotifier *m_notifier = nullptr;
     QPointer<QWidget> m_window;
     int m_triesLeft = 0;
-    int m_callers = 0;      // connected, not let go yet
+    QList<Caller *> m_callers;      // connected, not let go yet, the oldest first
 };
 
 // Asks the game open on folder to come to the front, knocking again until it answers or waitMs

@@ -251,6 +251,35 @@ private slots:
         QTRY_COMPARE(knocked.count(), knocks + 1);
     }
 
+    // Idle callers, renewed as soon as they are let go, hold every place at the door: a knock
+    // still gets through, letting go of the oldest of them.
+    void idleCallersRenewedDoNotKeepAKnockOut()
+    {
+        QTemporaryDir tmp;
+        QWidget window;
+        window.show();
+        app::FrontDoor door(tmp.path(), &window);
+        QVERIFY(door.listening());
+        const QString name = app::frontDoorName(tmp.path());
+        std::vector<std::unique_ptr<QLocalSocket>> idle;
+        for (int k = 0; k < 8; ++k) {
+            auto caller = std::make_unique<QLocalSocket>();
+            QLocalSocket *socket = caller.get();
+            connect(socket, &QLocalSocket::disconnected, socket, [socket, name] { socket->connectToServer(name); },
+                    Qt::QueuedConnection);
+            socket->connectToServer(name);
+            QVERIFY(socket->waitForConnected(2000));
+            idle.push_back(std::move(caller));
+        }
+        std::atomic<int> answered{-1};
+        std::thread second([&] { answered = app::bringToFront(tmp.path()) ? 1 : 0; });
+        QTRY_VERIFY_WITH_TIMEOUT(answered != -1, 10000);
+        second.join();
+        QCOMPARE(answered.load(), 1);
+        for (auto &caller : idle)
+            caller->disconnect();   // no renewing while they are closed
+    }
+
     // When the open game cannot be reached, the second start says so in plain words and leaves.
     void aGameThatCannotComeToTheFrontIsSaidInPlainWords()
     {
