@@ -29,6 +29,8 @@ namespace app {
 namespace {
 const QByteArray kKnock = "yams:devant\n";
 const QByteArray kAnswer = "yams:ok\n";
+// The game is open but its window cannot be shown: the second start says so rather than nothing.
+const QByteArray kHidden = "yams:cache\n";
 // Asked for the front, the window tries for up to a second.
 constexpr int kTries = 10;
 constexpr int kRetryMs = 100;
@@ -170,9 +172,11 @@ private:
                 leave();   // no knock is this long
             return;
         }
-        const bool knock = m_line.left(end + 1) == kKnock;
-        if (knock)
-            ::send(m_fd, kAnswer.constData(), size_t(kAnswer.size()), kSendFlags);
+        const bool knock = m_line.left(end + 1) == kKnock && m_door->canComeToFront();
+        if (m_line.left(end + 1) == kKnock) {
+            const QByteArray &said = knock ? kAnswer : kHidden;
+            ::send(m_fd, said.constData(), size_t(said.size()), kSendFlags);
+        }
         leave();
         // Coming to the front runs the event loop (the window system's sync): so it comes once the
         // caller is answered and let go.
@@ -272,6 +276,12 @@ void FrontDoor::setWindow(QWidget *window)
 bool FrontDoor::listening() const
 {
     return m_socket >= 0;
+}
+
+bool FrontDoor::canComeToFront() const
+{
+    // Before its window is made, the game shows it (or a box) once there.
+    return QApplication::activeModalWidget() || !m_window || m_window->isVisible();
 }
 
 void FrontDoor::answer()

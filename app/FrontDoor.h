@@ -45,6 +45,7 @@ signals:
 private:
     class Caller;
     void acceptCallers();
+    bool canComeToFront() const;
     void answer();
     void comeToFront();
 
@@ -58,7 +59,7 @@ private:
 
 // Asks the game open on folder to come to the front, knocking again until it answers or waitMs
 // have gone by (a game just starting opens its door a moment after taking its lock). True once it
-// has said it did.
+// has said it did; false too when it said its window cannot be shown.
 bool bringToFront(const QString &folder, int waitMs = 3000);
 
 } // namespace app
