@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "game/Bitmap.h"
+#include "game/SafeFile.h"
 
 namespace game {
 
@@ -71,6 +72,10 @@ bool writeRecord(const QString &path, const Record &record, const QStringList &n
     for (const QString &name : names)
         if (record.contains(name))
             bytes += record.value(name) + "  " + name.toUtf8() + '\n';
+    if (!mayWriteThrough(path)) {
+        sayLinkRefused(path);
+        return false;
+    }
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() && file.flush()
         && file.commit())

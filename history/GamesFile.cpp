@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "game/HistoryLines.h"
+#include "game/SafeFile.h"
 #include "history/HistoryFile.h"
 
 namespace history {
@@ -89,6 +90,10 @@ bool appendGame(const QString &path, const match::GameRecord &game, QString *why
     }
     if (standsInTheWay(info)) {
         reason = notARegularFileReason();
+        return false;
+    }
+    if (!game::mayWriteThrough(path)) {
+        reason = game::linkRefusedReason();
         return false;
     }
     if (info.size() > kMaxGamesBytes) {
