@@ -1,5 +1,6 @@
 // Every finished game kept for its review: its moves added to the file of games "Parties.txt" in
-// the data folder when its last placement is made. A game left with N or by closing is not kept.
+// the data folder when its result is saved. A game left with N or by closing, or whose result the
+// player chose not to save, is not kept.
 // A failure is told once a run, after the end-of-game questions, in the player's words.
 #pragma once
 
