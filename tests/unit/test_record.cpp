@@ -262,6 +262,34 @@ void TestRecord::aLineIsReadOnlyWhenATableCouldHavePlayedIt_data()
         w[last] = wordOf(c);
         retotal(w);
     }, false);
+    // Its cells hold only what its rules can write there, the totals made to agree.
+    auto computerCell = [&](int category, int points) {
+        return [=](Words &w) {
+            for (qsizetype at = wordAt(w, "p2", 0), n = 0; at > 0; at = wordAt(w, "p2", int(++n)))
+                if (cellOf(w[at]).category == category) {
+                    w[at] = wordOf({2, category, points});
+                    retotal(w);
+                    return;
+                }
+            QFAIL("no cell of that category");
+        };
+    };
+    // Eight cells of 999: a total of four digits still, which the header takes.
+    row("the computer's cells of 999 points", computer, [](Words &w) {
+        for (qsizetype at = wordAt(w, "p2", 0), n = 0; at > 0 && n < 8; at = wordAt(w, "p2", int(++n)))
+            w[at] = wordOf({2, cellOf(w[at]).category, 999});
+        retotal(w);
+        QVERIFY(w[3].size() == 4);
+    }, false);
+    row("the computer's Un of 6", computer, computerCell(1, 6), false);
+    row("the computer's Six of 31", computer, computerCell(6, 31), false);
+    row("the computer's Trois of 7, no multiple", computer, computerCell(3, 7), false);
+    row("the computer's Brelan of 17", computer, computerCell(11, 17), false);
+    row("the computer's Yam of 49", computer, computerCell(14, 49), false);
+    row("the computer's Un of 5: five ones", computer, computerCell(1, 5), true);
+    row("the computer's Six crossed out", computer, computerCell(6, 0), true);
+    row("the computer's Brelan of 18", computer, computerCell(11, 18), true);
+    row("the computer's Yam of 50", computer, computerCell(14, 50), true);
     row("a column one short", computer, [](Words &w) {
         w.remove(wordAt(w, "p2", -1));
         retotal(w);
