@@ -35,6 +35,13 @@ bool standsInTheWay(const QFileInfo &info)
     return (info.exists() || info.isSymLink()) && !info.isFile();
 }
 
+QString unreviewableReason()
+{
+    //: Why a game's moves were not added to the file of games (Parties.txt), in a few words: the
+    //: game's line would be one the review cannot read back (too long, say).
+    return QCoreApplication::translate("Games", "partie que la revue ne pourrait pas relire");
+}
+
 } // namespace
 
 GamesRead readGames(const QString &path)
@@ -100,13 +107,19 @@ bool appendGame(const QString &path, const match::GameRecord &game, QString *why
         reason = tooLargeReason();
         return false;
     }
+    // Nothing is written that the reading would refuse: a game kept must be one that can be reviewed.
+    const QByteArray line = match::toLine(game);
+    if (!match::fromLine(line)) {
+        reason = unreviewableReason();
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         reason = writeFailureReason(false, false, file.error());
         return false;
     }
     const qint64 before = file.size();
-    QByteArray bytes = match::toLine(game) + "\r\n";
+    QByteArray bytes = line + "\r\n";
     if (before > 0) {
         // A last line left without its end (a cut write, an editor) would take the game onto it.
         // Unsure, a line end goes first anyway: an empty line is only skipped.

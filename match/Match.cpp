@@ -251,7 +251,9 @@ Validation Match::validate()
         return Validation::StoppedEarly;
     }
     scoring::takeOffers(s, scoring::evaluateHand(scoring::handFromList(s.Res)));
-    record({QStringLiteral("hand"), s.Res.join(QString())});
+    // The same hand announced again ("Valider" on it) is no move: the journal does not grow with it.
+    if (const QString line = QStringLiteral("hand ") + s.Res.join(QString()); m_journal.isEmpty() || m_journal.last() != line)
+        record({QStringLiteral("hand"), s.Res.join(QString())});
     emit handAnnounced();
     return Validation::Announced;
 }

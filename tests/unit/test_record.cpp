@@ -121,6 +121,7 @@ private slots:
     void aWholeGameIsWrittenAndReadBackAsPlayed();
     void aLineIsReadOnlyWhenATableCouldHavePlayedIt_data();
     void aLineIsReadOnlyWhenATableCouldHavePlayedIt();
+    void aGameTheReadingWouldRefuseIsNeverAdded();
     void aTakenBackPlacementFreesItsCell_data();
     void aTakenBackPlacementFreesItsCell();
     void theFileOnlyGrowsAndOnlyAsARegularFile_data();
@@ -429,6 +430,36 @@ QByteArray gameLine(quint32 seed)
 }
 
 } // namespace
+
+// The writer and the reader agree on every limit: a game kept is one the review can read back.
+// Otherwise nothing is added, and why says so (the player is told after the game's questions).
+void TestRecord::aGameTheReadingWouldRefuseIsNeverAdded()
+{
+    GameRecord record = played(Adversary::Friend, 7).record;
+    QVERIFY(!record.moves.isEmpty());
+    qsizetype firstThrow = 0;
+    while (record.moves[firstThrow].kind != Kind::Throw)
+        ++firstThrow;
+    // Die 1 kept and released twelve thousand times after the first throw: over the line's limit.
+    RecordedMove keep, release;
+    keep.kind = Kind::Keep;
+    release.kind = Kind::Release;
+    keep.die = release.die = 1;
+    for (int i = 0; i < 12000; ++i) {
+        record.moves.insert(firstThrow + 1, release);
+        record.moves.insert(firstThrow + 1, keep);
+    }
+    QVERIFY(!match::fromLine(match::toLine(record)));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(history::kGamesFile);
+    QString why;
+    QVERIFY(!history::appendGame(path, record, &why));
+    QVERIFY(!why.isEmpty());
+    QVERIFY(!QFileInfo::exists(path));
+    // A game it can read is added as before.
+    QVERIFY2(history::appendGame(path, played(Adversary::Friend, 7).record, &why), qPrintable(why));
+    QCOMPARE(history::readGames(path).games.size(), 1);
+}
 
 void TestRecord::theFileOnlyGrowsAndOnlyAsARegularFile_data()
 {
