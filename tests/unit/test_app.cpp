@@ -98,6 +98,8 @@ private slots:
     void aRelativeXdgFolderIsIgnored_data();
     void aRelativeXdgFolderIsIgnored();
     void aRecordOfCopiesThatIsNoFileIsNeverOpened();
+    void aFileTooBigForAFaceIsNeverRead_data();
+    void aFileTooBigForAFaceIsNeverRead();
     void noFileIsWrittenThroughALinkAnotherUserCouldHavePut_data();
     void noFileIsWrittenThroughALinkAnotherUserCouldHavePut();
     void cleanupTestCase();
@@ -875,6 +877,63 @@ void TestApp::theLanguageIsEnglishOnlyWhenAskedOrWantedFirst()
     QFETCH(QString, spoken);
     const QVariant kept = remembered.isEmpty() ? QVariant() : QVariant(remembered);
     QCOMPARE(languageCode(chooseLanguage(languageNamed(asked), kept, desktop)), spoken);
+}
+
+// A face is a small picture. Bigger files in the folder are not read to tell whether they are
+// the game's copies (the copy runs on the window's thread): a face that big is no face to show
+// and the shipped one replaces it; a page that big is the player's own and stays. The files are
+// sparse: gigabytes that take no room.
+void TestApp::aFileTooBigForAFaceIsNeverRead_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("wellFormed");   // a bitmap whose headers agree with its size
+    QTest::addColumn<bool>("replaced");
+    const qint64 side = 30000, rows = side * 3 * side;   // 24 bits, rows already padded to 4 bytes
+    QTest::newRow("a well-formed bitmap of 30000 pixels a side") << "1.BMP" << 54 + rows << true << true;
+    QTest::newRow("2 GB under a face's name") << "2.BMP" << (qint64(2) << 30) << false << true;
+    QTest::newRow("2 GB under a page's name") << "Talvane.html" << (qint64(2) << 30) << false << false;
+}
+
+void TestApp::aFileTooBigForAFaceIsNeverRead()
+{
+    QFETCH(QString, name);
+    QFETCH(qint64, size);
+    QFETCH(bool, wellFormed);
+    QFETCH(bool, replaced);
+    QTemporaryDir tmp;
+    const QString shipped = tmp.filePath(QStringLiteral("shipped"));
+    ship(shipped, QDateTime::currentDateTime().addDays(-1));
+    const QString folder = tmp.filePath(QStringLiteral("yams"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(name);
+    {
+        QFile big(path);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QByteArray head = wellFormed ? bitmap(1, 1, 24) : QByteArray("<html>");
+        if (wellFormed) {
+            head.truncate(54);
+            putU32(head, 2, quint32(size));
+            putU32(head, 18, 30000);
+            putU32(head, 22, 30000);
+            putU32(head, 34, quint32(size - 54));
+        }
+        QVERIFY(big.write(head) == head.size());
+        if (!big.resize(size))
+            QSKIP("no sparse file of that size here");
+    }
+    if (wellFormed) {
+        QFile big(path);
+        QVERIFY(big.open(QIODevice::ReadOnly));
+        QVERIFY(isSoundBitmap(big.read(kBitmapHeadBytes), size));   // a face Qt would draw
+    }
+    copyShippedFiles(folder, shipped, {name});
+    if (replaced) {
+        QCOMPARE(read(path), QByteArray("shipped ") + name.toLatin1());
+    } else {
+        QCOMPARE(QFileInfo(path).size(), size);
+        QVERIFY(!read(QDir(folder).filePath(QString::fromLatin1(kCopiedRecord))).contains(name.toLatin1()));
+    }
 }
 
 namespace {
