@@ -38,7 +38,7 @@ bool standsInTheWay(const QFileInfo &info)
 QString unreviewableReason()
 {
     //: Why a game's moves were not added to the file of games (Parties.txt), in a few words: the
-    //: game's line would be one the review cannot read back (too long, say).
+    //: game's line would be too long for the review to read back.
     return QCoreApplication::translate("Games", "partie que la revue ne pourrait pas relire");
 }
 
@@ -107,10 +107,15 @@ bool appendGame(const QString &path, const match::GameRecord &game, QString *why
         reason = tooLargeReason();
         return false;
     }
-    // Nothing is written that the reading would refuse: a game kept must be one that can be reviewed.
+    // Nothing is written past a limit of the reading: a game kept must be one that can be reviewed,
+    // and the file one that can be read.
     const QByteArray line = match::toLine(game);
-    if (!match::fromLine(line)) {
+    if (line.size() > match::kMaxLineBytes) {
         reason = unreviewableReason();
+        return false;
+    }
+    if (info.size() + line.size() + 4 > kMaxGamesBytes) {
+        reason = tooLargeReason();
         return false;
     }
     QFile file(path);

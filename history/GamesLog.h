@@ -6,6 +6,9 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
+
+#include "match/Record.h"
 
 class QWidget;
 
@@ -23,13 +26,18 @@ public:
     GamesLog(QString folder, QWidget *window, QObject *parent);
 
     QString path() const;
-    // The match's game is over: its line is added to the file.
-    void keep(const match::Match &match);
+    // The match's game is over: its moves are held, dated now, until the player says whether
+    // its result is saved.
+    void hold(const match::Match &match);
+    // The result is saved: the held game's line is added to the file. Or it is not: let go.
+    void keepHeld();
+    void dropHeld();
     // Tells a failure to keep a game, if one is waiting and none was told yet this run.
     void tellFailure();
 
 private:
     QString m_folder;
+    std::optional<match::GameRecord> m_held;
     QWidget *m_window;
     QString m_waiting;      // why the last game was not kept, until told
     bool m_told = false;

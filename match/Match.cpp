@@ -252,8 +252,9 @@ Validation Match::validate()
     }
     scoring::takeOffers(s, scoring::evaluateHand(scoring::handFromList(s.Res)));
     // The same hand announced again ("Valider" on it) is no move: the journal does not grow with it.
-    if (const QString line = QStringLiteral("hand ") + s.Res.join(QString()); m_journal.isEmpty() || m_journal.last() != line)
-        record({QStringLiteral("hand"), s.Res.join(QString())});
+    const QStringList announced{QStringLiteral("hand"), s.Res.join(QString())};
+    if (m_journal.isEmpty() || m_journal.last() != announced.join(QLatin1Char(' ')))
+        record(announced);
     emit handAnnounced();
     return Validation::Announced;
 }

@@ -17,9 +17,6 @@ using Kind = RecordedMove::Kind;
 
 namespace {
 
-// Far above any game the table can make (an expert game is some 1.2 KB), far below what a
-// damaged file could make us split.
-constexpr qsizetype kMaxLineBytes = 64 * 1024;
 constexpr int kThrowsPerTurn = 3;
 // What a date is written as: the player's clock, to the second, no zone. It is held without one
 // too (as if in UTC): turning ten thousand dates into local time would ask the system's time zone

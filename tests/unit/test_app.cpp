@@ -21,6 +21,7 @@
 #include "game/Settings.h"
 #include "history/GamesFile.h"
 #include "tests/fifo.h"
+#include "wholegame.h"
 #include "game/GameState.h"
 #include "game/Sheet.h"
 
@@ -1039,7 +1040,10 @@ void TestApp::noFileIsWrittenThroughALinkAnotherUserCouldHavePut()
 
     if (name == QLatin1String("Parties.txt")) {
         QString why;
-        QCOMPARE(history::appendGame(path, match::GameRecord{}, &why), followed);
+        match::Match played;
+        wholegame::playWholeGame(played, game::Adversary::Computer, 7);
+        QVERIFY(played.finished());
+        QCOMPARE(history::appendGame(path, match::recordOf(played, QDateTime::currentDateTime()), &why), followed);
         if (!followed)
             QCOMPARE(why, game::linkRefusedReason());
     } else if (name == QLatin1String(".yams-copies.sha256")) {

@@ -459,6 +459,17 @@ void TestRecord::aGameTheReadingWouldRefuseIsNeverAdded()
     // A game it can read is added as before.
     QVERIFY2(history::appendGame(path, played(Adversary::Friend, 7).record, &why), qPrintable(why));
     QCOMPARE(history::readGames(path).games.size(), 1);
+    // Nor is a game added that would take the file past the size the reading takes: the whole
+    // file would no longer be read.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(history::kMaxGamesBytes - 100));
+    QVERIFY(file.seek(file.size() - 2) && file.write("\r\n") == 2);
+    file.close();
+    QVERIFY(!history::readGames(path).tooLarge);
+    QVERIFY(!history::appendGame(path, played(Adversary::Friend, 7).record, &why));
+    QVERIFY(!why.isEmpty());
+    QCOMPARE(QFileInfo(path).size(), history::kMaxGamesBytes - 100);
+    QVERIFY(!history::readGames(path).tooLarge);
 }
 
 void TestRecord::theFileOnlyGrowsAndOnlyAsARegularFile_data()
