@@ -16,7 +16,10 @@ NEIGHBOUR="yamsn$$"
 NHOME="$(mktemp -d)"
 useradd --no-create-home --home-dir "$NHOME" --shell /usr/sbin/nologin "$NEIGHBOUR" || fail "useradd failed"
 chown "$NEIGHBOUR:" "$NHOME"
-trap 'cleanup; userdel "$NEIGHBOUR" 2>/dev/null || true; rm -rf "$NHOME" "/tmp/runtime-$NEIGHBOUR"' EXIT
+trap 'cleanup; userdel "$NEIGHBOUR" || true; rm -rf "$NHOME" "/tmp/runtime-$NEIGHBOUR"' EXIT
+# A bus address that leads nowhere: without one, Qt starts a session bus that outlives the game
+# (and, for the other user, keeps the user from being removed).
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$NHOME/no-bus"
 as_neighbour() { setpriv --reuid="$NEIGHBOUR" --regid="$NEIGHBOUR" --clear-groups "$@"; }
 start_xvfb
 
