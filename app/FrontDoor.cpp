@@ -29,12 +29,15 @@ namespace app {
 namespace {
 const QByteArray kKnock = "yams:devant\n";
 const QByteArray kAnswer = "yams:ok\n";
+// The game is open but its window cannot be shown: the second start says so rather than nothing.
+const QByteArray kHidden = "yams:cache\n";
 // Asked for the front, the window tries for up to a second.
 constexpr int kTries = 10;
 constexpr int kRetryMs = 100;
 // A caller says its one short line at once: one that says nothing within a second, or more than
 // the line, is let go, and only a few are heard at a time. Idle callers can then neither use up
-// the game's files (the door would close for good) nor fill its memory.
+// the game's files (the door would close for good) nor fill its memory; a new caller lets go of
+// the oldest rather than being refused, so that idle ones renewed cannot keep a knock out.
 constexpr int kMaxCallers = 8;
 constexpr int kCallerMs = 1000;
 constexpr qint64 kLineMax = 64;
@@ -140,7 +143,7 @@ class FrontDoor::Caller : public QObject
 public:
     Caller(int fd, FrontDoor *door) : QObject(door), m_fd(fd), m_door(door), m_notifier(fd, QSocketNotifier::Read, this)
     {
-        ++m_door->m_callers;
+        m_door->m_callers.append(this);
         connect(&m_notifier, &QSocketNotifier::activated, this, &Caller::read);
         QTimer::singleShot(kCallerMs, this, &Caller::leave);
     }
@@ -148,7 +151,7 @@ public:
     {
         m_notifier.setEnabled(false);   // no longer watched once closed
         ::close(m_fd);
-        --m_door->m_callers;
+        m_door->m_callers.removeOne(this);
     }
 
 private:
@@ -169,9 +172,11 @@ private:
                 leave();   // no knock is this long
             return;
         }
-        const bool knock = m_line.left(end + 1) == kKnock;
-        if (knock)
-            ::send(m_fd, kAnswer.constData(), size_t(kAnswer.size()), kSendFlags);
+        const bool knock = m_line.left(end + 1) == kKnock && m_door->canComeToFront();
+        if (m_line.left(end + 1) == kKnock) {
+            const QByteArray &said = knock ? kAnswer : kHidden;
+            ::send(m_fd, said.constData(), size_t(said.size()), kSendFlags);
+        }
         leave();
         // Coming to the front runs the event loop (the window system's sync): so it comes once the
         // caller is answered and let go.
@@ -253,12 +258,11 @@ void FrontDoor::acceptCallers()
             }
             return;
         }
-        if (m_callers >= kMaxCallers) {
-            ::close(fd);
-            continue;
-        }
         if (prepared(fd) < 0)
             continue;
+        // A caller still there has said nothing yet (one that knocked was let go at once).
+        while (m_callers.size() >= kMaxCallers)
+            delete m_callers.first();
         new Caller(fd, this);
     }
 #endif
@@ -272,6 +276,12 @@ void FrontDoor::setWindow(QWidget *window)
 bool FrontDoor::listening() const
 {
     return m_socket >= 0;
+}
+
+bool FrontDoor::canComeToFront() const
+{
+    // Before its window is made, the game shows it (or a box) once there.
+    return QApplication::activeModalWidget() || !m_window || m_window->isVisible();
 }
 
 void FrontDoor::answer()

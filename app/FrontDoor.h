@@ -6,6 +6,7 @@
 // alone keeps a second game off.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -44,6 +45,7 @@ signals:
 private:
     class Caller;
     void acceptCallers();
+    bool canComeToFront() const;
     void answer();
     void comeToFront();
 
@@ -52,12 +54,12 @@ private:
     QSocketNotifier *m_notifier = nullptr;
     QPointer<QWidget> m_window;
     int m_triesLeft = 0;
-    int m_callers = 0;      // connected, not let go yet
+    QList<Caller *> m_callers;      // connected, not let go yet, the oldest first
 };
 
 // Asks the game open on folder to come to the front, knocking again until it answers or waitMs
 // have gone by (a game just starting opens its door a moment after taking its lock). True once it
-// has said it did.
+// has said it did; false too when it said its window cannot be shown.
 bool bringToFront(const QString &folder, int waitMs = 3000);
 
 } // namespace app

@@ -170,9 +170,9 @@ void TForm1::connectSubsystems()
     connect(m_opponent, &Opponent::turnPlayed, m_throw, &PlayerThrow::throwHeldThrow);
     connect(m_opponent, &Opponent::turnPlayed, m_conductor, &Conductor::followTakeBack);
 
-    // 5. After its fourteenth turn: the game's moves kept at once, for its review; once the
-    //    questions are answered, the result saved, then a new game or leaving.
-    connect(m_match, &Match::gameEnded, this, [this] { m_games->keep(*m_match); });
+    // 5. After its fourteenth turn the game's moves are held; once the questions are answered,
+    //    the result saved with them (for its review), then a new game or leaving.
+    connect(m_match, &Match::gameEnded, this, [this] { m_games->hold(*m_match); });
     connect(m_opponent, &Opponent::gameEnded, this, &TForm1::finishGame);
 
     // An unreadable die face is said after the tick that found it: a box's own loop inside the
@@ -261,6 +261,11 @@ void TForm1::followOpponent()
 
 void TForm1::finishGame(opponent::EndChoice choice)
 {
+    // A game the player chose not to save leaves nothing behind, its moves neither.
+    if (choice == opponent::EndChoice::Stay)
+        m_games->dropHeld();
+    else
+        m_games->keepHeld();
     m_games->tellFailure();
     if (choice == opponent::EndChoice::Stay)
         return;

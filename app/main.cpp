@@ -14,6 +14,7 @@
 #include "app/Application.h"
 #include "app/BuildInfo.h"
 #include "app/CommandLine.h"
+#include "app/Environment.h"
 #include "app/FirstPicture.h"
 #include "app/FrontDoor.h"
 #include "app/StartMarks.h"
@@ -85,6 +86,8 @@ void noDisplayHandler(QtMsgType type, const QMessageLogContext &context, const Q
 int main(int argc, char **argv)
 {
     app::startMarksBegin();
+    // Before anything reads it: an odd scale factor, home or XDG folder would lock the player out.
+    const app::Mended mended = app::mendEnvironment();
 #ifdef SIGXFSZ
     // Past a file-size limit a write fails, as on a full disk, and the game copes (the table is
     // kept in memory, not cached); the signal's default would kill the game and its open game.
@@ -111,8 +114,13 @@ int main(int argc, char **argv)
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     nameTheApplication();
     QGuiApplication::setDesktopFileName(QString::fromLatin1(app::kAppId));
-    installTexts(asked.language(), true);
+    installTexts(asked.language(), !mended.noHome);
     app::startMark("texts");
+    for (const QString &words : app::mendedWords(mended))
+        std::fputs(qPrintable(QCoreApplication::translate("Application", "yams : %1").arg(words) + QLatin1Char('\n')),
+                   stderr);
+    if (mended.noHome)
+        return 1;   // nowhere to keep the player's games
 
     const QString given = asked.dataFolder();
     const QString folder = given.isEmpty() ? game::defaultDataFolder() : given;

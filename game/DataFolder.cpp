@@ -1,5 +1,6 @@
 // The player's data folder: where it is, what the game copies into it, and its lock.
 #include "game/DataFolder.h"
+#include "game/SafeFile.h"
 #include "game/ShippedFiles.h"
 
 #include <QCoreApplication>
@@ -139,8 +140,9 @@ DataFolder openDataFolder(const QString &folder, const QString &shipped, TakeOve
         copyShippedFiles(result.path, shipped, kShippedFiles);
     // A new player starts with the header line, as the game always shipped its history.
     if (created) {
-        QSaveFile scores(QDir(result.path).filePath(QStringLiteral("Scores.txt")));
-        if (scores.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && scores.write("000000\r\n") == 8)
+        const QString scoresPath = QDir(result.path).filePath(QStringLiteral("Scores.txt"));
+        QSaveFile scores(scoresPath);
+        if (mayWriteThrough(scoresPath) && scores.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && scores.write("000000\r\n") == 8)
             scores.commit();
     }
     result.status = DataFolder::Status::Ready;

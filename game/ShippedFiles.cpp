@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "game/Bitmap.h"
+#include "game/SafeFile.h"
 
 namespace game {
 
@@ -34,11 +35,26 @@ bool startsAsAnotherPicture(const QByteArray &head)
     return head.startsWith("\x89PNG") || head.startsWith("\xFF\xD8\xFF") || head.startsWith("GIF8");
 }
 
+// Far above any file the game ships (a face is at most kMaxFaceBytes, a page some 25 KB): a
+// bigger one in the folder is none of ours, and is never read whole on the window's thread.
+constexpr qint64 kMaxCopyBytes = 4 * 1024 * 1024;
+
+bool isFace(const QString &name)
+{
+    return name.endsWith(QStringLiteral(".BMP"), Qt::CaseInsensitive);
+}
+
 Content contentOf(const QString &path)
 {
     Content c;
-    if (!QFileInfo(path).isFile())
+    const QFileInfo info(path);
+    if (!info.isFile())
         return c;   // a FIFO or a device would hold the start for good
+    if (info.size() > (isFace(info.fileName()) ? kMaxFaceBytes : kMaxCopyBytes)) {
+        // Too big to be a face, or any copy of ours: left unread, its checksum unknown.
+        c.unshowable = isFace(info.fileName());
+        return c;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return c;
@@ -71,6 +87,10 @@ bool writeRecord(const QString &path, const Record &record, const QStringList &n
     for (const QString &name : names)
         if (record.contains(name))
             bytes += record.value(name) + "  " + name.toUtf8() + '\n';
+    if (!mayWriteThrough(path)) {
+        sayLinkRefused(path);
+        return false;
+    }
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() && file.flush()
         && file.commit())
@@ -86,11 +106,6 @@ struct Waiting
 };
 // Only the game's thread copies and reads the shipped files.
 std::optional<Waiting> g_waiting;
-
-bool isFace(const QString &name)
-{
-    return name.endsWith(QStringLiteral(".BMP"), Qt::CaseInsensitive);
-}
 } // namespace
 
 void copyShippedFiles(const QString &folder, const QString &shipped, const QStringList &names)

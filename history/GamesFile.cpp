@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "game/HistoryLines.h"
+#include "game/SafeFile.h"
 #include "history/HistoryFile.h"
 
 namespace history {
@@ -32,6 +33,13 @@ QString unreadableReason()
 bool standsInTheWay(const QFileInfo &info)
 {
     return (info.exists() || info.isSymLink()) && !info.isFile();
+}
+
+QString unreviewableReason()
+{
+    //: Why a game's moves were not added to the file of games (Parties.txt), in a few words: the
+    //: game's line would be too long for the review to read back.
+    return QCoreApplication::translate("Games", "partie que la revue ne pourrait pas relire");
 }
 
 } // namespace
@@ -91,7 +99,22 @@ bool appendGame(const QString &path, const match::GameRecord &game, QString *why
         reason = notARegularFileReason();
         return false;
     }
+    if (!game::mayWriteThrough(path)) {
+        reason = game::linkRefusedReason();
+        return false;
+    }
     if (info.size() > kMaxGamesBytes) {
+        reason = tooLargeReason();
+        return false;
+    }
+    // Nothing is written past a limit of the reading: a game kept must be one that can be reviewed,
+    // and the file one that can be read.
+    const QByteArray line = match::toLine(game);
+    if (line.size() > match::kMaxLineBytes) {
+        reason = unreviewableReason();
+        return false;
+    }
+    if (info.size() + line.size() + 4 > kMaxGamesBytes) {
         reason = tooLargeReason();
         return false;
     }
@@ -101,7 +124,7 @@ bool appendGame(const QString &path, const match::GameRecord &game, QString *why
         return false;
     }
     const qint64 before = file.size();
-    QByteArray bytes = match::toLine(game) + "\r\n";
+    QByteArray bytes = line + "\r\n";
     if (before > 0) {
         // A last line left without its end (a cut write, an editor) would take the game onto it.
         // Unsure, a line end goes first anyway: an empty line is only skipped.

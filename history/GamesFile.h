@@ -28,7 +28,8 @@ struct GamesRead
 GamesRead readGames(const QString &path);
 
 // Adds the game's line at the end of the file at path, made when missing. False when nothing was
-// added or the line did not all reach the disk; why then says so in the player's words.
+// added or the line did not all reach the disk; why then says so in the player's words. Nothing
+// is added past a limit of readGames: a line too long, a file too large.
 bool appendGame(const QString &path, const match::GameRecord &game, QString *why = nullptr);
 
 } // namespace history

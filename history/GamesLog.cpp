@@ -22,10 +22,23 @@ QString GamesLog::path() const
     return QDir(m_folder).filePath(kGamesFile);
 }
 
-void GamesLog::keep(const match::Match &match)
+void GamesLog::hold(const match::Match &match)
 {
+    m_held = match::recordOf(match, QDateTime::currentDateTime());
+}
+
+void GamesLog::dropHeld()
+{
+    m_held.reset();
+}
+
+void GamesLog::keepHeld()
+{
+    if (!m_held)
+        return;
     QString why;
-    if (appendGame(path(), match::recordOf(match, QDateTime::currentDateTime()), &why))
+    const bool kept = appendGame(path(), *std::exchange(m_held, std::nullopt), &why);
+    if (kept)
         return;
     if (why.isEmpty())
         //: Why the game's moves could not be kept, when the system said nothing more.

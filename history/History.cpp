@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QScrollBar>
 
+#include "game/SafeFile.h"
 #include "game/Sheet.h"
 #include "widgets/controls.h"
 #include "history/HistoryFile.h"
@@ -238,6 +239,10 @@ bool History::writeQuietly(const QByteArray &bytes, QString &reason)
         reason = notARegularFileReason();
         return false;
     }
+    if (!game::mayWriteThrough(file())) {
+        reason = game::linkRefusedReason();
+        return false;
+    }
     QSaveFile saved(file());
     const bool opened = saved.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     if (opened && saved.write(bytes) == bytes.size() && saved.flush() && saved.commit())
@@ -258,6 +263,10 @@ bool History::append(const QByteArray &line, const QString &whatFailed)
     }
     if (!QFileInfo(file()).isFile()) {
         reportWriteFailure(whatFailed, notARegularFileReason());
+        return false;
+    }
+    if (!game::mayWriteThrough(file())) {
+        reportWriteFailure(whatFailed, game::linkRefusedReason());
         return false;
     }
     QFile file(this->file());

@@ -168,6 +168,16 @@ La partie se joue sans lui : ne lancez pas une seconde partie sur ce dossier. Li
 
 The game plays without it: do not start a second game on this folder. Free some space for the game to protect your scores again.</translation>
     </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1 n&apos;est pas un facteur d&apos;agrandissement utilisable (de %2 à %3) : il est ignoré.</source>
+        <extracomment>Said in the terminal at start; %1 is the value of QT_SCALE_FACTOR (a name: keep it), %2 and %3 the smallest and largest factors the game takes.</extracomment>
+        <translation>QT_SCALE_FACTOR=%1 is no usable scale factor (%2 to %3): it is ignored.</translation>
+    </message>
+    <message>
+        <source>aucun dossier personnel n&apos;est connu (HOME est vide et le compte n&apos;en a pas) : définissez HOME, puis relancez le jeu.</source>
+        <extracomment>Said in the terminal when the game stops at start: HOME (a name: keep it) is unset and the account has no home folder either.</extracomment>
+        <translation>no home folder is known (HOME is empty and the account has none): set HOME, then start the game again.</translation>
+    </message>
 </context>
 <context>
     <name>Computer</name>
@@ -428,6 +438,19 @@ The game plays without it: do not start a second game on this folder. Free some 
     </message>
 </context>
 <context>
+    <name>Files</name>
+    <message>
+        <source>un lien qui n&apos;est pas sûr a son nom, rien n&apos;y est écrit</source>
+        <extracomment>Why a file of the game was not written, in a few words: a symbolic link stands at its name that another user could have put there.</extracomment>
+        <translation>an unsafe link stands at its name, nothing was written there</translation>
+    </message>
+    <message>
+        <source>yams : %1 : %2</source>
+        <extracomment>Said in the terminal; %1 is a file&apos;s path, %2 why it was not written (a few words).</extracomment>
+        <translation>yams: %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Friend</name>
     <message>
         <source>Votre AMI gagne avec %1 Points contre: %2</source>
@@ -488,6 +511,11 @@ The game plays without it: do not start a second game on this folder. Free some 
         <extracomment>After a game&apos;s end, once a run: its moves could not be added to the file of games, so it cannot be reviewed. %1 the file&apos;s name (Parties.txt), %2 why, in a few words.</extracomment>
         <translation>The game&apos;s moves could not be added to the file %1: it cannot be reviewed.
 (%2)</translation>
+    </message>
+    <message>
+        <source>partie que la revue ne pourrait pas relire</source>
+        <extracomment>Why a game&apos;s moves were not added to the file of games (Parties.txt), in a few words: the game&apos;s line would be one the review cannot read back (too long, say).</extracomment>
+        <translation>a game the review could not read back</translation>
     </message>
 </context>
 <context>

@@ -303,7 +303,10 @@ Validation Match::validate()
         return Validation::StoppedEarly;
     }
     scoring::takeOffers(s, scoring::evaluateHand(scoring::handFromList(s.Res)));
-    record({QStringLiteral("hand"), s.Res.join(QString())});
+    // The same hand announced again ("Valider" on it) is no move: the journal does not grow with it.
+    const QStringList announced{QStringLiteral("hand"), s.Res.join(QString())};
+    if (m_journal.isEmpty() || m_journal.last() != announced.join(QLatin1Char(' ')))
+        record(announced);
     emit handAnnounced();
     return Validation::Announced;
 }

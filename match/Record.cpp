@@ -17,9 +17,6 @@ using Kind = RecordedMove::Kind;
 
 namespace {
 
-// Far above any game the table can make (an expert game is some 1.2 KB), far below what a
-// damaged file could make us split.
-constexpr qsizetype kMaxLineBytes = 64 * 1024;
 constexpr int kThrowsPerTurn = 3;
 // What a date is written as: the player's clock, to the second, no zone. It is held without one
 // too (as if in UTC): turning ten thousand dates into local time would ask the system's time zone
@@ -216,6 +213,32 @@ int scoreOf(int category, const std::array<int, 5> &hand)
     return scoring::points(game::categoryNumbered(category), scoring::evaluateHand(hand));
 }
 
+// Whether the original computer can write points in the category: what its rules give there for
+// one of the hands it can be dealt, whatever else is taken (0 is a crossing-out). Its hands are
+// not in the line, so this is all a placement of its can be checked against.
+bool computerCanPlace(int category, int points)
+{
+    static const auto possible = [] {
+        std::array<std::array<bool, 1000>, game::kCategoryCount + 1> can{};
+        for (int c = 1; c <= game::kCategoryCount; ++c) {
+            can[size_t(c)][0] = true;
+            // The category left alone: the one the hand goes into, with what the rules give it.
+            opponent::TakenCategories taken;
+            taken.set();
+            taken.reset(size_t(c));
+            for (std::string_view hand : opponent::kHands)
+                if (const auto move = opponent::chooseMove(hand, taken); move && move->value >= 0 && move->value < 1000)
+                    can[size_t(int(move->category))][size_t(move->value)] = true;
+        }
+        // And the first choice with everything open, in case the lists score a category otherwise then.
+        for (std::string_view hand : opponent::kHands)
+            if (const auto move = opponent::chooseMove(hand, {}); move && move->value >= 0 && move->value < 1000)
+                can[size_t(int(move->category))][size_t(move->value)] = true;
+        return can;
+    }();
+    return game::isValidCategory(category) && points >= 0 && points < 1000 && possible[size_t(category)][size_t(points)];
+}
+
 // Walks a read game move by move, as the table would have let it go: the dice a throw keeps, the
 // hand its throws made, each cell once, each placement worth what its hand scores there. A game
 // that no table could have played is a damaged line, not a game to review.
@@ -328,6 +351,8 @@ bool Walk::place(const RecordedMove &m)
         if (m_cpu.throws == 0 || scoreOf(m.category, m_cpu.faces) != m.points)
             return false;
         m_cpu = {};
+    } else if (!computerCanPlace(m.category, m.points)) {
+        return false;
     }
     m_placed << placed;
     return true;

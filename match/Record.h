@@ -75,6 +75,10 @@ GameRecord recordOf(const Match &match, const QDateTime &end);
 // The same from a journal's lines and the two grand totals (the player's column, then the second).
 GameRecord recordOf(const QStringList &journal, const std::array<int, 2> &totals, const QDateTime &end);
 
+// The longest line fromLine reads: far above any game the table can make (an expert game is some
+// 1.2 KB), far below what a damaged file could make us split. The file's writer keeps to it.
+inline constexpr qsizetype kMaxLineBytes = 64 * 1024;
+
 // The file's line for a record, without its end of line.
 QByteArray toLine(const GameRecord &record);
 // A line read back; none when the game cannot read it (a word it does not know, a placement that

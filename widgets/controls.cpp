@@ -6,9 +6,11 @@
 
 #include <QAbstractListModel>
 #include <QAccessible>
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -98,19 +100,31 @@ void TImage::setPicture(const QImage &picture)
 bool TImage::loadFromFile(const QString &fileName, qreal devicePixelRatio)
 {
     // Opening a FIFO or a device would hold the window until something writes to it.
-    if (!QFileInfo(fileName).isFile())
-        return false;
+    if (const QFileInfo info(fileName); !info.isFile() || info.size() > game::kMaxFaceBytes)
+        return false;   // the pictures it shows are die faces: anything bigger is none
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    // Read once, so that what is checked is what is drawn.
-    const QByteArray bytes = file.readAll();
+    // Read once, so that what is checked is what is drawn; never more than a face, even from a
+    // file that grows meanwhile.
+    const QByteArray bytes = file.read(game::kMaxFaceBytes + 1);
+    if (bytes.size() > game::kMaxFaceBytes)
+        return false;
     // Qt draws a bitmap cut short with grey rows where its pixels are missing, and calls it loaded.
     // Any other picture under the name (a PNG a player put there) is read for what it is.
     const bool bitmap = bytes.startsWith("BM");
     if (file.error() != QFileDevice::NoError || (bitmap && !game::isSoundBitmap(bytes)))
         return false;
-    QImage img = QImage::fromData(bytes, bitmap ? "BMP" : nullptr);
+    // A small file may still hold a huge picture (a PNG compresses one colour to nothing): its size
+    // is read before its pixels are.
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer, bitmap ? QByteArray("BMP") : QByteArray());
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > game::kMaxFaceSide || size.height() > game::kMaxFaceSide))
+        return false;
+    reader.setAllocationLimit(4);   // megabytes: a face's pixels, for a kind that cannot tell its size first
+    QImage img = reader.read();
     if (img.isNull())
         return false;
     img.setDevicePixelRatio(devicePixelRatio);

@@ -2,11 +2,14 @@
 #include <QLocalSocket>
 #include <QtTest>
 #include <atomic>
+#include <pwd.h>
 #include <stdexcept>
 #include <thread>
+#include <unistd.h>
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "app/Environment.h"
 #include "app/FrontDoor.h"
 #include "app/StartUp.h"
 #include "tests/testsupport.h"
@@ -249,6 +252,143 @@ private slots:
         second.join();
         QCOMPARE(answered.load(), 1);
         QTRY_COMPARE(knocked.count(), knocks + 1);
+    }
+
+    // Idle callers, renewed as soon as they are let go, hold every place at the door: a knock
+    // still gets through, letting go of the oldest of them.
+    void idleCallersRenewedDoNotKeepAKnockOut()
+    {
+        QTemporaryDir tmp;
+        QWidget window;
+        window.show();
+        app::FrontDoor door(tmp.path(), &window);
+        QVERIFY(door.listening());
+        const QString name = app::frontDoorName(tmp.path());
+        std::vector<std::unique_ptr<QLocalSocket>> idle;
+        for (int k = 0; k < 8; ++k) {
+            auto caller = std::make_unique<QLocalSocket>();
+            QLocalSocket *socket = caller.get();
+            connect(socket, &QLocalSocket::disconnected, socket, [socket, name] { socket->connectToServer(name); },
+                    Qt::QueuedConnection);
+            socket->connectToServer(name);
+            QVERIFY(socket->waitForConnected(2000));
+            idle.push_back(std::move(caller));
+        }
+        std::atomic<int> answered{-1};
+        std::thread second([&] { answered = app::bringToFront(tmp.path()) ? 1 : 0; });
+        QTRY_VERIFY_WITH_TIMEOUT(answered != -1, 10000);
+        second.join();
+        QCOMPARE(answered.load(), 1);
+        for (auto &caller : idle)
+            caller->disconnect();   // no renewing while they are closed
+    }
+
+    // A game whose window is not on the screen says so to the knock: the second start then tells
+    // the player instead of leaving without a word, as if the game had come to the front.
+    void aGameWhoseWindowIsNotShownDoesNotSayItCameToTheFront()
+    {
+        QTemporaryDir tmp;
+        QWidget window;
+        app::FrontDoor door(tmp.path(), &window);
+        QVERIFY(door.listening());
+        QSignalSpy knocked(&door, &app::FrontDoor::knocked);
+        std::atomic<int> answered{-1};
+        std::thread second([&] { answered = app::bringToFront(tmp.path()) ? 1 : 0; });
+        QTRY_VERIFY_WITH_TIMEOUT(answered != -1, 10000);
+        second.join();
+        QCOMPARE(answered.load(), 0);
+        QCOMPARE(knocked.count(), 0);
+    }
+
+    // Qt would take any number for the window's scale: 0, nan or 1e9 give no window at all, -1 one
+    // of 65376 pixels, 0.01 one of 8 by 6.
+    void onlyAScaleTheWindowCanBeShownAtIsTaken_data()
+    {
+        QTest::addColumn<QByteArray>("factor");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("1") << QByteArray("1") << true;
+        QTest::newRow("2") << QByteArray("2") << true;
+        QTest::newRow("1.5") << QByteArray("1.5") << true;
+        QTest::newRow("smallest") << QByteArray("0.5") << true;
+        QTest::newRow("largest") << QByteArray("8") << true;
+        QTest::newRow("0") << QByteArray("0") << false;
+        QTest::newRow("negative") << QByteArray("-1") << false;
+        QTest::newRow("tiny") << QByteArray("0.01") << false;
+        QTest::newRow("huge") << QByteArray("1e9") << false;
+        QTest::newRow("nan") << QByteArray("nan") << false;
+        QTest::newRow("inf") << QByteArray("inf") << false;
+        QTest::newRow("no number") << QByteArray("grand") << false;
+        QTest::newRow("empty") << QByteArray("") << false;
+    }
+    void onlyAScaleTheWindowCanBeShownAtIsTaken()
+    {
+        QFETCH(QByteArray, factor);
+        QFETCH(bool, usable);
+        QCOMPARE(app::usableScaleFactor(factor), usable);
+    }
+
+    // Relative XDG folders are invalid (the XDG rules say to ignore them): a door in
+    // "./relrun" of wherever the game started could not be found by a second start. An empty HOME
+    // would make the game's folders at the top of the disk.
+    void theEnvironmentIsMendedBeforeQtReadsIt_data()
+    {
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<QByteArray>("set");
+        QTest::addColumn<QByteArray>("mended");    // "-": unset
+        QTest::newRow("relative runtime folder") << QByteArray("XDG_RUNTIME_DIR") << QByteArray("relrun") << QByteArray("-");
+        QTest::newRow("relative data home") << QByteArray("XDG_DATA_HOME") << QByteArray("rel/data") << QByteArray("-");
+        QTest::newRow("relative config home") << QByteArray("XDG_CONFIG_HOME") << QByteArray("conf") << QByteArray("-");
+        QTest::newRow("relative cache home") << QByteArray("XDG_CACHE_HOME") << QByteArray("./cache") << QByteArray("-");
+        QTest::newRow("relative state home") << QByteArray("XDG_STATE_HOME") << QByteArray("st") << QByteArray("-");
+        QTest::newRow("empty runtime folder") << QByteArray("XDG_RUNTIME_DIR") << QByteArray("") << QByteArray("-");
+        QTest::newRow("absolute runtime folder kept")
+            << QByteArray("XDG_RUNTIME_DIR") << QByteArray("/run/user/1000") << QByteArray("/run/user/1000");
+        QTest::newRow("relative data dirs dropped from the list")
+            << QByteArray("XDG_DATA_DIRS") << QByteArray("share:/usr/share:./x:/usr/local/share")
+            << QByteArray("/usr/share:/usr/local/share");
+        QTest::newRow("no absolute config dir left") << QByteArray("XDG_CONFIG_DIRS") << QByteArray("etc") << QByteArray("-");
+        QTest::newRow("odd scale factor") << QByteArray("QT_SCALE_FACTOR") << QByteArray("0") << QByteArray("-");
+        QTest::newRow("usable scale factor kept") << QByteArray("QT_SCALE_FACTOR") << QByteArray("1.25") << QByteArray("1.25");
+    }
+    void theEnvironmentIsMendedBeforeQtReadsIt()
+    {
+        QFETCH(QByteArray, variable);
+        QFETCH(QByteArray, set);
+        QFETCH(QByteArray, mended);
+        const bool wasSet = qEnvironmentVariableIsSet(variable.constData());
+        const QByteArray before = qgetenv(variable.constData());
+        qputenv(variable.constData(), set);
+        const app::Mended said = app::mendEnvironment();
+        const bool isSet = qEnvironmentVariableIsSet(variable.constData());
+        const QByteArray now = qgetenv(variable.constData());
+        if (wasSet)
+            qputenv(variable.constData(), before);
+        else
+            qunsetenv(variable.constData());
+        QCOMPARE(isSet ? now : QByteArray("-"), mended);
+        QCOMPARE(said.droppedScaleFactor.isEmpty(), !(variable == "QT_SCALE_FACTOR" && mended == "-"));
+        QVERIFY(!said.noHome);
+    }
+
+    void anEmptyHomeIsTheAccountsOwn_data()
+    {
+        QTest::addColumn<bool>("unset");
+        QTest::newRow("unset") << true;
+        QTest::newRow("empty") << false;
+    }
+    void anEmptyHomeIsTheAccountsOwn()
+    {
+        QFETCH(bool, unset);
+        const QByteArray before = qgetenv("HOME");
+        if (unset)
+            qunsetenv("HOME");
+        else
+            qputenv("HOME", "");
+        const app::Mended said = app::mendEnvironment();
+        const QString home = QDir::homePath();
+        qputenv("HOME", before);
+        QVERIFY(!said.noHome);
+        QCOMPARE(home, QDir::cleanPath(QString::fromLocal8Bit(::getpwuid(::getuid())->pw_dir)));
     }
 
     // When the open game cannot be reached, the second start says so in plain words and leaves.

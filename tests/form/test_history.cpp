@@ -38,7 +38,7 @@ QByteArray onDisk(const QString &path)
 enum class Failure { DirectoryInstead, ReadOnlyFolder, FolderDeleted, NoRoom };
 
 // The hostile folders a history may find itself in.
-enum class Folder { HeaderOnly, ByteOrderMark, Missing, Directory, Fifo, LinkToFifo, WriteOnly, SizeLimit };
+enum class Folder { HeaderOnly, ByteOrderMark, Missing, Directory, Fifo, LinkToFifo, WriteOnly, SizeLimit, OpenLink, OwnLink };
 
 // The game's file operations run as an unprivileged user while this lives: root reads a
 // write-only file all the same. Only the file-system identity changes, and only on Linux.
@@ -507,6 +507,13 @@ void TestHistoryPanel::historyInAHostileFolderIsNeverLost_data()
     // A full disk: the writes fail before anything is put in place.
     QTest::newRow("no room to write") << int(Folder::SizeLimit) << "" << QStringList{"000", "112"} << true
                                       << twoLines << true << twoLines;
+    // A link in a folder anybody can write may be another user's doing: read, never written
+    // through (the file it leads to stays as it was). The player's own, in the player's own
+    // folder, is written through.
+    QTest::newRow("a link in a folder open to all") << int(Folder::OpenLink) << "" << QStringList{"000", "112"} << true
+                                                    << twoLines << true << twoLines;
+    QTest::newRow("the player's own link") << int(Folder::OwnLink) << "" << QStringList{"000", "112"} << false
+                                           << QByteArray(twoLines + "203198\r\n") << false << erased;
 }
 
 void TestHistoryPanel::historyInAHostileFolderIsNeverLost()
@@ -542,6 +549,13 @@ void TestHistoryPanel::historyInAHostileFolderIsNeverLost()
         QCOMPARE(chmod(QFile::encodeName(scores).constData(), 0200), 0);
         break;
     case Folder::SizeLimit: QVERIFY(dir.writeFile(QStringLiteral("Scores.txt"), "000000\r\n112087\r\n")); break;
+    case Folder::OpenLink:
+    case Folder::OwnLink:
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ailleurs")));
+        QVERIFY(dir.writeFile(QStringLiteral("ailleurs/notes"), "000000\r\n112087\r\n"));
+        QVERIFY(QFile::link(QStringLiteral("ailleurs/notes"), scores));
+        QCOMPARE(chmod(QFile::encodeName(dir.path()).constData(), Folder(folder) == Folder::OpenLink ? 0777 : 0700), 0);
+        break;
     }
 
     QList<QMessageBox::StandardButton> answers;

@@ -17,15 +17,19 @@ private slots:
 void TestWholeGame::wholeGameEndsWithItsTotalsSavedInTheHistory_data()
 {
     QTest::addColumn<bool>("gamesFileInTheWay");
-    QTest::newRow("its moves kept in Parties.txt") << false;
+    QTest::addColumn<bool>("saved");    // the answer to "Voulez-vous sauver les résultats ?"
+    QTest::newRow("its moves kept in Parties.txt") << false << true;
     // A folder where the file of games goes: the game is not kept, and the player is told so,
     // after the questions; the history is saved all the same.
-    QTest::newRow("Parties.txt a folder") << true;
+    QTest::newRow("Parties.txt a folder") << true << true;
+    // Not saved: nothing of the game is kept, its moves neither.
+    QTest::newRow("not saved: nothing kept") << false << false;
 }
 
 void TestWholeGame::wholeGameEndsWithItsTotalsSavedInTheHistory()
 {
     QFETCH(bool, gamesFileInTheWay);
+    QFETCH(bool, saved);
     TempWorkDir dir(kHeaderOnly);
     if (gamesFileInTheWay)
         QVERIFY(QDir(dir.path()).mkdir(history::kGamesFile));
@@ -36,8 +40,8 @@ void TestWholeGame::wholeGameEndsWithItsTotalsSavedInTheHistory()
     f.FormShow();
     f.FormActivate();
     f.show();
-    // No new game, then save: the window closes on the finished sheet.
-    BoxAnswerer answers({QMessageBox::No, QMessageBox::Yes, QMessageBox::Ok});
+    // No new game, then save: the window closes on the finished sheet; or not: it stays on it.
+    BoxAnswerer answers({QMessageBox::No, saved ? QMessageBox::Yes : QMessageBox::No, QMessageBox::Ok});
 
     const int openRows[14] = {1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16};
     for (int turn = 0; turn < 14; ++turn) {
@@ -67,7 +71,7 @@ void TestWholeGame::wholeGameEndsWithItsTotalsSavedInTheHistory()
                                                              "fichier Parties.txt : elle ne pourra pas être revue.\n(")),
                  qPrintable(answers.texts[2]));
     QVERIFY(answers.texts[0].endsWith(QStringLiteral("\nDésirez-vous commencer une nouvelle partie ?")));
-    QVERIFY(!f.isVisible());
+    QCOMPARE(f.isVisible(), !saved);
     for (int row : openRows)
         QVERIFY2(!f.SG->Cells(2, row).isEmpty(), qPrintable(QString::number(row)));
 
@@ -84,6 +88,11 @@ void TestWholeGame::wholeGameEndsWithItsTotalsSavedInTheHistory()
     QCOMPARE(cpu.size(), 3);
     QVERIFY(answers.texts[0].contains(player) && answers.texts[0].contains(cpu));
 
+    if (!saved) {
+        QCOMPARE(dir.readFile(QStringLiteral("Scores.txt")), kHeaderOnly);
+        QVERIFY(!QFileInfo::exists(dir.file(history::kGamesFile)));
+        return;
+    }
     QCOMPARE(dir.readFile(QStringLiteral("Scores.txt")), kHeaderOnly + (player + cpu).toLatin1() + "\r\n");
     if (gamesFileInTheWay)
         return;

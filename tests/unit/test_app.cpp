@@ -5,8 +5,11 @@
 
 #include <QDateTime>
 #include <QLockFile>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <optional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,8 +17,11 @@
 #include "game/DataFolder.h"
 #include "game/Language.h"
 #include "game/ShippedFiles.h"
+#include "game/SafeFile.h"
 #include "game/Settings.h"
+#include "history/GamesFile.h"
 #include "tests/fifo.h"
+#include "wholegame.h"
 #include "game/GameState.h"
 #include "game/Sheet.h"
 
@@ -93,6 +99,11 @@ private slots:
     void aRelativeXdgFolderIsIgnored_data();
     void aRelativeXdgFolderIsIgnored();
     void aRecordOfCopiesThatIsNoFileIsNeverOpened();
+    void aFileTooBigForAFaceIsNeverRead_data();
+    void aFileTooBigForAFaceIsNeverRead();
+    void noFileIsWrittenThroughALinkAnotherUserCouldHavePut_data();
+    void noFileIsWrittenThroughALinkAnotherUserCouldHavePut();
+    void cleanupTestCase();
     void settingsAreWrittenAsQSettingsWritesThem_data();
     void settingsAreWrittenAsQSettingsWritesThem();
     void settingsEditedByHandAreSavedAgain_data();
@@ -864,6 +875,199 @@ void TestApp::theLanguageIsEnglishOnlyWhenAskedOrWantedFirst()
     QFETCH(QString, spoken);
     const QVariant kept = remembered.isEmpty() ? QVariant() : QVariant(remembered);
     QCOMPARE(languageCode(chooseLanguage(languageNamed(asked), kept, desktop)), spoken);
+}
+
+// A face is a small picture. Bigger files in the folder are not read to tell whether they are
+// the game's copies (the copy runs on the window's thread): a face that big is no face to show
+// and the shipped one replaces it; a page that big is the player's own and stays. The files are
+// sparse: gigabytes that take no room.
+void TestApp::aFileTooBigForAFaceIsNeverRead_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("wellFormed");   // a bitmap whose headers agree with its size
+    QTest::addColumn<bool>("replaced");
+    const qint64 side = 30000, rows = side * 3 * side;   // 24 bits, rows already padded to 4 bytes
+    QTest::newRow("a well-formed bitmap of 30000 pixels a side") << "1.BMP" << 54 + rows << true << true;
+    QTest::newRow("2 GB under a face's name") << "2.BMP" << (qint64(2) << 30) << false << true;
+    QTest::newRow("2 GB under a page's name") << "Talvane.html" << (qint64(2) << 30) << false << false;
+}
+
+void TestApp::aFileTooBigForAFaceIsNeverRead()
+{
+    QFETCH(QString, name);
+    QFETCH(qint64, size);
+    QFETCH(bool, wellFormed);
+    QFETCH(bool, replaced);
+    QTemporaryDir tmp;
+    const QString shipped = tmp.filePath(QStringLiteral("shipped"));
+    ship(shipped, QDateTime::currentDateTime().addDays(-1));
+    const QString folder = tmp.filePath(QStringLiteral("yams"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(name);
+    {
+        QFile big(path);
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QByteArray head = wellFormed ? bitmap(1, 1, 24) : QByteArray("<html>");
+        if (wellFormed) {
+            head.truncate(54);
+            putU32(head, 2, quint32(size));
+            putU32(head, 18, 30000);
+            putU32(head, 22, 30000);
+            putU32(head, 34, quint32(size - 54));
+        }
+        QVERIFY(big.write(head) == head.size());
+        if (!big.resize(size))
+            QSKIP("no sparse file of that size here");
+    }
+    if (wellFormed) {
+        QFile big(path);
+        QVERIFY(big.open(QIODevice::ReadOnly));
+        QVERIFY(isSoundBitmap(big.read(kBitmapHeadBytes), size));   // a face Qt would draw
+    }
+    copyShippedFiles(folder, shipped, {name});
+    if (replaced) {
+        QCOMPARE(read(path), QByteArray("shipped ") + name.toLatin1());
+    } else {
+        QCOMPARE(QFileInfo(path).size(), size);
+        QVERIFY(!read(QDir(folder).filePath(QString::fromLatin1(kCopiedRecord))).contains(name.toLatin1()));
+    }
+}
+
+namespace {
+// Another user of the computer, made for the test (as root, as CI runs it) and removed after it.
+struct Neighbour
+{
+    QString name;
+    uint uid = 0;
+};
+std::optional<Neighbour> g_neighbour;
+bool g_neighbourTried = false;
+
+const Neighbour *neighbour()
+{
+    if (std::exchange(g_neighbourTried, true) || ::getuid() != 0)
+        return g_neighbour ? &*g_neighbour : nullptr;
+    const QString name = QStringLiteral("yamsn%1").arg(::getpid());
+    if (QProcess::execute(QStringLiteral("useradd"), {QStringLiteral("--no-create-home"), QStringLiteral("--shell"),
+                                                      QStringLiteral("/usr/sbin/nologin"), name})
+        != 0)
+        return nullptr;
+    QProcess id;
+    id.start(QStringLiteral("id"), {QStringLiteral("-u"), name});
+    id.waitForFinished();
+    bool ok = false;
+    const uint uid = id.readAllStandardOutput().trimmed().toUInt(&ok);
+    g_neighbour = Neighbour{name, uid};
+    return ok ? &*g_neighbour : nullptr;
+}
+} // namespace
+
+void TestApp::cleanupTestCase()
+{
+    if (g_neighbour)
+        QProcess::execute(QStringLiteral("userdel"), {g_neighbour->name});
+}
+
+// A link at a file's name is followed only when it is the player's own in a folder nobody else can
+// write: in a folder open to all, another user could have put it there, to have the game replace
+// a private file of the player's. A player who links Scores.txt to a folder of their own keeps it.
+void TestApp::noFileIsWrittenThroughALinkAnotherUserCouldHavePut_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("openFolder");       // the folder holding the link: mode 0777, no sticky bit
+    QTest::addColumn<bool>("neighbours");       // the link is the other user's
+    QTest::addColumn<bool>("chained");          // through a second link, the other user's, in an open folder
+    QTest::addColumn<bool>("followed");
+    // Every file the game writes in its folders, each by the function that writes it.
+    for (const char *name : {"Scores.txt", "Parties.txt", ".yams-copies.sha256", "conseil.bin", "expert.bin", "yams.conf"}) {
+        const QByteArray n(name);
+        QTest::newRow(n + ": another user's link, open folder") << QString::fromLatin1(name) << true << true << false << false;
+        QTest::newRow(n + ": the player's link, open folder") << QString::fromLatin1(name) << true << false << false << false;
+        QTest::newRow(n + ": another user's link, own folder") << QString::fromLatin1(name) << false << true << false << false;
+        QTest::newRow(n + ": the player's link, own folder") << QString::fromLatin1(name) << false << false << false << true;
+        QTest::newRow(n + ": the player's link to another's") << QString::fromLatin1(name) << false << false << true << false;
+    }
+}
+
+void TestApp::noFileIsWrittenThroughALinkAnotherUserCouldHavePut()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, openFolder);
+    QFETCH(bool, neighbours);
+    QFETCH(bool, chained);
+    QFETCH(bool, followed);
+    const Neighbour *other = nullptr;
+    if (neighbours || chained) {
+        other = neighbour();
+        if (!other) {
+            if (qEnvironmentVariableIsSet("CI") || qEnvironmentVariableIsSet("YAMS_E2E_REQUIRED"))
+                QFAIL("no second user could be made (the test must run as root)");
+            QSKIP("a second user is made only as root");
+        }
+    }
+    QTemporaryDir tmp;
+    const QString folder = tmp.filePath(QStringLiteral("dossier"));
+    const QString privateFolder = tmp.filePath(QStringLiteral("prive"));
+    QVERIFY(QDir().mkpath(folder) && QDir().mkpath(privateFolder));
+    QVERIFY(QFile::setPermissions(tmp.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(privateFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    if (openFolder)
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0777) == 0);
+    const QString target = QDir(privateFolder).filePath(QStringLiteral("secret"));
+    {
+        QFile secret(target);
+        QVERIFY(secret.open(QIODevice::WriteOnly));
+        secret.write("[General]\nnotes=du joueur\n");
+    }
+    QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner));
+    const QString path = QDir(folder).filePath(name);
+    QString pointsTo = target;
+    if (chained) {
+        const QString open = tmp.filePath(QStringLiteral("ouvert"));
+        QVERIFY(QDir().mkpath(open));
+        QVERIFY(::chmod(QFile::encodeName(open).constData(), 0777) == 0);
+        pointsTo = QDir(open).filePath(QStringLiteral("relais"));
+        QVERIFY(QFile::link(target, pointsTo));
+        QVERIFY(::lchown(QFile::encodeName(pointsTo).constData(), other->uid, other->uid) == 0);
+    }
+    QVERIFY(QFile::link(pointsTo, path));
+    if (neighbours)
+        QVERIFY(::lchown(QFile::encodeName(path).constData(), other->uid, other->uid) == 0);
+
+    if (name == QLatin1String("Parties.txt")) {
+        QString why;
+        match::Match played;
+        wholegame::playWholeGame(played, game::Adversary::Computer, 7);
+        QVERIFY(played.finished());
+        QCOMPARE(history::appendGame(path, match::recordOf(played, QDateTime::currentDateTime()), &why), followed);
+        if (!followed)
+            QCOMPARE(why, game::linkRefusedReason());
+    } else if (name == QLatin1String(".yams-copies.sha256")) {
+        QTemporaryDir shipped;
+        QFile page(shipped.filePath(QStringLiteral("Talvane.html")));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("<html></html>");
+        page.close();
+        game::copyShippedFiles(folder, shipped.path(), {QStringLiteral("Talvane.html")});
+        QVERIFY(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("Talvane.html"))));
+    } else if (name == QLatin1String("yams.conf")) {
+        QCOMPARE(game::Settings(path).setValue(QStringLiteral("langue"), QStringLiteral("en")), followed);
+    } else {
+        // The history is replaced whole as the advice's cache is, through the same check.
+        QString why;
+        QCOMPARE(game::replaceWholeFile(path, "000000\r\n123045\r\n", &why), followed);
+        if (!followed)
+            QCOMPARE(why, game::linkRefusedReason());
+    }
+    QVERIFY2(QFileInfo(path).isSymLink(), "the link stays where it was");
+    QFile secret(target);
+    QVERIFY(secret.open(QIODevice::ReadOnly));
+    const QByteArray now = secret.readAll();
+    if (followed)
+        QVERIFY2(now != "[General]\nnotes=du joueur\n", "the player's own link is written through");
+    else
+        QCOMPARE(now, QByteArray("[General]\nnotes=du joueur\n"));
 }
 
 QTEST_GUILESS_MAIN(TestApp)

@@ -1,5 +1,6 @@
 // The game model alone, without a window: whole games against each opponent played through its
 // operations, and the journal of each replayed into a fresh model to the same state.
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "match/Match.h"
@@ -100,6 +101,7 @@ private slots:
     void aJournalThatPartsWithTheGameIsRefusedAtItsLine_data();
     void aJournalThatPartsWithTheGameIsRefusedAtItsLine();
     void keepsAndThrowsFollowTheTurn();
+    void aHandAnnouncedAgainIsNoMove();
     void aPlacementTakenBackIsPlayedAgainAlike_data();
     void aPlacementTakenBackIsPlayedAgainAlike();
     void nothingIsTakenBackOnceTheGameIsOver();
@@ -266,6 +268,38 @@ void TestMatch::keepsAndThrowsFollowTheTurn()
                                               m.journal()[6], m.journal()[7], m.journal()[8]}));
     QVERIFY(m.journal()[7].startsWith(QStringLiteral("hand ")));
     QVERIFY(m.journal()[8].startsWith(QStringLiteral("place 1 1 ")));
+}
+
+// Return on an announced hand announces it again, as often as it is pressed: the journal, and the
+// game's line in the file of games, must not grow with it (9,300 presses passed the reader's limit).
+void TestMatch::aHandAnnouncedAgainIsNoMove()
+{
+    Match m;
+    m.hooks().SeedSource = [] { return 42u; };
+    m.newGame(Adversary::Friend);
+    m.newTurn();
+    for (int t = 0; t < 3; ++t) {
+        QVERIFY(m.throwDice());
+        for (int i = 1; i <= 5; ++i)
+            m.land(i);
+    }
+    QVERIFY(m.gather());
+    const QStringList announced = m.journal();
+    QVERIFY(announced.constLast().startsWith(QStringLiteral("hand ")));
+    QSignalSpy said(&m, &Match::handAnnounced);
+    for (int press = 0; press < 10000; ++press)
+        QCOMPARE(m.validate(), match::Validation::Announced);
+    QCOMPARE(said.count(), 10000);     // each press is still answered
+    QCOMPARE(m.journal(), announced);
+    QVERIFY(m.place(Category::Moins));
+    // A journal written before, with the hand repeated, replays all the same.
+    QStringList older = m.journal();
+    older.insert(announced.size(), announced.constLast());
+    Match now, again;
+    QVERIFY(now.replay(m.journal()));
+    QVERIFY(again.replay(older));
+    QVERIFY(match::sameGame(again.state(), now.state()));
+    QCOMPARE(again.journal(), now.journal());
 }
 
 void TestMatch::aPlacementTakenBackIsPlayedAgainAlike_data()

@@ -121,6 +121,7 @@ private slots:
     void aWholeGameIsWrittenAndReadBackAsPlayed();
     void aLineIsReadOnlyWhenATableCouldHavePlayedIt_data();
     void aLineIsReadOnlyWhenATableCouldHavePlayedIt();
+    void aGameTheReadingWouldRefuseIsNeverAdded();
     void aTakenBackPlacementFreesItsCell_data();
     void aTakenBackPlacementFreesItsCell();
     void theFileOnlyGrowsAndOnlyAsARegularFile_data();
@@ -262,6 +263,34 @@ void TestRecord::aLineIsReadOnlyWhenATableCouldHavePlayedIt_data()
         w[last] = wordOf(c);
         retotal(w);
     }, false);
+    // Its cells hold only what its rules can write there, the totals made to agree.
+    auto computerCell = [&](int category, int points) {
+        return [=](Words &w) {
+            for (qsizetype at = wordAt(w, "p2", 0), n = 0; at > 0; at = wordAt(w, "p2", int(++n)))
+                if (cellOf(w[at]).category == category) {
+                    w[at] = wordOf({2, category, points});
+                    retotal(w);
+                    return;
+                }
+            QFAIL("no cell of that category");
+        };
+    };
+    // Eight cells of 999: a total of four digits still, which the header takes.
+    row("the computer's cells of 999 points", computer, [](Words &w) {
+        for (qsizetype at = wordAt(w, "p2", 0), n = 0; at > 0 && n < 8; at = wordAt(w, "p2", int(++n)))
+            w[at] = wordOf({2, cellOf(w[at]).category, 999});
+        retotal(w);
+        QVERIFY(w[3].size() == 4);
+    }, false);
+    row("the computer's Un of 6", computer, computerCell(1, 6), false);
+    row("the computer's Six of 31", computer, computerCell(6, 31), false);
+    row("the computer's Trois of 7, no multiple", computer, computerCell(3, 7), false);
+    row("the computer's Brelan of 17", computer, computerCell(11, 17), false);
+    row("the computer's Yam of 49", computer, computerCell(14, 49), false);
+    row("the computer's Un of 5: five ones", computer, computerCell(1, 5), true);
+    row("the computer's Six crossed out", computer, computerCell(6, 0), true);
+    row("the computer's Brelan of 18", computer, computerCell(11, 18), true);
+    row("the computer's Yam of 50", computer, computerCell(14, 50), true);
     row("a column one short", computer, [](Words &w) {
         w.remove(wordAt(w, "p2", -1));
         retotal(w);
@@ -401,6 +430,47 @@ QByteArray gameLine(quint32 seed)
 }
 
 } // namespace
+
+// The writer and the reader agree on every limit: a game kept is one the review can read back.
+// Otherwise nothing is added, and why says so (the player is told after the game's questions).
+void TestRecord::aGameTheReadingWouldRefuseIsNeverAdded()
+{
+    GameRecord record = played(Adversary::Friend, 7).record;
+    QVERIFY(!record.moves.isEmpty());
+    qsizetype firstThrow = 0;
+    while (record.moves[firstThrow].kind != Kind::Throw)
+        ++firstThrow;
+    // Die 1 kept and released twelve thousand times after the first throw: over the line's limit.
+    RecordedMove keep, release;
+    keep.kind = Kind::Keep;
+    release.kind = Kind::Release;
+    keep.die = release.die = 1;
+    for (int i = 0; i < 12000; ++i) {
+        record.moves.insert(firstThrow + 1, release);
+        record.moves.insert(firstThrow + 1, keep);
+    }
+    QVERIFY(!match::fromLine(match::toLine(record)));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(history::kGamesFile);
+    QString why;
+    QVERIFY(!history::appendGame(path, record, &why));
+    QVERIFY(!why.isEmpty());
+    QVERIFY(!QFileInfo::exists(path));
+    // A game it can read is added as before.
+    QVERIFY2(history::appendGame(path, played(Adversary::Friend, 7).record, &why), qPrintable(why));
+    QCOMPARE(history::readGames(path).games.size(), 1);
+    // Nor is a game added that would take the file past the size the reading takes: the whole
+    // file would no longer be read.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(history::kMaxGamesBytes - 100));
+    QVERIFY(file.seek(file.size() - 2) && file.write("\r\n") == 2);
+    file.close();
+    QVERIFY(!history::readGames(path).tooLarge);
+    QVERIFY(!history::appendGame(path, played(Adversary::Friend, 7).record, &why));
+    QVERIFY(!why.isEmpty());
+    QCOMPARE(QFileInfo(path).size(), history::kMaxGamesBytes - 100);
+    QVERIFY(!history::readGames(path).tooLarge);
+}
 
 void TestRecord::theFileOnlyGrowsAndOnlyAsARegularFile_data()
 {

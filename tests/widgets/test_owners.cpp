@@ -249,6 +249,16 @@ void TestOwners::aBitmapCutShortIsNeverShown_data()
     QTest::newRow("a PNG picture") << "6.png" << png << true;
     // A player's own picture under a face's name is shown for what it is.
     QTest::newRow("a PNG picture named as a bitmap") << "6.BMP" << png << true;
+    // No face is this big: it is neither read whole nor decoded (a 30000 pixels square bitmap
+    // froze every start for 19 s and took 2.6 GB).
+    QImage huge(1000, 1000, QImage::Format_RGB32);
+    huge.fill(qRgb(30, 120, 60));
+    QByteArray hugeBmp, hugePng;
+    QBuffer hugeBmpBuffer(&hugeBmp), hugePngBuffer(&hugePng);
+    QVERIFY(huge.save(&hugeBmpBuffer, "BMP") && huge.save(&hugePngBuffer, "PNG"));
+    QVERIFY(hugePng.size() < 100 * 1024);   // small as a file, huge as a picture
+    QTest::newRow("a whole bitmap of 1000 pixels a side") << "6.BMP" << hugeBmp << false;
+    QTest::newRow("a small PNG of 1000 pixels a side") << "6.BMP" << hugePng << false;
 }
 
 void TestOwners::aBitmapCutShortIsNeverShown()
