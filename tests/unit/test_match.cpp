@@ -298,7 +298,7 @@ void TestMatch::aHandAnnouncedAgainIsNoMove()
     Match now, again;
     QVERIFY(now.replay(m.journal()));
     QVERIFY(again.replay(older));
-    QVERIFY(match::sameGame(again.state(), now.state()));
+    QVERIFY(again.state() == now.state());
     QCOMPARE(again.journal(), now.journal());
 }
 
