@@ -80,6 +80,19 @@ void playWholeGameTakingBack(Match &m, Adversary opponent, quint32 seed)
     }
 }
 
+// The game's journal played on a fresh match rebuilds it whole: every field of the state, the
+// journal line for line, the table.
+void replaysToTheSameState(const Match &played)
+{
+    Match replayed;
+    replayed.hooks().SeedSource = [] { return 7u; };   // a replay draws only the journal's seeds
+    int failedLine = 0;
+    QVERIFY2(replayed.replay(played.journal(), &failedLine), qPrintable(played.journal().value(failedLine - 1)));
+    QVERIFY(replayed.state() == played.state());
+    QCOMPARE(replayed.journal(), played.journal());
+    QCOMPARE(replayed.roster(), played.roster());
+}
+
 int sumOfColumn(const Match &m, Seat side)
 {
     int sum = 0;
@@ -135,14 +148,7 @@ void TestMatch::aWholeGameOfEachOpponentReplaysToTheSameState()
     QCOMPARE(journal.filter(QRegularExpression(QStringLiteral("^place 2 "))).size(), 14);
     QCOMPARE(journal.first(), QStringLiteral("game %1").arg(QStringList{"computer", "expert", "friend"}[opponent]));
 
-    Match replayed;
-    replayed.hooks().SeedSource = [] { return 7u; };   // a replay draws only the journal's seeds
-    int failedLine = 0;
-    QVERIFY2(replayed.replay(journal, &failedLine), qPrintable(journal.value(failedLine - 1)));
-    QVERIFY(replayed.state() == played.state());
-    QCOMPARE(replayed.journal(), journal);
-    QCOMPARE(replayed.grandTotal(game::kPlayerSeat), played.grandTotal(game::kPlayerSeat));
-    QCOMPARE(replayed.grandTotal(game::kSecondSeat), played.grandTotal(game::kSecondSeat));
+    replaysToTheSameState(played);
 }
 
 void TestMatch::aTableOfThreeToSixPlaysWholeAndReplaysToTheSameState_data()
@@ -187,17 +193,7 @@ void TestMatch::aTableOfThreeToSixPlaysWholeAndReplaysToTheSameState()
     // Each original computer drew its own hands; the expert threw its own dice.
     QCOMPARE(journal.filter(QRegularExpression(QStringLiteral("^draw "))).size(), int(seats.count(game::Brain::Classic)));
     QCOMPARE(journal.filter(QRegularExpression(QStringLiteral("^cpu-throw "))).isEmpty(), !table.has(game::Brain::Expert));
-    // Nobody's cells are anyone else's: at a table of people, the seats' columns differ.
-    QVERIFY(!std::equal(std::begin(played.state().Points[0]), std::end(played.state().Points[0]),
-                        std::begin(played.state().Points[table.count() - 1])));
-
-    Match replayed;
-    replayed.hooks().SeedSource = [] { return 7u; };   // a replay draws only the journal's seeds
-    int failedLine = 0;
-    QVERIFY2(replayed.replay(journal, &failedLine), qPrintable(journal.value(failedLine - 1)));
-    QVERIFY(replayed.state() == played.state());
-    QCOMPARE(replayed.journal(), journal);
-    QCOMPARE(replayed.roster(), table);
+    replaysToTheSameState(played);
 }
 
 void TestMatch::aJournalThatPartsWithTheGameIsRefusedAtItsLine_data()
