@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTimer>
+#include <algorithm>
 
 #include "advisor/Coach.h"
 #include "app/Unit1.h"
@@ -61,8 +63,9 @@ void TForm1::connectKeys()
         if (!m_match->sheetOpen() && m_match->state().ThrowNo == 0 && !m_match->finished())
             m_announcer->say(speech::Sentences::throwFirst());
     };
+    // The announced hand names the cursor's cell: Return places it there, moved or not.
     auto placeOrValidate = [this, throwFirst] {
-        if (m_match->sheetOpen() && m_scoring->cursorMoved())
+        if (m_match->sheetOpen() && (m_scoring->cursorMoved() || m_match->handWaiting()))
             m_scoring->placeAtCursor();
         else if (Valider->isEnabled())
             ValiderClick(Valider);
@@ -120,7 +123,19 @@ void TForm1::connectKeys()
                                                                    chosen.chosen() == chosen.current()));
          }},
         {Qt::Key_N, [this] { NewGameClick(NewGameButton); }},
-        {Qt::CTRL | Qt::Key_Z, [this] { AnnulerClick(Annuler); }},
+        {Qt::CTRL | Qt::Key_Z, [this] {
+             using Why = speech::Sentences::NoTakeBack;
+             const QTimer *const timers[] = {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7};
+             const bool moving = std::any_of(std::begin(timers), std::end(timers), [](const QTimer *t) { return t->isActive(); });
+             if (!moving && m_match->canTakeBack()) {
+                 AnnulerClick(Annuler);
+                 return;
+             }
+             m_announcer->say(speech::Sentences::noTakeBack(moving                      ? Why::Moving
+                                                            : m_match->finished()       ? Why::Over
+                                                            : m_match->state().ThrowNo ? Why::Thrown
+                                                                                       : Why::NothingPlaced));
+         }},
         {Qt::Key_R, [this] { m_announcer->repeat(); }},
         {Qt::Key_L, [this] { m_announcer->openCells(); }},
         {Qt::Key_O, [this] { m_announcer->otherCell(); }},

@@ -48,6 +48,8 @@ public:
     virtual std::array<int, 5> dice() const = 0;
 
     // ---- The sheet
+    // Every column is full: the sheet only waits to be cleared.
+    virtual bool finished() const = 0;
     virtual bool sheetOpen() const = 0;
     virtual Seat playing() const = 0;
     virtual bool isTaken(Seat seat, Category c) const = 0;

@@ -514,7 +514,7 @@ The game plays without it: do not start a second game on this folder. Free some 
     </message>
     <message>
         <source>partie que la revue ne pourrait pas relire</source>
-        <extracomment>Why a game&apos;s moves were not added to the file of games (Parties.txt), in a few words: the game&apos;s line would be one the review cannot read back (too long, say).</extracomment>
+        <extracomment>Why a game&apos;s moves were not added to the file of games (Parties.txt), in a few words: the game&apos;s line would be too long for the review to read back.</extracomment>
         <translation>a game the review could not read back</translation>
     </message>
 </context>
@@ -1382,6 +1382,31 @@ The cell the sheet&apos;s cursor reached: %1 the row, %2 what the hand scores th
     <message>
         <source>F1</source>
         <translation>F1</translation>
+    </message>
+    <message>
+        <source>Partie terminée : %1</source>
+        <extracomment>Said on request (R) once every column is full: %1 is the verdict, as its box said it.</extracomment>
+        <translation>Game over: %1</translation>
+    </message>
+    <message>
+        <source>Rien à annuler : les dés ont été lancés depuis</source>
+        <extracomment>Ctrl+Z refused: the dice have been thrown since the last placement.</extracomment>
+        <translation>Nothing to take back: the dice were thrown since</translation>
+    </message>
+    <message>
+        <source>Rien à annuler : la partie est finie</source>
+        <extracomment>Ctrl+Z refused: the game is over.</extracomment>
+        <translation>Nothing to take back: the game is over</translation>
+    </message>
+    <message>
+        <source>Rien à annuler tant que les dés roulent</source>
+        <extracomment>Ctrl+Z refused while dice roll or the computer plays.</extracomment>
+        <translation>Nothing to take back while the dice roll</translation>
+    </message>
+    <message>
+        <source>Rien à annuler : aucune case remplie</source>
+        <extracomment>Ctrl+Z refused: no placement to take back yet.</extracomment>
+        <translation>Nothing to take back: no box filled yet</translation>
     </message>
 </context>
 <context>

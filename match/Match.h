@@ -61,7 +61,7 @@ public:
     // The seat the game itself plays, shown on the tray by the computer's turn; -1 at a table of people.
     game::Seat computerSeat() const;
     // Both columns are full: the sheet only waits to be cleared.
-    bool finished() const;
+    bool finished() const override;
     // A throw or a placement has been made in an unfinished game.
     bool underWay() const;
 

@@ -291,6 +291,15 @@ QString Sentences::now(const QString &lastLine, bool adviceShown) const
 {
     QStringList parts;
     const int throwNo = m_match.state().ThrowNo;
+    if (m_match.finished()) {
+        // A finished sheet kept on the table: the game's end, whatever the dice last showed.
+        //: Said on request (R) once every column is full: %1 is the verdict, as its box said it.
+        parts << QCoreApplication::translate("Speech", "Partie terminée : %1")
+                     .arg(opponent::opponentFor(m_match.state().Opponent)
+                              .verdict(m_match.grandTotalText(game::kPlayerSeat), m_match.grandTotalText(game::kSecondSeat)));
+        parts << totals() << opponent();
+        return joined(parts);
+    }
     if (throwNo > 0 && m_match.diceShown()) {
         //: Said on request: which of the turn's three throws the player has made.
         parts << QCoreApplication::translate("Speech", "Lancer %1 sur 3").arg(throwNo) << thrown();
@@ -352,6 +361,25 @@ QString Sentences::opponentChosen(const QString &name, bool atOnce)
                ? QCoreApplication::translate("Speech", "Adversaire : %1").arg(name)
                //: The key A during a game: %1 the opponent of the next game.
                : QCoreApplication::translate("Speech", "Adversaire : %1, à partir de la prochaine partie").arg(name);
+}
+
+QString Sentences::noTakeBack(NoTakeBack why)
+{
+    switch (why) {
+    case NoTakeBack::Thrown:
+        //: Ctrl+Z refused: the dice have been thrown since the last placement.
+        return QCoreApplication::translate("Speech", "Rien à annuler : les dés ont été lancés depuis");
+    case NoTakeBack::Over:
+        //: Ctrl+Z refused: the game is over.
+        return QCoreApplication::translate("Speech", "Rien à annuler : la partie est finie");
+    case NoTakeBack::Moving:
+        //: Ctrl+Z refused while dice roll or the computer plays.
+        return QCoreApplication::translate("Speech", "Rien à annuler tant que les dés roulent");
+    case NoTakeBack::NothingPlaced:
+        break;
+    }
+    //: Ctrl+Z refused: no placement to take back yet.
+    return QCoreApplication::translate("Speech", "Rien à annuler : aucune case remplie");
 }
 
 QString Sentences::throwFirst()

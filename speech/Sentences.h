@@ -74,6 +74,9 @@ public:
     // The opponent chosen by its name, and whether it plays now or from the next game.
     static QString opponentChosen(const QString &name, bool atOnce);
     static QString throwFirst();
+    // Ctrl+Z with nothing it may take back, and why.
+    enum class NoTakeBack { NothingPlaced, Thrown, Over, Moving };
+    static QString noTakeBack(NoTakeBack why);
     static QString noThrowLeft();
     static QString gameSaved();
     // Tab's round of the window's controls: "Conseil, désactivé, touche C". state may be empty.

@@ -155,8 +155,8 @@ void TestKeyboard::aKeyActsOnlyWhenAClickCould_data()
     row("Return before the first throw does nothing") << start << int(Qt::Key_Return) << none << 0 << false << false << 0 << false << true << 0;
     row("Return after a throw validates early") << thrown << int(Qt::Key_Return) << none << 3 << false << false << 0 << false << true << 0;
     row("Enter as Return") << thrown << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 3 << false << false << 0 << false << true << 0;
-    // No arrow yet: Return is "Valider" again, never a placement.
-    row("Return on the sheet without an arrow places nothing") << evaluated << int(Qt::Key_Return) << none << 3 << false << false << 0 << false << true << 0;
+    // The announced hand names the cursor's cell, where the sheet opens: Return places it there.
+    row("Return on the sheet places on the cursor's cell") << evaluated << int(Qt::Key_Return) << none << 0 << false << false << 1 << false << true << 0;
     row("S opens the history") << start << int(Qt::Key_S) << none << 0 << false << false << 0 << true << true << 0;
     row("S closes the history") << open << int(Qt::Key_S) << none << 0 << false << false << 0 << false << true << 0;
     row("Escape closes the history") << open << int(Qt::Key_Escape) << none << 0 << false << false << 0 << false << true << 0;
@@ -286,11 +286,13 @@ void TestKeyboard::arrowsSkipTakenRowsAndReturnPlacesAtTheCursor()
     QVERIFY(f->Timer7->isActive());
     QVERIFY(!f->SG->isEnabled());
     f->Timer7->stop();
-    // The next turn's cursor waits for an arrow again.
+    // The next turn's cursor opens on the first open cell again, the one the hand's announcement
+    // names: Return places it there.
     reach(Moment::Evaluated);
     QCOMPARE(f->SG->cursorRow(), 3);
     press(Qt::Key_Return);
-    QCOMPARE(placedCells(*f), 4);
+    QVERIFY(!f->SG->Cells(1, 3).isEmpty());
+    QCOMPARE(placedCells(*f), 5);
 }
 
 void TestKeyboard::theCursorGoesRoundTheOpenCells_data()

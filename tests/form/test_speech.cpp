@@ -447,6 +447,12 @@ void TestSpeech::aKeyThatSwitchesOrCannotActSaysSo_data()
     QTest::newRow("Tab to the sheet: how it is used") << "Tab,Tab,Tab,Tab" << "Feuille de marque : Flèches";
     QTest::newRow("Shift+Tab: the round from its end") << "Shift+Tab" << "Fermer le jeu, touche Ctrl+Q.";
     QTest::newRow("Tab to what cannot act: unavailable") << "Tab,Tab,Tab" << "Valider avant le 3ème Lancé, indisponible, touche Entrée.";
+    QTest::newRow("Return on the cell the sheet opens on: placed there") << "Space,Space,Space,Return" << "MOI, Un : ";
+    QTest::newRow("Ctrl+Z before any placement: why not") << "Ctrl+Z" << "Rien à annuler : aucune case remplie";
+    QTest::newRow("Ctrl+Z after a throw: why not") << "turn,Space,Ctrl+Z" << "Rien à annuler : les dés ont été lancés depuis";
+    QTest::newRow("Ctrl+Z on a finished sheet: why not") << "whole game kept,Ctrl+Z" << "Rien à annuler : la partie est finie";
+    QTest::newRow("R on a finished sheet: the verdict and the totals")
+        << "whole game kept,R" << "Partie terminée : Votre <";
     QTest::newRow("R names the opponent") << "A,A,R"
                                     << "Dés pas encore lancés. À vous de jouer ! Totaux : MOI 0, AMI 0. Adversaire : Un ami.";
 }
@@ -486,6 +492,17 @@ void TestSpeech::aKeyThatSwitchesOrCannotActSaysSo()
                     fillCell(*f, 1, sheet::rowOf(c), 1);
         } else if (step == QLatin1String("turn")) {
             turn();
+        } else if (step == QLatin1String("whole game kept")) {
+            // "Non", then "Non": the finished sheet stays on the table, nothing saved.
+            for (int i = 0; i < 13; ++i)
+                turn();
+            BoxAnswerer answers({QMessageBox::No, QMessageBox::No});
+            turn();
+            deliverPosted();
+            QCOMPARE(answers.remaining(), 0);
+            QVERIFY(f->match()->finished());
+        } else if (step == QLatin1String("Ctrl+Z")) {
+            QTest::keyClick(f.get(), Qt::Key_Z, Qt::ControlModifier);
         } else if (step == QLatin1String("whole game")) {
             for (int i = 0; i < 13; ++i)
                 turn();

@@ -44,6 +44,7 @@ public:
         return true;
     }
     std::array<int, 5> dice() const override { return {s.Face[1], s.Face[2], s.Face[3], s.Face[4], s.Face[5]}; }
+    bool finished() const override { return s.CpuTurnsPlayed >= 14; }
     bool sheetOpen() const override { return s.SheetOpen; }
     game::Seat playing() const override { return s.Playing; }
     bool isTaken(game::Seat seat, game::Category c) const override { return s.taken(seat, c); }
