@@ -58,9 +58,14 @@ void TForm1::connectKeys()
                 m_throw->toggleKeep(i);   // what ImgNClick does
         };
     };
-    // Before the turn's first throw a key of the sheet has nothing to act on: it says so.
+    // Before the turn's first throw a key of the sheet has nothing to act on: it says so, or that
+    // the computer is still playing.
     auto throwFirst = [this] {
-        if (!m_match->sheetOpen() && m_match->state().ThrowNo == 0 && !m_match->finished())
+        if (m_match->sheetOpen() || m_match->state().ThrowNo != 0 || m_match->finished())
+            return;
+        if (Timer7->isActive())
+            m_announcer->sayUnlessHeld(speech::Sentences::computerPlaying());
+        else
             m_announcer->say(speech::Sentences::throwFirst());
     };
     // The announced hand names the cursor's cell: Return places it there, moved or not.
@@ -188,7 +193,8 @@ void TForm1::sayControl(int step)
     if (!stop.control->isEnabled())
         //: Tab's round of the window's controls: a control that cannot be used now.
         state = QCoreApplication::translate("Speech", "indisponible");
-    else if (auto *button = qobject_cast<QAbstractButton *>(stop.control); button && button->isCheckable())
+    // The opponent's switch is a choice, said by its name ("Adversaire : Expert"), not a switch on or off.
+    else if (auto *button = qobject_cast<QAbstractButton *>(stop.control); button && button->isCheckable() && button != Adversaire)
         state = button->isChecked() ? QCoreApplication::translate("Speech", "activé")
                                     : QCoreApplication::translate("Speech", "désactivé");
     m_announcer->say(speech::Sentences::control(name, state, QCoreApplication::translate("Speech", stop.key)));

@@ -1408,6 +1408,11 @@ The cell the sheet&apos;s cursor reached: %1 the row, %2 what the hand scores th
         <extracomment>Ctrl+Z refused: no placement to take back yet.</extracomment>
         <translation>Nothing to take back: no box filled yet</translation>
     </message>
+    <message>
+        <source>Le CPU joue, votre tour vient après</source>
+        <extracomment>Return or the arrows while the computer plays its turn: the player&apos;s comes after it.</extracomment>
+        <translation>The CPU is playing; your turn comes after</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

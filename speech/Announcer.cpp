@@ -228,6 +228,12 @@ void Announcer::say(const QString &sentence)
     queue(sentence);
 }
 
+void Announcer::sayUnlessHeld(const QString &sentence)
+{
+    if (!m_holding)
+        queue(sentence);
+}
+
 void Announcer::newGame()
 {
     m_over = false;

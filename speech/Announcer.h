@@ -75,6 +75,8 @@ public:
     void otherCell();
     // ---- A sentence of the window's own: a key that switched something, or could not act now.
     void say(const QString &sentence);
+    // The same, but for now only: while the computer's dice roll and hold what is said, it goes.
+    void sayUnlessHeld(const QString &sentence);
     // A fresh sheet: the last game's messages are over.
     void newGame();
     // ---- Every new text of the message line.

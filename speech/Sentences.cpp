@@ -382,6 +382,12 @@ QString Sentences::noTakeBack(NoTakeBack why)
     return QCoreApplication::translate("Speech", "Rien à annuler : aucune case remplie");
 }
 
+QString Sentences::computerPlaying()
+{
+    //: Return or the arrows while the computer plays its turn: the player's comes after it.
+    return QCoreApplication::translate("Speech", "Le CPU joue, votre tour vient après");
+}
+
 QString Sentences::throwFirst()
 {
     //: Return or the arrows before the turn's first throw.

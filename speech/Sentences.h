@@ -74,6 +74,8 @@ public:
     // The opponent chosen by its name, and whether it plays now or from the next game.
     static QString opponentChosen(const QString &name, bool atOnce);
     static QString throwFirst();
+    // A key of the player's turn while the computer plays its own.
+    static QString computerPlaying();
     // Ctrl+Z with nothing it may take back, and why.
     enum class NoTakeBack { NothingPlaced, Thrown, Over, Moving };
     static QString noTakeBack(NoTakeBack why);

@@ -453,6 +453,10 @@ void TestSpeech::aKeyThatSwitchesOrCannotActSaysSo_data()
     QTest::newRow("Ctrl+Z on a finished sheet: why not") << "whole game kept,Ctrl+Z" << "Rien à annuler : la partie est finie";
     QTest::newRow("R on a finished sheet: the verdict and the totals")
         << "whole game kept,R" << "Partie terminée : Votre <";
+    QTest::newRow("Tab to the opponent: its choice, not on or off") << "Tab,Tab,Tab,Tab,Tab,Tab,Tab"
+                                                                     << "Adversaire : Ordinateur, touche A.";
+    // The expert's turn waits here for its table, between throws as it were.
+    QTest::newRow("Return while the expert plays: its turn first") << "A,placed,Return" << "Le CPU joue, votre tour vient après";
     QTest::newRow("R names the opponent") << "A,A,R"
                                     << "Dés pas encore lancés. À vous de jouer ! Totaux : MOI 0, AMI 0. Adversaire : Un ami.";
 }
@@ -501,6 +505,15 @@ void TestSpeech::aKeyThatSwitchesOrCannotActSaysSo()
             deliverPosted();
             QCOMPARE(answers.remaining(), 0);
             QVERIFY(f->match()->finished());
+        } else if (step == QLatin1String("placed")) {
+            // A placement: the computer's turn begins.
+            f->LanceDClick();
+            landDice(*f);
+            f->ValiderClick(f->Valider);
+            f->Timer6Timer();
+            const QPoint at = f->SG->CellRect(1, sheet::rowOf(game::Category::Un)).center();
+            f->SGMouseUp(f->SG, Qt::LeftButton, Qt::NoModifier, at.x(), at.y());
+            QVERIFY(f->Timer7->isActive());
         } else if (step == QLatin1String("Ctrl+Z")) {
             QTest::keyClick(f.get(), Qt::Key_Z, Qt::ControlModifier);
         } else if (step == QLatin1String("whole game")) {
