@@ -52,15 +52,30 @@ try:
 except OSError:
     pass
 print('streamed %d bytes before the game let go' % sent)
-time.sleep(1.5)   # the idle ones are let go meanwhile
 for c in idle:
     c.close()
-for _ in range(20):
+# Each knocks until the game hears it: while it still lets the idle ones go (a second each, longer
+# on a loaded machine), a newcomer beyond the few it hears at a time is hung up on at once.
+knocked = 0
+while knocked < 20:
     k = socket.socket(socket.AF_UNIX)
-    k.connect(door)
-    k.sendall(b'yams:devant\n')
-    k.close()
-time.sleep(1)
+    try:
+        k.connect(door)
+        k.sendall(b'yams:devant\n')
+        k.settimeout(0.05)
+        try:
+            heard = k.recv(16) != b''   # an answer, or the line still open: heard
+        except socket.timeout:
+            heard = True
+        except OSError:
+            heard = False
+    except OSError:
+        heard = False
+    k.close()   # gone before the answer, or at once
+    if heard:
+        knocked += 1
+    else:
+        time.sleep(0.05)
 PY
 kill -0 "$YAMS_PID" || { cat "$WORK/yams.log" >&2; fail "the callers ended the open game"; }
 after="$(rss)"

@@ -32,9 +32,13 @@ need_tools() {
 WORK=""
 XVFB_PID=""
 YAMS_PID=""
-# The game's settings and cache go to a folder of the test's own, never the player's.
+# The game's settings, cache, home and runtime folder (its door, the accessibility bus) are the
+# test's own, never the player's nor another test's: two tests can run at once.
 SETTINGS="$(mktemp -d)"
 export XDG_CONFIG_HOME="$SETTINGS/config" XDG_CACHE_HOME="$SETTINGS/cache"
+export HOME="$SETTINGS/home" XDG_DATA_HOME="$SETTINGS/home/.local/share" XDG_RUNTIME_DIR="$SETTINGS/run"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
 cleanup() {
     if [ -n "$YAMS_PID" ]; then
         kill "$YAMS_PID" 2>/dev/null || true
