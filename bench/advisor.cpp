@@ -103,7 +103,8 @@ int yams(int runs, int games)
         totals += position.scored + (position.upper >= scoring::kBonusFrom ? scoring::kBonus : 0);
     }
 
-    std::printf("threads=%d runs=%d (median)\n", advisor::detail::usableProcessors(), runs);
+    std::printf("processors=%d threads=%d runs=%d (median)\n", advisor::detail::usableProcessors(),
+                advisor::detail::solveThreads(), runs);
     std::printf("solve_seconds=%.3f\n", solveSeconds);
     std::printf("solve_seconds_all=");
     for (double s : seconds)

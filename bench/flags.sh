@@ -31,7 +31,7 @@ median() {  # key, level
     sed -n "s/^$1=\([0-9.]*\).*/\1/p" "$out/$2".* | sort -g \
         | awk '{ a[NR] = $1 } END { print (NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2) }'
 }
-echo "runs=$runs threads=$(sed -n 's/^threads=\([0-9]*\).*/\1/p' "$out/O2.1") load=$(uptime | sed 's/.*load average: //')"
+echo "runs=$runs $(sed -n 's/^\(processors=[0-9]* threads=[0-9]*\).*/\1/p' "$out/O2.1") load=$(uptime | sed 's/.*load average: //')"
 for key in solve_seconds query_ms_median query_ms_p99; do
     o2="$(median "$key" O2)"; o3="$(median "$key" O3)"
     echo "O2_$key=$o2"

@@ -753,8 +753,10 @@ void TestAdvisor::theSolveUsesTheProcessorsItMayRunOn()
     CPU_SET(first, &one);
     QCOMPARE(::sched_setaffinity(0, sizeof one, &one), 0);
     const int pinned = detail::usableProcessors();
+    const int threads = detail::solveThreads();
     QCOMPARE(::sched_setaffinity(0, sizeof all, &all), 0);
     QCOMPARE(pinned, 1);
+    QCOMPARE(threads, 2);
 #endif
 }
 
