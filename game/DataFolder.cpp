@@ -54,6 +54,12 @@ bool lockFolder(DataFolder &data, TakeOver takeOver)
             data.otherComputer = host;
         return false;
     }
+    if (taken == FolderLock::Result::Locked && !lock->madeTheFile() && !takesNewFiles(data.path)) {
+        // A lock left in a folder that takes no new file: no game can save there, and the lock
+        // could not have been made again; played without it, as such a folder always was.
+        data.readOnly = true;
+        return true;
+    }
     if (taken == FolderLock::Result::Locked) {
         data.lock = std::move(lock);
     } else {

@@ -232,6 +232,7 @@ FolderLock::Result FolderLock::lockFile(bool takingOver)
             return Result::Unwritable;
         }
         m_locked = true;
+        m_made = created;
         return Result::Locked;
     }
     return Result::Held;
@@ -264,6 +265,7 @@ FolderLock::Result FolderLock::lockWithQt(bool takingOver)
             return Result::Held;
     }
     m_locked = locked;
+    m_made = locked;   // QLockFile makes its file anew
     return locked ? Result::Locked : Result::Unwritable;
 }
 

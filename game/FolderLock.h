@@ -30,6 +30,8 @@ public:
     // After Foreign: the other computer's lock goes, and this game takes it.
     Result takeOver();
     bool isLocked() const;
+    // Whether this game made the file, rather than taking one left there.
+    bool madeTheFile() const { return m_made; }
     // What the file named when tryLock read it: false when it named no game.
     bool lockInfo(qint64 *pid, QString *host, QString *application) const;
 
@@ -42,6 +44,7 @@ private:
     QString m_path;
     int m_fd = -1;
     bool m_locked = false;
+    bool m_made = false;
     QByteArray m_named;                      // the file's bytes when it was read
     std::unique_ptr<QLockFile> m_fallback;   // where the system keeps no lock on an open file
 };

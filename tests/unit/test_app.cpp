@@ -724,16 +724,20 @@ int seen(const DataFolder &data)
 void TestApp::aFolderThatTakesNoFileIsPlayedWithoutALock_data()
 {
     QTest::addColumn<QByteArray>("lockContent");    // null: no lock in the folder
+    QTest::addColumn<bool>("lockWritable");          // the lock file itself writable by the player
     QTest::addColumn<int>("expected");
-    QTest::newRow("read-only, no lock") << QByteArray() << (ReadySeen | ReadOnlySeen);
-    QTest::newRow("read-only, the lock of an ended game")
-        << ("2147483646\nyams\n" + QSysInfo::machineHostName().toUtf8() + "\n") << (ReadySeen | ReadOnlySeen);
-    QTest::newRow("read-only, an empty lock") << QByteArray("") << (ReadySeen | ReadOnlySeen);
+    const QByteArray ended = "2147483646\nyams\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+    QTest::newRow("read-only, no lock") << QByteArray() << false << (ReadySeen | ReadOnlySeen);
+    QTest::newRow("read-only, the lock of an ended game") << ended << false << (ReadySeen | ReadOnlySeen);
+    QTest::newRow("read-only, an empty lock") << QByteArray("") << false << (ReadySeen | ReadOnlySeen);
+    // The file opens for writing in a folder that takes no new file: still no game can save there.
+    QTest::newRow("read-only, a writable lock of an ended game") << ended << true << (ReadySeen | ReadOnlySeen);
 }
 
 void TestApp::aFolderThatTakesNoFileIsPlayedWithoutALock()
 {
     QFETCH(QByteArray, lockContent);
+    QFETCH(bool, lockWritable);
     QFETCH(int, expected);
     const Played played;
     const QString &shipped = played.shipped, &folder = played.folder;
@@ -741,6 +745,8 @@ void TestApp::aFolderThatTakesNoFileIsPlayedWithoutALock()
     const QString lock = QDir(folder).filePath(QStringLiteral("yams.lock"));
     if (!lockContent.isNull())
         QVERIFY(writeAt(lock, lockContent, QDateTime::currentDateTime().addDays(-1)));
+    if (lockWritable)
+        QVERIFY(QFile::setPermissions(lock, QFile::permissions(lock) | QFileDevice::WriteGroup | QFileDevice::WriteOther));
     const auto readable = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
                           | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
     QVERIFY(QFile::setPermissions(played.tmp.path(), readable | QFileDevice::WriteOwner));
