@@ -250,18 +250,20 @@ verdict() { awk "BEGIN { print ($1) ? \"met\" : \"not met\" }"; }
 echo "targets: map_ratio <= 1.2 $(verdict "$game_map / $bare_map <= 1.2"), settled_ratio <= 1.25" \
      "$(verdict "$game_settled / $bare_settled <= 1.25"), memory <= bare + 5 MB $(verdict "($game_peak - $bare_peak) / 1024 <= 5")"
 
-# ---- A busy disk: another program writes to the disk the data folders are on, syncing as it
-# goes, while more rounds run (not counted above). What a start waits on the disk shows in the
-# slowest launches: the 95th percentile (nearest rank), against the bare window's under the same
-# writer, and the median beside it.
+# ---- A busy disk: another program writes to the disk the data folders are on while more rounds
+# run (not counted above). What a start waits on the disk shows in the slowest launches: the 95th
+# percentile (nearest rank), against the bare window's under the same writer, and the median.
 writer_rounds=$(( pairs < 20 ? 20 : pairs ))
 p95() {  # column number, kind, run prefix
     awk -F'\t' -v c="$1" -v k="$2" -v p="$3" '$1 ~ ("^" p "[0-9]+$") && $2 == k { print $c }' \
         "$results" | sort -g | awk '{ a[NR] = $1 } END { if (NR == 0) exit 1; r = int(NR * 0.95); if (r < NR * 0.95) r++; print a[r] }'
 }
 echo
-echo "== $writer_rounds rounds beside a disk writer (dd of 32 MB with fdatasync, again and again, in $work)"
-( while :; do dd if=/dev/zero of="$work/writer.bin" bs=1M count=32 conv=fdatasync status=none 2>/dev/null || sleep 0.1; done ) &
+# The writer streams 256 MB at a time without syncing, as a copy or a download does: the disk's
+# journal then commits only once the data it covers is written, and a sync of any other file on
+# that disk waits for it.
+echo "== $writer_rounds rounds beside a disk writer (dd of 256 MB again and again, in $work)"
+( while :; do dd if=/dev/zero of="$work/writer.bin" bs=1M count=256 status=none 2>/dev/null || sleep 0.1; rm -f "$work/writer.bin"; done ) &
 writer_pid=$!
 check_pids+=("$writer_pid")
 for i in $(seq "$writer_rounds"); do
