@@ -86,8 +86,14 @@ struct SolveResult
     bool cancelled = false;
 };
 
+// The processors this process may run on: its affinity (taskset, a container's CPU set) where the
+// system tells it, else the machine's count. At least 1.
+int usableProcessors();
+// The threads a solve shares its work among, when not told.
+int solveThreads();
+
 // Solves every state reachable from (startKey, startUpper) through the end of the game.
-// threads <= 0: one per core.
+// threads <= 0: solveThreads().
 SolveResult solve(const RuleSet &rules, quint32 startKey, int startUpper, int threads,
                   const std::function<void(int)> &progress = {}, const std::atomic<bool> *cancel = nullptr);
 

@@ -10,13 +10,14 @@
 #include <QTemporaryDir>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "advisor/Advisor.h"
+#include "advisor/Engine.h"
 
 #if defined(Q_OS_UNIX)
 #include <sys/resource.h>
@@ -46,6 +47,14 @@ double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+
+// Nearest rank; v not empty.
+double percentile(std::vector<double> v, double p)
+{
+    std::sort(v.begin(), v.end());
+    const size_t rank = size_t(std::ceil(p * double(v.size())));
+    return v[std::clamp<size_t>(rank, 1, v.size()) - 1];
 }
 
 int yams(int runs, int games)
@@ -94,7 +103,8 @@ int yams(int runs, int games)
         totals += position.scored + (position.upper >= scoring::kBonusFrom ? scoring::kBonus : 0);
     }
 
-    std::printf("threads=%u runs=%d (median)\n", std::max(1u, std::thread::hardware_concurrency()), runs);
+    std::printf("processors=%d threads=%d runs=%d (median)\n", advisor::detail::usableProcessors(),
+                advisor::detail::solveThreads(), runs);
     std::printf("solve_seconds=%.3f\n", solveSeconds);
     std::printf("solve_seconds_all=");
     for (double s : seconds)
@@ -104,8 +114,11 @@ int yams(int runs, int games)
     std::printf("peak_mb=%.1f\n", peak);
     std::printf("yams_rules_optimum=%.4f\n", strategy->optimum());
     std::printf("questions=%zu\n", questionMs.size());
-    std::printf("query_ms=%.3f (max)\n", *std::max_element(questionMs.begin(), questionMs.end()));
-    std::printf("query_ms_median=%.3f\n", median(questionMs));
+    if (!questionMs.empty()) {   // no advised game, no question
+        std::printf("query_ms=%.3f (max)\n", *std::max_element(questionMs.begin(), questionMs.end()));
+        std::printf("query_ms_median=%.3f\n", median(questionMs));
+        std::printf("query_ms_p99=%.3f\n", percentile(questionMs, 0.99));
+    }
     std::printf("advised_games=%d mean_total=%.1f\n", games, games ? totals / games : 0.0);
 
     // Switching the advice on a second time reads the cache: its size and how long that takes.

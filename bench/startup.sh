@@ -9,6 +9,8 @@
 #   it too, in turn with the two others, and its figures come as before_*, with the ratios of this
 #   build to it. Then a few launches more with YAMS_START_MARKS set give the split of a start: the
 #   medians of the game's marks and of the bare window's, in ms from main() (split_* lines).
+#   Then at least 20 more rounds beside a disk writer the bench starts itself (writer_* lines):
+#   the 95th percentile and the median of the map time, against the bare window's.
 #   STARTUP_SHOT=FILE.png  also keeps screenshots of the first windows, from the check (the bare
 #   window's in FILE-bare.png).
 set -euo pipefail
@@ -247,6 +249,49 @@ echo "load_after=$load_after"
 verdict() { awk "BEGIN { print ($1) ? \"met\" : \"not met\" }"; }
 echo "targets: map_ratio <= 1.2 $(verdict "$game_map / $bare_map <= 1.2"), settled_ratio <= 1.25" \
      "$(verdict "$game_settled / $bare_settled <= 1.25"), memory <= bare + 5 MB $(verdict "($game_peak - $bare_peak) / 1024 <= 5")"
+
+# ---- A busy disk: another program writes to the disk the data folders are on while more rounds
+# run (not counted above). What a start waits on the disk shows in the slowest launches: the 95th
+# percentile (nearest rank), against the bare window's under the same writer, and the median.
+writer_rounds=$(( pairs < 20 ? 20 : pairs ))
+p95() {  # column number, kind, run prefix
+    awk -F'\t' -v c="$1" -v k="$2" -v p="$3" '$1 ~ ("^" p "[0-9]+$") && $2 == k { print $c }' \
+        "$results" | sort -g | awk '{ a[NR] = $1 } END { if (NR == 0) exit 1; r = int(NR * 0.95); if (r < NR * 0.95) r++; print a[r] }'
+}
+echo
+# The writer streams 256 MB at a time without syncing, as a copy or a download does: the disk's
+# journal then commits only once the data it covers is written, and a sync of any other file on
+# that disk waits for it.
+echo "== $writer_rounds rounds beside a disk writer (dd of 256 MB again and again, in $work)"
+( while :; do dd if=/dev/zero of="$work/writer.bin" bs=1M count=256 status=none 2>/dev/null || sleep 0.1; rm -f "$work/writer.bin"; done ) &
+writer_pid=$!
+check_pids+=("$writer_pid")
+for i in $(seq "$writer_rounds"); do
+    if [ $((i % 2)) = 0 ]; then run_game "w$i"; run_bare "w$i"; else run_bare "w$i"; run_game "w$i"; fi
+    [ -z "$before" ] || run_before "w$i"
+done
+kill "$writer_pid" 2>/dev/null || true
+wait "$writer_pid" 2>/dev/null || true
+rm -f "$work/writer.bin"
+wmedian() {  # column number, kind
+    awk -F'\t' -v c="$1" -v k="$2" '$1 ~ /^w[0-9]+$/ && $2 == k { print $c }' "$results" | sort -g \
+        | awk '{ a[NR] = $1 } END { if (NR == 0) exit 1; print (NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2) }'
+}
+echo "map_p95_ms game $(p95 3 game '') bare $(p95 3 bare ''): without the writer, the rounds above"
+echo "writer_rounds=$writer_rounds"
+echo "writer_game_map_ms=$(calc %.1f "$(wmedian 3 game)")"
+echo "writer_bare_map_ms=$(calc %.1f "$(wmedian 3 bare)")"
+echo "writer_map_ratio=$(calc %.2f "$(wmedian 3 game) / $(wmedian 3 bare)")"
+echo "writer_game_map_p95_ms=$(calc %.1f "$(p95 3 game w)")"
+echo "writer_bare_map_p95_ms=$(calc %.1f "$(p95 3 bare w)")"
+echo "writer_map_p95_ratio=$(calc %.2f "$(p95 3 game w) / $(p95 3 bare w)")"
+if [ -n "$before" ]; then
+    echo "writer_before_map_ms=$(calc %.1f "$(wmedian 3 before)")"
+    echo "writer_before_map_p95_ms=$(calc %.1f "$(p95 3 before w)")"
+    echo "writer_before_map_p95_ratio=$(calc %.2f "$(p95 3 before w) / $(p95 3 bare w)")"
+fi
+echo "targets beside the writer: p95 ratio <= 1.5 $(verdict "$(p95 3 game w) / $(p95 3 bare w) <= 1.5")," \
+     "median ratio <= 1.15 $(verdict "$(wmedian 3 game) / $(wmedian 3 bare) <= 1.15")"
 
 # ---- The split: where the time of a start goes, from the marks of a few more launches (not
 # counted above), medians in ms from main(); map_ms from the process's start, as above.

@@ -22,18 +22,6 @@ const QStringList kShippedFiles = {QStringLiteral("1.BMP"), QStringLiteral("2.BM
                                    QStringLiteral("Talvane.en.html"), QStringLiteral("APropos.en.html"),
                                    QStringLiteral("1@2x.BMP"), QStringLiteral("2@2x.BMP"), QStringLiteral("3@2x.BMP"),
                                    QStringLiteral("4@2x.BMP"), QStringLiteral("5@2x.BMP"), QStringLiteral("6@2x.BMP")};
-// A lock that cannot be read (empty, garbage) names no game; a game writes its lock at once, so one
-// that has been unreadable for some seconds is no game starting either.
-bool namesNoGame(QLockFile &lock, const QString &path)
-{
-    qint64 pid = 0;
-    QString host, application;
-    if (lock.getLockInfo(&pid, &host, &application))
-        return false;
-    const qint64 age = QFileInfo(path).lastModified().secsTo(QDateTime::currentDateTime());
-    return std::abs(age) > 10;
-}
-
 // Whether a new file can be made in folder: what the game needs to save its history there.
 bool takesNewFiles(const QString &folder)
 {
@@ -52,30 +40,28 @@ bool lockFolder(DataFolder &data, TakeOver takeOver)
         data.readOnly = !takesNewFiles(data.path);
         return true;
     }
-    auto lock = std::make_unique<QLockFile>(lockPath);
-    lock->setStaleLockTime(0);      // a long game is no stale lock; an ended one's is taken over
-    bool locked = lock->tryLock(0);
-    if (!locked && lock->error() == QLockFile::LockFailedError) {
-        qint64 pid = 0;
-        QString host, application;
-        const bool named = lock->getLockInfo(&pid, &host, &application);
-        const bool elsewhere = named && !host.isEmpty() && host != QSysInfo::machineHostName();
-        if ((!named && namesNoGame(*lock, lockPath)) || (elsewhere && takeOver == TakeOver::OtherComputer)) {
-            lock->removeStaleLockFile();
-            locked = lock->tryLock(0);
+    auto lock = std::make_unique<FolderLock>(lockPath);
+    FolderLock::Result taken = lock->tryLock();
+    if (taken == FolderLock::Result::Foreign && takeOver == TakeOver::OtherComputer)
+        taken = lock->takeOver();
+    if (taken == FolderLock::Result::Held || taken == FolderLock::Result::Foreign) {
+        // Where no file can be made, no game can save either, and no lock could be taken over.
+        if (!takesNewFiles(data.path)) {
+            data.readOnly = true;
+            return true;
         }
-        if (!locked && lock->error() == QLockFile::LockFailedError) {
-            // Where no file can be made, no game can save either, and no lock could be taken over.
-            if (!takesNewFiles(data.path)) {
-                data.readOnly = true;
-                return true;
-            }
-            if (elsewhere)
-                data.otherComputer = host;
-            return false;
-        }
+        QString host;
+        if (taken == FolderLock::Result::Foreign && lock->lockInfo(nullptr, &host, nullptr))
+            data.otherComputer = host;
+        return false;
     }
-    if (locked) {
+    if (taken == FolderLock::Result::Locked && !lock->madeTheFile() && !takesNewFiles(data.path)) {
+        // A lock left in a folder that takes no new file: no game can save there, and the lock
+        // could not have been made again; played without it, as such a folder always was.
+        data.readOnly = true;
+        return true;
+    }
+    if (taken == FolderLock::Result::Locked) {
         data.lock = std::move(lock);
     } else {
         // The folder refused the lock file (read-only, full): playable without it. A folder that

@@ -2,7 +2,8 @@
 // command line. It holds the die faces, the help page and the history, and one game at a time.
 #pragma once
 
-#include <QLockFile>
+#include "game/FolderLock.h"
+
 #include <QStandardPaths>
 #include <QString>
 #include <memory>
@@ -26,7 +27,7 @@ struct DataFolder
     enum class Status { Ready, InUse, Unusable };
     Status status = Status::Unusable;
     QString path;                       // absolute
-    std::unique_ptr<QLockFile> lock;    // held for as long as the game runs; null when the folder refuses one
+    std::unique_ptr<FolderLock> lock;   // held for as long as the game runs; null when the folder refuses one
     // "yams.lock" is no regular file (a FIFO, a folder...): it was left alone, and the game plays
     // without a lock until the player removes it.
     bool oddLock = false;

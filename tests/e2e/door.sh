@@ -20,7 +20,7 @@ GAME="$(pgrep -P "$YAMS_PID" -x yams || echo "$YAMS_PID")"
 rss() { awk '/^VmRSS/ {print $2}' "/proc/$GAME/status"; }
 before="$(rss)"
 
-python3 - "$WORK" <<'PY' || fail "the callers could not reach the door"
+python3 - "$WORK" "$GAME" <<'PY' || fail "the callers could not reach the door"
 import glob, hashlib, os, pwd, resource, socket, sys, time
 folder = os.path.realpath(sys.argv[1])
 name = 'yams-%s.socket' % hashlib.sha1(folder.encode()).hexdigest()[:20]
@@ -52,15 +52,39 @@ try:
 except OSError:
     pass
 print('streamed %d bytes before the game let go' % sent)
-time.sleep(1.5)   # the idle ones are let go meanwhile
 for c in idle:
     c.close()
-for _ in range(20):
+# While the game still lets the idle ones go (a second each, longer on a loaded machine), a newcomer
+# beyond the few it hears at a time is hung up on at once: one that knocks until it is answered
+# shows it has room again.
+def alive():
+    try:
+        os.kill(int(sys.argv[2]), 0)
+        return True
+    except ProcessLookupError:
+        sys.exit('the game ended under the callers')
+def knock(wait):
     k = socket.socket(socket.AF_UNIX)
-    k.connect(door)
-    k.sendall(b'yams:devant\n')
-    k.close()
-time.sleep(1)
+    try:
+        k.connect(door)
+        k.sendall(b'yams:devant\n')
+        return not wait or k.recv(16) == b'yams:ok\n'
+    except OSError:
+        return False
+    finally:
+        k.close()
+while alive() and not knock(True):
+    time.sleep(0.05)
+# Then callers that knock and are gone before the answer, which meets a closed line.
+gone = 0
+while alive() and gone < 20:
+    if knock(False):
+        gone += 1
+    else:
+        time.sleep(0.05)
+# Answered after them, the game has met every closed line.
+while alive() and not knock(True):
+    time.sleep(0.05)
 PY
 kill -0 "$YAMS_PID" || { cat "$WORK/yams.log" >&2; fail "the callers ended the open game"; }
 after="$(rss)"

@@ -32,9 +32,13 @@ need_tools() {
 WORK=""
 XVFB_PID=""
 YAMS_PID=""
-# The game's settings and cache go to a folder of the test's own, never the player's.
+# The game's settings, cache, home and runtime folder (its door, the accessibility bus) are the
+# test's own, never the player's nor another test's: two tests can run at once.
 SETTINGS="$(mktemp -d)"
 export XDG_CONFIG_HOME="$SETTINGS/config" XDG_CACHE_HOME="$SETTINGS/cache"
+export HOME="$SETTINGS/home" XDG_DATA_HOME="$SETTINGS/home/.local/share" XDG_RUNTIME_DIR="$SETTINGS/run"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
 cleanup() {
     if [ -n "$YAMS_PID" ]; then
         kill "$YAMS_PID" 2>/dev/null || true
@@ -104,11 +108,11 @@ start_game_in() {
     launch_in "$1" "$2" --data-dir "$1"
 }
 
-# Waits up to five seconds for a visible window matched by the xdotool search arguments given;
-# prints its id, or nothing.
+# Waits for a visible window matched by the xdotool search arguments given, for as long as a
+# sanitizer build on two busy processors may take (up to 30 s); prints its id, or nothing.
 find_window() {
     local found=""
-    for _ in $(seq 50); do
+    for _ in $(seq 300); do
         found="$(xdotool search --onlyvisible "$@" 2>/dev/null | head -1 || true)"
         [ -n "$found" ] && break
         sleep 0.1
@@ -135,7 +139,7 @@ launch_in() {
     shift 2
     (cd "$folder" && exec "$YAMS_BIN" "$@" >"$log" 2>&1) &
     YAMS_PID=$!
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         WIN="$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -1 || true)"
         [ -n "$WIN" ] && break
         sleep 0.1
@@ -145,10 +149,11 @@ launch_in() {
 }
 
 # Waits for a message box of the game (title "Yams") other than the one given, for up to the
-# given number of fifths of a second (default 50); sets BOX.
+# given number of fifths of a second (default 150: a box that must come may take a slow build
+# that long); sets BOX.
 wait_box() {
     BOX=""
-    for _ in $(seq "${2:-50}"); do
+    for _ in $(seq "${2:-150}"); do
         BOX="$(xdotool search --onlyvisible --name '^Yams$' 2>/dev/null | grep -vx "${1:-none}" | head -1 || true)"
         [ -n "$BOX" ] && return 0
         sleep 0.2
@@ -201,10 +206,10 @@ click_at() {
 screenshot() { import -window root "$1"; }
 
 # Takes screenshots into AFTER until five dice have landed on the tray (a loaded machine may still
-# be sliding them), for up to three seconds; prints the last count.
+# be sliding them), for up to ten seconds or so; prints the last count.
 count_landed_dice() {
     local before="$1" after="$2" n=0
-    for _ in $(seq 10); do
+    for _ in $(seq 30); do
         sleep 0.3
         screenshot "$after"
         n="$(dice_on_tray "$before" "$after")"

@@ -16,8 +16,9 @@ printf '[adversaire]\nchoix=expert\n' > "$XDG_CONFIG_HOME/yams/yams.conf"
 YAMS_PID=$!
 WIN="$(find_window --name '^Form1$')"
 [ -n "$WIN" ] || { cat "$WORK/yams.log" >&2; fail "the window did not appear"; }
-# The table is solved in the background on every core, then its cache written and refused: once
-# the game's processor time stops growing, the write is behind it (a sanitizer build solves slower).
+# The table is solved in the background on every core from the start, then its cache written and
+# refused: once the game's processor time stops growing for a second, the write is behind it (a
+# sanitizer build solves slower; a quick machine may be done before the window shows).
 cpu() { awk '{print $14 + $15}' "/proc/$GAME/stat" 2>/dev/null || echo gone; }
 GAME="$(pgrep -P "$YAMS_PID" -x yams || echo "$YAMS_PID")"
 last="$(cpu)"
@@ -25,7 +26,7 @@ for _ in $(seq 120); do
     sleep 1
     now="$(cpu)"
     [ "$now" = gone ] && break
-    [ "$now" -gt 100 ] && [ $((now - last)) -lt 10 ] && break
+    [ $((now - last)) -lt 10 ] && break
     last="$now"
 done
 sleep 1

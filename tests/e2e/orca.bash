@@ -10,12 +10,19 @@ for tool in orca openbox speech-dispatcher espeak-ng "$LAUNCHER"; do
         echo "SKIP: missing $tool (packages orca, speech-dispatcher-espeak-ng, openbox)"; exit 77
     fi
 done
-# Orca will not start beside another Orca of the same user: another test's may be ending.
-for _ in $(seq 120); do pgrep -u "$(id -u)" -f '^/usr/bin/python3 /usr/bin/orca' >/dev/null 2>&1 || break; sleep 1; done
-if pgrep -u "$(id -u)" -f '^/usr/bin/python3 /usr/bin/orca' >/dev/null 2>&1; then
-    [ -n "${CI:-}${YAMS_E2E_REQUIRED:-}" ] && fail "another orca runs for this user"
-    echo "SKIP: another orca runs for this user"; exit 77
-fi
+# Orca counts the Orcas of its user with pgrep, and will not run beside one (--replace kills it):
+# this one asks a pgrep that counts only the Orcas of this test's own session. Its display, buses,
+# home and speech are its own, so another test's Orca, or a player's, neither stops it nor is
+# stopped by it.
+mkdir -p "$SETTINGS/bin"
+cat > "$SETTINGS/bin/pgrep" <<PGREP
+#!/bin/sh
+for pid in \$(/usr/bin/pgrep "\$@"); do
+    tr '\\0' '\\n' < /proc/\$pid/environ 2>/dev/null | grep -qx 'YAMS_ORCA_SESSION=$SETTINGS' && echo \$pid
+done
+exit 0
+PGREP
+chmod +x "$SETTINGS/bin/pgrep"
 
 # A fresh home: Orca's defaults, speech-dispatcher's sound to ALSA's null device, nothing of the
 # player's. Orca's role words follow the locale; the game's own texts are matched, in French.
@@ -53,7 +60,7 @@ stop_orca() {
 }
 trap 'stop_orca; cleanup; kill "$WM_PID" "$BUS_PID" 2>/dev/null || true; pkill -u "$(id -u)" -f "speech-dispatcher.*$SETTINGS" 2>/dev/null || true' EXIT
 sleep 0.5
-orca --replace --debug-file="$LOG" >"$SETTINGS/orca.out" 2>&1 &
+YAMS_ORCA_SESSION="$SETTINGS" PATH="$SETTINGS/bin:$PATH" orca --replace --debug-file="$LOG" >"$SETTINGS/orca.out" 2>&1 &
 ORCA_PID=$!
 disown "$ORCA_PID"
 # Orca is listening once it has its speech (it starts speech-dispatcher on its socket), and a

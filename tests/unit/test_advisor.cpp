@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <map>
 #include <sys/resource.h>
+#ifdef Q_OS_LINUX
+#include <sched.h>
+#endif
 #include <tuple>
 
 #include "advisor/Advisor.h"
@@ -262,6 +265,7 @@ private slots:
 
     void theLedgerJudgesOnlyTheTurnsItWeighed_data();
     void theLedgerJudgesOnlyTheTurnsItWeighed();
+    void theSolveUsesTheProcessorsItMayRunOn();
 };
 
 void TestAdvisor::standardRulesReachThePublishedOptimum()
@@ -728,6 +732,32 @@ void TestAdvisor::theLedgerJudgesOnlyTheTurnsItWeighed()
     }
     QCOMPARE(figures.join(QLatin1Char(' ')), shown);
     QCOMPARE(ledger.hasLosses(), hasLosses);
+}
+
+// Pinned to fewer processors than the machine has (taskset, a container), the solve starts one
+// thread for each processor it may use, not one for each the machine holds.
+void TestAdvisor::theSolveUsesTheProcessorsItMayRunOn()
+{
+#ifndef Q_OS_LINUX
+    QVERIFY(detail::usableProcessors() >= 1);
+#else
+    cpu_set_t all;
+    CPU_ZERO(&all);
+    QCOMPARE(::sched_getaffinity(0, sizeof all, &all), 0);
+    QCOMPARE(detail::usableProcessors(), CPU_COUNT(&all));
+    int first = 0;
+    while (!CPU_ISSET(first, &all))
+        ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    QCOMPARE(::sched_setaffinity(0, sizeof one, &one), 0);
+    const int pinned = detail::usableProcessors();
+    const int threads = detail::solveThreads();
+    QCOMPARE(::sched_setaffinity(0, sizeof all, &all), 0);
+    QCOMPARE(pinned, 1);
+    QCOMPARE(threads, 2);
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestAdvisor)

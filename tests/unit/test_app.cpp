@@ -8,6 +8,9 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <atomic>
+#include <csignal>
+#include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -26,6 +29,24 @@
 #include "game/Sheet.h"
 
 using namespace game;
+
+#ifdef Q_OS_LINUX
+#include <sys/file.h>
+#include <sys/syscall.h>
+// Every sync of this process is counted: a start may not wait on the disk before its first picture.
+// Defined here, these come before the C library's for Qt's calls too.
+static std::atomic<int> g_syncs{0};
+extern "C" int fdatasync(int fd)
+{
+    ++g_syncs;
+    return int(::syscall(SYS_fdatasync, fd));
+}
+extern "C" int fsync(int fd)
+{
+    ++g_syncs;
+    return int(::syscall(SYS_fsync, fd));
+}
+#endif
 
 namespace {
 void putU32(QByteArray &b, int at, quint32 v)
@@ -89,6 +110,9 @@ private slots:
     void aNewVersionReplacesOnlyWhatTheGameCopied_data();
     void aNewVersionReplacesOnlyWhatTheGameCopied();
     void oneGameAtATimePerFolderAndACrashedOnesLockIsTakenOver();
+    void takingTheFolderWaitsOnNoSync();
+    void aGameKilledAtOnceLeavesTheFolderFree();
+    void aLockReplacedUnderARunningGameStillKeepsASecondOneOut();
     void aLockThatNamesNoGameIsTakenOver_data();
     void aLockThatNamesNoGameIsTakenOver();
     void aLockThatIsNoFileIsNeverOpenedAndTheGamePlaysWithoutIt();
@@ -492,6 +516,92 @@ void TestApp::oneGameAtATimePerFolderAndACrashedOnesLockIsTakenOver()
     QCOMPARE(openDataFolder(folder, shipped).status, DataFolder::Status::Ready);
 }
 
+// A busy disk makes a sync last a tenth of a second or more: taking an existing folder, as a start
+// does before its first picture, syncs nothing. The lock is the system's, on the open file.
+void TestApp::takingTheFolderWaitsOnNoSync()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("syncs are counted on Linux");
+#else
+    QTemporaryDir tmp;
+    const QString shipped = tmp.filePath(QStringLiteral("shipped"));
+    ship(shipped, QDateTime::currentDateTime().addDays(-1));
+    const QString folder = tmp.filePath(QStringLiteral("yams"));
+    QCOMPARE(openDataFolder(folder, shipped).status, DataFolder::Status::Ready);   // a first start
+    const int before = g_syncs;
+    const DataFolder data = openDataFolder(folder, shipped, TakeOver::Nobody, ShippedCopy::Later);
+    QCOMPARE(data.status, DataFolder::Status::Ready);
+    QCOMPARE(g_syncs - before, 0);
+    QVERIFY(data.lock && data.lock->isLocked());
+    const int other = ::open(QFile::encodeName(QDir(folder).filePath(QStringLiteral("yams.lock"))).constData(), O_RDONLY);
+    QVERIFY(other >= 0);
+    QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), -1);   // held by the system for this game
+    ::close(other);
+#endif
+}
+
+// Killed at any moment, even right after taking the folder, a game leaves it to the next start.
+void TestApp::aGameKilledAtOnceLeavesTheFolderFree()
+{
+    QTemporaryDir tmp;
+    const QString shipped = tmp.filePath(QStringLiteral("shipped"));
+    ship(shipped, QDateTime::currentDateTime().addDays(-1));
+    const QString folder = tmp.filePath(QStringLiteral("yams"));
+    QCOMPARE(openDataFolder(folder, shipped).status, DataFolder::Status::Ready);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const DataFolder held = openDataFolder(folder, shipped);
+        if (held.status == DataFolder::Status::Ready)
+            ::raise(SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    QVERIFY(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("yams.lock"))));   // left behind
+    const DataFolder next = openDataFolder(folder, shipped);
+    QCOMPARE(next.status, DataFolder::Status::Ready);
+    QVERIFY(next.lock && next.lock->isLocked());
+}
+
+// An editor saving yams.lock, or sed -i, puts a new file in its place: the running game no longer
+// holds that one, but the file still names it, and a second game stays out.
+void TestApp::aLockReplacedUnderARunningGameStillKeepsASecondOneOut()
+{
+    QTemporaryDir tmp;
+    const QString shipped = tmp.filePath(QStringLiteral("shipped"));
+    ship(shipped, QDateTime::currentDateTime().addDays(-1));
+    const QString folder = tmp.filePath(QStringLiteral("yams"));
+    const QString lock = QDir(folder).filePath(QStringLiteral("yams.lock"));
+    int ready[2];
+    QCOMPARE(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ready[0]);
+        const DataFolder held = openDataFolder(folder, shipped);
+        const char said = held.status == DataFolder::Status::Ready ? 'y' : 'n';
+        if (::write(ready[1], &said, 1) != 1)
+            ::_exit(1);
+        ::pause();   // plays on until killed
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char said = 0;
+    QCOMPARE(::read(ready[0], &said, 1), ssize_t(1));
+    ::close(ready[0]);
+    QCOMPARE(said, 'y');
+    const QByteArray named = read(lock);
+    QVERIFY(named.startsWith(QByteArray::number(child) + '\n'));
+    QVERIFY(QFile::remove(lock));
+    QVERIFY(writeAt(lock, named, QDateTime::currentDateTime().addDays(-1)));
+    const DataFolder second = openDataFolder(folder, shipped);
+    QCOMPARE(second.status, DataFolder::Status::InUse);
+    ::kill(child, SIGKILL);
+    QCOMPARE(::waitpid(child, nullptr, 0), child);
+    // The game named has ended: its lock, replaced or not, is taken over.
+    QCOMPARE(openDataFolder(folder, shipped).status, DataFolder::Status::Ready);
+}
+
 namespace {
 // A shipped folder of yesterday and the path of a data folder beside it, in a temporary folder.
 struct Played
@@ -622,16 +732,20 @@ int seen(const DataFolder &data)
 void TestApp::aFolderThatTakesNoFileIsPlayedWithoutALock_data()
 {
     QTest::addColumn<QByteArray>("lockContent");    // null: no lock in the folder
+    QTest::addColumn<bool>("lockWritable");          // the lock file itself writable by the player
     QTest::addColumn<int>("expected");
-    QTest::newRow("read-only, no lock") << QByteArray() << (ReadySeen | ReadOnlySeen);
-    QTest::newRow("read-only, the lock of an ended game")
-        << ("2147483646\nyams\n" + QSysInfo::machineHostName().toUtf8() + "\n") << (ReadySeen | ReadOnlySeen);
-    QTest::newRow("read-only, an empty lock") << QByteArray("") << (ReadySeen | ReadOnlySeen);
+    const QByteArray ended = "2147483646\nyams\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+    QTest::newRow("read-only, no lock") << QByteArray() << false << (ReadySeen | ReadOnlySeen);
+    QTest::newRow("read-only, the lock of an ended game") << ended << false << (ReadySeen | ReadOnlySeen);
+    QTest::newRow("read-only, an empty lock") << QByteArray("") << false << (ReadySeen | ReadOnlySeen);
+    // The file opens for writing in a folder that takes no new file: still no game can save there.
+    QTest::newRow("read-only, a writable lock of an ended game") << ended << true << (ReadySeen | ReadOnlySeen);
 }
 
 void TestApp::aFolderThatTakesNoFileIsPlayedWithoutALock()
 {
     QFETCH(QByteArray, lockContent);
+    QFETCH(bool, lockWritable);
     QFETCH(int, expected);
     const Played played;
     const QString &shipped = played.shipped, &folder = played.folder;
@@ -639,6 +753,8 @@ void TestApp::aFolderThatTakesNoFileIsPlayedWithoutALock()
     const QString lock = QDir(folder).filePath(QStringLiteral("yams.lock"));
     if (!lockContent.isNull())
         QVERIFY(writeAt(lock, lockContent, QDateTime::currentDateTime().addDays(-1)));
+    if (lockWritable)
+        QVERIFY(QFile::setPermissions(lock, QFile::permissions(lock) | QFileDevice::WriteGroup | QFileDevice::WriteOther));
     const auto readable = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
                           | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
     QVERIFY(QFile::setPermissions(played.tmp.path(), readable | QFileDevice::WriteOwner));
