@@ -63,8 +63,13 @@ if [ "$MODE" = game ]; then
     mark answer
     answer_box
     sleep 1
-    # The game just finished, reviewed: its table is solved when the window opens.
-    press v 8
+    # The game just finished, reviewed: its table is solved when the window opens, and written to
+    # the advice's cache before the review takes it; then the first decision is said. The solve
+    # takes as long as it takes (two busy processors beside other tests: more than 8 s).
+    press v 0
+    for _ in $(seq 3000); do [ -s "$XDG_CACHE_HOME/yams/conseil.bin" ] && break; sleep 0.1; done
+    [ -s "$XDG_CACHE_HOME/yams/conseil.bin" ] || fail "the review's table was not solved in 300 s"
+    sleep 3
     press Right 2.5
     press Down 2.5
     press Escape 2
