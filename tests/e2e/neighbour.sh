@@ -48,9 +48,15 @@ grep -q 'yams-copies.sha256 : un lien qui n.est pas sûr' "$WORK/yams.log" || { 
 kill "$YAMS_PID"; wait "$YAMS_PID" 2>/dev/null || true; YAMS_PID=""
 
 # ---- HOME unset: the account's home.
+# The other user plays a copy of the game and its shipped files: the build may lie in a folder
+# only its owner can enter (a clone in a fresh temporary folder is one).
+mkdir "$NHOME/game"
+cp "$YAMS_BIN" "$NHOME/game/yams"
+cp -r "$YAMS_DATA" "$NHOME/game/data"
+chmod -R a+rX "$NHOME/game"
 [ -e /.local/share/yams ] && before_top=1 || before_top=0
 (cd "$NHOME" && exec setpriv --reuid="$NEIGHBOUR" --regid="$NEIGHBOUR" --clear-groups \
-    env -u HOME -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_RUNTIME_DIR "$YAMS_BIN" \
+    env -u HOME -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_RUNTIME_DIR "$NHOME/game/yams" \
     >"$SETTINGS/home.log" 2>&1) &
 YAMS_PID=$!
 WIN="$(find_window --name '^Form1$')"
