@@ -3,25 +3,23 @@
 
 #include "advisor/Coach.h"
 #include "app/Conductor.h"
-#include "dice/PlayerThrow.h"
 #include "match/Match.h"
-#include "opponent/Opponent.h"
 #include "scoring/PlayerScoring.h"
 #include "speech/Announcer.h"
+#include "turn/TurnDriver.h"
 #include "stats/StatisticsWindow.h"
 
 // Connected after the turn cycle, so that each hears a step once the others have made it.
 void TForm1::connectFollowers()
 {
     using app::Conductor;
-    using dice::PlayerThrow;
     using match::Match;
-    using opponent::Opponent;
+    using turn::TurnDriver;
 
     // "Conseil" follows the turn and weighs each decision before it is carried out; it never
     // changes what a click does.
     connect(m_match, &Match::aboutToThrow, m_coach, &advisor::Coach::throwing);
-    connect(m_throw, &PlayerThrow::diceChanged, m_coach, &advisor::Coach::refresh);
+    connect(m_turns, &TurnDriver::diceChanged, m_coach, &advisor::Coach::refresh);
     connect(m_match, &Match::stoppingEarly, m_coach, &advisor::Coach::stoppingEarly);
     connect(m_match, &Match::handAnnounced, m_coach, &advisor::Coach::refresh);
     connect(m_match, &Match::aboutToPlace, m_coach, [this](game::Seat, game::Category c) { m_coach->placing(c); });
@@ -34,18 +32,18 @@ void TForm1::connectFollowers()
     // What a screen reader hears follows every step. Connected last, it hears each step once the
     // others have made it: the line, the marks and the totals are up to date.
     connect(m_conductor, &Conductor::lineChanged, m_announcer, &speech::Announcer::lineChanged);
-    connect(m_throw, &PlayerThrow::thrown, m_announcer, &speech::Announcer::thrown);
-    connect(m_throw, &PlayerThrow::diceStill, m_announcer, &speech::Announcer::diceStill);
-    connect(m_throw, &PlayerThrow::keptChanged, m_announcer, [this](int die) { m_announcer->keptChanged(die); });
+    connect(m_turns, &TurnDriver::thrown, m_announcer, &speech::Announcer::thrown);
+    connect(m_turns, &TurnDriver::diceStill, m_announcer, &speech::Announcer::diceStill);
+    connect(m_turns, &TurnDriver::keptChanged, m_announcer, [this](int die) { m_announcer->keptChanged(die); });
     connect(m_match, &Match::handAnnounced, m_announcer, &speech::Announcer::evaluated);
     connect(m_match, &Match::aboutToPlace, m_announcer, &speech::Announcer::aboutToPlace);
     connect(m_match, &Match::placed, m_announcer, &speech::Announcer::placed);
     connect(m_match, &Match::takenBack, m_announcer, &speech::Announcer::takenBack);
-    connect(m_opponent, &Opponent::rolling, m_announcer, &speech::Announcer::computerRolling);
-    connect(m_opponent, &Opponent::expertRolling, m_announcer, &speech::Announcer::computerRolling);
-    connect(m_opponent, &Opponent::expertKept, m_announcer, &speech::Announcer::expertKept);
+    connect(m_turns, &TurnDriver::rolling, m_announcer, &speech::Announcer::computerRolling);
+    connect(m_turns, &TurnDriver::expertRolling, m_announcer, &speech::Announcer::computerRolling);
+    connect(m_turns, &TurnDriver::expertKept, m_announcer, &speech::Announcer::expertKept);
     connect(m_match, &Match::cpuMoved, m_announcer, &speech::Announcer::computerMoved);
-    connect(m_opponent, &Opponent::turnPlayed, m_announcer, &speech::Announcer::turnPlayed);
+    connect(m_turns, &TurnDriver::turnPlayed, m_announcer, &speech::Announcer::turnPlayed);
     connect(m_match, &Match::gameEnded, m_announcer, &speech::Announcer::gameEnded);
     connect(m_scoring, &scoring::PlayerScoring::cursorOn, m_announcer, &speech::Announcer::cursorOn);
 

@@ -10,7 +10,7 @@
 
 #include "advisor/Coach.h"
 #include "app/Unit1.h"
-#include "dice/PlayerThrow.h"
+#include "turn/TurnDriver.h"
 #include "match/Match.h"
 #include "opponent/OpponentSwitch.h"
 #include "scoring/PlayerScoring.h"
@@ -53,9 +53,9 @@ void TForm1::connectKeys()
     // tray as a mouse player knows it (C, S, T... are shortcuts of buttons).
     auto keepDie = [this](int i) {
         return [this, i] {
-            m_throw->showKeys();
+            m_turns->showKeys();
             if (m_tray->isOnWindow(i))
-                m_throw->toggleKeep(i);   // what ImgNClick does
+                m_turns->toggleKeep(i);   // what ImgNClick does
         };
     };
     // Before the turn's first throw a key of the sheet has nothing to act on: it says so, or that
@@ -92,7 +92,7 @@ void TForm1::connectKeys()
     };
     m_keys = std::make_unique<app::Keys>(QList<app::Keys::Entry>{
         {Qt::Key_Space, [this] {
-             m_throw->showKeys();
+             m_turns->showKeys();
              if (LanceD->isEnabled())
                  LanceDClick(LanceD);
              else if (m_match->sheetOpen())

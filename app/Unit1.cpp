@@ -17,14 +17,12 @@
 #include "app/StartMarks.h"
 #include "art/Art.h"
 #include "dice/FacePictures.h"
-#include "dice/PlayerThrow.h"
 #include "game/DataFolder.h"
 #include "game/Settings.h"
 #include "game/Sheet.h"
 #include "history/GamesLog.h"
 #include "history/History.h"
 #include "match/SheetModel.h"
-#include "opponent/Opponent.h"
 #include "opponent/OpponentSwitch.h"
 #include "opponent/OpponentInfo.h"
 #include "scoring/PlayerScoring.h"
@@ -32,6 +30,7 @@
 #include "speech/Announcer.h"
 #include "speech/Sentences.h"
 #include "stats/StatisticsWindow.h"
+#include "turn/TurnDriver.h"
 #include "widgets/BankImg.h"
 #include "widgets/Notice.h"
 #include "widgets/ScoreSheet.h"
@@ -83,14 +82,11 @@ void TForm1::createSubsystems()
     m_conductor = new app::Conductor(Label5, LanceD, Valider, SG, *m_match, this);
     // The game plays in its folder: the faces are read there whatever happens to the working directory.
     m_faces = new dice::FacePictures(QDir::currentPath(), this);
-    m_opponent = new opponent::Opponent(this, *m_match, *m_tray, Bank, *m_faces, this);
+    m_turns = new turn::TurnDriver(this, *m_match, *m_tray, Bank, *m_faces, this);
     // The expert's table beside the advice's, a file of its own.
     const QString cache = game::userFolder(QStandardPaths::CacheLocation);
     m_opponentSwitch = new opponent::OpponentSwitch(
         Adversaire, {game::settingsFile(), QDir(cache).filePath(QStringLiteral("expert.bin"))}, this);
-    // The computer's dice roll on the same five pictures: a throw pressed meanwhile waits for them.
-    const QTimer *cpuTimer = m_opponent->turnTimer();
-    m_throw = new dice::PlayerThrow(*m_match, *m_tray, Bank, *m_faces, [cpuTimer] { return cpuTimer->isActive(); }, this);
     m_scoring = new scoring::PlayerScoring(*m_match, *m_sheet, this);
     m_preview = new scoring::PreviewSwitch(Apercu, *m_sheet, game::settingsFile(), this);
     m_history = new history::History({this, Scores, Lmoi, Lcpu, Label1}, this);
@@ -104,13 +100,13 @@ void TForm1::createSubsystems()
          [this] { return m_coach->isOn() && m_coach->ready(); }},
         this);
 
-    Timer1 = m_throw->dieTimer(1);
-    Timer2 = m_throw->dieTimer(2);
-    Timer3 = m_throw->dieTimer(3);
-    Timer4 = m_throw->dieTimer(4);
-    Timer5 = m_throw->dieTimer(5);
+    Timer1 = m_turns->dieTimer(1);
+    Timer2 = m_turns->dieTimer(2);
+    Timer3 = m_turns->dieTimer(3);
+    Timer4 = m_turns->dieTimer(4);
+    Timer5 = m_turns->dieTimer(5);
     Timer6 = m_scoring->gatherTimer();
-    Timer7 = m_opponent->turnTimer();
+    Timer7 = m_turns->turnTimer();
 }
 
 // The turn cycle, in its order. Every connection is direct: a hand-over runs inside the
@@ -120,9 +116,8 @@ void TForm1::createSubsystems()
 void TForm1::connectSubsystems()
 {
     using app::Conductor;
-    using dice::PlayerThrow;
     using match::Match;
-    using opponent::Opponent;
+    using turn::TurnDriver;
     using scoring::PlayerScoring;
 
     // The sheet shows the column in play (its cells follow the match's table on their own).
@@ -131,12 +126,12 @@ void TForm1::connectSubsystems()
     // 1. The player throws up to three times, keeping dice between throws.
     connect(LanceD, &QAbstractButton::clicked, this, [this] { LanceDClick(LanceD); });
     for (int i = 1; i <= 5; ++i)
-        connect(die(i), &TImage::clicked, this, [this, i] { m_throw->toggleKeep(i); });
-    connect(m_throw, &PlayerThrow::thrown, m_conductor, &Conductor::thrown);
-    connect(m_throw, &PlayerThrow::throwHeld, m_conductor, &Conductor::throwHeld);
+        connect(die(i), &TImage::clicked, this, [this, i] { m_turns->toggleKeep(i); });
+    connect(m_turns, &TurnDriver::thrown, m_conductor, &Conductor::thrown);
+    connect(m_turns, &TurnDriver::throwHeld, m_conductor, &Conductor::throwHeld);
 
     // 2. The third throw, or "Valider" earlier, has the hand gathered and announced.
-    connect(m_throw, &PlayerThrow::lastThrowMade, m_scoring, &PlayerScoring::startGathering);
+    connect(m_turns, &TurnDriver::lastThrowMade, m_scoring, &PlayerScoring::startGathering);
     connect(Valider, &QAbstractButton::clicked, this, [this] { ValiderClick(Valider); });
     connect(m_match, &Match::sheetOpened, m_conductor, &Conductor::sheetOpened);
     connect(m_match, &Match::sheetOpened, m_scoring, &PlayerScoring::showCursor);
@@ -148,12 +143,12 @@ void TForm1::connectSubsystems()
     connect(SG, &TStringGrid::mouseUp, this,
             [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) { SGMouseUp(SG, b, m, x, y); });
     connect(m_match, &Match::placed, m_conductor, &Conductor::placed);
-    connect(m_match, &Match::placed, m_opponent, &Opponent::startTurn);
+    connect(m_match, &Match::placed, m_turns, &TurnDriver::startTurn);
     connect(m_match, &Match::placed, this, [this] { NewTurn(this); });
     //    The placement may be taken back once the reply to it is over, until the next throw:
     //    the hand's dice return to the tray, the sheet opens on them again.
     m_conductor->setTakeBack(Annuler, [this] { return m_match->canTakeBack(); });
-    connect(m_match, &Match::takenBack, m_throw, &PlayerThrow::showDiceAsTheyLie);
+    connect(m_match, &Match::takenBack, m_turns, &TurnDriver::showDiceAsTheyLie);
     connect(m_match, &Match::takenBack, m_conductor, &Conductor::takenBack);
     connect(m_match, &Match::takenBack, m_scoring, &PlayerScoring::showCursor);
     connect(m_match, &Match::gameEnded, m_conductor, &Conductor::followTakeBack);
@@ -161,19 +156,19 @@ void TForm1::connectSubsystems()
     // 4. The computer's dice roll in and its move is made; a throw pressed meanwhile goes now.
     //    The expert throws up to three times and keeps dice between throws; its turn waits for
     //    its table, which the opponent switch loads.
-    connect(m_opponent, &Opponent::rolling, m_conductor, &Conductor::computerRolling);
-    connect(m_opponent, &Opponent::expertWaiting, m_conductor, &Conductor::expertWaiting);
-    connect(m_opponent, &Opponent::expertRolling, m_conductor, &Conductor::expertRolling);
-    connect(m_opponent, &Opponent::expertKept, m_conductor, &Conductor::expertKept);
-    connect(m_opponentSwitch, &opponent::OpponentSwitch::expertTableReady, m_opponent, &Opponent::setExpertTable);
+    connect(m_turns, &TurnDriver::rolling, m_conductor, &Conductor::computerRolling);
+    connect(m_turns, &TurnDriver::expertWaiting, m_conductor, &Conductor::expertWaiting);
+    connect(m_turns, &TurnDriver::expertRolling, m_conductor, &Conductor::expertRolling);
+    connect(m_turns, &TurnDriver::expertKept, m_conductor, &Conductor::expertKept);
+    connect(m_opponentSwitch, &opponent::OpponentSwitch::expertTableReady, m_turns, &TurnDriver::setExpertTable);
     connect(m_match, &Match::cpuMoved, m_conductor, &Conductor::computerMoved);
-    connect(m_opponent, &Opponent::turnPlayed, m_throw, &PlayerThrow::throwHeldThrow);
-    connect(m_opponent, &Opponent::turnPlayed, m_conductor, &Conductor::followTakeBack);
+    connect(m_turns, &TurnDriver::turnPlayed, m_turns, &TurnDriver::throwHeldThrow);
+    connect(m_turns, &TurnDriver::turnPlayed, m_conductor, &Conductor::followTakeBack);
 
     // 5. After its fourteenth turn the game's moves are held; once the questions are answered,
     //    the result saved with them (for its review), then a new game or leaving.
     connect(m_match, &Match::gameEnded, this, [this] { m_games->hold(*m_match); });
-    connect(m_opponent, &Opponent::gameEnded, this, &TForm1::finishGame);
+    connect(m_turns, &TurnDriver::gameEnded, this, &TForm1::finishGame);
 
     // An unreadable die face is said after the tick that found it: a box's own loop inside the
     // tick would deliver that timer's next ticks re-entrantly.
@@ -184,24 +179,24 @@ void TForm1::connectSubsystems()
 }
 
 // ---- Handlers that hand over to the subsystem doing the work
-void TForm1::LanceDClick(QObject *) { m_throw->throwDice(); }
-void TForm1::Timer1Timer(QObject *) { m_throw->tick(1); }
-void TForm1::Timer2Timer(QObject *) { m_throw->tick(2); }
-void TForm1::Timer3Timer(QObject *) { m_throw->tick(3); }
-void TForm1::Timer4Timer(QObject *) { m_throw->tick(4); }
-void TForm1::Timer5Timer(QObject *) { m_throw->tick(5); }
-void TForm1::Img1Click(QObject *) { m_throw->toggleKeep(1); }
-void TForm1::Img2Click(QObject *) { m_throw->toggleKeep(2); }
-void TForm1::Img3Click(QObject *) { m_throw->toggleKeep(3); }
-void TForm1::Img4Click(QObject *) { m_throw->toggleKeep(4); }
-void TForm1::Img5Click(QObject *) { m_throw->toggleKeep(5); }
+void TForm1::LanceDClick(QObject *) { m_turns->throwDice(); }
+void TForm1::Timer1Timer(QObject *) { m_turns->dieTick(1); }
+void TForm1::Timer2Timer(QObject *) { m_turns->dieTick(2); }
+void TForm1::Timer3Timer(QObject *) { m_turns->dieTick(3); }
+void TForm1::Timer4Timer(QObject *) { m_turns->dieTick(4); }
+void TForm1::Timer5Timer(QObject *) { m_turns->dieTick(5); }
+void TForm1::Img1Click(QObject *) { m_turns->toggleKeep(1); }
+void TForm1::Img2Click(QObject *) { m_turns->toggleKeep(2); }
+void TForm1::Img3Click(QObject *) { m_turns->toggleKeep(3); }
+void TForm1::Img4Click(QObject *) { m_turns->toggleKeep(4); }
+void TForm1::Img5Click(QObject *) { m_turns->toggleKeep(5); }
 void TForm1::Timer6Timer(QObject *) { m_scoring->gather(); }
 void TForm1::ValiderClick(QObject *) { m_scoring->validate(); }
 void TForm1::SGMouseUp(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) { m_scoring->place(X, Y); }
 void TForm1::DrawCpuHands(QObject *) { m_match->drawHands(); }
-void TForm1::Timer7Timer(QObject *) { m_opponent->tick(); }
-void TForm1::CpuScoreTurn(QObject *) { m_opponent->scoreTurn(); }
-void TForm1::endOfGame(QObject *) { m_opponent->endOfGame(); }
+void TForm1::Timer7Timer(QObject *) { m_turns->computerTick(); }
+void TForm1::CpuScoreTurn(QObject *) { m_turns->scoreTurn(); }
+void TForm1::endOfGame(QObject *) { m_turns->endOfGame(); }
 void TForm1::SpeedButton2Click(QObject *) { m_history->erase(); }
 void TForm1::BitBtn1Click(QObject *) { m_history->showPanel(); }
 void TForm1::SpeedButton1Click(QObject *) { m_history->hidePanel(); }

@@ -31,7 +31,6 @@ class Keys;
 }
 namespace dice {
 class FacePictures;
-class PlayerThrow;
 }
 namespace history {
 class GamesLog;
@@ -39,11 +38,13 @@ class History;
 }
 namespace opponent {
 enum class EndChoice;
-class Opponent;
 class OpponentSwitch;
 }
 namespace review {
 class ReviewWindow;
+}
+namespace turn {
+class TurnDriver;
 }
 namespace scoring {
 class PlayerScoring;
@@ -127,8 +128,8 @@ public:
     QString startDir() const { return m_startDir; }
     // The tray's pictures as they are drawn, with each die's tumbling frame.
     widgets::Tray &tray() const { return *m_tray; }
-    // The computer's turn on the tray (Timer7), with the expert's pause between throws.
-    opponent::Opponent *computerTurn() const { return m_opponent; }
+    // The turns on the tray, whoever plays (Timer1..Timer5, Timer7), with the expert's pause between throws.
+    turn::TurnDriver *computerTurn() const { return m_turns; }
     // The score history: the panel, its file and its lines.
     history::History *history() const { return m_history; }
 
@@ -242,9 +243,8 @@ private:
     std::unique_ptr<widgets::ScoreSheet> m_sheet;
     app::Conductor *m_conductor = nullptr;     // what is enabled, what the message line says
     dice::FacePictures *m_faces = nullptr;
-    dice::PlayerThrow *m_throw = nullptr;
+    turn::TurnDriver *m_turns = nullptr;      // whoever plays: the dice on the tray, the turns in order
     scoring::PlayerScoring *m_scoring = nullptr;
-    opponent::Opponent *m_opponent = nullptr;
     opponent::OpponentSwitch *m_opponentSwitch = nullptr;   // the expert's table loads only once chosen
     history::History *m_history = nullptr;
     QString m_startDir;

@@ -44,7 +44,8 @@ double median(std::vector<double> v)
 // face, sometimes stops early, takes a cell that scores something.
 void playTableTurn(match::Match &m, QRandomGenerator &choices)
 {
-    m.throwDice();
+    const game::Seat me = m.playing();
+    m.throwDice(me);
     while (m.state().ThrowNo < 3) {
         if (choices.bounded(4) == 0) {
             m.validate();
@@ -57,8 +58,8 @@ void playTableTurn(match::Match &m, QRandomGenerator &choices)
         const int best = int(std::max_element(count.begin() + 1, count.end()) - count.begin());
         for (int i = 1; i <= 5; ++i)
             if (m.isKept(i) != (dice[size_t(i - 1)] == best))
-                m.toggleKeep(i);
-        m.throwDice();
+                m.toggleKeep(me, i);
+        m.throwDice(me);
     }
     if (!m.gather())
         fail("a hand that does not gather");
@@ -72,8 +73,29 @@ void playTableTurn(match::Match &m, QRandomGenerator &choices)
                 choice = c;
             }
         }
-    if (!choice || !m.place(*choice))
+    if (!choice || !m.place(me, *choice))
         fail("a placement refused");
+}
+
+// The computer whose turn it is plays it through the operations a click uses, as its brain decides.
+void playComputerTurn(match::Match &m)
+{
+    const game::Seat seat = m.state().Turn;
+    m.beginTurn(seat);
+    while (m.throwDice(seat)) {
+        for (int i = 1; i <= 5; ++i)
+            if (!m.state().CpuDieArrived[i])
+                m.land(seat, i);
+        const std::optional<std::array<bool, 5>> keep = m.brainKeeps(seat);
+        if (!keep)
+            break;
+        for (int i = 1; i <= 5; ++i)
+            if (m.state().CpuKept[i] != (*keep)[size_t(i - 1)])
+                m.toggleKeep(seat, i);
+    }
+    const std::optional<Category> choice = m.brainPlaces(seat);
+    if (!choice || !m.place(seat, *choice))
+        fail("a computer's placement refused");
 }
 
 match::GameRecord playWholeGame(Adversary opponent, quint32 seed, const std::shared_ptr<const advisor::Strategy> &expert)
@@ -86,16 +108,9 @@ match::GameRecord playWholeGame(Adversary opponent, quint32 seed, const std::sha
     m.newTurn();
     for (int turn = 0; turn < 2 * opponent::kTurns && !m.finished(); ++turn) {
         playTableTurn(m, choices);
-        if (opponent == Adversary::Friend) {
-            m.handOver();
-        } else {
-            m.startCpuTurn();
-            if (opponent == Adversary::Expert)
-                do
-                    m.cpuThrow();
-                while (m.cpuKeep());
-            m.cpuPlay();
-            m.closeCpuTurn();
+        if (!m.endTurn(m.playing()) && m.roster().isComputer(m.state().Turn)) {
+            playComputerTurn(m);
+            m.endTurn(m.state().Turn);
         }
         m.newTurn();
     }

@@ -35,6 +35,10 @@ enum class Brain {
     Expert,     // throws up to three times and places by the solved table of its own column
 };
 
+// The original computer's hand, drawn ahead, rolls in as its turn begins; every other computer
+// throws its own dice, after a pause.
+inline bool drawsItsHands(Brain brain) { return brain == Brain::Classic; }
+
 // What a column holds a seat to: the bonus of the face rows and where it starts. A rule of the
 // order in which cells may be filled would live here too.
 struct ColumnRules

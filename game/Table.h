@@ -61,37 +61,53 @@ public:
     virtual std::optional<Category> nextOpen(Seat seat, std::optional<Category> from, int step) const = 0;
 };
 
-// What the player's clicks and the computer's turn do to it.
+// What the clicks and the computers' brains do to it. Every seat plays through the same
+// operations, the seat named: a person's by the mouse and the keys, a computer's by its brain.
 class Table : public TableView
 {
 public:
     virtual const Hooks &hooks() const = 0;
 
-    // ---- The player's turn
-    virtual bool throwDice() = 0;
-    virtual void land(int die) = 0;
-    virtual bool toggleKeep(int die) = 0;
+    // ---- A turn, whoever plays it
+    // A computer's turn begins: its dice are its own again, none thrown yet. A person's next turn
+    // is readied as the placement before it is made.
+    virtual void beginTurn(Seat seat) = 0;
+    // The seat's next throw: its free dice set off. False when that seat cannot throw now (three
+    // throws made, not its turn, the original computer's one throw made).
+    virtual bool throwDice(Seat seat) = 0;
+    // Where the seat's die i (1..5) lands, or lies, and the face it lands with.
+    virtual Spot landingOf(Seat seat, int die) const = 0;
+    virtual int faceOf(Seat seat, int die) const = 0;
+    // The seat's die i has landed: it shows its face. True once its five dice lie still.
+    virtual bool land(Seat seat, int die) = 0;
+    virtual bool diceLanded(Seat seat) const = 0;
+    // Keeps the seat's die i, or releases it when kept. False when it has no face to keep yet.
+    virtual bool toggleKeep(Seat seat, int die) = 0;
+    // The seat's hand placed in that category of its column. False when the sheet does not take it.
+    virtual bool place(Seat seat, Category category) = 0;
+    // The seat's turn is over: the turn goes to the seat after it. True when that ended the game.
+    virtual bool endTurn(Seat seat) = 0;
+
+    // ---- What a computer seat's brain decides, its dice as they lie
+    // It can decide: the expert's table is loaded.
+    virtual bool brainReady(Seat seat) const = 0;
+    // The dice it keeps to throw again; none: it throws no more and places its hand.
+    virtual std::optional<std::array<bool, 5>> brainKeeps(Seat seat) const = 0;
+    // Where it places its hand; none when it cannot choose (its column full, its table not loaded).
+    virtual std::optional<Category> brainPlaces(Seat seat) const = 0;
+    // The expert's table, once loaded: until then its turns wait.
+    virtual void setExpertTable(std::shared_ptr<const advisor::Strategy> table) = 0;
+    virtual bool hasExpertTable() const = 0;
+
+    // ---- A person's hand
+    // A throw pressed while a computer's dice roll on the same pictures: it is made once they land.
     virtual void holdThrow() = 0;
     virtual bool takeHeldThrow() = 0;
     virtual bool gather() = 0;
     virtual Validation validate() = 0;
-    virtual bool place(Category category) = 0;
-    virtual bool handOver() = 0;
-    virtual void padTotals() = 0;
 
-    // ---- The computer's turn
-    virtual void setExpertTable(std::shared_ptr<const advisor::Strategy> table) = 0;
-    virtual bool hasExpertTable() const = 0;
-    virtual void startCpuTurn() = 0;
-    virtual Spot cpuLanding(int die) const = 0;
-    virtual int cpuFace(int die) const = 0;
-    virtual bool cpuLand(int die) = 0;
-    virtual bool cpuDiceLanded() const = 0;
-    virtual void cpuThrow() = 0;
-    virtual bool cpuKeep() = 0;
-    // Its move placed on its column; false when its column is full.
-    virtual bool cpuPlay() = 0;
-    virtual bool closeCpuTurn() = 0;
+    // ---- The end of the game
+    virtual void padTotals() = 0;
     virtual void endGame() = 0;
 };
 

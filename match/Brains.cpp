@@ -50,6 +50,7 @@ class ExpertBrain final : public ComputerBrain
 public:
     explicit ExpertBrain(std::function<const advisor::Strategy *()> table) : m_table(std::move(table)) {}
 
+    bool ready() const override { return m_table() != nullptr; }
     bool throwsItsDice() const override { return true; }
     game::Spot landing(const game::CpuState &s, int die) const override { return game::kSpots[size_t(s.CpuSpot[die])]; }
     int face(const game::CpuState &s, int die) const override { return s.CpuFace[die]; }

@@ -24,6 +24,8 @@ class ComputerBrain
 public:
     virtual ~ComputerBrain() = default;
 
+    // It can decide now; the expert waits for its solved table.
+    virtual bool ready() const { return true; }
     // Its dice roll in as its turn begins (a hand drawn ahead), or it throws them after a pause.
     virtual bool throwsItsDice() const = 0;
     // Where its die i (1..5) lies, and the face it shows, in the computer's fields of the state.

@@ -168,7 +168,155 @@ bool Match::underWay() const
 
 // ---- The dice
 
-bool Match::throwDice()
+// ---- A turn, whoever plays it
+
+void Match::beginTurn(Seat seat)
+{
+    if (!m_roster.isComputer(seat)) {
+        if (seat == m_state.Playing)
+            newTurn();
+        return;
+    }
+    seatComputer(seat);
+    m_state.Turn = seat;
+    game::CpuState &s = m_state;
+    for (int i = 1; i <= 5; ++i) {
+        s.CpuDieArrived[i] = 0;
+        m_state.Rolling[i] = false;
+    }
+    if (computerBrain().throwsItsDice()) {
+        s.CpuThrowNo = 0;
+        std::fill(std::begin(s.CpuKept), std::end(s.CpuKept), false);
+    }
+}
+
+bool Match::throwDice(Seat seat)
+{
+    if (m_roster.isComputer(seat))
+        return seat == m_state.CpuSeat && throwComputerDice();
+    return seat == m_state.Playing && throwPersonDice();
+}
+
+game::Spot Match::landingOf(Seat seat, int die) const
+{
+    if (!m_roster.isComputer(seat))
+        return landing(die);
+    return seat == m_state.CpuSeat ? computerBrain().landing(m_state, die) : game::Spot{game::kParkedLeft, 0};
+}
+
+int Match::faceOf(Seat seat, int die) const
+{
+    if (!m_roster.isComputer(seat))
+        return landingFace(die);
+    return seat == m_state.CpuSeat ? computerBrain().face(m_state, die) : 0;
+}
+
+bool Match::land(Seat seat, int die)
+{
+    if (!m_roster.isComputer(seat)) {
+        landPersonDie(die);
+    } else if (seat == m_state.CpuSeat) {
+        m_state.CpuDieArrived[die] = 1;
+        m_state.Face[die] = faceOf(seat, die);
+        m_state.Rolling[die] = false;
+    }
+    return diceLanded(seat);
+}
+
+bool Match::diceLanded(Seat seat) const
+{
+    if (!m_roster.isComputer(seat))
+        return std::none_of(m_state.Rolling + 1, m_state.Rolling + 6, [](bool r) { return r; });
+    return seat == m_state.CpuSeat && std::count(m_state.CpuDieArrived + 1, m_state.CpuDieArrived + 6, 1) == 5;
+}
+
+bool Match::toggleKeep(Seat seat, int die)
+{
+    if (!m_roster.isComputer(seat))
+        return seat == m_state.Playing && togglePersonDie(die);
+    // A computer's die is kept where it lies, with the face it shows; its keeps reach the journal
+    // with the throw they wait for.
+    game::CpuState &s = m_state;
+    if (seat != s.CpuSeat || s.CpuDieArrived[die] == 0)
+        return false;
+    s.CpuKept[die] = !s.CpuKept[die];
+    return true;
+}
+
+bool Match::place(Seat seat, Category category)
+{
+    if (!m_roster.isComputer(seat))
+        return seat == m_state.Playing && placePersonHand(category);
+    if (seat != m_state.CpuSeat || m_state.CpuTurn >= opponent::kTurns)
+        return false;
+    // Its points and words are its brain's: the original computer scores by its own lists.
+    const std::optional<opponent::Move> move = brainMove();
+    if (!move || move->category != category)
+        return false;
+    placeCpuMove(*move);
+    return true;
+}
+
+bool Match::endTurn(Seat seat)
+{
+    if (m_roster.isComputer(seat)) {
+        if (seat != m_state.CpuSeat)
+            return false;
+        game::CpuState &s = m_state;
+        if (s.CpuTurn < opponent::kTurns) {
+            for (int i = 1; i <= 5; ++i) {
+                m_state.Face[i] = 0;   // its dice leave the tray
+                m_state.Rolling[i] = false;
+            }
+            ++s.CpuTurn;
+        }
+    } else if (seat != m_state.Playing) {
+        return false;
+    }
+    // After the last seat a round is closed; a person next is the one the sheet takes.
+    const Seat next = m_roster.next(seat);
+    if (next == game::kPlayerSeat)
+        ++m_state.CpuTurnsPlayed;
+    m_state.Turn = next;
+    if (!m_roster.isComputer(next) && next != m_state.Playing) {
+        m_state.Playing = next;
+        emit turnChanged(next);
+    }
+    if (m_state.CpuTurnsPlayed != opponent::kTurns)
+        return false;
+    emit gameEnded();
+    return true;
+}
+
+bool Match::brainReady(Seat seat) const
+{
+    return m_roster.isComputer(seat) && seat == m_state.CpuSeat && computerBrain().ready();
+}
+
+std::optional<std::array<bool, 5>> Match::brainKeeps(Seat seat) const
+{
+    // CpuTurn is 14 while the end-of-game boxes are open: nothing is decided then.
+    if (!m_roster.isComputer(seat) || seat != m_state.CpuSeat || m_state.CpuTurn >= opponent::kTurns)
+        return std::nullopt;
+    return computerBrain().keep(m_state, takenByCpu());
+}
+
+std::optional<Category> Match::brainPlaces(Seat seat) const
+{
+    if (!m_roster.isComputer(seat) || seat != m_state.CpuSeat || m_state.CpuTurn >= opponent::kTurns)
+        return std::nullopt;
+    const std::optional<opponent::Move> move = brainMove();
+    return move ? std::optional<Category>(move->category) : std::nullopt;
+}
+
+std::optional<opponent::Move> Match::brainMove() const
+{
+    return computerBrain().move(m_state, takenByCpu());
+}
+
+// ---- The person's dice
+
+bool Match::throwPersonDice()
 {
     game::GameState &s = m_state;
     if (s.ThrowNo >= 3)
@@ -225,13 +373,13 @@ int Match::landingFace(int die) const
     return hasEntry(die) ? m_state.Tir3[m_state.DieEntry[die]].toInt() : 0;
 }
 
-void Match::land(int die)
+void Match::landPersonDie(int die)
 {
     m_state.Face[die] = landingFace(die);
     m_state.Rolling[die] = false;
 }
 
-bool Match::toggleKeep(int die)
+bool Match::togglePersonDie(int die)
 {
     game::GameState &s = m_state;
     // Between a placement and the next first throw the dice are the computer's: nothing to keep.
@@ -321,7 +469,7 @@ int Match::handPoints(Category category) const
     return scoring::points(category, m_state);
 }
 
-bool Match::place(Category category)
+bool Match::placePersonHand(Category category)
 {
     game::GameState &s = m_state;
     if (!s.SheetOpen || s.Res.size() < 5)
@@ -363,22 +511,6 @@ Seat Match::computerSeat() const
         if (m_roster.isComputer(seat))
             return seat;
     return -1;
-}
-
-bool Match::handOver()
-{
-    const Seat next = m_roster.next(m_state.Playing);
-    if (next == game::kPlayerSeat)
-        ++m_state.CpuTurnsPlayed;
-    m_state.Turn = next;
-    if (!m_roster.isComputer(next)) {
-        m_state.Playing = next;
-        emit turnChanged(next);
-    }
-    if (m_state.CpuTurnsPlayed != opponent::kTurns)
-        return false;
-    emit gameEnded();
-    return true;
 }
 
 // ---- The sheet
@@ -427,54 +559,29 @@ const ComputerBrain &Match::computerBrain() const
     return brain ? *brain : *classic;
 }
 
-void Match::startCpuTurn()
-{
-    // The computer whose turn it is, or the next one to play.
-    Seat seat = m_roster.isComputer(m_state.Turn) ? m_state.Turn : m_roster.next(m_state.Turn);
-    if (!m_roster.isComputer(seat))
-        seat = std::max(computerSeat(), Seat(game::kSecondSeat));
-    seatComputer(seat);
-    m_state.Turn = seat;
-    game::CpuState &s = m_state;
-    const bool throws = computerBrain().throwsItsDice();
-    for (int i = 1; i <= 5; ++i) {
-        s.CpuDieArrived[i] = 0;
-        m_state.Rolling[i] = !throws;   // the expert throws after a pause
-    }
-    if (throws) {
-        s.CpuThrowNo = 0;
-        std::fill(std::begin(s.CpuKept), std::end(s.CpuKept), false);
-    }
-}
-
-game::Spot Match::cpuLanding(int die) const
-{
-    return computerBrain().landing(m_state, die);
-}
-
-int Match::cpuFace(int die) const
-{
-    return computerBrain().face(m_state, die);
-}
-
-bool Match::cpuLand(int die)
-{
-    m_state.CpuDieArrived[die] = 1;
-    m_state.Face[die] = cpuFace(die);
-    m_state.Rolling[die] = false;
-    return cpuDiceLanded();
-}
-
-bool Match::cpuDiceLanded() const
-{
-    return std::count(m_state.CpuDieArrived + 1, m_state.CpuDieArrived + 6, 1) == 5;
-}
-
 // The dice it does not keep leave the tray and are thrown onto spots no die holds; the kept ones
-// stay where they lie, their faces as they were.
-void Match::cpuThrow()
+// stay where they lie, their faces as they were. The original computer throws once: its drawn hand
+// rolls in.
+bool Match::throwComputerDice()
 {
     game::CpuState &s = m_state;
+    if (!computerBrain().throwsItsDice()) {
+        const bool thrown = std::any_of(s.CpuDieArrived + 1, s.CpuDieArrived + 6, [](int a) { return a != 0; })
+                            || std::any_of(m_state.Rolling + 1, m_state.Rolling + 6, [](bool r) { return r; });
+        if (thrown)
+            return false;
+        for (int i = 1; i <= 5; ++i)
+            m_state.Rolling[i] = true;
+        return true;
+    }
+    if (s.CpuThrowNo >= opponent::kExpertThrows)
+        return false;
+    if (s.CpuThrowNo > 0) {
+        QString mask;
+        for (int i = 1; i <= 5; ++i)
+            mask += s.CpuKept[i] ? QLatin1Char('1') : QLatin1Char('0');
+        record({QStringLiteral("cpu-keep"), mask});
+    }
     ++s.CpuThrowNo;
     std::array<bool, 5> kept{};
     std::array<opponent::ExpertDie, 5> dice{};
@@ -509,56 +616,21 @@ void Match::cpuThrow()
         faces[size_t(i - 1)] = s.CpuFace[i];
     }
     record({QStringLiteral("cpu-throw"), QString::number(seed), facesText(faces)});
-}
-
-bool Match::cpuKeep()
-{
-    game::CpuState &s = m_state;
-    // CpuTurn is 14 while the end-of-game boxes are open: nothing is decided then.
-    if (s.CpuTurn >= opponent::kTurns)
-        return false;
-    const std::optional<std::array<bool, 5>> keep = computerBrain().keep(s, takenByCpu());
-    if (!keep)
-        return false;
-    QString mask;
-    for (int i = 1; i <= 5; ++i) {
-        s.CpuKept[i] = (*keep)[size_t(i - 1)];
-        mask += s.CpuKept[i] ? QLatin1Char('1') : QLatin1Char('0');
-    }
-    record({QStringLiteral("cpu-keep"), mask});
     return true;
 }
 
-bool Match::cpuPlay()
-{
-    game::CpuState &s = m_state;
-    if (s.CpuTurn == opponent::kTurns)
-        return false;
-    const std::optional<opponent::Move> move = computerBrain().move(s, takenByCpu());
-    placeCpuMove(move);
-    return move.has_value();
-}
-
-void Match::placeCpuMove(const std::optional<opponent::Move> &move)
+void Match::placeCpuMove(const opponent::Move &move)
 {
     game::CpuState &s = m_state;
     const Seat seat = s.CpuSeat;
-    if (move) {
-        m_state.Taken[seat][game::number(move->category)] = true;
-        m_state.Points[seat][game::number(move->category)] = move->value;
-        s.CpuTotal += move->value;
-        if (game::isFace(move->category))
-            s.CpuUpper += move->value;
-        record({QStringLiteral("place"), seatToken(seat), QString::number(game::number(move->category)), QString::number(move->value)});
-    }
+    m_state.Taken[seat][game::number(move.category)] = true;
+    m_state.Points[seat][game::number(move.category)] = move.value;
+    s.CpuTotal += move.value;
+    if (game::isFace(move.category))
+        s.CpuUpper += move.value;
+    record({QStringLiteral("place"), seatToken(seat), QString::number(game::number(move.category)), QString::number(move.value)});
     setTotals(seat);
-    if (move)
-        emit cpuMoved(*move, seat);
-    for (int i = 1; i <= 5; ++i) {
-        m_state.Face[i] = 0;   // its dice leave the tray
-        m_state.Rolling[i] = false;
-    }
-    ++s.CpuTurn;
+    emit cpuMoved(move, seat);
 }
 
 void Match::endGame()
@@ -598,23 +670,6 @@ bool Match::takeBack()
 std::optional<Match::Placement> Match::lastPlacement() const
 {
     return canTakeBack() ? m_lastPlacement : std::nullopt;
-}
-
-bool Match::closeCpuTurn()
-{
-    // The turn goes to the seat after the computer's; after the last seat a round is closed.
-    const Seat next = m_roster.next(m_state.CpuSeat);
-    if (next == game::kPlayerSeat)
-        ++m_state.CpuTurnsPlayed;
-    m_state.Turn = next;
-    if (!m_roster.isComputer(next) && next != m_state.Playing) {
-        m_state.Playing = next;
-        emit turnChanged(next);
-    }
-    if (m_state.CpuTurnsPlayed != opponent::kTurns)
-        return false;
-    emit gameEnded();
-    return true;
 }
 
 // ---- Replay
@@ -682,17 +737,18 @@ bool Match::replay(const QStringList &journal, int *failedLine)
             continue;
         }
         const RecordedMove &m = read->move;
+        const Seat person = m_state.Playing;
         switch (m.kind) {
         case RecordedMove::Kind::Throw:
-            if (!throwDice() || m_journal.last() != line)
+            if (!throwDice(person) || m_journal.last() != line)
                 return fail(n);
             for (int i = 1; i <= 5; ++i)
                 if (m_state.Face[i] == 0 && hasEntry(i))
-                    land(i);
+                    land(person, i);
             break;
         case RecordedMove::Kind::Keep:
         case RecordedMove::Kind::Release:
-            if (m_state.Kept[m.die] != (m.kind == RecordedMove::Kind::Release) || !toggleKeep(m.die))
+            if (m_state.Kept[m.die] != (m.kind == RecordedMove::Kind::Release) || !toggleKeep(person, m.die))
                 return fail(n);
             break;
         case RecordedMove::Kind::TakeBack:
@@ -711,47 +767,62 @@ bool Match::replay(const QStringList &journal, int *failedLine)
                 return fail(n);
             break;
         }
-        case RecordedMove::Kind::CpuThrow:
+        case RecordedMove::Kind::CpuThrow: {
+            const Seat seat = m_state.Turn;
+            if (!m_roster.isComputer(seat))
+                return fail(n);
             if (!std::exchange(cpuTurnOpen, true))
-                startCpuTurn();
-            cpuThrow();
-            if (m_journal.last() != line)
+                beginTurn(seat);
+            // A throw after the first writes the keeps it waited for, the line before.
+            const bool again = m_state.CpuThrowNo > 0;
+            if (again != (n > 0 && readJournalLine(journal[n - 1])->kind == JournalLine::Kind::Move
+                          && readJournalLine(journal[n - 1])->move.kind == RecordedMove::Kind::CpuKeep))
+                return fail(n);
+            if (!throwDice(seat) || m_journal.last() != line || (again && m_journal.value(m_journal.size() - 2) != journal[n - 1]))
                 return fail(n);
             for (int i = 1; i <= 5; ++i)
                 if (!m_state.CpuDieArrived[i])
-                    cpuLand(i);
+                    land(seat, i);
             break;
+        }
         case RecordedMove::Kind::CpuKeep:
+            // Kept as its brain keeps them, die by die; the throw that follows writes the line.
+            if (!m_roster.isComputer(m_state.Turn))
+                return fail(n);
             for (int i = 1; i <= 5; ++i)
-                m_state.CpuKept[i] = m.keep[size_t(i - 1)];
-            m_journal << line;
+                if (m_state.CpuKept[i] != m.keep[size_t(i - 1)] && !toggleKeep(m_state.Turn, i))
+                    return fail(n);
             break;
         case RecordedMove::Kind::Place:
             if (!m_roster.holds(m.seat))
                 return fail(n);
             if (!m_roster.isComputer(m.seat)) {
-                if (!place(game::categoryNumbered(m.category)) || m_journal.last() != line)
+                if (!place(person, game::categoryNumbered(m.category)) || m_journal.last() != line)
                     return fail(n);
-                if (!m_roster.isComputer(m_roster.next(m_state.Playing)))
-                    handOver();
+                endTurn(person);
                 newTurn();
                 break;
             }
+            if (m.seat != m_state.Turn)
+                return fail(n);
             if (!std::exchange(cpuTurnOpen, true))
-                startCpuTurn();
-            if (m.seat != m_state.CpuSeat || isTaken(m.seat, game::categoryNumbered(m.category)))
+                beginTurn(m.seat);
+            if (isTaken(m.seat, game::categoryNumbered(m.category)))
                 return fail(n);
             if (computerBrain().throwsItsDice()) {
                 // Its moves are the journal's: its table may not be there.
                 placeCpuMove(opponent::movePlayed(game::categoryNumbered(m.category), m.points));
             } else {
+                // The original computer's move follows from its drawn hand.
+                throwDice(m.seat);
                 for (int i = 1; i <= 5; ++i)
-                    cpuLand(i);
-                cpuPlay();   // the original computer's move follows from its drawn hand
+                    land(m.seat, i);
+                if (!place(m.seat, game::categoryNumbered(m.category)))
+                    return fail(n);
             }
             if (m_journal.last() != line)
                 return fail(n);
-            closeCpuTurn();
+            endTurn(m.seat);
             cpuTurnOpen = false;
             break;
         }

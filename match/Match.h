@@ -65,20 +65,38 @@ public:
     // A throw or a placement has been made in an unfinished game.
     bool underWay() const;
 
-    // ---- The dice of whoever plays at the table
-    // The next of the turn's three throws: the free dice are thrown (the first draws the turn's
-    // fifteen landings). False when no throw is left.
-    bool throwDice() override;
+    // ---- A turn, whoever plays it: the same operations for a click and for a computer's brain
+    // A computer seat's turn begins: its fields are the state's, no die of its own thrown yet. A
+    // person's: the next turn readied, as newTurn.
+    void beginTurn(game::Seat seat) override;
+    // A person's next of three throws: the free dice are thrown (the first draws the turn's
+    // fifteen landings). The expert's: its free dice onto spots no die holds. The original
+    // computer's one throw: its drawn hand rolls in. False when that seat cannot throw now.
+    bool throwDice(game::Seat seat) override;
+    game::Spot landingOf(game::Seat seat, int die) const override;
+    int faceOf(game::Seat seat, int die) const override;
+    bool land(game::Seat seat, int die) override;
+    bool diceLanded(game::Seat seat) const override;
+    // A computer seat keeps or releases its die with the face it shows; a person's die with a
+    // turn's entry behind it, with the face it lies with.
+    bool toggleKeep(game::Seat seat, int die) override;
+    // A person's hand announced, or a computer's dice as they lie (its brain's points and words
+    // for that category): placed on the seat's column.
+    bool place(game::Seat seat, game::Category category) override;
+    // The turn goes to the seat after; after the last seat a round is closed, and a person next
+    // is the one the sheet takes. True when that ended the game.
+    bool endTurn(game::Seat seat) override;
+    bool brainReady(game::Seat seat) const override;
+    std::optional<std::array<bool, 5>> brainKeeps(game::Seat seat) const override;
+    std::optional<game::Category> brainPlaces(game::Seat seat) const override;
+
+    // ---- The dice of the person who plays
     // A turn's entry lies behind die i (1..5): the player has thrown it this turn.
     bool hasEntry(int die) const override;
     // Where die i lands, or lies.
     game::Spot landing(int die) const override;
     // The face die i lands with; 0 without an entry.
     int landingFace(int die) const;
-    // Die i has landed: it shows its face.
-    void land(int die) override;
-    // Keeps die i, or releases it when kept. False when the die has no entry this turn.
-    bool toggleKeep(int die) override;
     int face(int die) const override { return m_state.Face[die]; }
     // A throw pressed while the computer's dice roll: it is made once they land.
     void holdThrow() override { m_state.ThrowPending = true; }
@@ -106,12 +124,6 @@ public:
     int handPoints(game::Category category) const;
     // The seat whose column takes the hand now.
     game::Seat playing() const override { return m_state.Playing; }
-    // The hand placed in that category of the playing seat's column. False when the sheet does
-    // not take it now.
-    bool place(game::Category category) override;
-    // After a person's placement, the next seat is a person's: the turn is theirs; true when that
-    // ended the game.
-    bool handOver() override;
 
     // ---- The sheet
     bool isTaken(game::Seat seat, game::Category c) const override { return m_state.taken(seat, c); }
@@ -130,27 +142,9 @@ public:
     std::optional<game::Category> nextOpen(game::Seat seat, std::optional<game::Category> from, int step) const override;
 
 
-    // ---- The computer's turn
-    // The expert's table, once loaded: until then its turns wait.
+    // ---- The computer seats
     void setExpertTable(std::shared_ptr<const advisor::Strategy> table) override;
     bool hasExpertTable() const override { return m_expertTable != nullptr; }
-    // Its turn begins: its dice set off.
-    void startCpuTurn() override;
-    // Where its die i lands, and with which face.
-    game::Spot cpuLanding(int die) const override;
-    int cpuFace(int die) const override;
-    // Its die i has landed; true once all five lie still.
-    bool cpuLand(int die) override;
-    bool cpuDiceLanded() const override;
-    // The expert: throws its free dice (the kept ones stay where they lie).
-    void cpuThrow() override;
-    // The expert, its dice still: keeps some to throw again (true, CpuKept says which), or keeps
-    // all five and plays (false).
-    bool cpuKeep() override;
-    // Its move, placed on its column; none when its column is full.
-    bool cpuPlay() override;
-    // Its turn is over; true when that ended the game.
-    bool closeCpuTurn() override;
     // The end-of-game questions are answered: the computer's counters start afresh.
     void endGame() override;
 
@@ -207,7 +201,15 @@ private:
     void seatComputer(game::Seat seat);
     void setTotals(game::Seat seat);
     void clearDice();
-    void placeCpuMove(const std::optional<opponent::Move> &move);
+    bool throwPersonDice();
+    bool throwComputerDice();
+    void landPersonDie(int die);
+    bool togglePersonDie(int die);
+    bool placePersonHand(game::Category category);
+    // The computer's move, as its brain chose it or as the journal read it.
+    void placeCpuMove(const opponent::Move &move);
+    // The brain's move with the dice as they lie; none when it cannot choose.
+    std::optional<opponent::Move> brainMove() const;
     opponent::TakenCategories takenByCpu() const;
     // The brain of the computer seat whose fields the state holds.
     const ComputerBrain &computerBrain() const;

@@ -49,7 +49,7 @@ void PlayerScoring::place(int x, int y)
 
 void PlayerScoring::place(Category category)
 {
-    m_match.place(category);
+    m_match.place(m_match.playing(), category);
 }
 
 void PlayerScoring::showCursor()

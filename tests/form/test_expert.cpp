@@ -15,7 +15,7 @@
 #include "opponent/OpponentSwitch.h"
 #include "stats/StatisticsWindow.h"
 #include "widgets/Notice.h"
-#include "opponent/Opponent.h"
+#include "turn/TurnDriver.h"
 #include "tests/testsupport.h"
 
 using advisor::Position;

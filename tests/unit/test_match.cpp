@@ -22,13 +22,7 @@ namespace {
 // The reply to a placement: the computer's turn, or the friend's hand-over; then the next turn.
 void reply(Match &m)
 {
-    if (m.state().Opponent == Adversary::Friend) {
-        m.handOver();
-    } else {
-        playComputerTurn(m);
-        m.closeCpuTurn();
-    }
-    m.newTurn();
+    wholegame::passTheTurn(m);
 }
 
 // Plays a whole game taking back every third placement once the reply to it is over, and placing
@@ -50,10 +44,15 @@ void playWholeGameTakingBack(Match &m, Adversary opponent, quint32 seed)
         const qsizetype placedAt = m.journal().size() - 1;
         if (opponent != Adversary::Friend) {
             QVERIFY(!m.canTakeBack());   // the computer's reply is still to come
-            m.startCpuTurn();
+            m.endTurn(m.playing());
+            m.beginTurn(m.state().Turn);
             QVERIFY(!m.takeBack());
+            playComputerTurn(m);
+            m.endTurn(m.state().Turn);
+            m.newTurn();
+        } else {
+            reply(m);
         }
-        reply(m);
         if (turn % 3 != 1 || m.finished())
             continue;
         const game::GameState after = m.state();
@@ -64,17 +63,17 @@ void playWholeGameTakingBack(Match &m, Adversary opponent, quint32 seed)
         QVERIFY(m.state() == before);
         QCOMPARE(m.journal().constLast(), QStringLiteral("take-back"));
         QVERIFY(!m.canTakeBack());   // one placement back, no further
-        QVERIFY(m.place(placed));
+        QVERIFY(m.place(m.playing(), placed));
         reply(m);
         QVERIFY(m.state() == after);
         // The placement and its reply are the first ones again, the expert's dice included.
         QCOMPARE(m.journal().mid(journal.size() + 1), journal.mid(placedAt));
         // A throw of the next turn seals it.
         QVERIFY(m.canTakeBack());
-        QVERIFY(m.throwDice());
+        QVERIFY(m.throwDice(m.playing()));
         QVERIFY(!m.canTakeBack());
         for (int i = 1; i <= 5; ++i)
-            m.land(i);
+            m.land(m.playing(), i);
         QVERIFY(m.gather() || m.validate() == match::Validation::StoppedEarly);
         break;
     }
@@ -235,31 +234,32 @@ void TestMatch::keepsAndThrowsFollowTheTurn()
     m.hooks().SeedSource = [] { return 42u; };
     m.newGame(Adversary::Friend);
     m.newTurn();
-    QVERIFY(!m.toggleKeep(1));   // nothing thrown yet
+    const Seat me = m.playing();
+    QVERIFY(!m.toggleKeep(me, 1));   // nothing thrown yet
     QCOMPARE(m.validate(), match::Validation::Nothing);
-    QVERIFY(m.throwDice());
+    QVERIFY(m.throwDice(me));
     QVERIFY(!m.diceShown());
     for (int i = 1; i <= 5; ++i)
-        m.land(i);
+        m.land(me, i);
     QVERIFY(m.diceShown());
     const int face2 = m.face(2);
-    QVERIFY(m.toggleKeep(2));
+    QVERIFY(m.toggleKeep(me, 2));
     QCOMPARE(m.keptFace(2), face2);
-    QVERIFY(m.throwDice());
+    QVERIFY(m.throwDice(me));
     QCOMPARE(m.face(2), face2);         // it did not move
     QCOMPARE(m.face(1), 0);             // the others roll
     QCOMPARE(m.state().DieEntry[2], 1);
     QCOMPARE(m.state().DieEntry[1], 5);
-    QVERIFY(m.toggleKeep(2));           // released where it lies
+    QVERIFY(m.toggleKeep(me, 2));           // released where it lies
     QVERIFY(!m.isKept(2));
-    QVERIFY(m.toggleKeep(2));
+    QVERIFY(m.toggleKeep(me, 2));
     QCOMPARE(m.keptFace(2), face2);
-    QVERIFY(m.throwDice());
-    QVERIFY(!m.throwDice());            // three a turn
-    QVERIFY(!m.place(Category::Un));    // the hand is not gathered yet
+    QVERIFY(m.throwDice(me));
+    QVERIFY(!m.throwDice(me));            // three a turn
+    QVERIFY(!m.place(me, Category::Un));    // the hand is not gathered yet
     QVERIFY(m.gather());
     QVERIFY(m.state().Res.contains(QString::number(face2)));
-    QVERIFY(m.place(Category::Un));
+    QVERIFY(m.place(me, Category::Un));
     QCOMPARE(m.journal().mid(1), (QStringList{m.journal()[1], "keep 2", m.journal()[3], "release 2", "keep 2",
                                               m.journal()[6], m.journal()[7], m.journal()[8]}));
     QVERIFY(m.journal()[7].startsWith(QStringLiteral("hand ")));
@@ -274,10 +274,11 @@ void TestMatch::aHandAnnouncedAgainIsNoMove()
     m.hooks().SeedSource = [] { return 42u; };
     m.newGame(Adversary::Friend);
     m.newTurn();
+    const Seat me = m.playing();
     for (int t = 0; t < 3; ++t) {
-        QVERIFY(m.throwDice());
+        QVERIFY(m.throwDice(me));
         for (int i = 1; i <= 5; ++i)
-            m.land(i);
+            m.land(me, i);
     }
     QVERIFY(m.gather());
     const QStringList announced = m.journal();
@@ -287,7 +288,7 @@ void TestMatch::aHandAnnouncedAgainIsNoMove()
         QCOMPARE(m.validate(), match::Validation::Announced);
     QCOMPARE(said.count(), 10000);     // each press is still answered
     QCOMPARE(m.journal(), announced);
-    QVERIFY(m.place(Category::Moins));
+    QVERIFY(m.place(me, Category::Moins));
     // A journal written before, with the hand repeated, replays all the same.
     QStringList older = m.journal();
     older.insert(announced.size(), announced.constLast());

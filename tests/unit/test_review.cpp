@@ -9,6 +9,7 @@
 #include "match/Match.h"
 #include "review/Analysis.h"
 #include "scoring/Hand.h"
+#include "wholegame.h"
 
 using game::Seat;
 using match::GameRecord;
@@ -635,7 +636,8 @@ void TestReview::wholeGamesFollowTheSheet()
     QList<std::array<int, 2>> shown;   // the sheet's grand totals after each turn
     int tableDecisions = 0;
     for (int turn = 0; turn < 2 * 14 && !m.finished(); ++turn) {
-        QVERIFY(m.throwDice());
+        const game::Seat me = m.playing();
+        QVERIFY(m.throwDice(me));
         while (m.state().ThrowNo < 3) {
             ++tableDecisions;
             if (choices.bounded(4) == 0) {
@@ -644,8 +646,8 @@ void TestReview::wholeGamesFollowTheSheet()
             }
             for (int i = 1; i <= 5; ++i)
                 if (choices.bounded(2) == 0)
-                    m.toggleKeep(i);
-            QVERIFY(m.throwDice());
+                    m.toggleKeep(me, i);
+            QVERIFY(m.throwDice(me));
         }
         QVERIFY(m.gather());
         std::optional<game::Category> cell;
@@ -654,24 +656,15 @@ void TestReview::wholeGamesFollowTheSheet()
             if (!m.isTaken(m.playing(), c))
                 cell = c;
         }
-        QVERIFY(m.place(*cell));
+        QVERIFY(m.place(me, *cell));
         ++tableDecisions;
-        if (adversary == game::Adversary::Friend) {
-            const bool friendsTurn = m.playing() == game::kSecondSeat;
-            m.handOver();
-            if (friendsTurn)
-                shown << std::array<int, 2>{m.grandTotal(game::kPlayerSeat), m.grandTotal(game::kSecondSeat)};
-        } else {
-            m.startCpuTurn();
-            if (adversary == game::Adversary::Expert)
-                do
-                    m.cpuThrow();
-                while (m.cpuKeep());
-            QVERIFY(m.cpuPlay());
-            m.closeCpuTurn();
+        // A round is shown once its last seat has played.
+        const bool roundClosed = m.roster().next(me) == game::kPlayerSeat || m.roster().isComputer(m.roster().next(me));
+        wholegame::passTheTurn(m);
+        if (QTest::currentTestFailed())
+            return;
+        if (roundClosed)
             shown << std::array<int, 2>{m.grandTotal(game::kPlayerSeat), m.grandTotal(game::kSecondSeat)};
-        }
-        m.newTurn();
     }
     QVERIFY(m.finished());
 

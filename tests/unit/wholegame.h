@@ -26,9 +26,10 @@ inline void playTableTurn(match::Match &m, QRandomGenerator &choices, game::Game
                           game::Category *placed = nullptr)
 {
     using game::Category;
-    QVERIFY(m.throwDice());
+    const game::Seat seat = m.playing();
+    QVERIFY(m.throwDice(seat));
     for (int i = 1; i <= 5; ++i)
-        m.land(i);
+        m.land(seat, i);
     while (m.state().ThrowNo < 3) {
         if (choices.bounded(4) == 0) {
             QCOMPARE(m.validate(), match::Validation::StoppedEarly);
@@ -41,11 +42,11 @@ inline void playTableTurn(match::Match &m, QRandomGenerator &choices, game::Game
         const int best = int(std::max_element(count.begin() + 1, count.end()) - count.begin());
         for (int i = 1; i <= 5; ++i)
             if (m.isKept(i) != (dice[size_t(i - 1)] == best))
-                QVERIFY(m.toggleKeep(i));
-        QVERIFY(m.throwDice());
+                QVERIFY(m.toggleKeep(seat, i));
+        QVERIFY(m.throwDice(seat));
         for (int i = 1; i <= 5; ++i)
             if (m.face(i) == 0)
-                m.land(i);
+                m.land(seat, i);
     }
     QVERIFY(m.gather());
     QVERIFY(m.sheetOpen());
@@ -65,26 +66,53 @@ inline void playTableTurn(match::Match &m, QRandomGenerator &choices, game::Game
         *before = m.state();
     if (placed)
         *placed = *choice;
-    QVERIFY(m.place(*choice));
+    QVERIFY(m.place(side, *choice));
     QVERIFY(m.isTaken(side, *choice));
-    QVERIFY(!m.place(*choice));   // once only
+    QVERIFY(!m.place(side, *choice));   // once only
 }
 
+// The computer whose turn it is plays it through the operations a click uses, as the turn driver
+// has it play: it throws, keeps what its brain keeps, throws again, and places where its brain
+// places. The caller closes its turn.
 inline void playComputerTurn(match::Match &m)
 {
-    m.startCpuTurn();
-    if (m.roster().brain(m.state().CpuSeat) == game::Brain::Classic) {
+    const game::Seat seat = m.state().Turn;
+    QVERIFY(m.roster().isComputer(seat));
+    m.beginTurn(seat);
+    for (;;) {
+        QVERIFY(m.throwDice(seat));
+        int last = 0;
         for (int i = 1; i <= 5; ++i)
-            QCOMPARE(m.cpuLand(i), i == 5);
-    } else {
-        do {
-            m.cpuThrow();
-            for (int i = 1; i <= 5; ++i)
-                if (!m.state().CpuDieArrived[i])
-                    m.cpuLand(i);
-        } while (m.cpuKeep());
+            if (!m.state().CpuDieArrived[i])
+                last = i;
+        for (int i = 1; i <= 5; ++i)
+            if (!m.state().CpuDieArrived[i])
+                QCOMPARE(m.land(seat, i), i == last);   // still once the last one lands
+        const std::optional<std::array<bool, 5>> keep = m.brainKeeps(seat);
+        if (!keep)
+            break;
+        for (int i = 1; i <= 5; ++i)
+            if (m.state().CpuKept[i] != (*keep)[size_t(i - 1)])
+                QVERIFY(m.toggleKeep(seat, i));
     }
-    QVERIFY(m.cpuPlay());
+    const std::optional<game::Category> choice = m.brainPlaces(seat);
+    QVERIFY(choice);
+    QVERIFY(m.place(seat, *choice));
+    QVERIFY(!m.place(seat, *choice));   // once only
+}
+
+// After a person's placement: the next seat's turn, and if that is a computer's, the computers
+// that follow play theirs, up to the next person; then that person's turn is readied. True when
+// that ended the game.
+inline bool passTheTurn(match::Match &m)
+{
+    bool ended = m.endTurn(m.playing());
+    while (!ended && m.roster().isComputer(m.state().Turn) && !QTest::currentTestFailed()) {
+        playComputerTurn(m);
+        ended = m.endTurn(m.state().Turn);
+    }
+    m.newTurn();
+    return ended;
 }
 
 // The whole games the tests play: each opponent, three seeds (columns "opponent" and "seed").
@@ -112,13 +140,7 @@ inline void playWholeGame(match::Match &m, game::Adversary opponent, quint32 see
         playTableTurn(m, choices);
         if (QTest::currentTestFailed())
             return;
-        if (opponent == game::Adversary::Friend) {
-            m.handOver();
-        } else {
-            playComputerTurn(m);
-            m.closeCpuTurn();
-        }
-        m.newTurn();
+        passTheTurn(m);
     }
 }
 
@@ -136,17 +158,7 @@ inline void playWholeTable(match::Match &m, const game::Roster &table, quint32 s
         playTableTurn(m, choices);
         if (QTest::currentTestFailed())
             return;
-        m.newTurn();
-        if (!m.roster().isComputer(m.roster().next(m.playing()))) {
-            m.handOver();
-            continue;
-        }
-        // The computers after that person play one after the other, up to the next person.
-        bool ended = false;
-        do {
-            playComputerTurn(m);
-            ended = m.closeCpuTurn();
-        } while (!ended && m.roster().isComputer(m.state().Turn) && !QTest::currentTestFailed());
+        passTheTurn(m);   // the computers after that person play one after the other
     }
 }
 
