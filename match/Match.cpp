@@ -193,7 +193,7 @@ void Match::beginTurn(Seat seat)
 bool Match::throwDice(Seat seat)
 {
     if (m_roster.isComputer(seat))
-        return seat == m_state.CpuSeat && throwComputerDice();
+        return seat == m_state.Turn && seat == m_state.CpuSeat && throwComputerDice();
     return seat == m_state.Playing && throwPersonDice();
 }
 
@@ -247,7 +247,7 @@ bool Match::place(Seat seat, Category category)
 {
     if (!m_roster.isComputer(seat))
         return seat == m_state.Playing && placePersonHand(category);
-    if (seat != m_state.CpuSeat || m_state.CpuTurn >= opponent::kTurns)
+    if (seat != m_state.CpuSeat || m_state.CpuTurn >= opponent::kTurns || !diceLanded(seat))
         return false;
     // Its points and words are its brain's: the original computer scores by its own lists.
     const std::optional<opponent::Move> move = brainMove();

@@ -1,9 +1,14 @@
 // The computer's turn on a real window offscreen: its pre-draw, the throw animation, the move and
 // the close of the turn, and a whole game against the player's handlers.
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QtTest>
 
+#include "advisor/Advisor.h"
 #include "app/Unit1.h"
+#include "game/Sheet.h"
+#include "match/Match.h"
+#include "turn/TurnDriver.h"
 #include "widgets/BankImg.h"
 #include "opponent/CpuRules.h"
 #include "widgets/Tray.h"
@@ -84,6 +89,7 @@ private slots:
     void aTurnAtFourteenChangesNothingAndDoesNotPause();
 
     void aWholeGameClosesEveryCategoryOfBothColumns();
+    void computersSittingTogetherPlayInTurnAndAThrowWaitsForBoth();
 };
 
 void TestCpuTurn::preDrawTakesLayoutThenHandFromTheGenerator()
@@ -372,6 +378,69 @@ void TestCpuTurn::aWholeGameClosesEveryCategoryOfBothColumns()
         QCOMPARE(f.SG->Cells(col, 8).toInt(), upper + bonus);
         QCOMPARE(f.SG->Cells(col, 17).toInt(), upper + bonus + lower);
     }
+}
+
+// Two computers sit one after the other: after the player's placement the turn driver plays the
+// first on Timer7, then the second on the same timer, each through the match's own operations; a
+// throw pressed meanwhile waits for both, and the turn comes back to the player once.
+void TestCpuTurn::computersSittingTogetherPlayInTurnAndAThrowWaitsForBoth()
+{
+    using game::Brain;
+    static const auto table = std::make_shared<const advisor::Strategy>(
+        *advisor::Strategy::solve({}, nullptr, 0, advisor::Rules::Computer));
+    TempWorkDir dir;
+    TForm1 f;
+    f.hooks().PauseFirstMs = f.hooks().PauseSecondMs = f.hooks().PauseBetweenThrowsMs = 0;
+    f.hooks().SeedSource = [] { return 4321u; };
+    f.FormActivate();
+    f.match()->setExpertTable(table);
+    f.match()->newTable(game::Roster({Brain::Person, Brain::Classic, Brain::Expert}));
+    f.NewTurn();
+    QSignalSpy played(f.computerTurn(), &turn::TurnDriver::turnPlayed);
+
+    f.LanceDClick();
+    landDice(f);
+    f.ValiderClick();
+    f.Timer6Timer();
+    const QPoint at = f.SG->CellRect(game::sheet::kPlayerColumn, game::sheet::kRowPlus).center();
+    f.SGMouseUp(f.SG, Qt::LeftButton, Qt::NoModifier, at.x(), at.y());
+    QVERIFY(f.Timer7->isActive());
+    QCOMPARE(f.state().Turn, 1);
+    f.LanceDClick();
+    QVERIFY(f.state().ThrowPending);   // the computers' dice are on the pictures
+
+    int ticks = 0;
+    while (f.Timer7->isActive() && ticks < 2000) {
+        f.Timer7Timer(f.Timer7);
+        ++ticks;
+        if (f.Timer7->isActive() && f.state().CpuSeat == 2)
+            QVERIFY2(f.state().ThrowPending, "the throw waits for the second computer too");
+    }
+    QVERIFY(!f.Timer7->isActive());
+    QCOMPARE(played.count(), 1);
+    for (game::Seat seat : {1, 2}) {
+        int taken = 0;
+        for (game::Category c : game::kCategories)
+            taken += f.match()->isTaken(seat, c);
+        QCOMPARE(taken, 1);
+    }
+    QCOMPARE(f.state().Turn, game::kPlayerSeat);
+    QCOMPARE(f.state().Playing, game::kPlayerSeat);
+    QCOMPARE(f.state().CpuTurnsPlayed, 1);
+    // In the journal: the player's placement, the original computer's, the expert's throws and
+    // placement, then the held throw.
+    QStringList kinds;
+    for (const QString &line : f.match()->journal().mid(1))
+        if (!line.startsWith(QLatin1String("draw")))
+            kinds << line.section(QLatin1Char(' '), 0, line.startsWith(QLatin1String("place")) ? 1 : 0);
+    kinds.removeDuplicates();
+    QCOMPARE(kinds.first(), QStringLiteral("throw"));
+    const qsizetype first = kinds.indexOf(QStringLiteral("place 1")), second = kinds.indexOf(QStringLiteral("place 2"));
+    const qsizetype expertThrows = kinds.indexOf(QStringLiteral("cpu-throw")), third = kinds.indexOf(QStringLiteral("place 3"));
+    QVERIFY(first > 0 && first < second && second < expertThrows && expertThrows < third);
+    QCOMPARE(f.match()->journal().constLast().section(QLatin1Char(' '), 0, 0), QStringLiteral("throw"));
+    QCOMPARE(f.state().ThrowNo, 1);
+    QVERIFY(!f.state().ThrowPending);
 }
 
 QTEST_MAIN(TestCpuTurn)

@@ -113,6 +113,7 @@ private slots:
     void aJournalThatPartsWithTheGameIsRefusedAtItsLine_data();
     void aJournalThatPartsWithTheGameIsRefusedAtItsLine();
     void keepsAndThrowsFollowTheTurn();
+    void aSeatActsOnlyInItsTurnAndAComputerOnlyAsItsBrainDecides();
     void aHandAnnouncedAgainIsNoMove();
     void aPlacementTakenBackIsPlayedAgainAlike_data();
     void aPlacementTakenBackIsPlayedAgainAlike();
@@ -264,6 +265,69 @@ void TestMatch::keepsAndThrowsFollowTheTurn()
                                               m.journal()[6], m.journal()[7], m.journal()[8]}));
     QVERIFY(m.journal()[7].startsWith(QStringLiteral("hand ")));
     QVERIFY(m.journal()[8].startsWith(QStringLiteral("place 1 1 ")));
+}
+
+// The operations a click uses serve the computers too, so they must refuse a seat out of its turn
+// and a computer's act its brain did not decide.
+void TestMatch::aSeatActsOnlyInItsTurnAndAComputerOnlyAsItsBrainDecides()
+{
+    Match m;
+    m.hooks().SeedSource = [] { return 42u; };
+    m.setExpertTable(expertTable());
+    m.newTable(game::Roster({game::Brain::Person, game::Brain::Person, game::Brain::Classic, game::Brain::Expert}));
+    m.newTurn();
+    QVERIFY(!m.throwDice(1));       // the friend waits for the player
+    QVERIFY(!m.throwDice(2));       // so do the computers
+    QVERIFY(!m.endTurn(1));
+    QCOMPARE(m.state().Turn, game::kPlayerSeat);
+    QVERIFY(m.throwDice(0));
+    QVERIFY(!m.toggleKeep(1, 1));
+    QVERIFY(!m.place(1, Category::Plus));
+    for (int i = 1; i <= 5; ++i)
+        m.land(0, i);
+    QCOMPARE(m.validate(), match::Validation::StoppedEarly);
+    QVERIFY(m.gather());
+    QVERIFY(m.place(0, Category::Moins));
+    m.endTurn(0);
+    m.newTurn();
+    QCOMPARE(m.playing(), 1);
+    QRandomGenerator choices(7);
+    playTableTurn(m, choices);
+    m.endTurn(1);
+
+    // The original computer throws its drawn hand once, and places it where its lists say.
+    QCOMPARE(m.state().Turn, 2);
+    m.beginTurn(2);
+    QVERIFY(!m.throwDice(3));
+    QVERIFY(m.throwDice(2));
+    QVERIFY(!m.throwDice(2));
+    QVERIFY(!m.place(2, *m.brainPlaces(2)));   // its dice have not landed
+    for (int i = 1; i <= 5; ++i)
+        QCOMPARE(m.land(2, i), i == 5);
+    QVERIFY(!m.brainKeeps(2));
+    const Category classic = *m.brainPlaces(2);
+    for (Category c : game::kCategories)
+        if (c != classic)
+            QVERIFY(!m.place(2, c));
+    QVERIFY(m.place(2, classic));
+    QVERIFY(!m.place(2, classic));
+    QVERIFY(!m.endTurn(3));
+    QVERIFY(!m.endTurn(2));
+    QCOMPARE(m.state().Turn, 3);
+
+    // The expert keeps only dice that have landed, and throws three times at most.
+    m.beginTurn(3);
+    QVERIFY(m.throwDice(3));
+    QVERIFY(!m.toggleKeep(3, 1));
+    QVERIFY(!m.land(3, 1));
+    QVERIFY(m.toggleKeep(3, 1));
+    QVERIFY(m.state().CpuKept[1]);
+    QVERIFY(m.toggleKeep(3, 1));
+    QVERIFY(!m.state().CpuKept[1]);
+    QVERIFY(m.throwDice(3));
+    QVERIFY(m.throwDice(3));
+    QVERIFY(!m.throwDice(3));
+    QCOMPARE(m.journal().filter(QRegularExpression(QStringLiteral("^cpu-keep 00000$"))).size(), 2);
 }
 
 // Return on an announced hand announces it again, as often as it is pressed: the journal, and the
