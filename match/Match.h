@@ -1,6 +1,6 @@
 // The game itself, without a window: the state, the random source and the pauses' hooks, the turn
-// cycle as operations (throw, keep, validate, place; the opponent's steps; a new game), and a
-// journal of every move from which a replay rebuilds the same game. The widgets draw what it
+// cycle as operations that every seat plays through (throw, land, keep, place, end the turn; a
+// person's hand validated and gathered; a new game), the computers' brains, and a journal of every move from which a replay rebuilds the same game. The widgets draw what it
 // holds and report the player's acts to it; its signals say what changed.
 #pragma once
 
