@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QPainter>
+#include <algorithm>
 #include <utility>
 
 #include "art/Palette.h"
@@ -18,7 +19,8 @@ namespace advisor {
 
 // The advice on a die's front, under its face: clear at a glance, yet it hides no pip, no
 // "GARDER" and no other die. Keep: a gold plate with a tick. Release: a red plate with a cross,
-// the die to throw again; told apart by shape as well as colour.
+// the kept die to throw again. Throw again, when perfect play keeps nothing: a pale plate with a
+// round arrow on every free die. Told apart by shape as well as colour.
 class DieMark : public QWidget
 {
 public:
@@ -46,6 +48,23 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         const bool release = m_advice == DieAdvice::Release;
         const QRectF plate = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (m_advice == DieAdvice::ThrowAgain) {
+            p.setPen(QPen(art::kAdviceThrow.darker(180), 1));
+            p.setBrush(art::kAdviceThrow);
+            p.drawRoundedRect(plate, 3, 3);
+            // Three quarters of a circle and its arrowhead: "round again".
+            const QPointF c = plate.center();
+            const qreal r = 3.0;
+            p.setPen(QPen(Qt::white, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 90 * 16, 270 * 16);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::white);
+            const QPointF tip(c.x() + 2.2, c.y() - r);
+            const QPointF head[] = {tip, tip + QPointF(-2.4, -2.0), tip + QPointF(-2.4, 2.0)};
+            p.drawPolygon(head, 3);
+            return;
+        }
         p.setPen(QPen(release ? art::kAdviceRelease.darker(200) : art::kAdviceInk, 1));
         p.setBrush(release ? art::kAdviceRelease : art::kAdviceGold);
         p.drawRoundedRect(plate, 3, 3);
@@ -88,8 +107,12 @@ void AdviceMarks::clear()
 
 void AdviceMarks::showKeep(const std::array<bool, 5> &keep)
 {
+    const bool keepsNothing = std::none_of(keep.begin(), keep.end(), [](bool k) { return k; });
     for (int i = 1; i <= 5; ++i)
-        show(i, keep[i - 1] ? DieAdvice::Keep : m_match.isKept(i) ? DieAdvice::Release : DieAdvice::None);
+        show(i, keep[i - 1]          ? DieAdvice::Keep
+                : m_match.isKept(i) ? DieAdvice::Release
+                : keepsNothing      ? DieAdvice::ThrowAgain
+                                    : DieAdvice::None);
 }
 
 void AdviceMarks::showCells(const std::vector<CellAdvice> &cells)

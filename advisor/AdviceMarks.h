@@ -41,7 +41,7 @@ public:
 
     void clear();
     // The dice to keep (0..4 for dice 1..5): a keep plate on each, a release plate on each die
-    // the player kept that is not among them.
+    // the player kept that is not among them; keeping none, a throw-again plate on each free die.
     void showKeep(const std::array<bool, 5> &keep);
     // The final hand's open cells, best first: tips on each, the mark on the first.
     void showCells(const std::vector<CellAdvice> &cells);

@@ -159,7 +159,7 @@ std::array<bool, 6> Coach::diceToThrowAgain() const
 {
     std::array<bool, 6> marked{};
     for (int i = 1; i <= 5; ++i)
-        marked[i] = shown().advice(i) == DieAdvice::Release;
+        marked[i] = shown().advice(i) == DieAdvice::Release || shown().advice(i) == DieAdvice::ThrowAgain;
     return marked;
 }
 

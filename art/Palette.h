@@ -13,6 +13,7 @@ inline constexpr QColor kDesktopColor(0, 62, 80);           // behind the histor
 inline constexpr QColor kAdviceGold(255, 214, 90);          // "Conseil": not the cyan "GARDER", not the cursor's yellow
 inline constexpr QColor kAdviceInk(60, 40, 0);              // the advice's outlines and its mark on gold
 inline constexpr QColor kAdviceRelease(214, 64, 44);        // "Conseil" would throw a kept die again: not gold, not "GARDER"
+inline constexpr QColor kAdviceThrow(64, 92, 150);          // "Conseil" keeps nothing: every free die goes again; not "GARDER"'s cyan
 inline constexpr QColor kPreviewInk(205, 222, 232);          // a score a cell would take: pale, not a placed score's navy
 inline constexpr QColor kAqua(0, 255, 255);                 // "GARDER", the history's numbers
 inline constexpr QColor kKeyCapFace(30, 40, 48);            // a die's key: a dark key cap, readable on ivory and on felt

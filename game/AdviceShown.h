@@ -9,8 +9,10 @@
 
 namespace game {
 
-// What the advice's plate on a die says.
-enum class DieAdvice { None, Keep, Release };
+// What the advice's plate on a die says: keep it; throw again a die the player kept; or, when
+// perfect play keeps no die at all, throw this free one again too, so that "throw everything"
+// shows on the dice and does not look like no advice.
+enum class DieAdvice { None, Keep, Release, ThrowAgain };
 
 struct AdviceShown
 {

@@ -1413,6 +1413,11 @@ The cell the sheet&apos;s cursor reached: %1 the row, %2 what the hand scores th
         <extracomment>Return or the arrows while the computer plays its turn: the player&apos;s comes after it.</extracomment>
         <translation>The CPU is playing; your turn comes after</translation>
     </message>
+    <message>
+        <source>Dé %1 : %2, conseil : à relancer</source>
+        <extracomment>A free die when the advice keeps none and throws all five again, as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.</extracomment>
+        <translation>Die %1: %2, advice: roll again</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>

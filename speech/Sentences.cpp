@@ -55,6 +55,7 @@ QString Sentences::die(int i) const
     const bool kept = m_match.isKept(i);
     // What the "Conseil" plate on the die shows, said too.
     const bool keep = m_advice.advice(i) == DieAdvice::Keep, again = m_advice.advice(i) == DieAdvice::Release;
+    const bool throwAgain = m_advice.advice(i) == DieAdvice::ThrowAgain;
     const char *name = nullptr;
     if (kept && keep)
         //: A kept die the advice keeps, as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.
@@ -69,6 +70,10 @@ QString Sentences::die(int i) const
     else if (keep)
         //: A die the advice keeps, as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.
         name = QT_TRANSLATE_NOOP("Speech", "Dé %1 : %2, conseil : à garder");
+    else if (throwAgain)
+        //: A free die when the advice keeps none and throws all five again, as a screen reader names it:
+        //: %1 its number (1 to 5), %2 the face it shows.
+        name = QT_TRANSLATE_NOOP("Speech", "Dé %1 : %2, conseil : à relancer");
     else
         //: A die as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.
         name = QT_TRANSLATE_NOOP("Speech", "Dé %1 : %2");
@@ -106,7 +111,7 @@ QString Sentences::toggled(int i, bool adviceShown) const
         if (m_advice.advice(i) == DieAdvice::Keep)
             //: Said after a die when the advice would keep it.
             sentence += QCoreApplication::translate("Speech", ", conseil : à garder");
-        else if (m_advice.advice(i) == DieAdvice::Release)
+        else if (m_advice.advice(i) == DieAdvice::Release || m_advice.advice(i) == DieAdvice::ThrowAgain)
             //: Said after a die when the advice would throw it again.
             sentence += QCoreApplication::translate("Speech", ", conseil : à relancer");
     }
@@ -149,7 +154,7 @@ QString Sentences::advice() const
 
 QString Sentences::adviceMark(int die, DieAdvice advice)
 {
-    if (advice == DieAdvice::Release)
+    if (advice == DieAdvice::Release || advice == DieAdvice::ThrowAgain)
         //: The mark on a kept die that the advice would throw again, read aloud; %1 is the die, 1 to 5.
         return QCoreApplication::translate("Speech", "Conseil : relancer le dé %1").arg(die);
     //: The mark on a die the advice keeps, read aloud; %1 is the die, 1 to 5.

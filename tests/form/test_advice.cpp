@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "advisor/Coach.h"
+#include "art/Palette.h"
 #include "app/Unit1.h"
 #include "stats/StatisticsWindow.h"
 #include "tests/fifo.h"
@@ -126,6 +127,7 @@ private slots:
     void theSwitchShowsHowFarTheTableHasGot();
     void obviousPositionsAreMarked_data();
     void obviousPositionsAreMarked();
+    void adviceToThrowEverythingMarksEveryFreeDie();
     void aKeptDieThatPerfectPlayThrowsAgainIsMarkedUntilReleased_data();
     void aKeptDieThatPerfectPlayThrowsAgainIsMarkedUntilReleased();
     void theMarksHideNoPipNoKeepMarkAndNoOtherDie();
@@ -408,6 +410,40 @@ void TestAdvice::aKeptDieThatPerfectPlayThrowsAgainIsMarkedUntilReleased()
         }
     QCOMPARE(diceToThrowAgain(*f), QStringLiteral("00000"));
     QCOMPARE(markedDice(*f), toKeep);
+}
+
+// Only the sixes open and no six thrown: perfect play keeps nothing. Every die says so, on its
+// plate and to a screen reader, or the advice looks as if it had failed.
+void TestAdvice::adviceToThrowEverythingMarksEveryFreeDie()
+{
+    leaveOpen(*f, {6});
+    adviseFromHere(*f);
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    firstThrowShowing(*f, QStringLiteral("12345"));
+    QCOMPARE(markedDice(*f), QStringLiteral("00000"));
+    QCOMPARE(diceToThrowAgain(*f), QStringLiteral("11111"));
+    for (int i = 1; i <= 5; ++i) {
+        QWidget *plate = f->findChild<QWidget *>(QStringLiteral("Conseil%1").arg(i));
+        QVERIFY(plate && plate->isVisible());
+        QVERIFY(f->die(i)->geometry().contains(plate->geometry()));
+        QCOMPARE(plate->accessibleName(), QStringLiteral("Conseil : relancer le dé %1").arg(i));
+        QCOMPARE(spoken(f->die(i)), QStringLiteral("Dé %1 : %2, conseil : à relancer").arg(i).arg(i));
+        // Its own look: neither the keep plate's gold nor the release plate's red.
+        const QImage drawn = plate->grab().toImage();
+        const QRgb middle = drawn.pixel(2, drawn.height() / 2);
+        QVERIFY(QColor(middle) != art::kAdviceGold && QColor(middle) != art::kAdviceRelease);
+    }
+    // A die the player keeps against it is one to release; the others still go again.
+    clickDie(*f, 1);
+    QCOMPARE(diceToThrowAgain(*f), QStringLiteral("11111"));
+    QCOMPARE(spoken(f->die(1)), QStringLiteral("Dé 1 : 1, gardé, conseil : à relancer"));
+    QCOMPARE(spoken(f->die(2)), QStringLiteral("Dé 2 : 2, conseil : à relancer"));
+    clickDie(*f, 1);
+    // Thrown again, the marks go with the dice; validated, the sheet's mark takes over.
+    gather(*f);
+    QCOMPARE(diceToThrowAgain(*f), QStringLiteral("00000"));
+    QCOMPARE(f->coach()->markedRow(), 6);
 }
 
 // Dice land edge to edge, and a "GARDER" reaches into the die above: the marks of the advice and
