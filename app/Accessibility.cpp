@@ -128,6 +128,10 @@ const Spoken kSpoken[] = {
      QT_TRANSLATE_NOOP("Window", "Montre le meilleur coup : les dés à garder, ceux à relancer et la case à remplir (touche C).")},
     {"Apercu", QT_TRANSLATE_NOOP("Window", "Aperçu des points"),
      QT_TRANSLATE_NOOP("Window", "Montre dans chaque case libre, en pâle, ce que le résultat annoncé y marquerait (touche P).")},
+    //: The speed switch; its name then tells the speed, as its caption does.
+    {"Vitesse", QT_TRANSLATE_NOOP("Window", "Vitesse du jeu"),
+     QT_TRANSLATE_NOOP("Window", "Normale : les tours de l'ordinateur à leur rythme. Rapide : ses dés tombent d'un coup et "
+                                 "ses pauses sont courtes. Vos dés roulent de même aux deux vitesses (touche G).")},
     //: The opponent switch; its name then tells the opponent, as its caption does.
     {"Adversaire", QT_TRANSLATE_NOOP("Window", "Adversaire"),
      QT_TRANSLATE_NOOP("Window", "Choisit l'adversaire : l'Ordinateur, l'Expert, qui joue parfaitement, ou un ami à la "

@@ -10,7 +10,6 @@
 
 #include "advisor/Coach.h"
 #include "app/Unit1.h"
-#include "turn/TurnDriver.h"
 #include "match/Match.h"
 #include "opponent/OpponentSwitch.h"
 #include "scoring/PlayerScoring.h"
@@ -18,6 +17,8 @@
 #include "opponent/OpponentInfo.h"
 #include "speech/Announcer.h"
 #include "speech/Sentences.h"
+#include "turn/SpeedSwitch.h"
+#include "turn/TurnDriver.h"
 #include "widgets/Tray.h"
 #include "widgets/controls.h"
 
@@ -119,6 +120,10 @@ void TForm1::connectKeys()
              m_preview->toggle();
              m_announcer->say(speech::Sentences::previewSwitched(m_preview->isOn()));
          }},
+        {Qt::Key_G, [this] {
+             m_speed->toggle();
+             m_announcer->say(speech::Sentences::speedSwitched(m_speed->isFast()));
+         }},
         {Qt::Key_A, [this] {
              m_opponentSwitch->next();   // as a click on the switch
              // Played at once, the new game says who it is against.
@@ -167,6 +172,7 @@ void TForm1::sayControl(int step)
         {SG, nullptr},
         {Conseil, QT_TRANSLATE_NOOP("Speech", "C")},
         {Apercu, QT_TRANSLATE_NOOP("Speech", "P")},
+        {Vitesse, QT_TRANSLATE_NOOP("Speech", "G")},
         {Adversaire, QT_TRANSLATE_NOOP("Speech", "A")},
         {Annuler, QT_TRANSLATE_NOOP("Speech", "Ctrl+Z")},
         {NewGameButton, QT_TRANSLATE_NOOP("Speech", "N")},
@@ -193,8 +199,10 @@ void TForm1::sayControl(int step)
     if (!stop.control->isEnabled())
         //: Tab's round of the window's controls: a control that cannot be used now.
         state = QCoreApplication::translate("Speech", "indisponible");
-    // The opponent's switch is a choice, said by its name ("Adversaire : Expert"), not a switch on or off.
-    else if (auto *button = qobject_cast<QAbstractButton *>(stop.control); button && button->isCheckable() && button != Adversaire)
+    // The opponent's and the speed's switches are choices, said by their names ("Adversaire : Expert",
+    // "Vitesse : Rapide"), not switches on or off.
+    else if (auto *button = qobject_cast<QAbstractButton *>(stop.control);
+             button && button->isCheckable() && button != Adversaire && button != Vitesse)
         state = button->isChecked() ? QCoreApplication::translate("Speech", "activé")
                                     : QCoreApplication::translate("Speech", "désactivé");
     m_announcer->say(speech::Sentences::control(name, state, QCoreApplication::translate("Speech", stop.key)));

@@ -107,6 +107,12 @@ const Control kLayout[] = {
     {"Apercu", &TForm1::Apercu, nullptr, {8, 456, 172, 30}, QT_TRANSLATE_NOOP("Window", "Aperçu des points"),
      QT_TRANSLATE_NOOP("Window", "Aperçu des points : ce que chaque case libre marquerait (touche P)"),
      comic(13), qRgb(255, 255, 255), Picture::Preview, kGlyphLeft, 0},
+    // Added beside "Aperçu des points", where nothing lay: the game's speed. Its caption is the
+    // switch's own (the speed chosen).
+    {"Vitesse", &TForm1::Vitesse, nullptr, {184, 456, 200, 30}, QT_TRANSLATE_NOOP("Window", "Vitesse : Normale"),
+     //: The speed switch's tooltip.
+     QT_TRANSLATE_NOOP("Window", "Vitesse du jeu : Normale, ou Rapide, où les dés de l'ordinateur tombent d'un coup et ses pauses sont courtes (touche G)"),
+     comic(13), qRgb(255, 255, 255), Picture::Speed, kGlyphLeft, 0},
     // Added under the tray beside "Conseil", where nothing lay: the opponent switch. Its caption
     // is the switch's own (the opponent, the next game's when it differs).
     {"Adversaire", &TForm1::Adversaire, nullptr, {124, 486, 266, 42}, QT_TRANSLATE_NOOP("Window", "Adversaire"),

@@ -30,6 +30,7 @@
 #include "speech/Announcer.h"
 #include "speech/Sentences.h"
 #include "stats/StatisticsWindow.h"
+#include "turn/SpeedSwitch.h"
 #include "turn/TurnDriver.h"
 #include "widgets/BankImg.h"
 #include "widgets/Notice.h"
@@ -89,6 +90,7 @@ void TForm1::createSubsystems()
         Adversaire, {game::settingsFile(), QDir(cache).filePath(QStringLiteral("expert.bin"))}, this);
     m_scoring = new scoring::PlayerScoring(*m_match, *m_sheet, this);
     m_preview = new scoring::PreviewSwitch(Apercu, *m_sheet, game::settingsFile(), this);
+    m_speed = new turn::SpeedSwitch(Vitesse, *m_turns, game::settingsFile(), this);
     m_history = new history::History({this, Scores, Lmoi, Lcpu, Label1}, this);
     m_games = new history::GamesLog(QDir::currentPath(), this, this);
     Conseil->setCheckable(true);
@@ -224,6 +226,7 @@ void TForm1::FormActivate(QObject *)
     m_coach->restore();
     m_opponentSwitch->restore();
     m_preview->restore();
+    m_speed->restore();
     app::startMark("game_started");
 }
 

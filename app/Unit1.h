@@ -44,6 +44,7 @@ namespace review {
 class ReviewWindow;
 }
 namespace turn {
+class SpeedSwitch;
 class TurnDriver;
 }
 namespace scoring {
@@ -105,6 +106,8 @@ public:
     TSpeedButton *Annuler;
     // Above "Conseil", where nothing lay: the score preview's switch (key P).
     TSpeedButton *Apercu;
+    // Beside it, where nothing lay: the game's speed, the computers' turns at theirs or fast (key G).
+    TSpeedButton *Vitesse;
     // Timers, owned by the subsystem that ticks them.
     QTimer *Timer1, *Timer2, *Timer3, *Timer4, *Timer5;     // the player's dice, 10 ms
     QTimer *Timer6;             // gathering of the player's hand, 1 ms
@@ -199,6 +202,9 @@ public:
     // ---- "Aperçu des points" (an addition: each open cell's points, faintly; also the key P)
     scoring::PreviewSwitch *preview() const { return m_preview; }
 
+    // ---- "Vitesse du jeu" (an addition: the computers' turns fast; also the key G)
+    turn::SpeedSwitch *speed() const { return m_speed; }
+
     // ---- The opponent (an addition: the original computer, the expert or a friend; also the key A)
     opponent::OpponentSwitch *opponentSwitch() const { return m_opponentSwitch; }
 
@@ -254,6 +260,7 @@ private:
     QString m_adviceCache;                             // the player's solved table, for the advice and the review
     advisor::Coach *m_coach = nullptr;                 // loads nothing until switched on
     scoring::PreviewSwitch *m_preview = nullptr;
+    turn::SpeedSwitch *m_speed = nullptr;
     speech::Announcer *m_announcer = nullptr;
     void showLostExpectation();
     void followOpponent();

@@ -463,6 +463,7 @@ QString pictureName(Picture picture)
     case Picture::Opponent: return QStringLiteral("opponent");
     case Picture::TakeBack: return QStringLiteral("take-back");
     case Picture::Preview: return QStringLiteral("preview");
+    case Picture::Speed: return QStringLiteral("speed");
     }
     return QString();
 }
@@ -490,6 +491,7 @@ QImage draw(Picture picture, int scale)
     case Picture::Opponent: return opponentGlyph();
     case Picture::TakeBack: return takeBackGlyph();
     case Picture::Preview: return previewGlyph();
+    case Picture::Speed: return speedGlyph();
     }
     return QImage();
 }

@@ -27,6 +27,7 @@ QImage opponentGlyph();     // the opponent switch: 22 x 18 ivory die facing a r
 QImage newGameGlyph();      // the new-game button: 20 x 20 fresh score sheet
 QImage takeBackGlyph();     // the take-back button: 20 x 18 arrow turning back
 QImage previewGlyph();      // the score preview's switch: 20 x 18 sheet cell with a pale figure
+QImage speedGlyph();        // the game's speed switch: 20 x 18 stopwatch
 QImage downArrow();         // Image2, Image3: 16 x 16 grey arrow, 16-colour
 QIcon appIcon(int largest = 256);  // 256, 128, 64, 48, 32 and 16 px up to largest, 32-bit; compiled in when the build made them
 
@@ -52,13 +53,14 @@ enum class Picture {
     Opponent,
     TakeBack,
     Preview,
+    Speed,
 };
 inline constexpr Picture kPictures[] = {Picture::Tray,  Picture::DiceSprites, Picture::Move,   Picture::Help,
                                         Picture::Web,   Picture::DiceHeap,    Picture::List,   Picture::Check,
                                         Picture::Eraser, Picture::Close,      Picture::StatsOnWindow,
                                         Picture::StatsOnPanel, Picture::DownArrow, Picture::Advice,
                                         Picture::NewGame, Picture::Opponent, Picture::TakeBack,
-                                        Picture::Preview};
+                                        Picture::Preview, Picture::Speed};
 QString pictureName(Picture picture);
 // Draws it now, at scale 1 or 2 (a 2x picture has twice the pixels and a device pixel ratio of 2).
 QImage draw(Picture picture, int scale = 1);

@@ -347,6 +347,32 @@ QImage previewGlyph()
     return keyed(img, kWindowColor);
 }
 
+QImage speedGlyph()
+{
+    QImage img = canvas(20, 18);
+    QPainter p(&img);
+    prepare(p);
+    // A stopwatch: its white face, the crown on top, a gold hand going fast.
+    const QPointF c(10, 10.2);
+    p.setPen(QPen(QColor(40, 45, 60), 1.2));
+    p.setBrush(QColor(40, 45, 60));
+    p.drawRoundedRect(QRectF(8.3, 0.8, 3.4, 2.2), 0.6, 0.6);
+    p.setBrush(Qt::white);
+    p.drawEllipse(c, 7, 7);
+    p.setPen(QPen(QColor(150, 155, 170), 1, Qt::SolidLine, Qt::RoundCap));
+    for (int k = 0; k < 4; ++k) {
+        const QPointF d = k == 0 ? QPointF(0, -1) : k == 1 ? QPointF(1, 0) : k == 2 ? QPointF(0, 1) : QPointF(-1, 0);
+        p.drawLine(c + 4.6 * d, c + 5.8 * d);
+    }
+    p.setPen(QPen(QColor(40, 45, 60), 1.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c, c + QPointF(3.6, -3.2));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 214, 90));
+    p.drawEllipse(c, 1.5, 1.5);
+    p.end();
+    return keyed(img, kWindowColor);
+}
+
 QImage closeGlyph()
 {
     // A red key the width of the button, inside a one-pixel margin of the frame's colour.

@@ -1418,6 +1418,19 @@ The cell the sheet&apos;s cursor reached: %1 the row, %2 what the hand scores th
         <extracomment>A free die when the advice keeps none and throws all five again, as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.</extracomment>
         <translation>Die %1: %2, advice: roll again</translation>
     </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>Vitesse du jeu : Rapide</source>
+        <extracomment>Said when the key G switches the game&apos;s speed.</extracomment>
+        <translation>Game speed: Fast</translation>
+    </message>
+    <message>
+        <source>Vitesse du jeu : Normale</source>
+        <translation>Game speed: Normal</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -1938,6 +1951,29 @@ It will not be saved.</translation>
         <source>%1, %2</source>
         <extracomment>What &quot;where am I&quot; says in the game: %1 the window (Yams), %2 the part of it the screen reader is on, such as &quot;Table de jeu&quot;.</extracomment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Vitesse du jeu</source>
+        <extracomment>The speed switch; its name then tells the speed, as its caption does.</extracomment>
+        <translation>Game speed</translation>
+    </message>
+    <message>
+        <source>Normale : les tours de l&apos;ordinateur à leur rythme. Rapide : ses dés tombent d&apos;un coup et ses pauses sont courtes. Vos dés roulent de même aux deux vitesses (touche G).</source>
+        <translation>Normal: the computer&apos;s turns at their own pace. Fast: its dice land at once and its pauses are short. Your own dice roll the same at both speeds (key G).</translation>
+    </message>
+    <message>
+        <source>Vitesse : Normale</source>
+        <translation>Speed: Normal</translation>
+    </message>
+    <message>
+        <source>Vitesse du jeu : Normale, ou Rapide, où les dés de l&apos;ordinateur tombent d&apos;un coup et ses pauses sont courtes (touche G)</source>
+        <extracomment>The speed switch&apos;s tooltip.</extracomment>
+        <translation>Game speed: Normal, or Fast, where the computer&apos;s dice land at once and its pauses are short (key G)</translation>
+    </message>
+    <message>
+        <source>Vitesse : Rapide</source>
+        <extracomment>The speed switch&apos;s caption when the computers play fast.</extracomment>
+        <translation>Speed: Fast</translation>
     </message>
 </context>
 </TS>

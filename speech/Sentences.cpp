@@ -359,6 +359,14 @@ QString Sentences::previewSwitched(bool on)
               : QCoreApplication::translate("Speech", "Aperçu des points désactivé");
 }
 
+QString Sentences::speedSwitched(bool fast)
+{
+    //: Said when the key G switches the game's speed.
+    return fast ? QCoreApplication::translate("Speech", "Vitesse du jeu : Rapide")
+                //: Said when the key G switches the game's speed back.
+                : QCoreApplication::translate("Speech", "Vitesse du jeu : Normale");
+}
+
 QString Sentences::opponentChosen(const QString &name, bool atOnce)
 {
     return atOnce

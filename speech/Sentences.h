@@ -71,6 +71,8 @@ public:
     // ---- Keys that switch something, or that cannot do anything now: each says why.
     static QString adviceSwitched(bool on);
     static QString previewSwitched(bool on);
+    // The game's speed, switched by its key.
+    static QString speedSwitched(bool fast);
     // The opponent chosen by its name, and whether it plays now or from the next game.
     static QString opponentChosen(const QString &name, bool atOnce);
     static QString throwFirst();

@@ -210,6 +210,23 @@ void TurnDriver::setExpertTable(std::shared_ptr<const advisor::Strategy> table)
 bool TurnDriver::slideDice(Seat seat)
 {
     const game::GameState &s = m_match.state();
+    if (m_fast) {
+        // All of them at once, where they would have landed; the tick after decides, as ever.
+        if (m_match.diceLanded(seat))
+            return true;
+        bool still = false;
+        for (int i = 1; i <= 5; ++i) {
+            if (s.CpuDieArrived[i] != 0)
+                continue;
+            const game::Spot at = m_match.landingOf(seat, i);
+            m_tray.place(i, at.left, at.top);
+            m_faces.show(m_tray.die(i), m_match.faceOf(seat, i));
+            still = m_match.land(seat, i);
+        }
+        if (still)
+            m_faces.reportFailures();
+        return false;
+    }
     for (int i = 1; i <= 5; ++i) {
         if (s.CpuDieArrived[i] != 0)
             continue;
@@ -271,7 +288,8 @@ void TurnDriver::computerTick()
             }
             emit expertKept(kept);
             const int interval = std::max(1, m_turnTimer->interval());
-            m_pauseTicks = std::max(1, (m_match.hooks().PauseBetweenThrowsMs + interval - 1) / interval);
+            const int pause = m_fast ? m_match.hooks().PauseBetweenThrowsMs / 4 : m_match.hooks().PauseBetweenThrowsMs;
+            m_pauseTicks = std::max(1, (pause + interval - 1) / interval);
             return;
         }
     }
@@ -331,6 +349,8 @@ void TurnDriver::endOfGame()
 void TurnDriver::pauseMs(int ms)
 {
     // Holds the UI thread on purpose: no event is handled and nothing is repainted meanwhile.
+    if (m_fast)
+        ms /= 4;
     if (ms > 0)
         QThread::msleep(static_cast<unsigned long>(ms));
 }

@@ -43,6 +43,10 @@ public:
     // Ticks of Timer7 left before a computer's next throw; what it kept stays in view meanwhile.
     int pauseTicks() const { return m_pauseTicks; }
     void setPauseTicks(int ticks) { m_pauseTicks = ticks; }
+    // "Rapide": a computer's dice land at once, its pauses last a quarter. Off, every tick and
+    // pause is the game's own.
+    void setFast(bool fast) { m_fast = fast; }
+    bool fast() const { return m_fast; }
 
     // ---- The person who plays
     // A press of "Lancer les Dés": the next of the turn's three throws.
@@ -110,6 +114,7 @@ private:
     void startComputer(game::Seat seat);
     // One tick of the computer's dice still sliding in: true once all five lie still.
     bool slideDice(game::Seat seat);
+    // The computer's pauses, shortened at "Rapide".
     void pauseMs(int ms);
 
     QWidget *m_window;
@@ -121,6 +126,7 @@ private:
     QTimer *m_turnTimer;
     int m_pauseTicks = 0;   // ticks of Timer7 left before the computer's next throw
     bool m_keysShown = false;
+    bool m_fast = false;
 };
 
 } // namespace turn

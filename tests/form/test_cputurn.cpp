@@ -8,6 +8,7 @@
 #include "app/Unit1.h"
 #include "game/Sheet.h"
 #include "match/Match.h"
+#include "turn/SpeedSwitch.h"
 #include "turn/TurnDriver.h"
 #include "widgets/BankImg.h"
 #include "opponent/CpuRules.h"
@@ -80,6 +81,7 @@ private slots:
     void layoutOneTakesFifteenTicks_data();
     void layoutOneTakesFifteenTicks();
     void aLandingTickLeavesTheLaterDiceUntouched();
+    void atRapideTheHandLandsOnOneTickAndIsPlacedOnTheNext();
     void landedDiceShowTheirFacesFromTheHand();
     void aMissingFaceFileStillLandsAndIsReportedOnce();
     void aThrowPressedDuringTheComputersTurnIsCarriedOutAfterIt();
@@ -170,6 +172,26 @@ void TestCpuTurn::layoutOneTakesFifteenTicks()
     QCOMPARE(t.f.Timer7->isActive(), !scored);
     QCOMPARE(t.f.state().CpuTurn, scored ? 1 : 0);
     QCOMPARE(t.f.Label5->text(), scored ? QStringLiteral("Le CPU marque: 30 Points au Full") : kRolling);
+}
+
+// "Vitesse : Rapide": the drawn hand lies on its layout's spots after one tick, with its faces, and
+// the tick after places it, where "Normale" takes fifteen.
+void TestCpuTurn::atRapideTheHandLandsOnOneTickAndIsPlacedOnTheNext()
+{
+    CpuTurnFixture t(QStringLiteral("22211") + kLayout1);
+    t.f.speed()->setFast(true);
+    t.ticks(1);
+    QCOMPARE(t.arrived(), QStringLiteral("11111"));
+    QCOMPARE(t.lefts(), QStringLiteral("274 158 216 332 448"));
+    QCOMPARE(t.tops(), QStringLiteral("43 90 115 115 177"));
+    for (int i = 1; i <= 5; ++i)
+        QCOMPARE(t.f.die(i)->Shows, QStringLiteral("22211").mid(i - 1, 1).toInt());
+    QVERIFY(t.f.Timer7->isActive());
+    QCOMPARE(t.f.state().CpuTurn, 0);
+    t.ticks(1);
+    QVERIFY(!t.f.Timer7->isActive());
+    QCOMPARE(t.f.state().CpuTurn, 1);
+    QCOMPARE(t.f.Label5->text(), QStringLiteral("Le CPU marque: 30 Points au Full"));
 }
 
 void TestCpuTurn::aLandingTickLeavesTheLaterDiceUntouched()

@@ -15,6 +15,7 @@
 #include "opponent/OpponentSwitch.h"
 #include "stats/StatisticsWindow.h"
 #include "widgets/Notice.h"
+#include "turn/SpeedSwitch.h"
 #include "turn/TurnDriver.h"
 #include "tests/testsupport.h"
 
@@ -84,6 +85,8 @@ private slots:
     void theChoiceIsRememberedForTheNextStart();
     void theExpertThrowsKeepsAndScores();
     void aThrowPressedDuringTheExpertsTurnIsHeldUntilItCloses();
+    void theSpeedSetsHowTheExpertsDiceLandAndHowLongItPauses_data();
+    void theSpeedSetsHowTheExpertsDiceLandAndHowLongItPauses();
     void theExpertsFirstTurnWaitsForItsTable();
     void theKeyRDuringTheComputersTurnLosesNothing_data();
     void theKeyRDuringTheComputersTurnLosesNothing();
@@ -275,6 +278,65 @@ void TestExpert::theExpertThrowsKeepsAndScores()
             QVERIFY(f->die(i)->Left() < 0);
     }
     QVERIFY(keptSeen > 0);
+}
+
+void TestExpert::theSpeedSetsHowTheExpertsDiceLandAndHowLongItPauses_data()
+{
+    QTest::addColumn<bool>("fast");
+    QTest::addColumn<int>("pauseTicks");    // after a keep, at 200 ms between throws and 10 ms a tick
+    QTest::newRow("Normale: the dice slide in one by one, the whole pause") << false << 20;
+    QTest::newRow("Rapide: the dice land at once, a quarter of the pause") << true << 5;
+}
+
+// The speed switch, set by the key G and remembered, changes only the computer's pace: where its
+// dice land and what it keeps are the same.
+void TestExpert::theSpeedSetsHowTheExpertsDiceLandAndHowLongItPauses()
+{
+    QFETCH(bool, fast);
+    QFETCH(int, pauseTicks);
+    f->hooks().PauseBetweenThrowsMs = 200;
+    f->opponentSwitch()->choose(Adversary::Expert);
+    f->FormActivate();
+    waitUntil([&] { return f->opponentSwitch()->tableReady(); });
+    if (fast)
+        QTest::keyClick(f.get(), Qt::Key_G);
+    QCOMPARE(f->speed()->isFast(), fast);
+    QCOMPARE(f->Vitesse->text(), fast ? QStringLiteral("Vitesse : Rapide") : QStringLiteral("Vitesse : Normale"));
+    int landings = 0, keeps = 0;
+    for (int turn = 0; turn < 6; ++turn) {
+        playerPlaces(*f);
+        int throwNo = 0, pauseBefore = f->computerTurn()->pauseTicks();
+        for (int tick = 0; tick < 1000 && f->Timer7->isActive(); ++tick) {
+            f->Timer7Timer();
+            const game::GameState &s = f->state();
+            if (s.CpuThrowNo != throwNo) {
+                throwNo = s.CpuThrowNo;
+                bool allDown = true;
+                for (int i = 1; i <= 5; ++i)
+                    allDown = allDown && s.CpuDieArrived[i] == 1;
+                // At Rapide every die is down on the tick of its throw; at Normale the thrown
+                // ones are still on their way.
+                QCOMPARE(allDown, fast);
+                ++landings;
+            }
+            // A keep starts the pause before the next throw.
+            const int pause = f->computerTurn()->pauseTicks();
+            if (pause > 0 && pauseBefore == 0) {
+                QCOMPARE(pause, pauseTicks);
+                ++keeps;
+            }
+            pauseBefore = pause;
+        }
+        QVERIFY(!f->Timer7->isActive());
+    }
+    QVERIFY(landings >= 6);
+    QVERIFY2(keeps > 0, "the expert kept dice at least once in six turns");
+    // Remembered for the next start.
+    f.get()->close();
+    TForm1 again;
+    again.FormActivate();
+    QCOMPARE(again.speed()->isFast(), fast);
+    QCOMPARE(again.computerTurn()->fast(), fast);
 }
 
 void TestExpert::aThrowPressedDuringTheExpertsTurnIsHeldUntilItCloses()

@@ -453,8 +453,11 @@ void TestSpeech::aKeyThatSwitchesOrCannotActSaysSo_data()
     QTest::newRow("Ctrl+Z on a finished sheet: why not") << "whole game kept,Ctrl+Z" << "Rien à annuler : la partie est finie";
     QTest::newRow("R on a finished sheet: the verdict and the totals")
         << "whole game kept,R" << "Partie terminée : Votre <";
-    QTest::newRow("Tab to the opponent: its choice, not on or off") << "Tab,Tab,Tab,Tab,Tab,Tab,Tab"
+    QTest::newRow("Tab to the opponent: its choice, not on or off") << "Tab,Tab,Tab,Tab,Tab,Tab,Tab,Tab"
                                                                      << "Adversaire : Ordinateur, touche A.";
+    QTest::newRow("Tab to the speed: its choice, not on or off") << "Tab,Tab,Tab,Tab,Tab,Tab,Tab"
+                                                                  << "Vitesse : Normale, touche G.";
+    QTest::newRow("G switches the speed") << "G" << "Vitesse du jeu : Rapide";
     // The expert's turn waits here for its table, between throws as it were.
     QTest::newRow("Return while the expert plays: its turn first") << "A,placed,Return" << "Le CPU joue, votre tour vient après";
     QTest::newRow("R names the opponent") << "A,A,R"
@@ -482,7 +485,7 @@ void TestSpeech::aKeyThatSwitchesOrCannotActSaysSo()
         for (int guard = 0; guard < 200 && f->Timer7->isActive(); ++guard)
             f->Timer7Timer();
     };
-    const QHash<QString, Qt::Key> keys = {{"C", Qt::Key_C}, {"P", Qt::Key_P}, {"A", Qt::Key_A}, {"S", Qt::Key_S},
+    const QHash<QString, Qt::Key> keys = {{"C", Qt::Key_C}, {"P", Qt::Key_P}, {"G", Qt::Key_G}, {"A", Qt::Key_A}, {"S", Qt::Key_S},
                                           {"R", Qt::Key_R}, {"Return", Qt::Key_Return}, {"Down", Qt::Key_Down},
                                           {"Space", Qt::Key_Space}, {"Tab", Qt::Key_Tab}};
     const QStringList all = steps.split(QLatin1Char(','));
