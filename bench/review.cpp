@@ -107,7 +107,7 @@ match::GameRecord playWholeGame(Adversary opponent, quint32 seed, const std::sha
 // How many games the reader gave back.
 qsizetype countOf(const history::GamesRead &read)
 {
-    return read.tooLarge || !read.failure.isEmpty() ? -1 : qsizetype(read.games.size());
+    return !read.failure.isEmpty() ? -1 : qsizetype(read.games.size());
 }
 
 // Milliseconds to read the file of games at `path`, the median of `runs`.

@@ -459,17 +459,17 @@ void TestRecord::aGameTheReadingWouldRefuseIsNeverAdded()
     // A game it can read is added as before.
     QVERIFY2(history::appendGame(path, played(Adversary::Friend, 7).record, &why), qPrintable(why));
     QCOMPARE(history::readGames(path).games.size(), 1);
-    // Nor is a game added that would take the file past the size the reading takes: the whole
-    // file would no longer be read.
+    // Nor is a game added that would take the file past 16 MB, as before the reading took a file
+    // of any size.
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(history::kMaxGamesBytes - 100));
     QVERIFY(file.seek(file.size() - 2) && file.write("\r\n") == 2);
     file.close();
-    QVERIFY(!history::readGames(path).tooLarge);
+    QCOMPARE(history::readGames(path).games.size(), 1);
     QVERIFY(!history::appendGame(path, played(Adversary::Friend, 7).record, &why));
     QVERIFY(!why.isEmpty());
     QCOMPARE(QFileInfo(path).size(), history::kMaxGamesBytes - 100);
-    QVERIFY(!history::readGames(path).tooLarge);
+    QCOMPARE(history::readGames(path).games.size(), 1);
 }
 
 void TestRecord::theFileOnlyGrowsAndOnlyAsARegularFile_data()
@@ -500,7 +500,8 @@ void TestRecord::theFileOnlyGrowsAndOnlyAsARegularFile_data()
     row("a folder", QByteArray(), Obstacle::Folder, 0, 0, true, false, "");
     row("a link to a device", QByteArray(), Obstacle::LinkToDevice, 0, 0, true, false, "");
     row("a link to nothing", QByteArray(), Obstacle::DanglingLink, 0, 0, true, false, "");
-    row("over 16 MB", one, Obstacle::TooLarge, 0, 0, true, false, "");
+    // Read whatever its size (the game, then a line of 16 MB that is none), but added to no more.
+    row("over 16 MB", one, Obstacle::TooLarge, 1, 1, false, false, "");
     row("a read-only folder", QByteArray(), Obstacle::ReadOnlyFolder, 0, 0, false, false, "");
     row("the folder gone", QByteArray(), Obstacle::FolderGone, 0, 0, false, false, "");
     row("the disk filling mid-line", one, Obstacle::DiskFills, 1, 0, false, false, "");
@@ -556,7 +557,6 @@ void TestRecord::theFileOnlyGrowsAndOnlyAsARegularFile()
     QVERIFY(!heldUpBy(path, [&] { read = history::readGames(path); }));
     QCOMPARE(read.games.size(), games);
     QCOMPARE(read.skipped, skipped);
-    QCOMPARE(read.tooLarge, o == Obstacle::TooLarge);
     QCOMPARE(!read.failure.isEmpty(), readFails);
 
     const GameRecord added = played(Adversary::Computer, 3).record;
