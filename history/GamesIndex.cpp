@@ -12,9 +12,6 @@ namespace history {
 
 namespace {
 
-// A block holds a whole line of the longest a game reads, its end and the end before it: a block
-// that finds no line start in it ends inside a line too long to be a game.
-constexpr qint64 kBlockBytes = match::kMaxLineBytes + 16;
 // Enough of a line for its heading: the date, the opponent's name and two totals.
 constexpr qint64 kHeadingBytes = 128;
 
@@ -99,24 +96,19 @@ bool GamesIndex::readBlock(const std::function<void(match::GameRecord &&)> &foun
         return true;
     }
     while (k > 0) {
-        // The end of the line before k: CR LF, LF or CR, or none for a last line without its end.
+        // The end of the line before k: CR LF, LF or CR; none only for the file's last line.
         qint64 end = k;
-        if (endsLine(b[k - 1])) {
-            if (b[k - 1] == '\n' && k == 1 && from > m_first)
-                break;   // a CR may stand before the block: the next one tells
+        if (endsLine(b[k - 1]))
             end = b[k - 1] == '\n' && k >= 2 && b[k - 2] == '\r' ? k - 2 : k - 1;
-        } else if (!m_atEnd) {
-            break;   // cannot be: every line but the file's last ends
-        }
         qint64 start = end;
         while (start > 0 && !endsLine(b[start - 1]))
             --start;
         if (start == 0 && from > m_first) {
-            // The line begins before the block. Within a block's length it is read with the next
-            // block; longer, it is no game and only its start is sought.
+            // The line may begin before the block (an LF first in the block may follow a CR before
+            // it too): within a block's length it is read with the next block; longer, it is no
+            // game and only its start is sought.
             if (end > match::kMaxLineBytes) {
                 m_inLongLine = true;
-                m_atEnd = false;
                 m_front = from;
             }
             break;
@@ -124,7 +116,6 @@ bool GamesIndex::readBlock(const std::function<void(match::GameRecord &&)> &foun
         take(QByteArrayView(b + start, end - start), from + start, found, games);
         k = start;
         m_front = from + k;
-        m_atEnd = false;
     }
     return true;
 }

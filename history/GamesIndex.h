@@ -31,6 +31,10 @@ public:
     // kMaxReadBack bytes, unreadable ones included. `found`, if given, gets each game read.
     void readBack(qsizetype games, qint64 bytes, const std::function<void(match::GameRecord &&)> &found = {});
     inline static constexpr qint64 kMaxReadBack = 4 * 1024 * 1024;
+    // What one read of the file takes: a whole line of the longest a game reads, its end and the
+    // end before it. A block that finds no line start in it ends inside a line too long to be a
+    // game, which is skipped without being held.
+    inline static constexpr qint64 kBlockBytes = match::kMaxLineBytes + 16;
     // Every line read, or the reading stopped at a failure.
     bool complete() const { return m_front <= m_first || !m_failure.isEmpty(); }
 
@@ -60,9 +64,10 @@ private:
     QString m_failure;
     qint64 m_first = 0;         // where the first line starts: after a UTF-8 byte-order mark
     qint64 m_end = 0;           // the file's size when it was opened: nothing after it is read
-    qint64 m_front = 0;         // every line from here to m_end is read; the lines before are not
-    bool m_atEnd = true;        // m_front is the file's end: its last line may have no end
-    bool m_inLongLine = false;  // m_front is inside a line too long to read, whose start is sought
+    // Every line from here to m_end is read, the lines before are not: m_front is the end, or
+    // just after a line's end, or inside a line too long to read whose start is sought.
+    qint64 m_front = 0;
+    bool m_inLongLine = false;
     // Where each readable game's line starts, the last game first; grown in small blocks, never
     // copied whole as a vector would be when it grows.
     std::deque<qint64> m_starts;

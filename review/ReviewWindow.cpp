@@ -952,7 +952,7 @@ void ReviewWindow::stepGame(int by)
         return;
     // Back past the earliest game read so far: the file is read on back to the one asked for.
     const qsizetype wanted = m_age - by;
-    if (wanted >= m_index->count() && !m_index->complete())
+    while (wanted >= m_index->count() && !m_index->complete())
         m_index->readBack(wanted - m_index->count() + 1, 0);
     showAge(std::clamp<qsizetype>(wanted, 0, m_index->count() - 1));
 }
