@@ -697,7 +697,7 @@ void ReviewWindow::readOn()
             requestTable();
         refresh();
     } else if (m_index->count() > before && m_pageSize < kChooserGames && m_pageFirst + m_pageSize == before) {
-        fillChooser();   // the page of the earliest games read grows with them
+        fillChooser();   // a page cut short by lines that are no game grows as games are found
     }
     if (allRead()) {
         m_reading->stop();
@@ -714,10 +714,12 @@ void ReviewWindow::loadGame()
 }
 
 // The page of the game in view: kChooserGames games, counted back from the file's last, listed
-// in the file's order.
+// in the file's order; those of it not read yet are read first.
 void ReviewWindow::fillChooser()
 {
     m_pageFirst = m_age < 0 ? 0 : m_age / kChooserGames * kChooserGames;
+    if (m_index && m_index->count() < m_pageFirst + kChooserGames && !m_index->complete())
+        m_index->readBack(m_pageFirst + kChooserGames - m_index->count(), 0);
     m_pageSize = std::min<qsizetype>(kChooserGames, gameCount() - m_pageFirst);
     m_chooser->clear();
     for (qsizetype age = m_pageFirst + m_pageSize - 1; age >= m_pageFirst; --age) {
