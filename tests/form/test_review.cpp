@@ -144,10 +144,12 @@ QByteArray digestOf(const QString &path)
     return file.open(QIODevice::ReadOnly) && hash.addData(&file) ? hash.result() : QByteArray();
 }
 
-// The game in view is `game`: the chooser shows its date, the review ends on its totals.
+// The game in view is `game`: the chooser shows its date, the review ends on its totals. It may
+// come with the table, or with the reading of the file when the last lines are no game.
 void checkShown(ReviewWindow *w, const match::GameRecord &game)
 {
-    waitUntil([&] { return w->shownReview() != nullptr; });
+    waitUntil([&] { return w->shownReview() != nullptr || (w->allRead() && w->gameCount() == 0); });
+    QVERIFY(w->shownReview());
     auto *chooser = w->findChild<QComboBox *>(QStringLiteral("gameChooser"));
     QVERIFY(chooser);
     const QString date = game::numberLocale().toString(game.date, QLocale::ShortFormat);
@@ -532,6 +534,9 @@ void TestReview::aFileOfAnySizeIsReadAndLeftAsItWas_data()
                                                              << three + "\r\n" + cut << 2 << 4 << -3 << -1;
     QTest::newRow("over 16 MB of games, the last one cut") << QByteArray() << qint64(0) << 30000 << cut << 30000 << 1
                                                            << 29999 << 0;
+    // The window opens on no game, and on the last one once the reading reaches it.
+    QTest::newRow("a line of 17 MB after the last game") << one + "\r\n" + two + "\r\n" << over << 0 << QByteArray() << 2
+                                                         << 1 << -2 << -1;
 }
 
 // The file is read whatever its size, the lines no game reads skipped and counted, and nothing of
@@ -569,7 +574,6 @@ void TestReview::aFileOfAnySizeIsReadAndLeftAsItWas()
     f.showReview();
     ReviewWindow *w = f.review();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    QVERIFY(w->gameCount() > 0);
     checkShown(w, gameOf(last));
     // The rest is read while the window is up.
     waitUntil([&] { return w->allRead(); });
