@@ -6,12 +6,13 @@
 #    and over all), and parties_open_ms (a Parties.txt of 10,000 games read back whole) with
 #    parties_open_ratio against an empty file in the same run.
 # 2. The review window's opening in the real game, on a private Xvfb with no window manager:
-#    bench/xreview.c starts the game, waits for its window to be drawn, presses V, and times the
-#    review window from the key to its map and to its last damage within 3 s (the window drawn);
-#    memory is VmHWM (the peak) at the end of those 3 s. Parties.txt holds no game, 1 game, 10,000
-#    or 100,000 (some 97 MB), written by bench_review --write-parties from games played on the
-#    model (three of each opponent, each line dated a minute after the one before); the player's
-#    table is in the advice's cache, as after a first review, so that no launch solves it.
+#    bench/xfirstuse.c starts the game, waits for its window to be drawn and to rest, presses V
+#    (XTest), and times the review window from the key to its map and to the last damage before
+#    the program's windows rest for 1.2 s (the window drawn); memory is VmHWM (the peak) once they
+#    rest. Parties.txt holds no game, 1 game, 10,000 or 100,000 (some 97 MB), written by
+#    bench_review --write-parties from games played on the model (three of each opponent, each
+#    line dated a minute after the one before); the player's table is in the advice's cache, as
+#    after a first review, so that no launch solves it.
 #    review_open_ms_N is the median time to the window drawn, review_open_mb_N the median peak
 #    over the empty file's, in the same run. With a second build (an earlier version's build
 #    folder, built again here), every round launches it too, in turn: its figures come as
@@ -57,9 +58,9 @@ if [ -n "$before" ]; then
     before="$(cd "$before" && pwd)"
     echo "before: $before ($(git -C "$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$before/CMakeCache.txt")" log -1 --format='%h %s' 2>/dev/null | cut -c1-60)), $(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$before/CMakeCache.txt")"
 fi
-xreview="$build/xreview"
-if [ ! -x "$xreview" ] || [ "$root/bench/xreview.c" -nt "$xreview" ]; then
-    cc -std=c11 -O2 -Wall -Wextra -o "$xreview" "$root/bench/xreview.c" -lX11 -lXdamage -lXtst || die "could not build bench/xreview.c"
+xfirstuse="$build/xfirstuse"
+if [ ! -x "$xfirstuse" ] || [ "$root/bench/xfirstuse.c" -nt "$xfirstuse" ]; then
+    cc -std=c11 -O2 -Wall -Wextra -o "$xfirstuse" "$root/bench/xfirstuse.c" -lX11 -lXdamage -lXtst || die "could not build bench/xfirstuse.c"
 fi
 
 # ---- 1. The review's rules and the file read whole.
@@ -88,7 +89,7 @@ echo "X server: Xvfb $display 1024x768x24 -noreset, no window manager"
 
 # A fresh data folder for each launch: the build's shipped files, an empty history, the file of
 # games linked (it is only read: the sums at the end tell), the table in the cache.
-results="$work/results.tsv"   # round kind games map dmg1 drawn ndmg hwm_before rss_before hwm_after rss_after cpu
+results="$work/results.tsv"   # round kind games map drawn hwm rss
 : >"$results"
 launch() {
     local round="$1" kind="$2" games="$3" program="$4"
@@ -99,17 +100,18 @@ launch() {
     printf '000000\r\n' >"$data/Scores.txt"
     ln "$work/parties.$games" "$data/Parties.txt"
     cp -p "$work/conseil.bin" "$work/cache/yams/conseil.bin"
-    local out="$work/xreview.out" err="$work/xreview.err"
-    (cd "$work/cwd" && "${clean_env[@]}" "$xreview" "$kind" "$program" --data-dir "$data" >"$out" 2>"$err") \
-        || { cat "$out" "$err" >&2; die "$kind, $games games, round $round: xreview failed"; }
+    local out="$work/xfirstuse.out" err="$work/xfirstuse.err"
+    (cd "$work/cwd" && "${clean_env[@]}" "$xfirstuse" "$kind" window:v,mem "$program" --data-dir "$data" >"$out" 2>"$err") \
+        || { cat "$out" "$err" >&2; die "$kind, $games games, round $round: xfirstuse failed"; }
     local line
     line="$(grep -P "^$kind\t" "$out" || true)"
     [ -n "$line" ] || { cat "$err" >&2; die "$kind, $games games, round $round: no report"; }
     awk -v r="$round" -v k="$kind" -v n="$games" -F'\t' '{
         for (i = 2; i <= NF; i++) { split($i, kv, "="); v[kv[1]] = kv[2] }
-        printf "%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n", r, k, n, v["map_ms"], v["dmg1_ms"], v["drawn_ms"],
-               v["ndmg"], v["hwm_before_kB"], v["rss_before_kB"], v["hwm_after_kB"], v["rss_after_kB"], v["cpu_ms"] }' \
-        <<<"$line" >>"$results"
+        printf "%s\t%s\t%s\t%s\t%s\t%s\t%s\n", r, k, n, v["v_window_ms"], v["v_settled_ms"], v["mem_hwm_kB"],
+               v["mem_rss_kB"] }' <<<"$line" >>"$results"
+    awk -F'\t' 'END { exit !($4 >= 0 && $5 >= 0 && $6 > 0) }' "$results" \
+        || { cat "$out" "$err" >&2; die "$kind, $games games, round $round: incomplete report"; }
     cmp -s "$work/conseil.bin" "$work/cache/yams/conseil.bin" || die "$kind, $games games: the table was solved again, not read"
     rm -rf "$data"
 }
@@ -134,11 +136,11 @@ echo "load average after: $(uptime | sed 's/.*load average: //')"
 sha256sum --quiet -c "$work/parties.sums" || die "a file of games changed"
 
 echo
-awk -F'\t' 'BEGIN { printf "%-6s %-6s %6s %7s %8s %5s %8s %8s %7s\n", "round", "build", "games", "map_ms", "drawn_ms",
-                    "ndmg", "peak_MB", "rss_MB", "cpu_ms" }
-    { printf "%-6s %-6s %6s %7.1f %8.1f %5d %8.1f %8.1f %7d\n", $1, $2, $3, $4, $6, $7, $10 / 1024, $11 / 1024, $12 }' "$results"
-echo "(map_ms, drawn_ms: from the key V to the review window's map and to its last damage within 3 s of it;"
-echo " peak_MB: VmHWM 3 s after the map, MB = 1024 kB; cpu_ms: the game's CPU from the key to then)"
+awk -F'\t' 'BEGIN { printf "%-6s %-6s %6s %7s %8s %8s %8s\n", "round", "build", "games", "map_ms", "drawn_ms",
+                    "peak_MB", "rss_MB" }
+    { printf "%-6s %-6s %6s %7.1f %8.1f %8.1f %8.1f\n", $1, $2, $3, $4, $5, $6 / 1024, $7 / 1024 }' "$results"
+echo "(map_ms, drawn_ms: from the key V to the review window's map and to the last damage before the"
+echo " windows rest; peak_MB: VmHWM then, MB = 1024 kB)"
 echo
 
 median() {  # column, kind, games
@@ -151,15 +153,14 @@ for n in "${sizes[@]}"; do echo "parties_bytes_$n=$(stat -c %s "$work/parties.$n
 report() {  # kind, prefix
     local kind="$1" prefix="$2"
     local empty_peak empty_rss
-    empty_peak="$(median 10 "$kind" 0)"; empty_rss="$(median 11 "$kind" 0)"
-    echo "${prefix}review_open_ms_0=$(calc %.1f "$(median 6 "$kind" 0)")"
+    empty_peak="$(median 6 "$kind" 0)"; empty_rss="$(median 7 "$kind" 0)"
+    echo "${prefix}review_open_ms_0=$(calc %.1f "$(median 5 "$kind" 0)")"
     echo "${prefix}review_peak_mb_0=$(calc %.1f "$empty_peak / 1024")"
     for n in 1 10000 100000; do
         echo "${prefix}review_map_ms_$n=$(calc %.1f "$(median 4 "$kind" "$n")")"
-        echo "${prefix}review_open_ms_$n=$(calc %.1f "$(median 6 "$kind" "$n")")"
-        echo "${prefix}review_open_mb_$n=$(calc %.1f "($(median 10 "$kind" "$n") - $empty_peak) / 1024")"
-        echo "${prefix}review_open_rss_mb_$n=$(calc %.1f "($(median 11 "$kind" "$n") - $empty_rss) / 1024")"
-        echo "${prefix}review_cpu_ms_$n=$(median 12 "$kind" "$n")"
+        echo "${prefix}review_open_ms_$n=$(calc %.1f "$(median 5 "$kind" "$n")")"
+        echo "${prefix}review_open_mb_$n=$(calc %.1f "($(median 6 "$kind" "$n") - $empty_peak) / 1024")"
+        echo "${prefix}review_open_rss_mb_$n=$(calc %.1f "($(median 7 "$kind" "$n") - $empty_rss) / 1024")"
     done
 }
 report after ""
@@ -169,6 +170,6 @@ if [ -n "$before" ]; then
 fi
 verdict() { awk "BEGIN { print ($1) ? \"met\" : \"not met\" }"; }
 for n in 10000 100000; do
-    echo "target at $n games: drawn <= 50 ms $(verdict "$(median 6 after "$n") <= 50"), peak <= empty file + 10 MB" \
-         "$(verdict "($(median 10 after "$n") - $(median 10 after 0)) / 1024 <= 10")"
+    echo "target at $n games: drawn <= 50 ms $(verdict "$(median 5 after "$n") <= 50"), peak <= empty file + 10 MB" \
+         "$(verdict "($(median 6 after "$n") - $(median 6 after 0)) / 1024 <= 10")"
 done
