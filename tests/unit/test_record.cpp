@@ -434,26 +434,34 @@ QByteArray gameLine(quint32 seed)
     return lineOf(Adversary::Computer, seed) + "\r\n";
 }
 
+// A friend's game in which die 1 is kept and released `times` times after the first throw, as
+// the table lets it: a line as long as wanted, 6 bytes (" k1 r1") a time.
+GameRecord keptAndReleased(qsizetype times)
+{
+    GameRecord record = played(Adversary::Friend, 7).record;
+    qsizetype firstThrow = 0;
+    while (firstThrow < record.moves.size() && record.moves[firstThrow].kind != Kind::Throw)
+        ++firstThrow;
+    RecordedMove keep, release;
+    keep.kind = Kind::Keep;
+    release.kind = Kind::Release;
+    keep.die = release.die = 1;
+    for (qsizetype i = 0; i < times && firstThrow < record.moves.size(); ++i) {
+        record.moves.insert(firstThrow + 1, release);
+        record.moves.insert(firstThrow + 1, keep);
+    }
+    return record;
+}
+
 } // namespace
 
 // The writer and the reader agree on every limit: a game kept is one the review can read back.
 // Otherwise nothing is added, and why says so (the player is told after the game's questions).
 void TestRecord::aGameTheReadingWouldRefuseIsNeverAdded()
 {
-    GameRecord record = played(Adversary::Friend, 7).record;
-    QVERIFY(!record.moves.isEmpty());
-    qsizetype firstThrow = 0;
-    while (record.moves[firstThrow].kind != Kind::Throw)
-        ++firstThrow;
+    QVERIFY(!played(Adversary::Friend, 7).record.moves.isEmpty());
     // Die 1 kept and released twelve thousand times after the first throw: over the line's limit.
-    RecordedMove keep, release;
-    keep.kind = Kind::Keep;
-    release.kind = Kind::Release;
-    keep.die = release.die = 1;
-    for (int i = 0; i < 12000; ++i) {
-        record.moves.insert(firstThrow + 1, release);
-        record.moves.insert(firstThrow + 1, keep);
-    }
+    const GameRecord record = keptAndReleased(12000);
     QVERIFY(!match::fromLine(match::toLine(record)));
     QTemporaryDir dir;
     const QString path = dir.filePath(history::kGamesFile);
@@ -653,24 +661,10 @@ ReadForward readForward(const QByteArray &bytes)
     return read;
 }
 
-// A game's line of `length` bytes or up to five fewer, for lengths near the longest a game reads:
-// die 1 kept and released again and again after the first throw, as the table lets it.
+// A game's line of `length` bytes or up to five fewer, for lengths near the longest a game reads.
 QByteArray gameLineOfLength(qsizetype length)
 {
-    GameRecord record = played(Adversary::Friend, 7).record;
-    qsizetype firstThrow = 0;
-    while (record.moves[firstThrow].kind != Kind::Throw)
-        ++firstThrow;
-    RecordedMove keep, release;
-    keep.kind = Kind::Keep;
-    release.kind = Kind::Release;
-    keep.die = release.die = 1;
-    const qsizetype pairs = (length - match::toLine(record).size()) / 6;   // " k1 r1"
-    for (qsizetype i = 0; i < pairs; ++i) {
-        record.moves.insert(firstThrow + 1, release);
-        record.moves.insert(firstThrow + 1, keep);
-    }
-    return match::toLine(record);
+    return match::toLine(keptAndReleased((length - lineOf(Adversary::Friend, 7).size()) / 6));
 }
 
 } // namespace
