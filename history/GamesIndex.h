@@ -27,8 +27,9 @@ public:
     const QString &failure() const { return m_failure; }
 
     // Reads on towards the file's start until at least `games` more readable games are known and
-    // at least `bytes` more bytes were read, or the start is reached; a call reads at most
-    // kMaxReadBack bytes, unreadable ones included. `found`, if given, gets each game read.
+    // at least `bytes` more bytes were read, or the start is reached; a call stops once it has
+    // read kMaxReadBack bytes (a block more at the most), whatever they hold. `found`, if given,
+    // gets each game read.
     void readBack(qsizetype games, qint64 bytes, const std::function<void(match::GameRecord &&)> &found = {});
     inline static constexpr qint64 kMaxReadBack = 4 * 1024 * 1024;
     // What one read of the file takes: a whole line of the longest a game reads, its end and the
