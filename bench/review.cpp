@@ -3,6 +3,11 @@
 // opponent, and the file of games read back at 10,000 games against an empty one in the same run.
 //
 // Usage: bench_review [runs=7] [games per opponent=3] [games in the file=10000]
+//        bench_review --write-parties FILE GAMES [TABLE]
+//   The second form writes a file of GAMES games for bench/review.sh: games played on the model
+//   (three of each opponent) over and over, each line dated a minute after the one before, every
+//   line checked to read back; with TABLE, the player's whole-game table saved there too, as the
+//   advice's cache holds it.
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -122,7 +127,7 @@ match::GameRecord playWholeGame(Adversary opponent, quint32 seed, const std::sha
 // How many games the reader gave back.
 qsizetype countOf(const history::GamesRead &read)
 {
-    return read.tooLarge || !read.failure.isEmpty() ? -1 : qsizetype(read.games.size());
+    return !read.failure.isEmpty() ? -1 : qsizetype(read.games.size());
 }
 
 // Milliseconds to read the file of games at `path`, the median of `runs`.
@@ -142,9 +147,53 @@ double openMs(const QString &path, int runs, qsizetype expected)
 
 } // namespace
 
+// The file of games for the review's opening: `count` lines, the played games' in turn, each
+// dated a minute after the one before so that no two lines are alike.
+static int writeParties(const QString &path, int count, const QList<match::GameRecord> &games)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        fail("could not write the file of games");
+    const QDateTime first(QDate(2001, 1, 1), QTime(8, 0, 0), Qt::UTC);
+    QByteArray block;
+    for (int g = 0; g < count; ++g) {
+        match::GameRecord record = games[g % games.size()];
+        record.date = first.addSecs(60LL * g);
+        const QByteArray line = match::toLine(record);
+        if (g < games.size() && !match::fromLine(line))
+            fail("a written line that does not read back");
+        block += line + "\r\n";
+        if (block.size() > (1 << 20) || g + 1 == count) {
+            if (file.write(block) != block.size())
+                fail("could not write the file of games");
+            block.clear();
+        }
+    }
+    if (!file.flush())
+        fail("could not write the file of games");
+    std::printf("parties_file=%s games=%d bytes=%lld\n", qPrintable(path), count, static_cast<long long>(file.size()));
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "--write-parties") == 0) {
+        if (argc < 4)
+            fail("usage: bench_review --write-parties FILE GAMES [TABLE]");
+        const auto expert = std::make_shared<const advisor::Strategy>(
+            *advisor::Strategy::solve({}, nullptr, 0, advisor::Rules::Computer));
+        QList<match::GameRecord> games;
+        for (Adversary opponent : {Adversary::Computer, Adversary::Expert, Adversary::Friend})
+            for (int g = 0; g < 3; ++g)
+                games << playWholeGame(opponent, quint32(1000 * int(opponent) + g + 1), expert);
+        if (argc > 4) {
+            const std::optional<advisor::Strategy> table = advisor::Strategy::solve();
+            if (!table || !table->save(QString::fromLocal8Bit(argv[4])))
+                fail("could not save the player's table");
+        }
+        return writeParties(QString::fromLocal8Bit(argv[2]), std::max(0, atoi(argv[3])), games);
+    }
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
     const int perOpponent = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
     const int fileGames = argc > 3 ? std::max(1, atoi(argv[3])) : 10000;

@@ -17,7 +17,9 @@
  *   press:KEYSYM   presses the key and waits for the drawing to rest, reporting nothing;
  *   again          starts PROGRAM ARGS a second time and reports the time until it has ended
  *                  ("again_ms"), which must be with status 0 while the first still runs;
- *   wait:MS        waits MS ms (for work the program does out of sight, such as a cache written).
+ *   wait:MS        waits MS ms (for work the program does out of sight, such as a cache written);
+ *   mem            reports the program's peak and present memory now ("mem_hwm_kB", "mem_rss_kB":
+ *                  VmHWM and VmRSS).
  * "Rests" means no damage for REST_MS (1.2 s: longer than the computer's pauses between its
  * moves), or WATCH_MS (10 s) after the step at the latest. XFIRSTUSE_TRACE set: each damage is said
  * on stderr, in ms from the step's start.
@@ -63,6 +65,26 @@ static long window_pid(Display *dpy, Window w, Atom net_wm_pid)
     if (data)
         XFree(data);
     return pid;
+}
+
+/* A "Key:   N kB" line of /proc/PID/status, in kB; -1 when the process or the line is gone. */
+static long proc_status_kb(pid_t pid, const char *key)
+{
+    char path[64], line[256];
+    snprintf(path, sizeof path, "/proc/%d/status", (int)pid);
+    FILE *f = fopen(path, "r");
+    if (!f)
+        return -1;
+    const size_t len = strlen(key);
+    long kb = -1;
+    while (fgets(line, sizeof line, f)) {
+        if (strncmp(line, key, len) == 0 && line[len] == ':') {
+            kb = strtol(line + len + 1, NULL, 10);
+            break;
+        }
+    }
+    fclose(f);
+    return kb;
 }
 
 static int ignore_x_error(Display *dpy, XErrorEvent *e)
@@ -242,6 +264,11 @@ int main(int argc, char **argv)
         if (strcmp(step, "wait") == 0 && arg) {
             while (clock_ms() - t < atof(arg))
                 wait_events(&w, 50);
+            continue;
+        }
+        if (strcmp(step, "mem") == 0) {
+            len += snprintf(report + len, sizeof report - (size_t)len, "\tmem_hwm_kB=%ld\tmem_rss_kB=%ld",
+                            proc_status_kb(w.pid, "VmHWM"), proc_status_kb(w.pid, "VmRSS"));
             continue;
         }
         if (!arg || !press(&w, arg)) {

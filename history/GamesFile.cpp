@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "game/HistoryLines.h"
 #include "game/SafeFile.h"
+#include "history/GamesIndex.h"
 #include "history/HistoryFile.h"
 
 namespace history {
@@ -15,24 +15,10 @@ namespace {
 
 QString tooLargeReason()
 {
-    //: Why the file of games (Parties.txt) was neither read nor written, in a few words; %1 is the
-    //: largest file read, in megabytes (16).
+    //: Why a game was not added to the file of games (Parties.txt), in a few words; %1 is the
+    //: largest file a game is added to, in megabytes (16).
     return QCoreApplication::translate("Games", "fichier de plus de %1 Mo, laissé tel quel")
         .arg(kMaxGamesBytes / (1024 * 1024));
-}
-
-QString unreadableReason()
-{
-    //: Why the file of games (Parties.txt) could not be read, in a few words.
-    return QCoreApplication::translate("Games", "lecture impossible");
-}
-
-// Something stands at path that is no regular file: a FIFO could hold an open or a read for
-// ever, a device or a folder is no file of ours. A dangling link counts: opening it for writing
-// would make whatever it points to.
-bool standsInTheWay(const QFileInfo &info)
-{
-    return (info.exists() || info.isSymLink()) && !info.isFile();
 }
 
 QString unreviewableReason()
@@ -44,44 +30,25 @@ QString unreviewableReason()
 
 } // namespace
 
+bool standsInTheWay(const QFileInfo &info)
+{
+    return (info.exists() || info.isSymLink()) && !info.isFile();
+}
+
 GamesRead readGames(const QString &path)
 {
     GamesRead read;
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return read;   // no game finished yet
-    if (standsInTheWay(info)) {
-        read.failure = notARegularFileReason();
+    GamesIndex index(path);
+    QList<match::GameRecord> latestFirst;
+    while (!index.complete())
+        index.readBack(0, GamesIndex::kMaxReadBack, [&](match::GameRecord &&game) { latestFirst << std::move(game); });
+    if (!index.failure().isEmpty()) {
+        read.failure = index.failure();
         return read;
     }
-    if (info.size() > kMaxGamesBytes) {
-        read.tooLarge = true;
-        read.failure = tooLargeReason();
-        return read;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        read.failure = unreadableReason();
-        return read;
-    }
-    // Nothing past the limit is read, even from a file that grows meanwhile.
-    const QByteArray bytes = file.read(kMaxGamesBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        read.failure = unreadableReason();
-        return read;
-    }
-    if (bytes.size() > kMaxGamesBytes) {
-        read.tooLarge = true;
-        read.failure = tooLargeReason();
-        return read;
-    }
-    const game::HistoryLines lines = game::HistoryLines::fromFile(bytes);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (auto game = match::fromLine(lines.line(i)))
-            read.games << *std::move(game);
-        else
-            ++read.skipped;
-    }
+    read.games.reserve(latestFirst.size());
+    std::move(latestFirst.rbegin(), latestFirst.rend(), std::back_inserter(read.games));
+    read.skipped = index.skipped();
     return read;
 }
 
@@ -107,8 +74,8 @@ bool appendGame(const QString &path, const match::GameRecord &game, QString *why
         reason = tooLargeReason();
         return false;
     }
-    // Nothing is written past a limit of the reading: a game kept must be one that can be reviewed,
-    // and the file one that can be read.
+    // A game kept must be one that can be reviewed: no line the reading would skip. And, as
+    // before the reading took any size, no game past kMaxGamesBytes.
     const QByteArray line = match::toLine(game);
     if (line.size() > match::kMaxLineBytes) {
         reason = unreviewableReason();

@@ -3,6 +3,7 @@
 // deleted, so a line the game cannot read stays as it was.
 #pragma once
 
+#include <QFileInfo>
 #include <QList>
 #include <QString>
 
@@ -11,25 +12,30 @@
 namespace history {
 
 inline const QString kGamesFile = QStringLiteral("Parties.txt");
-// Some 1.2 KB an expert game: over ten thousand games. A bigger file is no file the game wrote,
-// and reading it whole would cost the memory it is.
+// Some 1.2 KB an expert game: over ten thousand games. The file is read whatever its size
+// (history/GamesIndex.h); no game is added past this one.
 inline constexpr qint64 kMaxGamesBytes = 16 * 1024 * 1024;
 
 struct GamesRead
 {
     QList<match::GameRecord> games;     // the readable games, in the file's order
     int skipped = 0;                    // lines that are no game the game can read
-    bool tooLarge = false;              // over kMaxGamesBytes: left unread
     QString failure;                    // why nothing was read, in the player's words; empty if all went well
 };
 
-// The games of the file at path. A missing file holds no game and is no failure; something that
-// is no regular file (a FIFO, a folder, a link to a device) is never opened.
+// Every game of the file at path, read at once, whatever its size (through GamesIndex, which the
+// review reads a block at a time). A missing file holds no game and is no failure; something
+// that is no regular file (a FIFO, a folder, a link to a device) is never opened.
 GamesRead readGames(const QString &path);
 
 // Adds the game's line at the end of the file at path, made when missing. False when nothing was
 // added or the line did not all reach the disk; why then says so in the player's words. Nothing
-// is added past a limit of readGames: a line too long, a file too large.
+// is added that the reading would skip (a line too long), nor past kMaxGamesBytes.
 bool appendGame(const QString &path, const match::GameRecord &game, QString *why = nullptr);
+
+// Something stands at path that is no regular file: a FIFO could hold an open or a read for
+// ever, a device or a folder is no file of ours. A dangling link counts: opening it for writing
+// would make whatever it points to.
+bool standsInTheWay(const QFileInfo &info);
 
 } // namespace history

@@ -492,7 +492,7 @@ The game plays without it: do not start a second game on this folder. Free some 
     <name>Games</name>
     <message>
         <source>fichier de plus de %1 Mo, laissé tel quel</source>
-        <extracomment>Why the file of games (Parties.txt) was neither read nor written, in a few words; %1 is the largest file read, in megabytes (16).</extracomment>
+        <extracomment>Why a game was not added to the file of games (Parties.txt), in a few words; %1 is the largest file a game is added to, in megabytes (16).</extracomment>
         <translation>file larger than %1 MB, left as it is</translation>
     </message>
     <message>
@@ -806,10 +806,6 @@ The file %2 could not be written; the history stays as it was.
         <source>← → : décision    ↑ ↓ : tour    Pg. préc. / Pg. suiv. : partie    Échap : fermer</source>
         <extracomment>The keys of the review window, shown under its sheet.</extracomment>
         <translation>← → : decision    ↑ ↓ : turn    Page Up / Page Down : game    Esc : close</translation>
-    </message>
-    <message>
-        <source>Le fichier des parties est trop gros pour être relu.</source>
-        <translation>The file of games is too large to be read back.</translation>
     </message>
     <message>
         <source>Le fichier des parties ne peut pas être lu : %1</source>

@@ -480,25 +480,14 @@ QByteArray toLine(const GameRecord &record)
     return line;
 }
 
-std::optional<GameRecord> fromLine(QByteArrayView line)
+namespace {
+
+// The four words that head a line: yyyy-MM-ddTHH:mm:ss, the opponent's journal name, the totals.
+std::optional<GameRecord> readHeading(QByteArrayView date, QByteArrayView opponentName, QByteArrayView playerTotal,
+                                      QByteArrayView secondTotal)
 {
-    if (line.size() > kMaxLineBytes || line.contains('\r') || line.contains('\n'))
-        return std::nullopt;
-    // One space between words: a line read back writes the same bytes. The words are views into
-    // the line: a file of thousands of games is read without a copy of each of their moves.
-    QVarLengthArray<QByteArrayView, 256> words;
-    for (qsizetype from = 0;;) {
-        const qsizetype space = line.indexOf(' ', from);
-        words.append(line.sliced(from, (space < 0 ? line.size() : space) - from));
-        if (space < 0)
-            break;
-        from = space + 1;
-    }
-    if (words.size() < 4)
-        return std::nullopt;
     GameRecord record;
-    // yyyy-MM-ddTHH:mm:ss, digits where digits go.
-    const QByteArrayView date = words[0];
+    // Digits where digits go.
     if (date.size() != 19 || date[4] != '-' || date[7] != '-' || date[10] != 'T' || date[13] != ':' || date[16] != ':')
         return std::nullopt;
     const auto year = numberOf(date.first(4), 4);
@@ -516,27 +505,69 @@ std::optional<GameRecord> fromLine(QByteArrayView line)
     if (!day.isValid() || !time.isValid())   // a day that never was
         return std::nullopt;
     record.date = clockReading(day, time);
-    const opponent::OpponentInfo *named = opponent::opponentNamed(QString::fromLatin1(words[1].toByteArray()));
+    const opponent::OpponentInfo *named = opponent::opponentNamed(QString::fromLatin1(opponentName.toByteArray()));
     if (!named)
         return std::nullopt;
     record.opponent = named->journalName();
+    const QByteArrayView totals[2] = {playerTotal, secondTotal};
     for (int s = 0; s < 2; ++s) {
-        const auto total = numberOf(words[2 + s], 4);
+        const auto total = numberOf(totals[s], 4);
         if (!total)
             return std::nullopt;
         record.totals[size_t(s)] = *total;
     }
-    Walk walk(named->roster());
-    record.moves.reserve(words.size() - 4);
+    return record;
+}
+
+} // namespace
+
+std::optional<GameRecord> fromLine(QByteArrayView line)
+{
+    if (line.size() > kMaxLineBytes || line.contains('\r') || line.contains('\n'))
+        return std::nullopt;
+    // One space between words: a line read back writes the same bytes. The words are views into
+    // the line: a file of thousands of games is read without a copy of each of their moves.
+    QVarLengthArray<QByteArrayView, 256> words;
+    for (qsizetype from = 0;;) {
+        const qsizetype space = line.indexOf(' ', from);
+        words.append(line.sliced(from, (space < 0 ? line.size() : space) - from));
+        if (space < 0)
+            break;
+        from = space + 1;
+    }
+    if (words.size() < 4)
+        return std::nullopt;
+    std::optional<GameRecord> record = readHeading(words[0], words[1], words[2], words[3]);
+    if (!record)
+        return std::nullopt;
+    Walk walk(opponent::opponentNamed(record->opponent)->roster());
+    record->moves.reserve(words.size() - 4);
     for (qsizetype i = 4; i < words.size(); ++i) {
         const auto move = moveOf(words[i]);
         if (!move || !walk.step(*move))
             return std::nullopt;
-        record.moves << *move;
+        record->moves << *move;
     }
-    if (!walk.endsWith(record.totals))
+    if (!walk.endsWith(record->totals))
         return std::nullopt;
     return record;
+}
+
+std::optional<GameRecord> headingOf(QByteArrayView line)
+{
+    QByteArrayView words[4];
+    qsizetype from = 0;
+    for (int w = 0; w < 4; ++w) {
+        const qsizetype space = line.indexOf(' ', from);
+        if (space < 0 && w < 3)
+            return std::nullopt;
+        words[w] = line.sliced(from, (space < 0 ? line.size() : space) - from);
+        from = space + 1;
+    }
+    for (const QByteArrayView &word : words)
+        if (word.contains('\r') || word.contains('\n'))
+            return std::nullopt;
+    return readHeading(words[0], words[1], words[2], words[3]);
 }
 
 } // namespace match

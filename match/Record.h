@@ -84,5 +84,9 @@ QByteArray toLine(const GameRecord &record);
 // A line read back; none when the game cannot read it (a word it does not know, a placement that
 // does not score what its hand scores, totals that do not add up).
 std::optional<GameRecord> fromLine(QByteArrayView line);
+// Only the heading of a line: its date, opponent and totals, read as fromLine reads them, and no
+// move (the moves are not looked at: a line whose heading reads may still be no game). `line`
+// may be the line's start alone, cut anywhere after the fourth word's end.
+std::optional<GameRecord> headingOf(QByteArrayView line);
 
 } // namespace match

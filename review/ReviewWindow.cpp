@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -24,6 +25,7 @@
 #include "game/Language.h"
 #include "game/Sheet.h"
 #include "history/GamesFile.h"
+#include "history/GamesIndex.h"
 #include "opponent/OpponentInfo.h"
 #include "widgets/Notice.h"
 
@@ -588,11 +590,16 @@ ReviewWindow::ReviewWindow(Sources sources, const dice::FacePictures &faces, QWi
     bottom->addWidget(close);
     layout->addLayout(bottom);
 
-    connect(m_chooser, &QComboBox::activated, this, [this](int index) {
-        showGame(index);
+    connect(m_chooser, &QComboBox::activated, this, [this](int row) {
+        // The page lists its games in the file's order, the latest at the bottom.
+        showAge(m_pageFirst + m_pageSize - 1 - row);
         m_sheet->setFocus(Qt::OtherFocusReason);
     });
     setFocusProxy(m_sheet);
+    m_reading = new QTimer(this);
+    m_reading->setTimerType(Qt::PreciseTimer);
+    m_reading->setInterval(0);
+    connect(m_reading, &QTimer::timeout, this, &ReviewWindow::readOn);
     // Within a small screen (a laptop at scale 1.5 or 2) the turns scroll, "Fermer" in view.
     QSize wanted(kWidth + 2 * 16 + m_scroll->verticalScrollBar()->sizeHint().width() + 4, 640);
     if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
@@ -614,29 +621,113 @@ QWidget *ReviewWindow::sheet() const
     return m_sheet;
 }
 
+namespace {
+
+// A file of up to some 250 games is read whole at the window's opening; a longer one, from its
+// end up to there, the rest a block a tick: 256 KB is some 4 ms of reading.
+constexpr qint64 kOpenBytes = 256 * 1024;
+constexpr qint64 kTickBytes = 256 * 1024;
+
+} // namespace
+
 void ReviewWindow::openOn(int turn)
 {
-    const history::GamesRead read = history::readGames(m_sources.gamesFile);
-    m_games = read.games;
-    m_skipped = read.skipped;
-    m_failure = read.tooLarge ? QCoreApplication::translate("Review", "Le fichier des parties est trop gros pour être relu.")
-                              : read.failure.isEmpty() ? QString()
-                                                       : //: %1 says why the file of games could not be read.
-                                                         QCoreApplication::translate("Review", "Le fichier des parties ne peut pas être lu : %1").arg(read.failure);
-    m_reviews.clear();
-    m_game = int(m_games.size()) - 1;
+    m_reading->stop();
+    m_index = std::make_unique<history::GamesIndex>(m_sources.gamesFile);
+    // The last games first, enough for the chooser's page.
+    m_index->readBack(kChooserGames, kOpenBytes);
+    m_failure.clear();
+    if (!m_index->failure().isEmpty()) {
+        //: %1 says why the file of games could not be read.
+        m_failure = QCoreApplication::translate("Review", "Le fichier des parties ne peut pas être lu : %1").arg(m_index->failure());
+        m_index.reset();
+    }
+    m_age = gameCount() > 0 ? 0 : -1;
     m_wantedTurn = turn;
     m_current = 0;
-    m_chooser->clear();
-    for (const match::GameRecord &game : std::as_const(m_games))
-        m_chooser->addItem(gameLabel(game));
-    m_chooser->setCurrentIndex(m_game);
-    m_chooser->setVisible(!m_games.isEmpty());
-    if (m_game >= 0 && !m_table)
+    loadGame();
+    fillChooser();
+    if (m_age >= 0 && !m_table)
         requestTable();
     m_said.clear();
     refresh();
     m_sheet->setFocus(Qt::OtherFocusReason);
+}
+
+int ReviewWindow::gameCount() const
+{
+    return m_index ? int(m_index->count()) : 0;
+}
+
+int ReviewWindow::gameIndex() const
+{
+    return m_age < 0 ? -1 : gameCount() - 1 - int(m_age);
+}
+
+int ReviewWindow::skippedLines() const
+{
+    return m_index ? m_index->skipped() : 0;
+}
+
+bool ReviewWindow::allRead() const
+{
+    return !m_index || m_index->complete();
+}
+
+const match::GameRecord *ReviewWindow::shownGame() const
+{
+    return m_game ? &*m_game : nullptr;
+}
+
+// One step of the reading in the background: a block of the file, then what it changes.
+void ReviewWindow::readOn()
+{
+    if (allRead()) {
+        m_reading->stop();
+        return;
+    }
+    const qsizetype before = m_index->count();
+    m_index->readBack(0, kTickBytes);
+    if (m_age < 0 && m_index->count() > 0) {
+        // None of the last lines was a game: the first one found is the last game.
+        m_age = 0;
+        loadGame();
+        fillChooser();
+        if (!m_table)
+            requestTable();
+        refresh();
+    } else if (m_index->count() > before && m_pageSize < kChooserGames && m_pageFirst + m_pageSize == before) {
+        fillChooser();   // a page cut short by lines that are no game grows as games are found
+    }
+    if (allRead()) {
+        m_reading->stop();
+        showSummary();   // the lines skipped all over the file
+    }
+}
+
+void ReviewWindow::loadGame()
+{
+    m_review.reset();
+    m_game.reset();
+    if (m_age >= 0)
+        m_game = m_index->game(m_age);
+}
+
+// The page of the game in view: kChooserGames games, counted back from the file's last, listed
+// in the file's order; those of it not read yet are read first.
+void ReviewWindow::fillChooser()
+{
+    m_pageFirst = m_age < 0 ? 0 : m_age / kChooserGames * kChooserGames;
+    if (m_index && m_index->count() < m_pageFirst + kChooserGames && !m_index->complete())
+        m_index->readBack(m_pageFirst + kChooserGames - m_index->count(), 0);
+    m_pageSize = std::min<qsizetype>(kChooserGames, gameCount() - m_pageFirst);
+    m_chooser->clear();
+    for (qsizetype age = m_pageFirst + m_pageSize - 1; age >= m_pageFirst; --age) {
+        const std::optional<match::GameRecord> heading = m_index->heading(age);
+        m_chooser->addItem(heading ? gameLabel(*heading) : QString());
+    }
+    m_chooser->setCurrentIndex(m_age < 0 ? -1 : int(m_pageFirst + m_pageSize - 1 - m_age));
+    m_chooser->setVisible(m_age >= 0);
 }
 
 void ReviewWindow::requestTable()
@@ -673,8 +764,7 @@ bool ReviewWindow::solving() const
 
 const GameReview *ReviewWindow::shownReview() const
 {
-    const auto it = m_reviews.constFind(m_game);
-    return it == m_reviews.cend() ? nullptr : &*it;
+    return m_review ? &*m_review : nullptr;
 }
 
 QList<ReviewWindow::Step> ReviewWindow::steps() const
@@ -706,9 +796,12 @@ QString ReviewWindow::message() const
 {
     if (!m_failure.isEmpty())
         return m_failure;
-    if (m_game < 0)
+    if (m_age < 0)
         //: The review window when the file of games holds no finished game.
         return QCoreApplication::translate("Review", "Aucune partie terminée à revoir.");
+    if (!m_game)
+        // The file changed in place since it was read: the game is no longer there to review.
+        return QCoreApplication::translate("Review", "Le fichier des parties ne peut pas être lu : %1").arg(history::GamesIndex::unreadableReason());
     if (!m_table)
         //: While the review's table of perfect play is solved: %1 how much is done, in percent.
         return QCoreApplication::translate("Review", "Calcul de la meilleure partie : %1 %").arg(m_progress);
@@ -724,7 +817,7 @@ QString ReviewWindow::sentence() const
     const GameReview *review = shownReview();
     const Turn &turn = review->turns[step->turn];
     const Play &play = turn.plays[step->play];
-    const QString second = opponentOf(m_games[m_game]).columnHeader().trimmed();
+    const QString second = opponentOf(*m_game).columnHeader().trimmed();
     return decisionSentence(turn.number, play, play.decisions[step->decision], second);
 }
 
@@ -743,8 +836,8 @@ QString ReviewWindow::gameLabel(const match::GameRecord &game) const
 // Brings what is shown up to date with the game in view and the table.
 void ReviewWindow::refresh()
 {
-    if (m_game >= 0 && m_table && !m_reviews.contains(m_game)) {
-        m_reviews.insert(m_game, analyse(m_games[m_game], *m_table));
+    if (m_game && m_table && !m_review) {
+        m_review = analyse(*m_game, *m_table);
         if (m_wantedTurn > 0) {
             const QList<Step> all = steps();
             const GameReview *review = shownReview();
@@ -757,12 +850,29 @@ void ReviewWindow::refresh()
         }
     }
     const GameReview *review = shownReview();
-    const QString second = m_game >= 0 ? opponentOf(m_games[m_game]).columnHeader().trimmed() : QString();
+    const QString second = m_game ? opponentOf(*m_game).columnHeader().trimmed() : QString();
     m_sheet->setReview(review, second);
     m_sheet->setMessage(message(), solving() ? m_progress : -1);
+    showSummary();
+    showCurrent();
+    readLater();
+}
 
+// The rest of the file is read once the game in view is drawn (or there is none to draw), while
+// the window is up: its table, read or solved meanwhile, comes first.
+void ReviewWindow::readLater()
+{
+    if (!allRead() && isVisible() && (m_review || !m_game) && !m_reading->isActive())
+        m_reading->start();
+}
+
+// The line over the sheet: the game's losses, and the lines of the file left out.
+void ReviewWindow::showSummary()
+{
+    const GameReview *review = shownReview();
     QString summary;
     if (review) {
+        const QString second = opponentOf(*m_game).columnHeader().trimmed();
         int judged = 0, best = 0;
         for (const Turn &turn : review->turns)
             for (const Play &play : turn.plays)
@@ -771,7 +881,7 @@ void ReviewWindow::refresh()
                         ++judged;
                         best += d.matches() ? 1 : 0;
                     }
-        const bool friendGame = opponentOf(m_games[m_game]).roster().sharesTheKeys();
+        const bool friendGame = opponentOf(*m_game).roster().sharesTheKeys();
         if (friendGame)
             //: The top of a friend's game's review: %1 and %3 the columns (MOI, AMI), %2 and %4 the expected
             //: points each lost against perfect play, already formatted.
@@ -785,12 +895,11 @@ void ReviewWindow::refresh()
                           .arg(best)
                           .arg(judged);
     }
-    if (m_skipped > 0)
+    if (skippedLines() > 0)
         //: Under the review's summary: %1 lines of the file of games could not be read and were left out.
-        summary += (summary.isEmpty() ? QString() : QStringLiteral("\n")) + QCoreApplication::translate("Review", "Lignes illisibles ignorées : %1").arg(m_skipped);
+        summary += (summary.isEmpty() ? QString() : QStringLiteral("\n")) + QCoreApplication::translate("Review", "Lignes illisibles ignorées : %1").arg(skippedLines());
     m_summary->setText(summary);
     m_summary->setVisible(!summary.isEmpty());
-    showCurrent();
 }
 
 void ReviewWindow::showCurrent()
@@ -841,19 +950,32 @@ void ReviewWindow::stepTurn(int by)
 
 void ReviewWindow::stepGame(int by)
 {
-    if (m_games.isEmpty())
+    if (m_age < 0)
         return;
-    showGame(std::clamp(m_game + by, 0, int(m_games.size()) - 1));
+    // Back past the earliest game read so far: the file is read on back to the one asked for.
+    const qsizetype wanted = m_age - by;
+    while (wanted >= m_index->count() && !m_index->complete())
+        m_index->readBack(wanted - m_index->count() + 1, 0);
+    showAge(std::clamp<qsizetype>(wanted, 0, m_index->count() - 1));
 }
 
 void ReviewWindow::showGame(int index)
 {
-    if (index < 0 || index >= m_games.size() || index == m_game)
+    showAge(qsizetype(gameCount()) - 1 - index);
+}
+
+void ReviewWindow::showAge(qsizetype age)
+{
+    if (!m_index || age < 0 || age >= m_index->count() || age == m_age)
         return;
-    m_game = index;
+    m_age = age;
     m_current = 0;
     m_wantedTurn = 0;
-    m_chooser->setCurrentIndex(index);
+    loadGame();
+    if (age >= m_pageFirst && age < m_pageFirst + m_pageSize)
+        m_chooser->setCurrentIndex(int(m_pageFirst + m_pageSize - 1 - age));
+    else
+        fillChooser();
     m_scroll->verticalScrollBar()->setValue(0);
     refresh();
 }
@@ -879,6 +1001,19 @@ bool ReviewWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_sheet && event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent *>(event)))
         return true;
     return QDialog::eventFilter(watched, event);
+}
+
+void ReviewWindow::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    readLater();
+}
+
+void ReviewWindow::hideEvent(QHideEvent *e)
+{
+    // Closed (or minimised), it reads no further; it goes on when shown again.
+    m_reading->stop();
+    QDialog::hideEvent(e);
 }
 
 void ReviewWindow::keyPressEvent(QKeyEvent *e)

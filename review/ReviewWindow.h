@@ -3,10 +3,12 @@
 // whole one, else reads it from the advisor's cache or solves it in the background, and says how
 // far that has got. One focusable sheet holds the keyboard; its accessible name is the sentence of
 // the decision in view, so a screen reader reads each step.
+// The file is read from its end: the window opens on the last game whatever the file's size, and
+// reads the rest a block at a time while it is up; an earlier game asked for first is read then.
+// The chooser holds the games of the page of kChooserGames the game in view belongs to.
 #pragma once
 
 #include <QDialog>
-#include <QHash>
 #include <QList>
 #include <functional>
 #include <memory>
@@ -19,12 +21,16 @@
 class QComboBox;
 class QLabel;
 class QScrollArea;
+class QTimer;
 
 namespace widgets {
 class Notice;
 }
 namespace dice {
 class FacePictures;
+}
+namespace history {
+class GamesIndex;
 }
 
 namespace review {
@@ -62,6 +68,9 @@ public:
     // What gets the table when the window has to: by default the cache, else a solve written to it.
     void setSolver(advisor::TableLoader::Solver solver);
 
+    // The games of the chooser's page: the last ones first, a page further back each time.
+    inline static constexpr int kChooserGames = 200;
+
     // Reads the file of games again and shows its last game, on that turn (1..14; 0: its first
     // decision). The table is asked for if it is not there yet.
     void openOn(int turn = 0);
@@ -73,10 +82,13 @@ public:
     void stepGame(int by);
     void showGame(int index);
 
-    // What the window shows, as tests and a screen reader read it.
-    int gameCount() const { return int(m_games.size()); }
-    int gameIndex() const { return m_game; }            // in the file's order; -1 with none
-    int skippedLines() const { return m_skipped; }
+    // What the window shows, as tests and a screen reader read it. The games and lines counted
+    // are those read so far: all of them once allRead().
+    int gameCount() const;
+    int gameIndex() const;                              // in the file's order; -1 with none
+    int skippedLines() const;
+    bool allRead() const;
+    const match::GameRecord *shownGame() const;         // the game in view, as read; none with none
     const GameReview *shownReview() const;             // none while the table loads
     std::optional<Step> currentStep() const;
     int currentTurn() const;                            // 1..14; 0 with no decision in view
@@ -88,12 +100,20 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    void hideEvent(QHideEvent *e) override;
 
 private:
     bool handleKey(const QKeyEvent *e);
     void requestTable();
     void tableReady(std::shared_ptr<const advisor::Strategy> table);
+    void readOn();
+    void readLater();
+    void showAge(qsizetype age);
+    void loadGame();
+    void fillChooser();
     void refresh();
+    void showSummary();
     void showCurrent();
     QString message() const;
     QList<Step> steps() const;
@@ -104,11 +124,14 @@ private:
     advisor::TableLoader *m_loader = nullptr;
     advisor::TableLoader::Solver m_solver;
     std::shared_ptr<const advisor::Strategy> m_table;
-    QList<match::GameRecord> m_games;
-    int m_skipped = 0;
+    std::unique_ptr<history::GamesIndex> m_index;   // none when the file could not be read
+    QTimer *m_reading;                  // reads on through the file, a block a tick, while it is up
     QString m_failure;                  // why the file could not be read; empty when it was
-    int m_game = -1;
-    QHash<int, GameReview> m_reviews;   // by game index, once analysed
+    qsizetype m_age = -1;               // the game in view, counted back from the file's last; -1: none
+    std::optional<match::GameRecord> m_game;   // that game as read; none when it no longer reads
+    std::optional<GameReview> m_review;        // its review, once the table is there
+    qsizetype m_pageFirst = 0;          // the chooser's games: the ages from m_pageFirst on
+    qsizetype m_pageSize = 0;           // and how many
     int m_current = 0;                  // index into steps()
     int m_wantedTurn = 0;               // asked for before the table was there
     int m_progress = 0;

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Plays the same whole game in two builds' real windows (one Xvfb, fixed seeds, the keyboard) and
 # compares every picture pixel by pixel: whether a change left what the player sees as it was.
+# The game folder holds the three games of tests/e2e/data/Parties.txt first, for the review's
+# pictures; a build whose yams-screens takes none makes fewer pictures (build both from the
+# same scripts/screens.cpp to compare them).
 # Usage: scripts/compare-screens.sh OLD_BUILD_DIR NEW_BUILD_DIR
 set -euo pipefail
 [ $# -eq 2 ] || { echo "usage: $0 OLD_BUILD_DIR NEW_BUILD_DIR" >&2; exit 2; }
+root="$(cd "$(dirname "$0")/.." && pwd)"
 work="$(mktemp -d)"
 xvfb_pid=""
 cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"; }
@@ -15,7 +19,8 @@ sleep 1
 for side in old new; do
     build="$1"; [ "$side" = new ] && build="$2"
     cmake --build "$build" --target yams-screens >/dev/null
-    mkdir -p "$work/$side-home"
+    mkdir -p "$work/$side-home" "$work/$side-game"
+    cp "$root/tests/e2e/data/Parties.txt" "$work/$side-game/Parties.txt"
     env DISPLAY="$display" HOME="$work/$side-home" XDG_CONFIG_HOME="$work/$side-home/config" \
         XDG_CACHE_HOME="$work/$side-home/cache" LANG=fr_FR.UTF-8 \
         "$build/yams-screens" "$work/$side-game" "$work/$side"

@@ -1,9 +1,12 @@
 // Plays one whole game in the real window with fixed seeds and saves what the window shows at
 // each step (the verdict box and the statistics too), so that two builds can be compared pixel by
 // pixel: scripts/compare-screens.sh. The dice are thrown and kept as a mouse player does, through
-// the clicks' handlers (a die key would show the keys on the dice); the rest goes by keys.
+// the clicks' handlers (a die key would show the keys on the dice); the rest goes by keys. When
+// the game folder holds a Parties.txt already, the review of its games comes first (V): as it
+// opens, a few decisions on, the game before, and its chooser open.
 // Usage: yams-screens GAME_FOLDER PICTURE_FOLDER
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -13,6 +16,7 @@
 
 #include "app/Application.h"
 #include "app/Unit1.h"
+#include "review/ReviewWindow.h"
 #include "stats/StatisticsWindow.h"
 #include "art/Art.h"
 #include "widgets/controls.h"
@@ -60,6 +64,27 @@ int main(int argc, char **argv)
     QTest::qWaitForWindowExposed(&f);
     QTest::qWait(300);
     shot(&f, QStringLiteral("start"));
+    if (QFile::exists(QDir(dir).filePath(QStringLiteral("Parties.txt")))) {
+        QTest::keyClick(&f, Qt::Key_V);
+        review::ReviewWindow *r = f.review();
+        waitFor([&] { return r && r->shownReview(); });
+        QTest::qWait(300);
+        shot(r, QStringLiteral("review"));
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down})
+            QTest::keyClick(r->sheet(), key);
+        shot(r, QStringLiteral("review-stepped"));
+        QTest::keyClick(r->sheet(), Qt::Key_PageUp);
+        waitFor([&] { return r->shownReview(); });
+        shot(r, QStringLiteral("review-earlier"));
+        if (auto *chooser = r->findChild<QComboBox *>(QStringLiteral("gameChooser"))) {
+            chooser->showPopup();
+            QTest::qWait(300);
+            shot(chooser->view()->window(), QStringLiteral("review-chooser"));
+            chooser->hidePopup();
+        }
+        QTest::keyClick(r->sheet(), Qt::Key_Escape);
+        QTest::qWait(300);
+    }
     // Answers the end-of-game question with Yes, after a picture of it.
     QTimer boxes;
     QObject::connect(&boxes, &QTimer::timeout, [&] {

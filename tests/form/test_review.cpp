@@ -2,6 +2,7 @@
 // games of the file, what a screen reader hears of each decision, and how it gets its table.
 #include <QAccessible>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -94,6 +95,68 @@ QByteArray linesOf(const QList<match::GameRecord> &records)
     return bytes;
 }
 
+// ---- Long histories, written fast: line n is the game played n % 3, dated n minutes after the
+// first line's, so that its date tells which line a game is.
+
+QDateTime lineDate(int n)
+{
+    return QDateTime(QDate(2001, 1, 1), QTime(8, 0), Qt::UTC).addSecs(60LL * n);
+}
+
+match::GameRecord lineGame(int n)
+{
+    match::GameRecord game = games()[n % 3];
+    game.date = lineDate(n);
+    return game;
+}
+
+// Lines first .. first + count - 1, each with its CR LF, added to file: the played games' lines
+// with their dates changed in place, a megabyte at a time.
+bool writeLines(QFile &file, int first, int count)
+{
+    const QByteArray lines[3] = {match::toLine(games()[0]), match::toLine(games()[1]), match::toLine(games()[2])};
+    QByteArray block;
+    for (int n = first; n < first + count; ++n) {
+        QByteArray line = lines[n % 3];
+        line.replace(0, 19, lineDate(n).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toLatin1());
+        block += line + "\r\n";
+        if (block.size() > (1 << 20) || n + 1 == first + count) {
+            if (file.write(block) != block.size())
+                return false;
+            block.clear();
+        }
+    }
+    return true;
+}
+
+// The file of the test's folder holding `count` lines from line 0.
+bool writeHistory(const TempWorkDir &dir, int count)
+{
+    QFile file(dir.file(QString(history::kGamesFile)));
+    return file.open(QIODevice::WriteOnly) && writeLines(file, 0, count);
+}
+
+// What the file holds, to tell it was left as it was.
+QByteArray digestOf(const QString &path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    return file.open(QIODevice::ReadOnly) && hash.addData(&file) ? hash.result() : QByteArray();
+}
+
+// The game in view is `game`: the chooser shows its date, the review ends on its totals. It may
+// come with the table, or with the reading of the file when the last lines are no game.
+void checkShown(ReviewWindow *w, const match::GameRecord &game)
+{
+    waitUntil([&] { return w->shownReview() != nullptr || (w->allRead() && w->gameCount() == 0); });
+    QVERIFY(w->shownReview());
+    auto *chooser = w->findChild<QComboBox *>(QStringLiteral("gameChooser"));
+    QVERIFY(chooser);
+    const QString date = game::numberLocale().toString(game.date, QLocale::ShortFormat);
+    QVERIFY2(chooser->currentText().contains(date), qPrintable(chooser->currentText() + QStringLiteral(" / ") + date));
+    QCOMPARE(w->shownReview()->turns.constLast().totals, game.totals);
+}
+
 // The focused object's name as a screen reader reads it.
 QString focusedName()
 {
@@ -147,6 +210,9 @@ private slots:
     void noFinishedGameSaysSoAndSolvesNothing_data();
     void noFinishedGameSaysSoAndSolvesNothing();
     void aDamagedLineIsSkippedAndCounted();
+    void aHugeHistoryOpensOnItsLastGameAndGoesBackThroughIt();
+    void aFileOfAnySizeIsReadAndLeftAsItWas_data();
+    void aFileOfAnySizeIsReadAndLeftAsItWas();
     void showsHowFarTheTableHasGotWhileItIsSolved();
     void takesTheAdvisorsTableWhenItHoldsAWholeOne();
     void eachDecisionIsOneSentence_data();
@@ -166,18 +232,25 @@ void TestReview::opensByTheKeyTheStatisticsButtonAndAChartBar_data()
 {
     QTest::addColumn<QString>("way");
     QTest::addColumn<int>("turn");       // the turn it opens on
-    QTest::newRow("key V") << "V" << 1;
-    QTest::newRow("statistics button") << "button" << 1;
-    QTest::newRow("bar of turn 9") << "bar" << 9;
-    QTest::newRow("bar of turn 14") << "bar" << 14;
+    QTest::addColumn<int>("lines");      // the file's: 0 for the three games played
+    QTest::newRow("key V") << "V" << 1 << 0;
+    QTest::newRow("statistics button") << "button" << 1 << 0;
+    QTest::newRow("bar of turn 9") << "bar" << 9 << 0;
+    QTest::newRow("bar of turn 14") << "bar" << 14 << 0;
+    QTest::newRow("key V, 100,000 games") << "V" << 1 << 100000;
+    QTest::newRow("bar of turn 9, 100,000 games") << "bar" << 9 << 100000;
 }
 
 void TestReview::opensByTheKeyTheStatisticsButtonAndAChartBar()
 {
     QFETCH(QString, way);
     QFETCH(int, turn);
+    QFETCH(int, lines);
     TempWorkDir dir(kHeaderOnly);
-    QVERIFY(dir.writeFile(QString(history::kGamesFile), linesOf(games())));
+    if (lines == 0)
+        QVERIFY(dir.writeFile(QString(history::kGamesFile), linesOf(games())));
+    else
+        QVERIFY(writeHistory(dir, lines));
     QVERIFY(table().save(cacheFile()));
     TForm1 f;
     f.show();
@@ -206,8 +279,11 @@ void TestReview::opensByTheKeyTheStatisticsButtonAndAChartBar()
     }
     QVERIFY(f.review());
     QTRY_VERIFY(f.review()->isVisible());
-    waitUntil([&] { return f.review()->shownReview() != nullptr; });
-    QCOMPARE(f.review()->gameIndex(), 2);   // the last game of the file
+    QVERIFY(f.review()->gameCount() > 0);
+    // The last game of the file.
+    checkShown(f.review(), lines == 0 ? games()[2] : lineGame(lines - 1));
+    if (lines == 0)
+        QCOMPARE(f.review()->gameIndex(), 2);
     QCOMPARE(f.review()->currentTurn(), turn);
     QVERIFY2(f.review()->sentence().startsWith(QStringLiteral("Tour %1").arg(turn)), qPrintable(f.review()->sentence()));
     QCOMPARE(f.review()->windowTitle(), QStringLiteral("Revoir la partie"));
@@ -379,6 +455,142 @@ void TestReview::aDamagedLineIsSkippedAndCounted()
     for (QLabel *l : w->findChildren<QLabel *>())
         told = told || (l->isVisible() && l->text().contains(QStringLiteral("Lignes illisibles ignorées : 1")));
     QVERIFY(told);
+}
+
+// 100,000 games, some 65 MB: the window opens on the last one at once, and PgUp, the chooser and
+// PgDn go back through the file and forth again, read as they are asked for.
+void TestReview::aHugeHistoryOpensOnItsLastGameAndGoesBackThroughIt()
+{
+    constexpr int kLines = 100000;
+    TempWorkDir dir(kHeaderOnly);
+    QVERIFY(writeHistory(dir, kLines));
+    const QString path = dir.file(QString(history::kGamesFile));
+    const QByteArray digest = digestOf(path);
+    QVERIFY(table().save(cacheFile()));
+    TForm1 f;
+    f.show();
+    f.showReview();
+    ReviewWindow *w = f.review();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(w->gameCount() > 0);
+    checkShown(w, lineGame(kLines - 1));
+    auto *chooser = w->findChild<QComboBox *>(QStringLiteral("gameChooser"));
+    QVERIFY(chooser);
+    // The chooser holds a page of games, not all of them; the last one last.
+    QCOMPARE(chooser->count(), ReviewWindow::kChooserGames);
+    QCOMPARE(chooser->currentIndex(), ReviewWindow::kChooserGames - 1);
+
+    int line = kLines - 1;   // the line of the game in view
+    struct Press { Qt::Key key; int by; };
+    for (const Press &press : {Press{Qt::Key_PageUp, -1}, Press{Qt::Key_PageUp, -1}, Press{Qt::Key_PageDown, 1},
+                               Press{Qt::Key_PageUp, -1}}) {
+        QTest::keyClick(QApplication::focusWidget(), press.key);
+        line += press.by;
+        checkShown(w, lineGame(line));
+        QCOMPARE(QApplication::focusWidget(), w->sheet());
+    }
+    // The chooser's first game, then PgUp onto the page before, and again: some 650 KB back, past
+    // what the opening read.
+    for (int page = 1; page <= 4; ++page) {
+        QTest::keyClick(chooser, Qt::Key_Home);   // its first game, chosen
+        line = kLines - page * ReviewWindow::kChooserGames;
+        checkShown(w, lineGame(line));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+        checkShown(w, lineGame(--line));
+        QCOMPARE(chooser->count(), ReviewWindow::kChooserGames);
+        QCOMPARE(chooser->currentIndex(), ReviewWindow::kChooserGames - 1);
+    }
+    // Forth onto the page after.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    checkShown(w, lineGame(++line));
+    QCOMPARE(chooser->currentIndex(), 0);
+    // Far back at once: thousands of games read as they are asked for.
+    w->stepGame(-20000);
+    line -= 20000;
+    checkShown(w, lineGame(line));
+    QCOMPARE(w->skippedLines(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!w->isVisible());
+    QCOMPARE(digestOf(path), digest);
+}
+
+void TestReview::aFileOfAnySizeIsReadAndLeftAsItWas_data()
+{
+    QTest::addColumn<QByteArray>("head");     // the file's first lines
+    QTest::addColumn<qint64>("filler");       // then a line of as many bytes that is no game
+    QTest::addColumn<int>("lines");           // then lines 0 .. lines - 1 of the long histories
+    QTest::addColumn<QByteArray>("tail");     // then the file's last bytes
+    QTest::addColumn<int>("games");           // the readable games in all
+    QTest::addColumn<int>("skipped");
+    QTest::addColumn<int>("last");            // the game it opens on: its line, or -1-n for games()[n]
+    QTest::addColumn<int>("first");           // and the file's first game, likewise
+    const QByteArray one = match::toLine(games()[0]), two = match::toLine(games()[1]), three = match::toLine(games()[2]);
+    const QByteArray damaged = "n'importe quoi\r\n" + two.left(two.size() / 2) + "\r\n";
+    const QByteArray cut = one.left(one.size() - 5);   // a last line cut short, without its end
+    const qint64 over = 17 * 1024 * 1024;
+    QTest::newRow("damaged lines in the middle, the last one cut") << one + "\r\n" + damaged << qint64(0) << 0
+                                                                  << three + "\r\n" + cut << 2 << 3 << -3 << -1;
+    QTest::newRow("the same with a line of 17 MB among them") << one + "\r\n" + damaged << over << 0
+                                                             << three + "\r\n" + cut << 2 << 4 << -3 << -1;
+    QTest::newRow("over 16 MB of games, the last one cut") << QByteArray() << qint64(0) << 30000 << cut << 30000 << 1
+                                                           << 29999 << 0;
+    // The window opens on no game, and on the last one once the reading reaches it.
+    QTest::newRow("a line of 17 MB after the last game") << one + "\r\n" + two + "\r\n" << over << 0 << QByteArray() << 2
+                                                         << 1 << -2 << -1;
+}
+
+// The file is read whatever its size, the lines no game reads skipped and counted, and nothing of
+// it is written: after the review it holds what it held, byte for byte.
+void TestReview::aFileOfAnySizeIsReadAndLeftAsItWas()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(qint64, filler);
+    QFETCH(int, lines);
+    QFETCH(QByteArray, tail);
+    QFETCH(int, games);
+    QFETCH(int, skipped);
+    QFETCH(int, last);
+    QFETCH(int, first);
+    TempWorkDir dir(kHeaderOnly);
+    const QString path = dir.file(QString(history::kGamesFile));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(head) == head.size());
+        if (filler > 0) {
+            const QByteArray block(1 << 20, 'x');
+            for (qint64 left = filler; left > 0; left -= block.size())
+                QVERIFY(file.write(block.constData(), std::min<qint64>(left, block.size())) > 0);
+            QVERIFY(file.write("\r\n") == 2);
+        }
+        QVERIFY(writeLines(file, 0, lines));
+        QVERIFY(file.write(tail) == tail.size());
+    }
+    const QByteArray digest = digestOf(path);
+    const QDateTime modified = QFileInfo(path).lastModified();
+    auto gameOf = [](int n) { return n < 0 ? ::games()[-1 - n] : lineGame(n); };
+    QVERIFY(table().save(cacheFile()));
+    TForm1 f;
+    f.show();
+    f.showReview();
+    ReviewWindow *w = f.review();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    checkShown(w, gameOf(last));
+    // The rest is read while the window is up.
+    waitUntil([&] { return w->allRead(); });
+    QCOMPARE(w->gameCount(), games);
+    QCOMPARE(w->skippedLines(), skipped);
+    bool told = false;
+    for (QLabel *l : w->findChildren<QLabel *>())
+        told = told || (l->isVisible() && l->text().contains(QStringLiteral("Lignes illisibles ignorées : %1").arg(skipped)));
+    QVERIFY(told);
+    w->showGame(0);
+    checkShown(w, gameOf(first));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);   // nothing before the first
+    QCOMPARE(w->gameIndex(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!w->isVisible());
+    QCOMPARE(digestOf(path), digest);
+    QCOMPARE(QFileInfo(path).lastModified(), modified);
 }
 
 void TestReview::showsHowFarTheTableHasGotWhileItIsSolved()

@@ -7,7 +7,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "game/HistoryLines.h"
 #include "history/GamesFile.h"
+#include "history/GamesIndex.h"
 #include "match/Record.h"
 #include "opponent/CpuRules.h"
 #include "scoring/Hand.h"
@@ -126,6 +128,9 @@ private slots:
     void aTakenBackPlacementFreesItsCell();
     void theFileOnlyGrowsAndOnlyAsARegularFile_data();
     void theFileOnlyGrowsAndOnlyAsARegularFile();
+    void theFileReadFromItsEndHoldsWhatItsLinesHold_data();
+    void theFileReadFromItsEndHoldsWhatItsLinesHold();
+    void whatIsAddedOnceTheFileIsOpenIsNotRead();
 };
 
 void TestRecord::aWholeGameIsWrittenAndReadBackAsPlayed_data()
@@ -429,26 +434,34 @@ QByteArray gameLine(quint32 seed)
     return lineOf(Adversary::Computer, seed) + "\r\n";
 }
 
+// A friend's game in which die 1 is kept and released `times` times after the first throw, as
+// the table lets it: a line as long as wanted, 6 bytes (" k1 r1") a time.
+GameRecord keptAndReleased(qsizetype times)
+{
+    GameRecord record = played(Adversary::Friend, 7).record;
+    qsizetype firstThrow = 0;
+    while (firstThrow < record.moves.size() && record.moves[firstThrow].kind != Kind::Throw)
+        ++firstThrow;
+    RecordedMove keep, release;
+    keep.kind = Kind::Keep;
+    release.kind = Kind::Release;
+    keep.die = release.die = 1;
+    for (qsizetype i = 0; i < times && firstThrow < record.moves.size(); ++i) {
+        record.moves.insert(firstThrow + 1, release);
+        record.moves.insert(firstThrow + 1, keep);
+    }
+    return record;
+}
+
 } // namespace
 
 // The writer and the reader agree on every limit: a game kept is one the review can read back.
 // Otherwise nothing is added, and why says so (the player is told after the game's questions).
 void TestRecord::aGameTheReadingWouldRefuseIsNeverAdded()
 {
-    GameRecord record = played(Adversary::Friend, 7).record;
-    QVERIFY(!record.moves.isEmpty());
-    qsizetype firstThrow = 0;
-    while (record.moves[firstThrow].kind != Kind::Throw)
-        ++firstThrow;
+    QVERIFY(!played(Adversary::Friend, 7).record.moves.isEmpty());
     // Die 1 kept and released twelve thousand times after the first throw: over the line's limit.
-    RecordedMove keep, release;
-    keep.kind = Kind::Keep;
-    release.kind = Kind::Release;
-    keep.die = release.die = 1;
-    for (int i = 0; i < 12000; ++i) {
-        record.moves.insert(firstThrow + 1, release);
-        record.moves.insert(firstThrow + 1, keep);
-    }
+    const GameRecord record = keptAndReleased(12000);
     QVERIFY(!match::fromLine(match::toLine(record)));
     QTemporaryDir dir;
     const QString path = dir.filePath(history::kGamesFile);
@@ -459,17 +472,17 @@ void TestRecord::aGameTheReadingWouldRefuseIsNeverAdded()
     // A game it can read is added as before.
     QVERIFY2(history::appendGame(path, played(Adversary::Friend, 7).record, &why), qPrintable(why));
     QCOMPARE(history::readGames(path).games.size(), 1);
-    // Nor is a game added that would take the file past the size the reading takes: the whole
-    // file would no longer be read.
+    // Nor is a game added that would take the file past 16 MB, as before the reading took a file
+    // of any size.
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(history::kMaxGamesBytes - 100));
     QVERIFY(file.seek(file.size() - 2) && file.write("\r\n") == 2);
     file.close();
-    QVERIFY(!history::readGames(path).tooLarge);
+    QCOMPARE(history::readGames(path).games.size(), 1);
     QVERIFY(!history::appendGame(path, played(Adversary::Friend, 7).record, &why));
     QVERIFY(!why.isEmpty());
     QCOMPARE(QFileInfo(path).size(), history::kMaxGamesBytes - 100);
-    QVERIFY(!history::readGames(path).tooLarge);
+    QCOMPARE(history::readGames(path).games.size(), 1);
 }
 
 void TestRecord::theFileOnlyGrowsAndOnlyAsARegularFile_data()
@@ -500,7 +513,8 @@ void TestRecord::theFileOnlyGrowsAndOnlyAsARegularFile_data()
     row("a folder", QByteArray(), Obstacle::Folder, 0, 0, true, false, "");
     row("a link to a device", QByteArray(), Obstacle::LinkToDevice, 0, 0, true, false, "");
     row("a link to nothing", QByteArray(), Obstacle::DanglingLink, 0, 0, true, false, "");
-    row("over 16 MB", one, Obstacle::TooLarge, 0, 0, true, false, "");
+    // Read whatever its size (the game, then a line of 16 MB that is none), but added to no more.
+    row("over 16 MB", one, Obstacle::TooLarge, 1, 1, false, false, "");
     row("a read-only folder", QByteArray(), Obstacle::ReadOnlyFolder, 0, 0, false, false, "");
     row("the folder gone", QByteArray(), Obstacle::FolderGone, 0, 0, false, false, "");
     row("the disk filling mid-line", one, Obstacle::DiskFills, 1, 0, false, false, "");
@@ -556,7 +570,6 @@ void TestRecord::theFileOnlyGrowsAndOnlyAsARegularFile()
     QVERIFY(!heldUpBy(path, [&] { read = history::readGames(path); }));
     QCOMPARE(read.games.size(), games);
     QCOMPARE(read.skipped, skipped);
-    QCOMPARE(read.tooLarge, o == Obstacle::TooLarge);
     QCOMPARE(!read.failure.isEmpty(), readFails);
 
     const GameRecord added = played(Adversary::Computer, 3).record;
@@ -623,6 +636,160 @@ void TestRecord::theFileOnlyGrowsAndOnlyAsARegularFile()
         break;
     }
     }
+}
+
+namespace {
+
+// The file as its lines read from the start, by the history's rules (game/HistoryLines.h): what
+// the reading from the end must find.
+struct ReadForward
+{
+    QList<GameRecord> games;
+    int skipped = 0;
+};
+
+ReadForward readForward(const QByteArray &bytes)
+{
+    ReadForward read;
+    const game::HistoryLines lines = game::HistoryLines::fromFile(bytes);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (std::optional<GameRecord> game = match::fromLine(lines.line(i)))
+            read.games << *game;
+        else
+            ++read.skipped;
+    }
+    return read;
+}
+
+// A game's line of `length` bytes or up to five fewer, for lengths near the longest a game reads.
+QByteArray gameLineOfLength(qsizetype length)
+{
+    return match::toLine(keptAndReleased((length - lineOf(Adversary::Friend, 7).size()) / 6));
+}
+
+} // namespace
+
+// The reading from the file's end, a block at a time, finds the lines the reading from the start
+// does: the same games in the same order, the same lines skipped, whatever the line ends and
+// wherever a block's edge falls; a game at a time as PgUp asks, or a block at a time.
+void TestRecord::theFileReadFromItsEndHoldsWhatItsLinesHold_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray a = lineOf(Adversary::Computer, 1), b = lineOf(Adversary::Friend, 7), c = lineOf(Adversary::Computer, 3);
+    const QByteArray bom = "\xEF\xBB\xBF";
+    const qsizetype longest = match::kMaxLineBytes, block = history::GamesIndex::kBlockBytes;
+    QTest::newRow("no file content") << QByteArray();
+    QTest::newRow("one game, no line end") << a;
+    QTest::newRow("CR LF, LF and CR, the last line without its end") << a + "\r\n" + b + "\n" + c + "\r" + a;
+    QTest::newRow("LF then CR: an empty line between") << a + "\n\r" + b + "\r\n";
+    QTest::newRow("CR then CR LF: an empty line between") << a + "\r\r\n" + b;
+    QTest::newRow("empty lines only") << QByteArray("\r\n\n\r\r\n");
+    QTest::newRow("a byte-order mark before the first game") << bom + a + "\r\n" + b + "\r\n";
+    QTest::newRow("a byte-order mark alone") << bom;
+    QTest::newRow("a byte-order mark further on is no mark") << a + "\r\n" + bom + b + "\r\n";
+    QTest::newRow("the last line cut short") << a + "\r\n" + b + "\r\n" + c.left(c.size() / 2);
+    QTest::newRow("damaged lines in the middle, the last one cut")
+        << a + "\r\n" + "n'importe quoi\r\n" + b.left(100) + "\n\x01\x02\r\n" + c + "\r\n" + a.left(a.size() - 3);
+    QTest::newRow("lines of the longest a game reads, and one byte longer")
+        << QByteArray(longest, 'x') + "\r\n" + QByteArray(longest + 1, 'x') + "\r\n" + a + "\r\n" + QByteArray(longest + 1, 'y');
+    const QByteArray nearlyLongest = gameLineOfLength(longest - 8);
+    QVERIFY(nearlyLongest.size() > longest - 16 && match::fromLine(nearlyLongest));
+    QTest::newRow("a game of nearly the longest line, between two") << a + "\r\n" + nearlyLongest + "\r\n" + b + "\r\n";
+    QTest::newRow("a game of nearly the longest line, first and last") << nearlyLongest + "\n" + nearlyLongest;
+    const QByteArray mega(1 << 20, 'z');
+    QTest::newRow("a megabyte without a line end, at the end") << a + "\r\n" + b + "\r\n" + mega;
+    QTest::newRow("a megabyte without a line end, at the start") << mega + "\r\n" + a + "\r\n" + b;
+    QTest::newRow("a megabyte without a line end, in the middle") << a + "\r" + mega + "\n" + b + "\r\n";
+    // The block before the file's end starts on the LF of a CR LF, or a byte or two either side.
+    for (int shift = -2; shift <= 2; ++shift) {
+        const qsizetype tail = block - 1 + shift;   // the bytes after the CR LF
+        const qsizetype lines = (tail - 2) / 4;
+        const QByteArray after = QByteArray(tail - 2 - 4 * lines, 'q') + "\r\n" + QByteArray("ab\r\n").repeated(lines);
+        QTest::addRow("CR LF at a block's edge, %+d", shift) << a + "\r\n" + b + "\r\n" + after;
+    }
+    // Files of every kind of line, in an order drawn from a fixed seed.
+    for (quint32 seed = 1; seed <= 12; ++seed) {
+        QRandomGenerator draw(seed);
+        const QByteArray ends[] = {"\r\n", "\n", "\r"};
+        const QByteArray pieces[] = {a, b, c, "", "n'importe quoi", c.left(c.size() / 3), QByteArray(70000, 'w'),
+                                     nearlyLongest, QByteArray(2000, 'v')};
+        QByteArray bytes = draw.bounded(4) == 0 ? bom : QByteArray();
+        const int count = 5 + int(draw.bounded(40));
+        for (int i = 0; i < count; ++i) {
+            bytes += pieces[draw.bounded(int(std::size(pieces)))];
+            if (i + 1 < count || draw.bounded(2) == 0)
+                bytes += ends[draw.bounded(3)];
+        }
+        QTest::addRow("lines of every kind, seed %u", seed) << bytes;
+    }
+}
+
+void TestRecord::theFileReadFromItsEndHoldsWhatItsLinesHold()
+{
+    QFETCH(QByteArray, bytes);
+    const ReadForward expected = readForward(bytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(history::kGamesFile);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+
+    // All at once.
+    const history::GamesRead all = history::readGames(path);
+    QCOMPARE(all.failure, QString());
+    QCOMPARE(all.skipped, expected.skipped);
+    QCOMPARE(all.games, expected.games);
+
+    // A game at a time, as PgUp asks for the one before, or a block at a time, as the review
+    // reads in the background: each step brings a game or more until the start.
+    for (const bool gameByGame : {true, false}) {
+        history::GamesIndex index(path);
+        for (int steps = 0; !index.complete(); ++steps) {
+            QVERIFY2(steps <= bytes.size(), "the reading goes no further");
+            const qsizetype before = index.count();
+            index.readBack(gameByGame ? 1 : 0, gameByGame ? 0 : 1);
+            if (gameByGame)
+                QVERIFY(index.count() > before || index.complete());
+        }
+        QCOMPARE(index.failure(), QString());
+        QCOMPARE(index.skipped(), expected.skipped);
+        QCOMPARE(index.count(), expected.games.size());
+        for (qsizetype age = 0; age < index.count(); ++age) {
+            const GameRecord &game = expected.games[expected.games.size() - 1 - age];
+            QCOMPARE(index.game(age), std::optional<GameRecord>(game));
+            const std::optional<GameRecord> heading = index.heading(age);
+            QVERIFY(heading);
+            QCOMPARE(heading->date, game.date);
+            QCOMPARE(heading->opponent, game.opponent);
+            QCOMPARE(heading->totals, game.totals);
+        }
+    }
+    // Only read.
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
+}
+
+// What a game adds to the file while the review is open waits for the review's next opening.
+void TestRecord::whatIsAddedOnceTheFileIsOpenIsNotRead()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(history::kGamesFile);
+    const QByteArray first = lineOf(Adversary::Computer, 1) + "\r\n", second = lineOf(Adversary::Friend, 7);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(first + second) == first.size() + second.size());
+    file.close();
+    history::GamesIndex index(path);
+    index.readBack(1, 0);
+    QVERIFY(index.count() >= 1);
+    QString why;
+    QVERIFY2(history::appendGame(path, played(Adversary::Computer, 3).record, &why), qPrintable(why));
+    index.readBack(10, 0);
+    QVERIFY(index.complete());
+    QCOMPARE(index.count(), 2);
+    QCOMPARE(index.skipped(), 0);
+    QCOMPARE(index.game(0), std::optional<GameRecord>(played(Adversary::Friend, 7).record));
+    QCOMPARE(index.game(1), std::optional<GameRecord>(played(Adversary::Computer, 1).record));
+    QCOMPARE(history::readGames(path).games.size(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestRecord)
