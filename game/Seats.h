@@ -33,6 +33,11 @@ enum class Brain {
     Person,     // waits for clicks and keys: the player, or a friend at the same table
     Classic,    // the original computer: fourteen hands drawn as the game starts, placed by choice lists
     Expert,     // throws up to three times and places by the solved table of its own column
+    // The levels between them: throw up to three times, keep and place by habits people have,
+    // and play by the player's rules.
+    Beginner,   // "Débutant"
+    Average,    // "Moyen"
+    Strong,     // "Fort": the player's solved table, but for two habits
 };
 
 // What a column holds a seat to: the bonus of the face rows and where it starts. A rule of the
@@ -45,7 +50,8 @@ struct ColumnRules
     friend bool operator==(const ColumnRules &, const ColumnRules &) = default;
 };
 
-// The rules a brain plays its column by: a person's, and the computers' one point earlier.
+// The rules a brain plays its column by: a person's and the levels', and the original computer's
+// and the expert's one point earlier.
 ColumnRules columnRulesOf(Brain brain);
 
 // A column's totals, from its cells' points (the fourteen categories, 1..14) and its rules.

@@ -25,8 +25,9 @@ namespace {
 QString seatToken(Seat seat) { return QString::number(seat + 1); }
 
 // A brain's word in the journal's line of a table's game: "game table person expert classic".
-constexpr std::array<std::pair<Brain, const char *>, 3> kBrainNames = {{
+constexpr std::array<std::pair<Brain, const char *>, 6> kBrainNames = {{
     {Brain::Person, "person"}, {Brain::Classic, "classic"}, {Brain::Expert, "expert"},
+    {Brain::Beginner, "beginner"}, {Brain::Average, "average"}, {Brain::Strong, "strong"},
 }};
 
 QString brainName(Brain brain)
