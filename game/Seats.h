@@ -40,6 +40,13 @@ enum class Brain {
     Strong,     // "Fort": the player's solved table, but for two habits
 };
 
+// A computer that throws its own dice in its turn (the expert, a level); the original computer's
+// hands are drawn as the game starts.
+constexpr bool throwsItsOwnDice(Brain brain)
+{
+    return brain != Brain::Person && brain != Brain::Classic;
+}
+
 // What a column holds a seat to: the bonus of the face rows and where it starts. A rule of the
 // order in which cells may be filled would live here too.
 struct ColumnRules

@@ -162,6 +162,10 @@ void TestMatch::aTableOfThreeToSixPlaysWholeAndReplaysToTheSameState_data()
     QTest::newRow("four: the player, a friend, both computers") << QList<Brain>{P, P, C, E} << 2027u;
     QTest::newRow("six: people and both computers, twice each") << QList<Brain>{P, E, C, P, C, E} << 604u;
     QTest::newRow("six: the player and five friends") << QList<Brain>(6, P) << 9u;
+    // The levels throw their own dice and count their bonus at 63, as a person does.
+    const Brain B = Brain::Beginner, A = Brain::Average;
+    QTest::newRow("three: the player, Débutant and Moyen") << QList<Brain>{P, B, A} << 41u;
+    QTest::newRow("five: the levels among the other computers") << QList<Brain>{P, B, C, A, E} << 4141u;
 }
 
 void TestMatch::aTableOfThreeToSixPlaysWholeAndReplaysToTheSameState()
@@ -179,7 +183,8 @@ void TestMatch::aTableOfThreeToSixPlaysWholeAndReplaysToTheSameState()
     QCOMPARE(played.roster(), table);
     const QStringList &journal = played.journal();
     for (Seat seat = 0; seat < table.count(); ++seat) {
-        // Fourteen cells each, added up by the seat's own rules: a computer's bonus at 62.
+        // Fourteen cells each, added up by the seat's own rules: the original computer's and the
+        // expert's bonus at 62, a level's at 63 as a person's.
         for (Category c : game::kCategories)
             QVERIFY2(played.isTaken(seat, c), qPrintable(QStringLiteral("seat %1").arg(seat)));
         int upper = 0;
@@ -190,9 +195,10 @@ void TestMatch::aTableOfThreeToSixPlaysWholeAndReplaysToTheSameState()
         QCOMPARE(played.grandTotal(seat), sumOfColumn(played, seat) + bonus);
         QCOMPARE(journal.filter(QRegularExpression(QStringLiteral("^place %1 ").arg(seat + 1))).size(), 14);
     }
-    // Each original computer drew its own hands; the expert threw its own dice.
+    // Each original computer drew its own hands; the expert and the levels threw their own dice.
     QCOMPARE(journal.filter(QRegularExpression(QStringLiteral("^draw "))).size(), int(seats.count(game::Brain::Classic)));
-    QCOMPARE(journal.filter(QRegularExpression(QStringLiteral("^cpu-throw "))).isEmpty(), !table.has(game::Brain::Expert));
+    QCOMPARE(journal.filter(QRegularExpression(QStringLiteral("^cpu-throw "))).isEmpty(),
+             std::none_of(seats.begin(), seats.end(), game::throwsItsOwnDice));
     replaysToTheSameState(played);
 }
 
