@@ -42,6 +42,11 @@ const std::array<Roll, kHands> &rolls()
             }
             for (int c = 1; c <= kCategoryCount; ++c)
                 r.points[size_t(c)] = yamsRules().points[size_t(h)][size_t(c - 1)];
+            r.mostAlikeFace = 6;
+            for (int f = 6; f >= 1; --f)
+                if (r.count[size_t(f - 1)] > r.count[size_t(r.mostAlikeFace - 1)])
+                    r.mostAlikeFace = f;
+            r.mostAlike = r.count[size_t(r.mostAlikeFace - 1)];
         }
         return out;
     }();
@@ -169,20 +174,6 @@ int Sheet::openCount() const
 Sheet sheetOf(const Position &position)
 {
     return {quint16(position.taken & ((1u << kCategoryCount) - 1)), capped(position.upper)};
-}
-
-int Roll::most() const
-{
-    return *std::max_element(count.begin(), count.end());
-}
-
-int Roll::mostFace() const
-{
-    int face = 6;
-    for (int f = 6; f >= 1; --f)
-        if (count[size_t(f - 1)] > count[size_t(face - 1)])
-            face = f;
-    return face;
 }
 
 Roll rollOf(const Counts &count)

@@ -40,9 +40,11 @@ struct Roll
     Counts count{};
     int sum = 0;
     std::array<int, kCategoryCount + 1> points{};   // what category 1..14 takes for them
+    int mostAlike = 0;          // the most dice showing one face
+    int mostAlikeFace = 0;      // that face; of two as frequent, the higher
 
-    int most() const;           // the most dice showing one face
-    int mostFace() const;       // that face; of two as frequent, the higher
+    int most() const { return mostAlike; }
+    int mostFace() const { return mostAlikeFace; }
 };
 Roll rollOf(const scoring::Hand &dice);
 Roll rollOf(const Counts &count);
