@@ -36,6 +36,7 @@ const std::array<Roll, kHands> &rolls()
         const DiceTables &t = diceTables();
         for (int h = 0; h < kHands; ++h) {
             Roll &r = out[size_t(h)];
+            r.sorted = h;
             for (int f = 0; f < kFaces; ++f) {
                 r.count[size_t(f)] = t.counts[size_t(kFirstHand + h)][size_t(f)];
                 r.sum += (f + 1) * r.count[size_t(f)];
@@ -222,8 +223,8 @@ double Foresight::cellValue(int category, const Roll &roll) const
 
 Counts Foresight::bestKeep(const Roll &roll, int throwsLeft) const
 {
-    const int h = handIndex(roll.count);
-    if (h < 0)
+    const int h = roll.sorted;
+    if (h < 0 || h >= kHands)
         return roll.count;
     const SubKeeps &parts = subKeeps();
     const float *values = m_keeps[std::clamp(throwsLeft, 1, 2) - 1];
@@ -293,17 +294,35 @@ double policyExpectedTotal(const Policy &policy, Rules column, const Strategy *t
         threads = solveThreads();
     std::atomic<bool> wrong{false};
 
-    // One sheet: the policy's final cells, then its keeps two throws back, then the first throw.
-    auto sheetValue = [&](quint32 key, int upper, const Foresight *foresight) {
-        const Sheet sheet{quint16(key), upper};
+    // The policy's choices at one sheet, for every hand: its cell, its keeps with one and two
+    // throws left. False: a choice it cannot make.
+    struct Choices
+    {
+        quint8 cell[kHands];
+        qint16 keep[2][kHands];
+    };
+    auto choose = [&](const Sheet &sheet, const Foresight *foresight, Choices &out) {
+        for (int h = 0; h < kHands; ++h) {
+            const Roll &roll = hands[size_t(h)];
+            const int c = policy.place(sheet, roll, foresight);
+            if (!isValidCategory(c) || !sheet.open(c))
+                return false;
+            out.cell[h] = quint8(c);
+            for (int throwsLeft = 1; throwsLeft <= 2; ++throwsLeft) {
+                const Counts kept = policy.keep(sheet, roll, throwsLeft, foresight);
+                if (!partOf(kept, roll.count))
+                    return false;
+                out.keep[throwsLeft - 1][h] = qint16(keepIndex(kept));
+            }
+        }
+        return true;
+    };
+    // One sheet's value: its final cells, then its keeps two throws back, then the first throw.
+    auto sheetValue = [&](quint32 key, int upper, const Choices &choices) {
         double hand[kHands];
         double keep[kKeeps];
         for (int h = 0; h < kHands; ++h) {
-            const int c = policy.place(sheet, hands[size_t(h)], foresight);
-            if (!isValidCategory(c) || !sheet.open(c)) {
-                wrong = true;
-                return 0.0;
-            }
+            const int c = choices.cell[h];
             const int points = rules.points[size_t(h)][size_t(c - 1)];
             const int up = rules.face[size_t(c - 1)] ? points : 0;
             hand[h] = points + values[size_t(key | 1u << (c - 1)) * kRowStride + size_t(upper + up)];
@@ -315,15 +334,8 @@ double policyExpectedTotal(const Policy &policy, Rules column, const Strategy *t
                 const qint16 *plus = dice.plus[size_t(k)].data();
                 keep[k] = (keep[plus[0]] + keep[plus[1]] + keep[plus[2]] + keep[plus[3]] + keep[plus[4]] + keep[plus[5]]) / 6;
             }
-            for (int h = 0; h < kHands; ++h) {
-                const Roll &roll = hands[size_t(h)];
-                const Counts kept = policy.keep(sheet, roll, throwsLeft, foresight);
-                if (!partOf(kept, roll.count)) {
-                    wrong = true;
-                    return 0.0;
-                }
-                hand[h] = keep[keepIndex(kept)];
-            }
+            for (int h = 0; h < kHands; ++h)
+                hand[h] = keep[choices.keep[throwsLeft - 1][h]];
         }
         double fresh = 0;
         for (int h = 0; h < kHands; ++h)
@@ -344,12 +356,18 @@ double policyExpectedTotal(const Policy &policy, Rules column, const Strategy *t
                 turnValues = std::make_unique<TurnValues>();
             }
             Foresight foresight = ForesightAccess::blank();
+            Choices choices;
             while (!wrong) {
                 const size_t i = nextKey.fetch_add(1, std::memory_order_relaxed);
                 if (i >= keys.size())
                     return;
                 const quint32 key = keys[i];
                 double *row = values.data() + size_t(key) * kRowStride;
+                // Choices blind to the face rows' sum are the same at every sum of the sheet.
+                if (!policy.readsUpper() && !choose({quint16(key), 0}, nullptr, choices)) {
+                    wrong = true;
+                    return;
+                }
                 for (int b = 0; b <= kUpperCap; b += kLanes) {
                     const unsigned bits = unsigned(reach[key] >> b & 0xFF);
                     if (!bits)
@@ -362,7 +380,11 @@ double policyExpectedTotal(const Policy &policy, Rules column, const Strategy *t
                         const Sheet sheet{quint16(key), b + l};
                         if (turnValues)
                             ForesightAccess::view(foresight, *turnValues, l, table->values().data(), *tableRules, sheet);
-                        row[b + l] = sheetValue(key, b + l, turnValues ? &foresight : nullptr);
+                        if (policy.readsUpper() && !choose(sheet, turnValues ? &foresight : nullptr, choices)) {
+                            wrong = true;
+                            return;
+                        }
+                        row[b + l] = sheetValue(key, b + l, choices);
                     }
                 }
                 pad(key);

@@ -42,6 +42,7 @@ struct Roll
     std::array<int, kCategoryCount + 1> points{};   // what category 1..14 takes for them
     int mostAlike = 0;          // the most dice showing one face
     int mostAlikeFace = 0;      // that face; of two as frequent, the higher
+    int sorted = -1;            // which of the 252 sorted hands it is; -1: no five dice
 
     int most() const { return mostAlike; }
     int mostFace() const { return mostAlikeFace; }
@@ -90,6 +91,9 @@ public:
     virtual ~Policy() = default;
     // Its choices ask the solved table (then given a Foresight of it, else none).
     virtual bool readsTable() const { return false; }
+    // Its choices look at the face rows' sum (the table's do); when not, one sheet's choices serve
+    // every sum of its taken categories.
+    virtual bool readsUpper() const { return true; }
     // The dice to keep, a part of the roll's, with throwsLeft (1 or 2) throws still allowed;
     // all five: it stops and places them.
     virtual Counts keep(const Sheet &sheet, const Roll &roll, int throwsLeft, const Foresight *table) const = 0;
@@ -104,9 +108,9 @@ public:
     bool readsTable() const override { return true; }
     Counts keep(const Sheet &, const Roll &roll, int throwsLeft, const Foresight *table) const override
     {
-        return table->bestKeep(roll, throwsLeft);
+        return table ? table->bestKeep(roll, throwsLeft) : roll.count;
     }
-    int place(const Sheet &, const Roll &roll, const Foresight *table) const override { return table->bestCell(roll); }
+    int place(const Sheet &, const Roll &roll, const Foresight *table) const override { return table ? table->bestCell(roll) : 0; }
 };
 
 // The expected final total (the fourteen cells and the bonus) of playing `policy` from `start`

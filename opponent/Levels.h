@@ -52,8 +52,6 @@ enum class Habit {
 
 // A level's habits, in the order it listens to them.
 std::span<const Habit> habitsOf(Level level);
-// Its name, as the opponent switch shows it ("Débutant", "Moyen", "Fort").
-game::Words levelName(Level level);
 
 // What a habit decides, if it decides: the dice to keep (a part of the roll's; all five: it stops)
 // or the open category 1..14 to place in. table: the solved table's view, for the habits that read it.
@@ -66,6 +64,8 @@ class LevelPolicy final : public advisor::Policy
 public:
     explicit LevelPolicy(std::span<const Habit> habits) : m_habits(habits) {}
     bool readsTable() const override;
+    // No habit but the table's looks at the face rows' sum.
+    bool readsUpper() const override { return readsTable(); }
     Counts keep(const Sheet &sheet, const Roll &roll, int throwsLeft, const Foresight *table) const override;
     int place(const Sheet &sheet, const Roll &roll, const Foresight *table) const override;
 
