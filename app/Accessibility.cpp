@@ -130,9 +130,9 @@ const Spoken kSpoken[] = {
      QT_TRANSLATE_NOOP("Window", "Montre dans chaque case libre, en pâle, ce que le résultat annoncé y marquerait (touche P).")},
     //: The opponent switch; its name then tells the opponent, as its caption does.
     {"Adversaire", QT_TRANSLATE_NOOP("Window", "Adversaire"),
-     QT_TRANSLATE_NOOP("Window", "Choisit l'adversaire : l'Ordinateur, l'Expert, qui joue parfaitement, ou un ami à la "
-                                 "même table. Le choix vaut tout de suite sur une feuille vierge, sinon à partir de la prochaine "
-                                 "partie (touche A).")},
+     QT_TRANSLATE_NOOP("Window", "Choisit l'adversaire : l'Ordinateur, l'Expert, qui joue parfaitement, un ami à la "
+                                 "même table, ou l'un des niveaux entre eux, Débutant, Moyen et Fort. Le choix vaut tout de "
+                                 "suite sur une feuille vierge, sinon à partir de la prochaine partie (touche A).")},
     {"Annuler", QT_TRANSLATE_NOOP("Window", "Annuler"),
      QT_TRANSLATE_NOOP("Window", "Reprend la dernière case remplie, et la réponse du CPU, tant que les dés n'ont pas été "
                                  "relancés (Ctrl+Z).")},

@@ -84,10 +84,12 @@ void TForm1::createSubsystems()
     // The game plays in its folder: the faces are read there whatever happens to the working directory.
     m_faces = new dice::FacePictures(QDir::currentPath(), this);
     m_opponent = new opponent::Opponent(this, *m_match, *m_tray, Bank, *m_faces, this);
-    // The expert's table beside the advice's, a file of its own.
+    // The expert's table beside the advice's, a file of its own; Fort plays by the advice's own.
     const QString cache = game::userFolder(QStandardPaths::CacheLocation);
-    m_opponentSwitch = new opponent::OpponentSwitch(
-        Adversaire, {game::settingsFile(), QDir(cache).filePath(QStringLiteral("expert.bin"))}, this);
+    m_opponentSwitch = new opponent::OpponentSwitch(Adversaire,
+                                                    {game::settingsFile(), QDir(cache).filePath(QStringLiteral("expert.bin")),
+                                                     QDir(cache).filePath(QStringLiteral("conseil.bin"))},
+                                                    this);
     // The computer's dice roll on the same five pictures: a throw pressed meanwhile waits for them.
     const QTimer *cpuTimer = m_opponent->turnTimer();
     m_throw = new dice::PlayerThrow(*m_match, *m_tray, Bank, *m_faces, [cpuTimer] { return cpuTimer->isActive(); }, this);

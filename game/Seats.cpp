@@ -66,6 +66,11 @@ Seat Roster::seatOf(Brain brain) const
     return Seat(m_brains.indexOf(brain));
 }
 
+bool Roster::hasDiceThrower() const
+{
+    return std::any_of(m_brains.begin(), m_brains.end(), throwsItsOwnDice);
+}
+
 bool Roster::sharesTheKeys() const
 {
     return std::count(m_brains.begin(), m_brains.end(), Brain::Person) > 1;

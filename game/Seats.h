@@ -96,6 +96,8 @@ public:
     // The first seat played by that brain; -1 when none is.
     Seat seatOf(Brain brain) const;
     bool has(Brain brain) const { return seatOf(brain) >= 0; }
+    // A computer throws its own dice at this table: the expert, or a level.
+    bool hasDiceThrower() const;
     // More than one person: they share the dice and the keys, and the message line and the speech
     // name whose turn it is.
     bool sharesTheKeys() const;

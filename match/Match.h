@@ -133,7 +133,8 @@ public:
     // ---- The computer's turn
     // The expert's table, once loaded: until then its turns wait.
     void setExpertTable(std::shared_ptr<const advisor::Strategy> table) override;
-    bool hasExpertTable() const override { return m_expertTable != nullptr; }
+    // The computer seat has the table it plays by, when it plays by one.
+    bool hasExpertTable() const override;
     // Its turn begins: its dice set off.
     void startCpuTurn() override;
     // Where its die i lands, and with which face.
@@ -218,6 +219,7 @@ private:
     game::Hooks m_hooks;
     game::Rng m_rng{m_hooks};
     std::shared_ptr<const advisor::Strategy> m_expertTable;
+    std::shared_ptr<const advisor::Strategy> m_playerTable;   // Fort's: the player's rules
     QStringList m_journal;
     // Before the last placement, while it may be taken back.
     std::optional<game::GameState> m_beforePlace;

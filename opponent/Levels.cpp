@@ -1,7 +1,6 @@
 // The levels' habits, one rule each, and the lists that make the levels.
 #include "opponent/Levels.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 
 namespace opponent {
@@ -110,16 +109,6 @@ std::span<const Habit> habitsOf(Level level)
     case Level::Strong: return kStrong;
     }
     return kBeginner;
-}
-
-game::Words levelName(Level level)
-{
-    switch (level) {
-    case Level::Beginner: return {"Computer", QT_TRANSLATE_NOOP("Computer", "Débutant")};
-    case Level::Average: return {"Computer", QT_TRANSLATE_NOOP("Computer", "Moyen")};
-    case Level::Strong: return {"Computer", QT_TRANSLATE_NOOP("Computer", "Fort")};
-    }
-    return {};
 }
 
 std::optional<Counts> habitKeep(Habit habit, const Sheet &sheet, const Roll &roll, int throwsLeft, const Foresight *table)

@@ -39,7 +39,8 @@ void Opponent::startTurn()
         return;
     }
     m_match.startCpuTurn();
-    m_pauseTicks = m_match.roster().brain(m_match.state().CpuSeat) == game::Brain::Expert ? 1 : 0;   // the first throw goes on the first tick
+    // The expert and the levels throw their own dice: the first throw goes on the first tick.
+    m_pauseTicks = game::throwsItsOwnDice(m_match.roster().brain(m_match.state().CpuSeat)) ? 1 : 0;
     m_timer->start();
 }
 
@@ -68,7 +69,7 @@ bool Opponent::slideDice()
 
 void Opponent::tick()
 {
-    if (m_match.roster().brain(m_match.state().CpuSeat) == game::Brain::Expert) {
+    if (game::throwsItsOwnDice(m_match.roster().brain(m_match.state().CpuSeat))) {
         expertTick();
         return;
     }
@@ -99,7 +100,7 @@ void Opponent::scoreTurn()
     pauseMs(m_match.hooks().PauseSecondMs);
 }
 
-// The expert's turn, one tick at a time: a throw of the dice it does not keep, their slide onto
+// The expert's turn, and a level's, one tick at a time: a throw of the dice it does not keep, their slide onto
 // free spots (a landing ends the tick, as the original computer's), then on the tick after the
 // last landing its decision: keep some and throw again once the pause is over, or score.
 void Opponent::expertTick()

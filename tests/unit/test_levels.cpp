@@ -12,6 +12,7 @@
 #include "match/Brains.h"
 #include "match/Solo.h"
 #include "opponent/Levels.h"
+#include "opponent/OpponentInfo.h"
 #include "opponent/Strength.h"
 #include "scoring/Hand.h"
 #include "tests/unit/categories.h"
@@ -115,6 +116,7 @@ private slots:
     void exactTotalsAgreeWithGamesPlayed();
     void theLevelsAreOrdered_data();
     void theLevelsAreOrdered();
+    void overAWholeGameEachLevelIsTwelvePointsFromTheNext();
 };
 
 void TestLevels::keepingHabits_data()
@@ -515,6 +517,31 @@ void TestLevels::theLevelsAreOrdered()
     values << position.scored + table->expectedFuture(position.taken, position.upper);
     for (int i = 1; i < values.size(); ++i)
         QVERIFY2(values[i - 1] < values[i], qPrintable(QStringLiteral("%1 then %2 (%3)").arg(values[i - 1]).arg(values[i]).arg(i)));
+}
+
+// The whole game: the original computer, Débutant, Moyen, Fort and the expert each at least twelve
+// points above the one before, and each level's figure the one the opponent switch shows. A whole
+// game's evaluation takes seconds where the build is optimised, minutes where it is not.
+void TestLevels::overAWholeGameEachLevelIsTwelvePointsFromTheNext()
+{
+#ifdef YAMS_OPTIMISED_BUILD
+    const std::optional<Strategy> players = Strategy::solve({}, nullptr, 0, Rules::Player);
+    const std::optional<Strategy> computers = Strategy::solve({}, nullptr, 0, Rules::Computer);
+    QVERIFY(players && computers);
+    QList<double> values{opponent::classicExpectedTotal(game::columnRulesOf(Brain::Classic))};
+    const std::pair<Level, game::Adversary> levels[] = {{Level::Beginner, game::Adversary::Beginner},
+                                                        {Level::Average, game::Adversary::Average},
+                                                        {Level::Strong, game::Adversary::Strong}};
+    for (const auto &[level, adversary] : levels) {
+        values << opponent::levelExpectedTotal(level, &*players);
+        QCOMPARE(opponent::opponentFor(adversary).average(), int(std::lround(values.last())));
+    }
+    values << computers->optimum();
+    for (int i = 1; i < values.size(); ++i)
+        QVERIFY2(values[i] - values[i - 1] >= 12, qPrintable(QStringLiteral("%1 then %2").arg(values[i - 1]).arg(values[i])));
+#else
+    QSKIP("a whole game's evaluation is for an optimised build");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestLevels)

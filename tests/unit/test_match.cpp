@@ -15,7 +15,6 @@ using match::Match;
 using wholegame::playComputerTurn;
 using wholegame::playTableTurn;
 using wholegame::playWholeGame;
-using wholegame::expertTable;
 
 namespace {
 
@@ -37,7 +36,7 @@ void playWholeGameTakingBack(Match &m, Adversary opponent, quint32 seed)
 {
     QRandomGenerator choices(seed);
     m.hooks().SeedSource = [seed = seed * 7919u]() mutable { return seed++; };
-    m.setExpertTable(expertTable());
+    wholegame::giveTables(m);
     m.newGame(opponent);
     m.newTurn();
     QVERIFY(!m.canTakeBack());   // nothing placed yet
@@ -146,7 +145,8 @@ void TestMatch::aWholeGameOfEachOpponentReplaysToTheSameState()
     const QStringList &journal = played.journal();
     QCOMPARE(journal.filter(QRegularExpression(QStringLiteral("^place 1 "))).size(), 14);
     QCOMPARE(journal.filter(QRegularExpression(QStringLiteral("^place 2 "))).size(), 14);
-    QCOMPARE(journal.first(), QStringLiteral("game %1").arg(QStringList{"computer", "expert", "friend"}[opponent]));
+    QCOMPARE(journal.first(),
+             QStringLiteral("game %1").arg(QStringList{"computer", "expert", "friend", "beginner", "average", "strong"}[opponent]));
 
     replaysToTheSameState(played);
 }
@@ -163,9 +163,9 @@ void TestMatch::aTableOfThreeToSixPlaysWholeAndReplaysToTheSameState_data()
     QTest::newRow("six: people and both computers, twice each") << QList<Brain>{P, E, C, P, C, E} << 604u;
     QTest::newRow("six: the player and five friends") << QList<Brain>(6, P) << 9u;
     // The levels throw their own dice and count their bonus at 63, as a person does.
-    const Brain B = Brain::Beginner, A = Brain::Average;
+    const Brain B = Brain::Beginner, A = Brain::Average, S = Brain::Strong;
     QTest::newRow("three: the player, Débutant and Moyen") << QList<Brain>{P, B, A} << 41u;
-    QTest::newRow("five: the levels among the other computers") << QList<Brain>{P, B, C, A, E} << 4141u;
+    QTest::newRow("six: the levels among the other computers") << QList<Brain>{P, B, C, S, A, E} << 4141u;
 }
 
 void TestMatch::aTableOfThreeToSixPlaysWholeAndReplaysToTheSameState()
