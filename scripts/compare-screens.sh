@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Plays the same whole game in two builds' real windows (one Xvfb, fixed seeds, the keyboard) and
 # compares every picture pixel by pixel: whether a change left what the player sees as it was.
-# Usage: scripts/compare-screens.sh OLD_BUILD_DIR NEW_BUILD_DIR
+# OPPONENT, the settings' word for it (ordinateur, expert, ami...), plays the game; by default
+# the original computer.
+# Usage: scripts/compare-screens.sh OLD_BUILD_DIR NEW_BUILD_DIR [OPPONENT]
 set -euo pipefail
-[ $# -eq 2 ] || { echo "usage: $0 OLD_BUILD_DIR NEW_BUILD_DIR" >&2; exit 2; }
+[ $# -eq 2 ] || [ $# -eq 3 ] || { echo "usage: $0 OLD_BUILD_DIR NEW_BUILD_DIR [OPPONENT]" >&2; exit 2; }
+opponent="${3:-}"
 work="$(mktemp -d)"
 xvfb_pid=""
 cleanup() { [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$work"; }
@@ -16,6 +19,11 @@ for side in old new; do
     build="$1"; [ "$side" = new ] && build="$2"
     cmake --build "$build" --target yams-screens >/dev/null
     mkdir -p "$work/$side-home"
+    if [ -n "$opponent" ]; then
+        # The settings of the program by its name: yams-screens, not yams.
+        mkdir -p "$work/$side-home/config/yams-screens"
+        printf '[adversaire]\nchoix=%s\n' "$opponent" >"$work/$side-home/config/yams-screens/yams.conf"
+    fi
     env DISPLAY="$display" HOME="$work/$side-home" XDG_CONFIG_HOME="$work/$side-home/config" \
         XDG_CACHE_HOME="$work/$side-home/cache" LANG=fr_FR.UTF-8 \
         "$build/yams-screens" "$work/$side-game" "$work/$side"
