@@ -116,9 +116,9 @@ const Control kLayout[] = {
     // Added under the tray beside "Conseil", where nothing lay: the opponent switch. Its caption
     // is the switch's own (the opponent, the next game's when it differs).
     {"Adversaire", &TForm1::Adversaire, nullptr, {124, 486, 266, 42}, QT_TRANSLATE_NOOP("Window", "Adversaire"),
-     //: The opponent switch's tooltip: the original computer, the expert or a friend at the same table,
-     //: at once on a blank sheet, else from the next game on.
-     QT_TRANSLATE_NOOP("Window", "Adversaire : Ordinateur, Expert ou Un ami, tout de suite sur une feuille vierge, sinon dès la prochaine partie (touche A)"),
+     //: The opponent switch's tooltip: the original computer, the expert, a friend at the same table
+     //: or one of the computer's three levels, at once on a blank sheet, else from the next game on.
+     QT_TRANSLATE_NOOP("Window", "Adversaire : Ordinateur, Expert, Un ami, Débutant, Moyen ou Fort, tout de suite sur une feuille vierge, sinon dès la prochaine partie (touche A)"),
      comic(13), qRgb(255, 255, 255), Picture::Opponent, kGlyphLeft, 0},
     // Added under the tray's right end, where nothing lay: the player's last placement taken back.
     {"Annuler", &TForm1::Annuler, nullptr, {414, 492, 124, 30},

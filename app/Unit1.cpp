@@ -84,10 +84,12 @@ void TForm1::createSubsystems()
     // The game plays in its folder: the faces are read there whatever happens to the working directory.
     m_faces = new dice::FacePictures(QDir::currentPath(), this);
     m_turns = new turn::TurnDriver(this, *m_match, *m_tray, Bank, *m_faces, this);
-    // The expert's table beside the advice's, a file of its own.
+    // The expert's table beside the advice's, a file of its own; Fort plays by the advice's own.
     const QString cache = game::userFolder(QStandardPaths::CacheLocation);
-    m_opponentSwitch = new opponent::OpponentSwitch(
-        Adversaire, {game::settingsFile(), QDir(cache).filePath(QStringLiteral("expert.bin"))}, this);
+    m_opponentSwitch = new opponent::OpponentSwitch(Adversaire,
+                                                    {game::settingsFile(), QDir(cache).filePath(QStringLiteral("expert.bin")),
+                                                     QDir(cache).filePath(QStringLiteral("conseil.bin"))},
+                                                    this);
     m_scoring = new scoring::PlayerScoring(*m_match, *m_sheet, this);
     m_preview = new scoring::PreviewSwitch(Apercu, *m_sheet, game::settingsFile(), this);
     m_speed = new turn::SpeedSwitch(Vitesse, *m_turns, game::settingsFile(), this);

@@ -35,8 +35,10 @@ constexpr Category faceCategory(int f) { return categoryNumbered(f); }
 constexpr int faceOf(Category c) { return isFace(c) ? number(c) : 0; }
 
 // Who plays the second column: the original computer (pre-drawn hands, choice lists), the expert,
-// which throws up to three times and plays its column perfectly, or a friend at the same table,
-// who takes turns with the player under the player's rules.
-enum class Adversary { Computer, Expert, Friend };
+// which throws up to three times and plays its column perfectly, a friend at the same table,
+// who takes turns with the player under the player's rules, or one of the computer's levels
+// between the original and the expert ("Débutant", "Moyen", "Fort"), which throw as the expert
+// does and play by the player's rules.
+enum class Adversary { Computer, Expert, Friend, Beginner, Average, Strong };
 
 } // namespace game

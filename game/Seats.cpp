@@ -10,8 +10,10 @@ namespace game {
 
 ColumnRules columnRulesOf(Brain brain)
 {
-    // The computers earn their bonus one point before the player, as the original always did.
-    return brain == Brain::Person ? ColumnRules{} : ColumnRules{sheet::kCpuBonusFrom, sheet::kCpuBonus};
+    // The original computer earns its bonus one point before the player, as it always did, and the
+    // expert plays the same column; the levels play as people do.
+    return brain == Brain::Classic || brain == Brain::Expert ? ColumnRules{sheet::kCpuBonusFrom, sheet::kCpuBonus}
+                                                             : ColumnRules{};
 }
 
 ColumnTotals columnTotals(const int (&points)[kCategoryCount + 1], const ColumnRules &rules)
@@ -62,6 +64,11 @@ QString Roster::name(Seat seat) const
 Seat Roster::seatOf(Brain brain) const
 {
     return Seat(m_brains.indexOf(brain));
+}
+
+bool Roster::hasDiceThrower() const
+{
+    return std::any_of(m_brains.begin(), m_brains.end(), throwsItsOwnDice);
 }
 
 bool Roster::sharesTheKeys() const

@@ -33,11 +33,19 @@ enum class Brain {
     Person,     // waits for clicks and keys: the player, or a friend at the same table
     Classic,    // the original computer: fourteen hands drawn as the game starts, placed by choice lists
     Expert,     // throws up to three times and places by the solved table of its own column
+    // The levels between them: throw up to three times, keep and place by habits people have,
+    // and play by the player's rules.
+    Beginner,   // "Débutant"
+    Average,    // "Moyen"
+    Strong,     // "Fort": the player's solved table, but for two habits
 };
 
-// The original computer's hand, drawn ahead, rolls in as its turn begins; every other computer
-// throws its own dice, after a pause.
-inline bool drawsItsHands(Brain brain) { return brain == Brain::Classic; }
+// A computer that throws its own dice in its turn (the expert, a level); the original computer's
+// hands are drawn as the game starts.
+constexpr bool throwsItsOwnDice(Brain brain)
+{
+    return brain != Brain::Person && brain != Brain::Classic;
+}
 
 // What a column holds a seat to: the bonus of the face rows and where it starts. A rule of the
 // order in which cells may be filled would live here too.
@@ -49,7 +57,8 @@ struct ColumnRules
     friend bool operator==(const ColumnRules &, const ColumnRules &) = default;
 };
 
-// The rules a brain plays its column by: a person's, and the computers' one point earlier.
+// The rules a brain plays its column by: a person's and the levels', and the original computer's
+// and the expert's one point earlier.
 ColumnRules columnRulesOf(Brain brain);
 
 // A column's totals, from its cells' points (the fourteen categories, 1..14) and its rules.
@@ -87,6 +96,8 @@ public:
     // The first seat played by that brain; -1 when none is.
     Seat seatOf(Brain brain) const;
     bool has(Brain brain) const { return seatOf(brain) >= 0; }
+    // A computer throws its own dice at this table: the expert, or a level.
+    bool hasDiceThrower() const;
     // More than one person: they share the dice and the keys, and the message line and the speech
     // name whose turn it is.
     bool sharesTheKeys() const;

@@ -95,9 +95,8 @@ public:
     virtual std::optional<std::array<bool, 5>> brainKeeps(Seat seat) const = 0;
     // Where it places its hand; none when it cannot choose (its column full, its table not loaded).
     virtual std::optional<Category> brainPlaces(Seat seat) const = 0;
-    // The expert's table, once loaded: until then its turns wait.
+    // A solved table a computer plays by, once loaded (the expert's, or the player's for Fort): until then its turns wait.
     virtual void setExpertTable(std::shared_ptr<const advisor::Strategy> table) = 0;
-    virtual bool hasExpertTable() const = 0;
 
     // ---- A person's hand
     // A throw pressed while a computer's dice roll on the same pictures: it is made once they land.

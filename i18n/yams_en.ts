@@ -433,8 +433,28 @@ The game plays without it: do not start a second game on this folder. Free some 
     </message>
     <message>
         <source>Préparation : %1 %</source>
-        <extracomment>The opponent switch&apos;s second line while the expert&apos;s table is being made: %1 percent done.</extracomment>
+        <extracomment>The opponent switch&apos;s second line while the table the computer plays by is being made: %1 percent done.</extracomment>
         <translation>Getting ready: %1%</translation>
+    </message>
+    <message>
+        <source>Débutant</source>
+        <extracomment>A level of the computer, as the opponent switch names it.</extracomment>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>Moyen</source>
+        <extracomment>A level of the computer, as the opponent switch names it.</extracomment>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Fort</source>
+        <extracomment>A level of the computer, as the opponent switch names it.</extracomment>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>%1, environ %2 points</source>
+        <extracomment>A level of the computer as the opponent switch and the speech name it: %1 its name, %2 the points it averages a game.</extracomment>
+        <translation>%1, about %2 points</translation>
     </message>
 </context>
 <context>
@@ -628,6 +648,66 @@ The file %2 could not be written; the history stays as it was.
         <source>Voulez-vous EFFACER les résultats contre votre AMI ?</source>
         <extracomment>Asked before the history of the games against a friend at the table is erased.</extracomment>
         <translation>Do you want to ERASE the results against your pal?</translation>
+    </message>
+    <message>
+        <source>DÉBUTANT</source>
+        <extracomment>Heads the level&apos;s list of past totals in the history panel (62 pixels).</extracomment>
+        <translation>BEGINNER</translation>
+    </message>
+    <message>
+        <source>Parties contre le niveau Débutant (ScoresDebutant.txt)</source>
+        <extracomment>What the history panel shows, for a screen reader: the games against that level of the computer.</extracomment>
+        <translation>Games against the Beginner level (ScoresDebutant.txt)</translation>
+    </message>
+    <message>
+        <source>Totaux passés du niveau Débutant</source>
+        <extracomment>The level&apos;s list of past totals, as a screen reader names it.</extracomment>
+        <translation>The Beginner level&apos;s past totals</translation>
+    </message>
+    <message>
+        <source>Voulez-vous EFFACER les résultats contre le niveau Débutant ?</source>
+        <extracomment>Asked before the history of the games against that level is erased.</extracomment>
+        <translation>Do you want to ERASE the results against the Beginner level?</translation>
+    </message>
+    <message>
+        <source>MOYEN</source>
+        <extracomment>Heads the level&apos;s list of past totals in the history panel (62 pixels).</extracomment>
+        <translation>AVERAGE</translation>
+    </message>
+    <message>
+        <source>Parties contre le niveau Moyen (ScoresMoyen.txt)</source>
+        <extracomment>What the history panel shows, for a screen reader: the games against that level of the computer.</extracomment>
+        <translation>Games against the Average level (ScoresMoyen.txt)</translation>
+    </message>
+    <message>
+        <source>Totaux passés du niveau Moyen</source>
+        <extracomment>The level&apos;s list of past totals, as a screen reader names it.</extracomment>
+        <translation>The Average level&apos;s past totals</translation>
+    </message>
+    <message>
+        <source>Voulez-vous EFFACER les résultats contre le niveau Moyen ?</source>
+        <extracomment>Asked before the history of the games against that level is erased.</extracomment>
+        <translation>Do you want to ERASE the results against the Average level?</translation>
+    </message>
+    <message>
+        <source>FORT</source>
+        <extracomment>Heads the level&apos;s list of past totals in the history panel (62 pixels).</extracomment>
+        <translation>STRONG</translation>
+    </message>
+    <message>
+        <source>Parties contre le niveau Fort (ScoresFort.txt)</source>
+        <extracomment>What the history panel shows, for a screen reader: the games against that level of the computer.</extracomment>
+        <translation>Games against the Strong level (ScoresFort.txt)</translation>
+    </message>
+    <message>
+        <source>Totaux passés du niveau Fort</source>
+        <extracomment>The level&apos;s list of past totals, as a screen reader names it.</extracomment>
+        <translation>The Strong level&apos;s past totals</translation>
+    </message>
+    <message>
+        <source>Voulez-vous EFFACER les résultats contre le niveau Fort ?</source>
+        <extracomment>Asked before the history of the games against that level is erased.</extracomment>
+        <translation>Do you want to ERASE the results against the Strong level?</translation>
     </message>
 </context>
 <context>
@@ -1673,6 +1753,96 @@ Heads a friend&apos;s column in the table of totals, as the friend&apos;s column
         <extracomment>A row of the table of totals as a screen reader reads it: %1 the row (&quot;Moyenne&quot;), %2 the player&apos;s column&apos;s head (MOI), %3 its figure, %4 and %5 the other column&apos;s.</extracomment>
         <translation>%1: %2 %3, %4 %5</translation>
     </message>
+    <message>
+        <source>Statistiques contre le niveau Débutant</source>
+        <extracomment>The statistics window&apos;s title for the games against that level.</extracomment>
+        <translation>Statistics against the Beginner level</translation>
+    </message>
+    <message>
+        <source>Parties contre le niveau Débutant</source>
+        <extracomment>What the statistics window shows, for a screen reader.</extracomment>
+        <translation>Games against the Beginner level</translation>
+    </message>
+    <message>
+        <source>Débutant</source>
+        <extracomment>The chart&apos;s legend: the level&apos;s line.</extracomment>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>DÉBUTANT</source>
+        <extracomment>Heads the level&apos;s column in the table of totals.</extracomment>
+        <translation>BEGINNER</translation>
+    </message>
+    <message>
+        <source>Vos totaux et ceux du niveau Débutant, partie après partie</source>
+        <extracomment>Heads the chart of the totals game by game, against that level.</extracomment>
+        <translation>Your totals and the Beginner level&apos;s, game after game</translation>
+    </message>
+    <message>
+        <source>Partie %1 : MOI %2, Débutant %3</source>
+        <extracomment>A game of the chart, read aloud: %1 is its number in the history, %2 the player&apos;s total, %3 the level&apos;s.</extracomment>
+        <translation>Game %1: YOU %2, Beginner %3</translation>
+    </message>
+    <message>
+        <source>Statistiques contre le niveau Moyen</source>
+        <extracomment>The statistics window&apos;s title for the games against that level.</extracomment>
+        <translation>Statistics against the Average level</translation>
+    </message>
+    <message>
+        <source>Parties contre le niveau Moyen</source>
+        <extracomment>What the statistics window shows, for a screen reader.</extracomment>
+        <translation>Games against the Average level</translation>
+    </message>
+    <message>
+        <source>Moyen</source>
+        <extracomment>The chart&apos;s legend: the level&apos;s line.</extracomment>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>MOYEN</source>
+        <extracomment>Heads the level&apos;s column in the table of totals.</extracomment>
+        <translation>AVERAGE</translation>
+    </message>
+    <message>
+        <source>Vos totaux et ceux du niveau Moyen, partie après partie</source>
+        <extracomment>Heads the chart of the totals game by game, against that level.</extracomment>
+        <translation>Your totals and the Average level&apos;s, game after game</translation>
+    </message>
+    <message>
+        <source>Partie %1 : MOI %2, Moyen %3</source>
+        <extracomment>A game of the chart, read aloud: %1 is its number in the history, %2 the player&apos;s total, %3 the level&apos;s.</extracomment>
+        <translation>Game %1: YOU %2, Average %3</translation>
+    </message>
+    <message>
+        <source>Statistiques contre le niveau Fort</source>
+        <extracomment>The statistics window&apos;s title for the games against that level.</extracomment>
+        <translation>Statistics against the Strong level</translation>
+    </message>
+    <message>
+        <source>Parties contre le niveau Fort</source>
+        <extracomment>What the statistics window shows, for a screen reader.</extracomment>
+        <translation>Games against the Strong level</translation>
+    </message>
+    <message>
+        <source>Fort</source>
+        <extracomment>The chart&apos;s legend: the level&apos;s line.</extracomment>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>FORT</source>
+        <extracomment>Heads the level&apos;s column in the table of totals.</extracomment>
+        <translation>STRONG</translation>
+    </message>
+    <message>
+        <source>Vos totaux et ceux du niveau Fort, partie après partie</source>
+        <extracomment>Heads the chart of the totals game by game, against that level.</extracomment>
+        <translation>Your totals and the Strong level&apos;s, game after game</translation>
+    </message>
+    <message>
+        <source>Partie %1 : MOI %2, Fort %3</source>
+        <extracomment>A game of the chart, read aloud: %1 is its number in the history, %2 the player&apos;s total, %3 the level&apos;s.</extracomment>
+        <translation>Game %1: YOU %2, Strong %3</translation>
+    </message>
 </context>
 <context>
     <name>Throw</name>
@@ -1935,15 +2105,6 @@ It will not be saved.</translation>
         <translation>Score preview: what each open box would score (key P)</translation>
     </message>
     <message>
-        <source>Choisit l&apos;adversaire : l&apos;Ordinateur, l&apos;Expert, qui joue parfaitement, ou un ami à la même table. Le choix vaut tout de suite sur une feuille vierge, sinon à partir de la prochaine partie (touche A).</source>
-        <translation>Chooses the opponent: the Computer, the Expert, who plays perfectly, or a pal at the same table. The choice applies at once on a blank sheet, else from the next game (key A).</translation>
-    </message>
-    <message>
-        <source>Adversaire : Ordinateur, Expert ou Un ami, tout de suite sur une feuille vierge, sinon dès la prochaine partie (touche A)</source>
-        <extracomment>The opponent switch&apos;s tooltip: the original computer, the expert or a friend at the same table, at once on a blank sheet, else from the next game on.</extracomment>
-        <translation>Opponent: Computer, Expert or a pal, at once on a blank sheet, else from the next game (key A)</translation>
-    </message>
-    <message>
         <source>%1, %2</source>
         <extracomment>What &quot;where am I&quot; says in the game: %1 the window (Yams), %2 the part of it the screen reader is on, such as &quot;Table de jeu&quot;.</extracomment>
         <translation>%1, %2</translation>
@@ -1970,6 +2131,15 @@ It will not be saved.</translation>
         <source>Vitesse : Rapide</source>
         <extracomment>The speed switch&apos;s caption when the computers play fast.</extracomment>
         <translation>Speed: Fast</translation>
+    </message>
+    <message>
+        <source>Choisit l&apos;adversaire : l&apos;Ordinateur, l&apos;Expert, qui joue parfaitement, un ami à la même table, ou l&apos;un des niveaux entre eux, Débutant, Moyen et Fort. Le choix vaut tout de suite sur une feuille vierge, sinon à partir de la prochaine partie (touche A).</source>
+        <translation>Chooses the opponent: the Computer, the Expert, who plays perfectly, a pal at the same table, or one of the levels between them, Beginner, Average and Strong. The choice applies at once on a blank sheet, else from the next game (key A).</translation>
+    </message>
+    <message>
+        <source>Adversaire : Ordinateur, Expert, Un ami, Débutant, Moyen ou Fort, tout de suite sur une feuille vierge, sinon dès la prochaine partie (touche A)</source>
+        <extracomment>The opponent switch&apos;s tooltip: the original computer, the expert, a friend at the same table or one of the computer&apos;s three levels, at once on a blank sheet, else from the next game on.</extracomment>
+        <translation>Opponent: Computer, Expert, a pal, Beginner, Average or Strong, at once on a blank sheet, else from the next game (key A)</translation>
     </message>
 </context>
 </TS>

@@ -1,10 +1,11 @@
-// The computers' brains: the original computer's drawn hands and choice lists, and the expert's
-// solved table.
+// The computers' brains: the original computer's drawn hands and choice lists, the expert's
+// solved table, and the levels' habits.
 #include "match/Brains.h"
 
 #include <algorithm>
 
 #include "opponent/Expert.h"
+#include "opponent/Levels.h"
 
 namespace match {
 
@@ -77,6 +78,69 @@ private:
     std::function<const advisor::Strategy *()> m_table;
 };
 
+// A level: up to three throws of its own dice onto free spots, as the expert's, kept and placed
+// by its habits; "Fort" reads the player's solved table, and waits for it as the expert does.
+class LevelBrain final : public ComputerBrain
+{
+public:
+    LevelBrain(opponent::Level level, std::function<const advisor::Strategy *()> table)
+        : m_level(level), m_table(std::move(table))
+    {
+    }
+
+    // Fort waits for the player's table, as the expert for its own.
+    bool ready() const override
+    {
+        if (!opponent::levelPolicy(m_level).readsTable())
+            return true;
+        const advisor::Strategy *table = m_table ? m_table() : nullptr;
+        return table && table->rules() == advisor::Rules::Player;
+    }
+    bool throwsItsDice() const override { return true; }
+    game::Spot landing(const game::CpuState &s, int die) const override { return game::kSpots[size_t(s.CpuSpot[die])]; }
+    int face(const game::CpuState &s, int die) const override { return s.CpuFace[die]; }
+    std::optional<std::array<bool, 5>> keep(const game::CpuState &s, const opponent::TakenCategories &taken) const override
+    {
+        if (s.CpuThrowNo < 1 || s.CpuThrowNo >= opponent::kExpertThrows)
+            return std::nullopt;
+        const std::optional<std::unique_ptr<advisor::Foresight>> foresight = foresightAt(s, taken);
+        if (!foresight)
+            return std::nullopt;
+        std::array<bool, 5> kept{};
+        for (int i = 1; i <= 5; ++i)
+            kept[size_t(i - 1)] = s.CpuKept[i];
+        const std::array<bool, 5> keep = opponent::levelKeep(m_level, opponent::sheetOf(taken, s.CpuUpper), handOf(s),
+                                                             s.CpuThrowNo, kept, foresight->get());
+        if (std::all_of(keep.begin(), keep.end(), [](bool k) { return k; }))
+            return std::nullopt;
+        return keep;
+    }
+    std::optional<opponent::Move> move(const game::CpuState &s, const opponent::TakenCategories &taken) const override
+    {
+        const std::optional<std::unique_ptr<advisor::Foresight>> foresight = foresightAt(s, taken);
+        if (!foresight)
+            return std::nullopt;
+        return opponent::levelMove(m_level, opponent::sheetOf(taken, s.CpuUpper), handOf(s), foresight->get());
+    }
+
+private:
+    // What the level reads of the table at this sheet: none for a level without one; nothing at
+    // all while the table it needs is not there, or is another column's.
+    std::optional<std::unique_ptr<advisor::Foresight>> foresightAt(const game::CpuState &s,
+                                                                   const opponent::TakenCategories &taken) const
+    {
+        if (!opponent::levelPolicy(m_level).readsTable())
+            return std::unique_ptr<advisor::Foresight>();
+        const advisor::Strategy *table = m_table ? m_table() : nullptr;
+        if (!table || table->rules() != advisor::Rules::Player)
+            return std::nullopt;
+        return std::make_unique<advisor::Foresight>(*table, opponent::sheetOf(taken, s.CpuUpper));
+    }
+
+    opponent::Level m_level;
+    std::function<const advisor::Strategy *()> m_table;
+};
+
 } // namespace
 
 std::unique_ptr<ComputerBrain> makeBrain(game::Brain kind, std::function<const advisor::Strategy *()> table)
@@ -84,6 +148,9 @@ std::unique_ptr<ComputerBrain> makeBrain(game::Brain kind, std::function<const a
     switch (kind) {
     case game::Brain::Classic: return std::make_unique<ClassicBrain>();
     case game::Brain::Expert: return std::make_unique<ExpertBrain>(std::move(table));
+    case game::Brain::Beginner: return std::make_unique<LevelBrain>(opponent::Level::Beginner, std::move(table));
+    case game::Brain::Average: return std::make_unique<LevelBrain>(opponent::Level::Average, std::move(table));
+    case game::Brain::Strong: return std::make_unique<LevelBrain>(opponent::Level::Strong, std::move(table));
     case game::Brain::Person: break;
     }
     return nullptr;

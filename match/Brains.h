@@ -38,8 +38,9 @@ public:
     virtual std::optional<opponent::Move> move(const game::CpuState &s, const opponent::TakenCategories &taken) const = 0;
 };
 
-// The brain of a computer seat of that kind; table gives the expert's solved table, or none while
-// it loads. None for a person, who plays by the keys and the mouse.
+// The brain of a computer seat of that kind; table gives the solved table it plays by (the
+// expert's, of the computer's column; "Fort"'s, of the player's), or none while it loads. None
+// for a person, who plays by the keys and the mouse.
 std::unique_ptr<ComputerBrain> makeBrain(game::Brain kind, std::function<const advisor::Strategy *()> table);
 
 } // namespace match

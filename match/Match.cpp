@@ -25,8 +25,9 @@ namespace {
 QString seatToken(Seat seat) { return QString::number(seat + 1); }
 
 // A brain's word in the journal's line of a table's game: "game table person expert classic".
-constexpr std::array<std::pair<Brain, const char *>, 3> kBrainNames = {{
+constexpr std::array<std::pair<Brain, const char *>, 6> kBrainNames = {{
     {Brain::Person, "person"}, {Brain::Classic, "classic"}, {Brain::Expert, "expert"},
+    {Brain::Beginner, "beginner"}, {Brain::Average, "average"}, {Brain::Strong, "strong"},
 }};
 
 QString brainName(Brain brain)
@@ -84,7 +85,9 @@ void Match::startGame(Adversary opponent, const game::Roster &table, const QStri
     m_state.Opponent = opponent;
     m_roster = table;
     for (Seat seat = 0; seat < game::kMaxSeats; ++seat)
-        m_brains[size_t(seat)] = makeBrain(m_roster.brain(seat), [this] { return m_expertTable.get(); });
+        m_brains[size_t(seat)] = makeBrain(m_roster.brain(seat), [this, brain = m_roster.brain(seat)] {
+            return (brain == Brain::Strong ? m_playerTable : m_expertTable).get();
+        });
     m_state.newGame();
     const Seat firstComputer = computerSeat();
     m_state.CpuSeat = firstComputer >= 0 ? firstComputer : game::kSecondSeat;
@@ -540,7 +543,11 @@ std::optional<Category> Match::nextOpen(Seat seat, std::optional<Category> from,
 
 void Match::setExpertTable(std::shared_ptr<const advisor::Strategy> table)
 {
-    m_expertTable = std::move(table);
+    // Each table goes where its rules say: the expert's column's, or the player's for Fort.
+    if (table && table->rules() == advisor::Rules::Player)
+        m_playerTable = std::move(table);
+    else
+        m_expertTable = std::move(table);
 }
 
 opponent::TakenCategories Match::takenByCpu() const
@@ -684,9 +691,11 @@ bool Match::replay(const QStringList &journal, int *failedLine)
     const auto ownSeeds = m_hooks.SeedSource;
     m_hooks.SeedSource = [&] { return drawSeeds.isEmpty() ? lineSeed : drawSeeds.takeFirst(); };
     const auto table = std::exchange(m_expertTable, nullptr);   // the moves are the journal's
+    const auto playerTable = std::exchange(m_playerTable, nullptr);
     const auto restore = qScopeGuard([&] {
         m_hooks.SeedSource = ownSeeds;
         m_expertTable = table;
+        m_playerTable = playerTable;
     });
     auto fail = [&](int n) {
         if (failedLine)

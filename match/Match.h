@@ -144,7 +144,6 @@ public:
 
     // ---- The computer seats
     void setExpertTable(std::shared_ptr<const advisor::Strategy> table) override;
-    bool hasExpertTable() const override { return m_expertTable != nullptr; }
     // The end-of-game questions are answered: the computer's counters start afresh.
     void endGame() override;
 
@@ -220,6 +219,7 @@ private:
     game::Hooks m_hooks;
     game::Rng m_rng{m_hooks};
     std::shared_ptr<const advisor::Strategy> m_expertTable;
+    std::shared_ptr<const advisor::Strategy> m_playerTable;   // Fort's: the player's rules
     QStringList m_journal;
     // Before the last placement, while it may be taken back.
     std::optional<game::GameState> m_beforePlace;

@@ -245,7 +245,7 @@ bool computerCanPlace(int category, int points)
 class Walk
 {
 public:
-    explicit Walk(const game::Roster &roster) : m_roster(roster), m_expertDice(roster.has(game::Brain::Expert)) {}
+    explicit Walk(const game::Roster &roster) : m_roster(roster), m_expertDice(roster.hasDiceThrower()) {}
 
     bool step(const RecordedMove &m);
     // Every column full, and their grand totals those of the header.
@@ -273,7 +273,7 @@ private:
     bool scoredByHand(Seat seat) const { return !m_roster.isComputer(seat); }
 
     const game::Roster m_roster;
-    const bool m_expertDice;       // a computer seat throws its own dice (c, x)
+    const bool m_expertDice;       // a computer seat throws its own dice (c, x): the expert, a level
     QList<Placed> m_placed;
     Dice m_table;
     std::optional<std::array<int, 5>> m_hand;   // announced and not yet placed
@@ -347,7 +347,7 @@ bool Walk::place(const RecordedMove &m)
         placed.hand = std::exchange(m_hand, std::nullopt);
         m_table = {};
     } else if (m_expertDice) {
-        // The expert scores its last throw by the player's points.
+        // The expert, or a level, scores its last throw by the player's points.
         if (m_cpu.throws == 0 || scoreOf(m.category, m_cpu.faces) != m.points)
             return false;
         m_cpu = {};

@@ -16,7 +16,7 @@ using game::Brain;
 constexpr Text kComputerColumn{"Sheet", game::sheet::kHeaders[game::sheet::kCpuColumn].data()};
 
 // In the order of game::Adversary: the switch goes through them in this order.
-constexpr std::array<OpponentInfo, 3> kOpponents = {
+constexpr std::array<OpponentInfo, 6> kOpponents = {
     // The original computer: fourteen hands drawn as the game starts, each placed by its choice lists.
     OpponentInfo({
         .kind = game::Adversary::Computer,
@@ -26,6 +26,7 @@ constexpr std::array<OpponentInfo, 3> kOpponents = {
         .startsItsHistory = false,
         //: The original computer, as the opponent switch names it.
         .name = {"Computer", QT_TRANSLATE_NOOP("Computer", "Ordinateur")},
+        .average = 0,
         .columnHeader = kComputerColumn,
         // Its list keeps the heading the panel was laid out with.
         .historyHeading = {},
@@ -56,6 +57,7 @@ constexpr std::array<OpponentInfo, 3> kOpponents = {
         .startsItsHistory = true,
         //: The expert computer, as the opponent switch names it.
         .name = {"Computer", QT_TRANSLATE_NOOP("Computer", "Expert")},
+        .average = 0,
         .columnHeader = kComputerColumn,
         //: Heads the expert's list of past totals in the history panel (62 pixels).
         .historyHeading = {"History", QT_TRANSLATE_NOOP("History", "EXPERT")},
@@ -91,6 +93,7 @@ constexpr std::array<OpponentInfo, 3> kOpponents = {
         .startsItsHistory = true,
         //: A friend at the same table, taking turns with the player, as the opponent switch names it.
         .name = {"Friend", QT_TRANSLATE_NOOP("Friend", "Un ami")},
+        .average = 0,
         //: Heads the second column when a friend at the table plays it (34 pixels wide).
         .columnHeader = {"Sheet", QT_TRANSLATE_NOOP("Sheet", "AMI")},
         //: Heads a friend's list of past totals in the history panel (62 pixels), as the
@@ -117,9 +120,126 @@ constexpr std::array<OpponentInfo, 3> kOpponents = {
         .chartGameRow = {"Statistics", QT_TRANSLATE_NOOP("Statistics", "Partie %1 : MOI %2, AMI %3")},
         .verdict = friendVerdictText,
     }),
+    // The level "Débutant" (a novice, for the Yam above all): throws up to three times as the expert does, keeps and
+    // places by its habits (Levels.cpp), by the player's rules. On the sheet the computer still.
+    OpponentInfo({
+        .kind = game::Adversary::Beginner,
+        .journalName = "beginner",
+        .seats = {Brain::Person, Brain::Beginner},
+        .historyFile = "ScoresDebutant.txt",
+        .startsItsHistory = true,
+        //: A level of the computer, as the opponent switch names it.
+        .name = {"Computer", QT_TRANSLATE_NOOP("Computer", "Débutant")},
+        .average = 200,
+        .columnHeader = kComputerColumn,
+        //: Heads the level's list of past totals in the history panel (62 pixels).
+        .historyHeading = {"History", QT_TRANSLATE_NOOP("History", "DÉBUTANT")},
+        //: What the history panel shows, for a screen reader: the games against that level of the computer.
+        .historyDescription = {"History", QT_TRANSLATE_NOOP("History", "Parties contre le niveau Débutant (ScoresDebutant.txt)")},
+        //: The level's list of past totals, as a screen reader names it.
+        .historyListName = {"History", QT_TRANSLATE_NOOP("History", "Totaux passés du niveau Débutant")},
+        //: Asked before the history of the games against that level is erased.
+        .eraseQuestion = {"History", QT_TRANSLATE_NOOP("History", "Voulez-vous EFFACER les résultats contre le niveau Débutant ?")},
+        //: The statistics window's title for the games against that level.
+        .statisticsTitle = {"Statistics", QT_TRANSLATE_NOOP("Statistics", "Statistiques contre le niveau Débutant")},
+        //: What the statistics window shows, for a screen reader.
+        .statisticsDescription = {"Statistics", QT_TRANSLATE_NOOP("Statistics", "Parties contre le niveau Débutant")},
+        //: The chart's legend: the level's line.
+        .legendName = {"Statistics", QT_TRANSLATE_NOOP("Statistics", "Débutant")},
+        //: Heads the level's column in the table of totals.
+        .statisticsHeading = {"Statistics", QT_TRANSLATE_NOOP("Statistics", "DÉBUTANT")},
+        //: Heads the chart of the totals game by game, against that level.
+        .totalsTitle = {"Statistics", QT_TRANSLATE_NOOP("Statistics", "Vos totaux et ceux du niveau Débutant, partie après partie")},
+        //: A game of the chart, read aloud: %1 is its number in the history, %2 the player's total,
+        //: %3 the level's.
+        .chartGameRow = {"Statistics", QT_TRANSLATE_NOOP("Statistics", "Partie %1 : MOI %2, Débutant %3")},
+        // A computer still: the original computer's words.
+        .verdict = verdictText,
+    }),
+    // The level "Moyen" (a player of plain rules): throws up to three times as the expert does, keeps and
+    // places by its habits (Levels.cpp), by the player's rules. On the sheet the computer still.
+    OpponentInfo({
+        .kind = game::Adversary::Average,
+        .journalName = "average",
+        .seats = {Brain::Person, Brain::Average},
+        .historyFile = "ScoresMoyen.txt",
+        .startsItsHistory = true,
+        //: A level of the computer, as the opponent switch names it.
+        .name = {"Computer", QT_TRANSLATE_NOOP("Computer", "Moyen")},
+        .average = 228,
+        .columnHeader = kComputerColumn,
+        //: Heads the level's list of past totals in the history panel (62 pixels).
+        .historyHeading = {"History", QT_TRANSLATE_NOOP("History", "MOYEN")},
+        //: What the history panel shows, for a screen reader: the games against that level of the computer.
+        .historyDescription = {"History", QT_TRANSLATE_NOOP("History", "Parties contre le niveau Moyen (ScoresMoyen.txt)")},
+        //: The level's list of past totals, as a screen reader names it.
+        .historyListName = {"History", QT_TRANSLATE_NOOP("History", "Totaux passés du niveau Moyen")},
+        //: Asked before the history of the games against that level is erased.
+        .eraseQuestion = {"History", QT_TRANSLATE_NOOP("History", "Voulez-vous EFFACER les résultats contre le niveau Moyen ?")},
+        //: The statistics window's title for the games against that level.
+        .statisticsTitle = {"Statistics", QT_TRANSLATE_NOOP("Statistics", "Statistiques contre le niveau Moyen")},
+        //: What the statistics window shows, for a screen reader.
+        .statisticsDescription = {"Statistics", QT_TRANSLATE_NOOP("Statistics", "Parties contre le niveau Moyen")},
+        //: The chart's legend: the level's line.
+        .legendName = {"Statistics", QT_TRANSLATE_NOOP("Statistics", "Moyen")},
+        //: Heads the level's column in the table of totals.
+        .statisticsHeading = {"Statistics", QT_TRANSLATE_NOOP("Statistics", "MOYEN")},
+        //: Heads the chart of the totals game by game, against that level.
+        .totalsTitle = {"Statistics", QT_TRANSLATE_NOOP("Statistics", "Vos totaux et ceux du niveau Moyen, partie après partie")},
+        //: A game of the chart, read aloud: %1 is its number in the history, %2 the player's total,
+        //: %3 the level's.
+        .chartGameRow = {"Statistics", QT_TRANSLATE_NOOP("Statistics", "Partie %1 : MOI %2, Moyen %3")},
+        // A computer still: the original computer's words.
+        .verdict = verdictText,
+    }),
+    // The level "Fort" (perfect play but for two habits people share): throws up to three times as the expert does, keeps and
+    // places by its habits (Levels.cpp), by the player's rules. On the sheet the computer still.
+    OpponentInfo({
+        .kind = game::Adversary::Strong,
+        .journalName = "strong",
+        .seats = {Brain::Person, Brain::Strong},
+        .historyFile = "ScoresFort.txt",
+        .startsItsHistory = true,
+        //: A level of the computer, as the opponent switch names it.
+        .name = {"Computer", QT_TRANSLATE_NOOP("Computer", "Fort")},
+        .average = 249,
+        .columnHeader = kComputerColumn,
+        //: Heads the level's list of past totals in the history panel (62 pixels).
+        .historyHeading = {"History", QT_TRANSLATE_NOOP("History", "FORT")},
+        //: What the history panel shows, for a screen reader: the games against that level of the computer.
+        .historyDescription = {"History", QT_TRANSLATE_NOOP("History", "Parties contre le niveau Fort (ScoresFort.txt)")},
+        //: The level's list of past totals, as a screen reader names it.
+        .historyListName = {"History", QT_TRANSLATE_NOOP("History", "Totaux passés du niveau Fort")},
+        //: Asked before the history of the games against that level is erased.
+        .eraseQuestion = {"History", QT_TRANSLATE_NOOP("History", "Voulez-vous EFFACER les résultats contre le niveau Fort ?")},
+        //: The statistics window's title for the games against that level.
+        .statisticsTitle = {"Statistics", QT_TRANSLATE_NOOP("Statistics", "Statistiques contre le niveau Fort")},
+        //: What the statistics window shows, for a screen reader.
+        .statisticsDescription = {"Statistics", QT_TRANSLATE_NOOP("Statistics", "Parties contre le niveau Fort")},
+        //: The chart's legend: the level's line.
+        .legendName = {"Statistics", QT_TRANSLATE_NOOP("Statistics", "Fort")},
+        //: Heads the level's column in the table of totals.
+        .statisticsHeading = {"Statistics", QT_TRANSLATE_NOOP("Statistics", "FORT")},
+        //: Heads the chart of the totals game by game, against that level.
+        .totalsTitle = {"Statistics", QT_TRANSLATE_NOOP("Statistics", "Vos totaux et ceux du niveau Fort, partie après partie")},
+        //: A game of the chart, read aloud: %1 is its number in the history, %2 the player's total,
+        //: %3 the level's.
+        .chartGameRow = {"Statistics", QT_TRANSLATE_NOOP("Statistics", "Partie %1 : MOI %2, Fort %3")},
+        // A computer still: the original computer's words.
+        .verdict = verdictText,
+    }),
 };
 
 } // namespace
+
+QString OpponentInfo::name() const
+{
+    if (!m_row.average)
+        return shortName();
+    //: A level of the computer as the opponent switch and the speech name it: %1 its name, %2 the
+    //: points it averages a game.
+    return QCoreApplication::translate("Computer", "%1, environ %2 points").arg(shortName()).arg(m_row.average);
+}
 
 const OpponentInfo &opponentFor(game::Adversary kind)
 {

@@ -1,4 +1,5 @@
-// Who plays the second column: the original computer, the expert or a friend at the table. What
+// Who plays the second column: the original computer, the expert, a friend at the table or one of
+// the computer's levels. What
 // differs between them is data, one row each in one table (OpponentInfo.cpp): their words (the
 // sheet's header, the history's, the statistics', the verdict), their history file, their name in
 // a game's journal and the brains of their seats. How their game goes is the roster's to say
@@ -35,6 +36,9 @@ public:
         // its first game. The original computer's is expected in the folder, and its absence is said.
         bool startsItsHistory;
         Text name;                  // as the opponent switch shows it
+        // What its play averages, exactly, in whole points (bench/levels.sh): shown with its name
+        // for a level; 0: the name alone.
+        int average;
         Text columnHeader;          // heads the second column, and names its cells to a screen reader
         Text historyHeading;        // heads its list in the history panel; none: the panel's own
         Text historyDescription;    // what the history panel shows, for a screen reader
@@ -56,7 +60,11 @@ public:
     // The seats of a game against it: the player, then this opponent.
     game::Roster roster() const { return game::Roster({m_row.seats[0], m_row.seats[1]}, {{}, m_row.columnHeader}); }
 
-    QString name() const { return m_row.name.translated(); }
+    // Its name, and for a level what it averages: "Moyen, environ 228 points".
+    QString name() const;
+    // Its name alone, where room is short: "Moyen".
+    QString shortName() const { return m_row.name.translated(); }
+    int average() const { return m_row.average; }
     QString columnHeader() const { return m_row.columnHeader.translated(); }
 
     QString historyFile() const { return QString::fromLatin1(m_row.historyFile); }

@@ -2,6 +2,9 @@
 #include "opponent/OpponentSwitch.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <array>
+#include <optional>
 
 #include "game/Settings.h"
 #include "opponent/OpponentInfo.h"
@@ -18,37 +21,78 @@ const QString kComputerValue = QStringLiteral("ordinateur");
 const QString kExpertValue = QStringLiteral("expert");
 const QString kFriendValue = QStringLiteral("ami");
 
+// The settings' word for each opponent, in the switch's order.
+const std::array<std::pair<Adversary, QString>, 6> kValues = {{
+    {Adversary::Computer, kComputerValue},
+    {Adversary::Expert, kExpertValue},
+    {Adversary::Friend, kFriendValue},
+    {Adversary::Beginner, QStringLiteral("debutant")},
+    {Adversary::Average, QStringLiteral("moyen")},
+    {Adversary::Strong, QStringLiteral("fort")},
+}};
+
 QString valueOf(Adversary adversary)
 {
-    return adversary == Adversary::Expert   ? kExpertValue
-           : adversary == Adversary::Friend ? kFriendValue
-                                            : kComputerValue;
+    for (const auto &[a, value] : kValues)
+        if (a == adversary)
+            return value;
+    return kComputerValue;
 }
 
-// The expert sits at that opponent's table: its games need the expert's table.
-bool playsTheExpert(Adversary adversary)
+// The solved table that opponent's games need, if any: the expert's, or Fort's.
+std::optional<advisor::Rules> tableOf(Adversary adversary)
 {
-    return opponentFor(adversary).roster().has(game::Brain::Expert);
+    const game::Roster roster = opponentFor(adversary).roster();
+    if (roster.has(game::Brain::Expert))
+        return advisor::Rules::Computer;
+    if (roster.has(game::Brain::Strong))
+        return advisor::Rules::Player;
+    return std::nullopt;
 }
 
 } // namespace
 
 OpponentSwitch::OpponentSwitch(TSpeedButton *Adversaire, Files files, QObject *parent)
     : QObject(parent), m_button(Adversaire), m_files(std::move(files)),
-      m_loader(new advisor::TableLoader(m_files.cache, advisor::Rules::Computer, this))
+      m_loader(new advisor::TableLoader(m_files.cache, advisor::Rules::Computer, this)),
+      m_playerLoader(new advisor::TableLoader(m_files.playerCache, advisor::Rules::Player, this))
 {
-    // Anything but "expert" or "ami" is the original computer: an old or odd file changes nothing.
+    // Any other word is the original computer: an old or odd file changes nothing.
     const QString saved = game::Settings(m_files.settings).value(kChoiceKey, kComputerValue).toString();
-    m_chosen = m_current = saved == kExpertValue   ? Adversary::Expert
-                           : saved == kFriendValue ? Adversary::Friend
-                                                   : Adversary::Computer;
+    m_chosen = m_current = Adversary::Computer;
+    for (const auto &[a, value] : kValues)
+        if (saved == value)
+            m_chosen = m_current = a;
     m_button->setCheckable(true);
-    connect(m_loader, &advisor::TableLoader::progress, this, [this](int percent) { show(percent); });
-    connect(m_loader, &advisor::TableLoader::loaded, this, [this] {
-        show();
-        emit expertTableReady(m_loader->shared());
-    });
+    for (advisor::TableLoader *l : {m_loader, m_playerLoader}) {
+        connect(l, &advisor::TableLoader::progress, this, [this, l](int percent) {
+            m_progress[l] = percent;
+            show();
+        });
+        connect(l, &advisor::TableLoader::loaded, this, [this, l] {
+            m_progress.remove(l);
+            show();
+            emit expertTableReady(l->shared());
+        });
+    }
     show();
+}
+
+QList<advisor::TableLoader *> OpponentSwitch::loadersWanted() const
+{
+    QList<advisor::TableLoader *> wanted;
+    for (Adversary a : {m_chosen, m_current})
+        if (const std::optional<advisor::Rules> rules = tableOf(a); rules && !wanted.contains(loader(*rules)))
+            wanted << loader(*rules);
+    return wanted;
+}
+
+bool OpponentSwitch::tableReady() const
+{
+    const QList<advisor::TableLoader *> wanted = loadersWanted();
+    if (wanted.isEmpty())
+        return m_loader->ready();
+    return std::all_of(wanted.begin(), wanted.end(), [](const advisor::TableLoader *l) { return l->ready(); });
 }
 
 void OpponentSwitch::choose(Adversary adversary)
@@ -59,51 +103,58 @@ void OpponentSwitch::choose(Adversary adversary)
         game::Settings(m_files.settings).setValue(kChoiceKey, valueOf(adversary));
     }
     restore();
-    show(m_percent);
+    show();
     if (m_chosen != m_current)
         emit chosenChanged(m_chosen);
 }
 
 void OpponentSwitch::next()
 {
-    choose(m_chosen == Adversary::Computer ? Adversary::Expert
-           : m_chosen == Adversary::Expert ? Adversary::Friend
-                                           : Adversary::Computer);
+    // The levels come after the three the switch first had: once or twice, A chooses as it did.
+    for (size_t i = 0; i < kValues.size(); ++i)
+        if (kValues[i].first == m_chosen) {
+            choose(kValues[(i + 1) % kValues.size()].first);
+            return;
+        }
+    choose(Adversary::Computer);
 }
 
 void OpponentSwitch::gameStarts()
 {
     m_current = m_chosen;
-    show(m_percent);
+    show();
 }
 
 void OpponentSwitch::restore()
 {
-    if (playsTheExpert(m_chosen) || playsTheExpert(m_current))
-        m_loader->start();   // nothing while it loads or once it is there
+    for (advisor::TableLoader *l : loadersWanted())
+        l->start();   // nothing while it loads or once it is there
 }
 
 // The caption names the opponent of the game being played; under it, the next game's when it
-// differs, and how far the expert's table has got while it loads for a game against it.
-void OpponentSwitch::show(int percent)
+// differs, and how far the table they play by has got while it loads for a game against them.
+void OpponentSwitch::show()
 {
-    m_percent = m_loader->loading() ? percent : -1;
-    const bool expertAhead = playsTheExpert(m_chosen) || playsTheExpert(m_current);
-    const bool loading = m_percent >= 0 && expertAhead;
+    // The least advanced of the tables wanted that load and have said how far they are.
+    int percent = -1;
+    for (advisor::TableLoader *l : loadersWanted())
+        if (const int p = m_progress.value(l, -1); l->loading() && p >= 0)
+            percent = percent < 0 ? p : std::min(percent, p);
+    const bool loading = percent >= 0;
     //: The opponent switch's first line: %1 is the opponent of the game being played.
     QString caption = QCoreApplication::translate("Computer", "Adversaire : %1").arg(opponentFor(m_current).name());
     QString detail;
     if (m_chosen != m_current && loading)
         //: The opponent switch's second line: %1 plays from the next game on; its table is %2 percent ready.
         detail = QCoreApplication::translate("Computer", "Prochaine partie : %1 (%2 %)")
-                     .arg(opponentFor(m_chosen).name())
-                     .arg(m_percent);
+                     .arg(opponentFor(m_chosen).shortName())
+                     .arg(percent);
     else if (m_chosen != m_current)
         //: The opponent switch's second line: %1 plays from the next game on.
-        detail = QCoreApplication::translate("Computer", "Prochaine partie : %1").arg(opponentFor(m_chosen).name());
+        detail = QCoreApplication::translate("Computer", "Prochaine partie : %1").arg(opponentFor(m_chosen).shortName());
     else if (loading)
-        //: The opponent switch's second line while the expert's table is being made: %1 percent done.
-        detail = QCoreApplication::translate("Computer", "Préparation : %1 %").arg(m_percent);
+        //: The opponent switch's second line while the table the computer plays by is being made: %1 percent done.
+        detail = QCoreApplication::translate("Computer", "Préparation : %1 %").arg(percent);
     m_button->setText(detail.isEmpty() ? caption : caption + QLatin1Char('\n') + detail);
     m_button->setChecked(m_chosen != Adversary::Computer);
     // A screen reader reads the same, on one line, and the state of the switch: on for any opponent

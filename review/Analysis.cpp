@@ -7,6 +7,7 @@
 
 #include "advisor/Advisor.h"
 #include "opponent/CpuRules.h"
+#include "opponent/OpponentInfo.h"
 #include "scoring/Hand.h"
 
 namespace review {
@@ -99,7 +100,7 @@ class Analyser
 public:
     Analyser(const match::GameRecord &game, const advisor::Strategy &table, const std::array<Column, 2> &start)
         : m_table(table), m_friend(game.opponent == QLatin1String("friend")),
-          m_expert(game.opponent == QLatin1String("expert"))
+          m_expert(secondSeat(game).throwsItsDice), m_secondRules(secondSeat(game).rules)
     {
         m_walk.sheet = start;
         for (Column &column : m_walk.sheet) {
@@ -136,17 +137,28 @@ private:
         }
     }
 
-    // The second column is the friend's, by the player's rules, or the computer's, whose bonus
-    // comes a point earlier.
-    bool playerRules(Seat seat) const { return seat == game::kPlayerSeat || m_friend; }
+    // The second seat as the game's opponent plays it: the original computer's or the expert's
+    // bonus comes a point earlier than the player's, a friend's and a level's.
+    struct SecondSeat
+    {
+        bool throwsItsDice = false;     // the expert, a level: its dice are in the record
+        game::ColumnRules rules;
+    };
+    static SecondSeat secondSeat(const match::GameRecord &game)
+    {
+        const opponent::OpponentInfo *named = opponent::opponentNamed(game.opponent);
+        const game::Roster roster = named ? named->roster() : game::Roster();
+        return {game::throwsItsOwnDice(roster.brain(game::kSecondSeat)), roster.rules(game::kSecondSeat)};
+    }
 
     int grandTotal(Seat seat) const
     {
         const Column &column = m_walk.sheet[size_t(seat)];
-        if (playerRules(seat))
+        if (seat == game::kPlayerSeat)
             return scoring::playerTotals(std::span<const int, 15>(column.points)).grandTotal;
-        const advisor::Position p = positionOf(column);
-        return opponent::sheetTotals(p.upper, p.scored).totaux;
+        int points[game::kCategoryCount + 1];
+        std::copy(column.points.begin(), column.points.end(), points);
+        return game::columnTotals(points, m_secondRules).grandTotal;
     }
 
     std::array<int, 2> totals() const { return {grandTotal(game::kPlayerSeat), grandTotal(game::kSecondSeat)}; }
@@ -170,7 +182,7 @@ private:
         if (play == plays.end()) {
             Play fresh;
             fresh.seat = seat;
-            fresh.judged = playerRules(seat);
+            fresh.judged = seat == game::kPlayerSeat || m_friend;   // a computer's play is shown, not weighed
             play = seat == game::kPlayerSeat ? plays.insert(plays.begin(), fresh) : plays.insert(plays.end(), fresh);
         }
         return &*play;
@@ -307,7 +319,7 @@ private:
         const TableTurn &t = m_walk.table;
         const TableTurn &e = m_walk.expert;
         const bool atTable = t.underWay && t.seat == seat;
-        const bool expertPlays = !playerRules(seat) && e.underWay;
+        const bool expertPlays = seat != game::kPlayerSeat && m_expert && e.underWay;
         if (atTable) {
             d.throwNo = t.throwNo;
             const Dice hand = t.hand ? *t.hand : sorted(t.dice);
@@ -381,7 +393,8 @@ private:
 
     const advisor::Strategy &m_table;
     const bool m_friend;
-    const bool m_expert;
+    const bool m_expert;            // the second seat throws its own dice: the expert, a level
+    const game::ColumnRules m_secondRules;
     Walk m_walk;
     std::vector<Undo> m_undo;
 };

@@ -193,7 +193,7 @@ void TurnDriver::startTurn()
 void TurnDriver::startComputer(Seat seat)
 {
     m_match.beginTurn(seat);
-    if (game::drawsItsHands(m_match.roster().brain(seat))) {
+    if (!game::throwsItsOwnDice(m_match.roster().brain(seat))) {
         m_match.throwDice(seat);
         m_pauseTicks = 0;
     } else {
@@ -254,7 +254,7 @@ void TurnDriver::computerTick()
         m_turnTimer->stop();   // a table of people: no computer to play
         return;
     }
-    if (game::drawsItsHands(m_match.roster().brain(seat))) {
+    if (!game::throwsItsOwnDice(m_match.roster().brain(seat))) {
         emit rolling();
         if (!slideDice(seat))
             return;

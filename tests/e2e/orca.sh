@@ -74,10 +74,9 @@ if [ "$MODE" = game ]; then
     press Down 2.5
     press Escape 2
 fi
-# A says the opponent chosen, and when it plays; three presses come back to the computer.
-press a 2
-press a 2
-press a 2
+# A says the opponent chosen, and when it plays; six presses, past the friend and the three
+# levels, come back to the computer.
+for _ in 1 2 3 4 5 6; do press a 2; done
 # The statistics open on a few words, then each part alone, by Tab.
 press t 4
 press Tab 2.5
@@ -173,7 +172,8 @@ if mode == "game":
         if not re.search(pattern, after(key)):
             failures.append("after %s in the review: nothing like %r in %r" % (key, pattern, after(key)))
 presses = [i for i, (t, k) in enumerate(marks) if k == "a"]
-for i, name in zip(presses, ("Expert", "Un ami", "Ordinateur")):
+for i, name in zip(presses, ("Expert", "Un ami", "Débutant, environ 200 points", "Moyen, environ 228 points",
+                             "Fort, environ 249 points", "Ordinateur")):
     said = " | ".join(between(i))
     if not re.search(r"(Nouvelle partie, adversaire|Adversaire) : %s" % name, said):
         failures.append("after a: nothing like %r in %r" % (name, said))

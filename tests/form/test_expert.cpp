@@ -1,6 +1,7 @@
 // The expert computer on a real window offscreen: the opponent switch and its setting, the
 // expert's throws (its kept dice left where they lie, the others on free spots), its pauses and
-// words, a throw pressed meanwhile, its wait for its table, and whole games against each computer.
+// words, a throw pressed meanwhile, its wait for its table, and whole games against each computer;
+// the levels on the switch with their averages, their games and their history.
 #include <QAccessible>
 #include <QtTest>
 #include <chrono>
@@ -34,11 +35,21 @@ const Strategy &wholeTable()
     return table;
 }
 
+// The player's, which Fort plays by.
+const Strategy &wholePlayerTable()
+{
+    static const Strategy table = *Strategy::solve({}, nullptr, 0, Rules::Player);
+    return table;
+}
+
 void useWholeTable(TForm1 &f)
 {
     f.opponentSwitch()->setSolver([](const std::function<void(int)> &, const std::atomic<bool> *) {
         return std::optional<Strategy>(wholeTable());
     });
+    f.opponentSwitch()->setSolver([](const std::function<void(int)> &, const std::atomic<bool> *) {
+        return std::optional<Strategy>(wholePlayerTable());
+    }, Rules::Player);
 }
 
 QString settingsText()
@@ -90,11 +101,13 @@ private slots:
     void theExpertsFirstTurnWaitsForItsTable();
     void theKeyRDuringTheComputersTurnLosesNothing_data();
     void theKeyRDuringTheComputersTurnLosesNothing();
+    void theSwitchShowsEachLevelWithItsAverage();
     void aWholeGameAgainstEachComputer_data();
     void aWholeGameAgainstEachComputer();
     void theHistoryIsTheGamesOpponents_data();
     void theHistoryIsTheGamesOpponents();
     void eraseAndStatisticsActOnTheGamesOpponent();
+    void aLevelsHistoryAndStatisticsAreItsOwn();
 
 private:
     // Ticks Timer7 while it runs, at most `most` times; the number of ticks.
@@ -115,6 +128,7 @@ void TestExpert::initTestCase()
 {
     // Solved before any window asks for it: a sanitizer build takes a while over it.
     QVERIFY(wholeTable().coversWholeGame());
+    QVERIFY(wholePlayerTable().coversWholeGame());
 }
 
 void TestExpert::init()
@@ -138,8 +152,8 @@ void TestExpert::theSwitchAppliesFromTheNextGame_data()
     QTest::addColumn<int>("next");              // who plays it
     QTest::newRow("key A, then the key N on a fresh sheet") << "key" << "key N" << int(Adversary::Expert);
     QTest::newRow("a click, then Oui at the end of a game") << "click" << "end" << int(Adversary::Expert);
-    QTest::newRow("key A three times: round to nothing waiting") << "key three times" << "key N"
-                                                                << int(Adversary::Computer);
+    QTest::newRow("key A six times: round to nothing waiting") << "key six times" << "key N"
+                                                              << int(Adversary::Computer);
 }
 
 void TestExpert::theSwitchAppliesFromTheNextGame()
@@ -156,10 +170,9 @@ void TestExpert::theSwitchAppliesFromTheNextGame()
         f->Adversaire->click();
     else
         QTest::keyClick(f.get(), Qt::Key_A);
-    if (how == QLatin1String("key three times")) {
-        QTest::keyClick(f.get(), Qt::Key_A);   // through the friend
-        QTest::keyClick(f.get(), Qt::Key_A);
-    }
+    if (how == QLatin1String("key six times"))
+        for (int press = 0; press < 5; ++press)
+            QTest::keyClick(f.get(), Qt::Key_A);   // through the friend and the three levels
     const bool expertNext = Adversary(next) == Adversary::Expert;
     // Nothing changes in the game under way: the switch shows the choice waiting.
     QCOMPARE(f->state().Opponent, Adversary::Computer);
@@ -383,6 +396,9 @@ void TestExpert::theKeyRDuringTheComputersTurnLosesNothing_data()
     for (const auto &[name, opponent] : {std::pair{"computer", Adversary::Computer}, std::pair{"expert", Adversary::Expert}})
         for (int every : {1, 3, 7})
             QTest::addRow("%s, R every %d ticks", name, every) << int(opponent) << every;
+    // A level's dice and move are heard as the expert's.
+    for (const auto &[name, opponent] : {std::pair{"Débutant", Adversary::Beginner}, std::pair{"Fort", Adversary::Strong}})
+        QTest::addRow("%s, R every 3 ticks", name) << int(opponent) << 3;
 }
 
 // The key a blind player uses most, pressed while the computer's dice roll (when what the line
@@ -395,7 +411,9 @@ void TestExpert::theKeyRDuringTheComputersTurnLosesNothing()
     QTest::keyClick(f.get(), Qt::Key_N);   // a fresh sheet: the choice applies at once
     QCOMPARE(f->state().Opponent, Adversary(opponent));
     f->FormActivate();
-    waitUntil([&] { return f->opponentSwitch()->tableReady() || Adversary(opponent) != Adversary::Expert; });
+    waitUntil([&] {
+        return f->opponentSwitch()->tableReady() || (Adversary(opponent) != Adversary::Expert && Adversary(opponent) != Adversary::Strong);
+    });
     auto *notice = f->findChild<widgets::Notice *>(QStringLiteral("Notice"));
     QVERIFY(notice);
     QSignalSpy said(notice, &widgets::Notice::said);
@@ -456,10 +474,14 @@ void TestExpert::theExpertsFirstTurnWaitsForItsTable()
 void TestExpert::aWholeGameAgainstEachComputer_data()
 {
     QTest::addColumn<int>("opponent");
+    QTest::addColumn<QString>("setting");
     QTest::addColumn<QString>("savedIn");
     QTest::addColumn<QString>("leftAlone");
-    QTest::newRow("the original computer") << int(Adversary::Computer) << "Scores.txt" << "ScoresExpert.txt";
-    QTest::newRow("the expert") << int(Adversary::Expert) << "ScoresExpert.txt" << "Scores.txt";
+    QTest::newRow("the original computer") << int(Adversary::Computer) << "ordinateur" << "Scores.txt" << "ScoresExpert.txt";
+    QTest::newRow("the expert") << int(Adversary::Expert) << "expert" << "ScoresExpert.txt" << "Scores.txt";
+    QTest::newRow("Débutant") << int(Adversary::Beginner) << "debutant" << "ScoresDebutant.txt" << "Scores.txt";
+    QTest::newRow("Moyen") << int(Adversary::Average) << "moyen" << "ScoresMoyen.txt" << "Scores.txt";
+    QTest::newRow("Fort") << int(Adversary::Strong) << "fort" << "ScoresFort.txt" << "Scores.txt";
 }
 
 // From the start of the window to the result saved: the verdict names the winner of the sheet's
@@ -468,13 +490,12 @@ void TestExpert::aWholeGameAgainstEachComputer_data()
 void TestExpert::aWholeGameAgainstEachComputer()
 {
     QFETCH(int, opponent);
+    QFETCH(QString, setting);
     QFETCH(QString, savedIn);
     QFETCH(QString, leftAlone);
     f.reset();
     TempWorkDir dir(kHeaderOnly);
-    QVERIFY(game::Settings(game::settingsFile())
-                .setValue(QStringLiteral("adversaire/choix"),
-                          Adversary(opponent) == Adversary::Expert ? QStringLiteral("expert") : QStringLiteral("ordinateur")));
+    QVERIFY(game::Settings(game::settingsFile()).setValue(QStringLiteral("adversaire/choix"), setting));
     TForm1 g;
     useWholeTable(g);
     g.hooks().SeedSource = [seed = 1000u]() mutable { return seed++; };
@@ -488,13 +509,22 @@ void TestExpert::aWholeGameAgainstEachComputer()
     const QByteArray untouched = dir.readFile(leftAlone);
     QCOMPARE(untouched, leftAlone == QLatin1String("Scores.txt") ? kHeaderOnly : QByteArray("<missing>"));
     QCOMPARE(dir.readFile(savedIn), kHeaderOnly);
-    waitUntil([&] { return Adversary(opponent) == Adversary::Computer || g.opponentSwitch()->tableReady(); });
+    waitUntil([&] { return g.opponentSwitch()->tableReady() || (opponent != int(Adversary::Expert) && opponent != int(Adversary::Strong)); });
+    const bool throwsItsDice = Adversary(opponent) != Adversary::Computer;
+    int keeps = 0;   // the computer's turns with a second throw
     for (int turn = 0; turn < 14; ++turn) {
         playerPlaces(g);
-        for (int tick = 0; tick < 2000 && g.Timer7->isActive(); ++tick)
+        bool kept = false;
+        for (int tick = 0; tick < 2000 && g.Timer7->isActive(); ++tick) {
             g.Timer7Timer();
+            kept = kept || g.state().CpuThrowNo > 1;
+        }
+        keeps += kept;
         QVERIFY(!g.Timer7->isActive());
+        QCOMPARE(g.SG->Cells(sheet::kCpuColumn, sheet::kRowHeader), QStringLiteral("CPU"));
     }
+    // The expert and the levels throw their own dice, again and again; the original computer once.
+    QCOMPARE(keeps > 0, throwsItsDice);
     QCOMPARE(answers.texts.size(), 2);
     const QString player = g.SG->Cells(sheet::kPlayerColumn, sheet::kRowTotaux);
     const QString cpu = g.SG->Cells(sheet::kCpuColumn, sheet::kRowTotaux);
@@ -510,6 +540,57 @@ void TestExpert::aWholeGameAgainstEachComputer()
         // Perfect play for its own column: far above what the original computer makes on average.
         QVERIFY2(cpu.toInt() >= 200, qPrintable(cpu));
     }
+    // A level counts its bonus as the player does, at 63; the computers before it at 62.
+    int upper = 0;
+    for (int f = 1; f <= 6; ++f)
+        upper += g.SG->Cells(sheet::kCpuColumn, sheet::rowOf(game::faceCategory(f))).toInt();
+    const int bonusFrom = Adversary(opponent) == Adversary::Computer || Adversary(opponent) == Adversary::Expert ? 62 : 63;
+    QCOMPARE(g.SG->Cells(sheet::kCpuColumn, sheet::kRowBonus), upper >= bonusFrom ? QStringLiteral("50") : QStringLiteral("0"));
+}
+
+// The switch names a level with what it averages, the game under way on its first line, the next
+// one by its name alone; Fort's table loads as the expert's does, shown on the switch.
+void TestExpert::theSwitchShowsEachLevelWithItsAverage()
+{
+    static std::atomic<bool> release;
+    release = false;
+    f->opponentSwitch()->setSolver([](const std::function<void(int)> &progress, const std::atomic<bool> *cancel) {
+        progress(30);
+        while (!release && !*cancel)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return std::optional<Strategy>(wholePlayerTable());
+    }, Rules::Player);
+    f->FormActivate();
+    playerPlaces(*f);
+    tickExpert();
+    for (int press = 0; press < 4; ++press)
+        QTest::keyClick(f.get(), Qt::Key_A);
+    QCOMPARE(f->opponentSwitch()->chosen(), Adversary::Average);
+    QCOMPARE(f->Adversaire->text(), QStringLiteral("Adversaire : Ordinateur\nProchaine partie : Moyen"));
+    QVERIFY(settingsText().contains(QStringLiteral("choix=moyen")));
+    {
+        BoxAnswerer answers({QMessageBox::Yes});
+        QTest::keyClick(f.get(), Qt::Key_N);
+    }
+    QCOMPARE(f->state().Opponent, Adversary::Average);
+    QCOMPARE(f->Adversaire->text(), QStringLiteral("Adversaire : Moyen, environ 228 points"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(f->Adversaire)->text(QAccessible::Name),
+             QStringLiteral("Adversaire : Moyen, environ 228 points"));
+    // On the blank sheet Fort plays at once; its table, the player's, is made meanwhile.
+    QTest::keyClick(f.get(), Qt::Key_A);
+    QCOMPARE(f->state().Opponent, Adversary::Strong);
+    QTRY_COMPARE(f->Adversaire->text(), QStringLiteral("Adversaire : Fort, environ 249 points\nPréparation : 30 %"));
+    playerPlaces(*f);
+    for (int tick = 0; tick < 30; ++tick)
+        f->Timer7Timer();
+    QVERIFY(f->Timer7->isActive());
+    QCOMPARE(f->Label5->text(), QStringLiteral("Le CPU prépare son jeu..."));
+    release = true;
+    waitUntil([&] { return f->opponentSwitch()->tableReady(); });
+    QCOMPARE(f->Adversaire->text(), QStringLiteral("Adversaire : Fort, environ 249 points"));
+    tickExpert();
+    QVERIFY(!f->Timer7->isActive());
+    QVERIFY(f->Label5->text().startsWith(QStringLiteral("Le CPU marque: ")));
 }
 
 void TestExpert::theHistoryIsTheGamesOpponents_data()
@@ -565,10 +646,10 @@ void TestExpert::theHistoryIsTheGamesOpponents()
     else
         QCOMPARE(dir.readFile(QStringLiteral("ScoresExpert.txt")), afterwards);
 
-    // Back to the original computer (past the friend), at once again: its history and heading
-    // as they were.
-    QTest::keyClick(&g, Qt::Key_A);
-    QTest::keyClick(&g, Qt::Key_A);
+    // Back to the original computer (past the friend and the levels), at once again: its history
+    // and heading as they were.
+    for (int press = 0; press < 5; ++press)
+        QTest::keyClick(&g, Qt::Key_A);
     QCOMPARE(itemsOf(g.Lcpu), (QStringList{"000", "087"}));
     QCOMPARE(g.Label1->text(), QStringLiteral("TOI"));
     QCOMPARE(g.Label1->geometry(), toiAt);
@@ -600,13 +681,44 @@ void TestExpert::eraseAndStatisticsActOnTheGamesOpponent()
     // The open statistics follow the erased history.
     QCOMPARE(g.statistics()->figures().played(), 0);
 
-    // The next game against the original computer (past the friend): the open statistics show its games.
-    QTest::keyClick(&g, Qt::Key_A);
-    QTest::keyClick(&g, Qt::Key_A);
+    // The next game against the original computer (past the friend and the levels): the open
+    // statistics show its games.
+    for (int press = 0; press < 5; ++press)
+        QTest::keyClick(&g, Qt::Key_A);
     QTest::keyClick(&g, Qt::Key_N);
     QCOMPARE(g.statistics()->windowTitle(), QStringLiteral("Statistiques"));
     QCOMPARE(g.statistics()->figures().played(), 1);
     QCOMPARE(g.statistics()->figures().cpuBest, 87);
+    g.statistics()->close();
+}
+
+// A level's games: its own file, headed by its name in the panel, its statistics and its erasing.
+void TestExpert::aLevelsHistoryAndStatisticsAreItsOwn()
+{
+    f.reset();
+    TempWorkDir dir("000000\r\n112087\r\n");
+    QVERIFY(dir.writeFile(QStringLiteral("ScoresMoyen.txt"), "000000\r\n150230\r\n201260\r\n240199\r\n"));
+    TForm1 g;
+    useWholeTable(g);
+    g.opponentSwitch()->choose(Adversary::Average);
+    g.FormShow();
+    g.FormActivate();
+    QCOMPARE(itemsOf(g.Lcpu), (QStringList{"000", "230", "260", "199"}));
+    QCOMPARE(g.Label1->text(), QStringLiteral("MOYEN"));
+    QCOMPARE(g.Scores->accessibleDescription(), QStringLiteral("Parties contre le niveau Moyen (ScoresMoyen.txt)"));
+    g.showStatistics();
+    QVERIFY(g.statistics());
+    QCOMPARE(g.statistics()->windowTitle(), QStringLiteral("Statistiques contre le niveau Moyen"));
+    QCOMPARE(g.statistics()->figures().played(), 3);
+    QCOMPARE(g.statistics()->figures().cpuBest, 260);
+    {
+        BoxAnswerer answers({QMessageBox::Yes});
+        g.SpeedButton2Click();
+        QCOMPARE(answers.texts, QStringList{"Voulez-vous EFFACER les résultats contre le niveau Moyen ?"});
+    }
+    QCOMPARE(dir.readFile(QStringLiteral("ScoresMoyen.txt")), kHeaderOnly);
+    QCOMPARE(dir.readFile(QStringLiteral("Scores.txt")), QByteArray("000000\r\n112087\r\n"));
+    QCOMPARE(g.statistics()->figures().played(), 0);
     g.statistics()->close();
 }
 

@@ -257,9 +257,10 @@ void TestFriend::theSwitchOffersAFriend_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("next");
     QTest::newRow("two clicks: the third choice") << "click click" << int(Adversary::Friend);
-    QTest::newRow("three clicks: round to the computer") << "click click click" << int(Adversary::Computer);
+    QTest::newRow("three clicks: past the friend, the first level") << "click click click" << int(Adversary::Beginner);
+    QTest::newRow("six clicks: round to the computer") << "click click click click click click" << int(Adversary::Computer);
     QTest::newRow("A twice: the third choice") << "a a" << int(Adversary::Friend);
-    QTest::newRow("A three times: round to the computer") << "a a a" << int(Adversary::Computer);
+    QTest::newRow("A six times: round to the computer") << "a a a a a a" << int(Adversary::Computer);
     QTest::newRow("a click, then A") << "click a" << int(Adversary::Friend);
 }
 

@@ -40,6 +40,10 @@ QString sample(const QString &what, TForm1 &f)
         return f.PanelStatsButton->toolTip();
     if (what == QLatin1String("opponent tooltip"))
         return f.Adversaire->toolTip();
+    if (what == QLatin1String("level")) {
+        f.opponentSwitch()->choose(game::Adversary::Average);   // a blank sheet: at once, on the switch's first line
+        return f.Adversaire->text().section(QStringLiteral(": "), 1);
+    }
     if (what == QLatin1String("announcement")) {
         game::Offers offers;
         offers.SumOffer = 17;
@@ -212,8 +216,10 @@ void TestLanguage::theGameReadsInTheLanguageInstalled_data()
     // The French quotes the switch's "Un ami"; the English sentence says "a pal", as the column's "PAL".
     QTest::newRow("the opponent's tooltip")
         << "opponent tooltip"
-        << "Adversaire : Ordinateur, Expert ou Un ami, tout de suite sur une feuille vierge, sinon dès la prochaine partie (touche A)"
-        << "Opponent: Computer, Expert or a pal, at once on a blank sheet, else from the next game (key A)";
+        << "Adversaire : Ordinateur, Expert, Un ami, Débutant, Moyen ou Fort, tout de suite sur une feuille vierge, sinon dès la prochaine partie (touche A)"
+        << "Opponent: Computer, Expert, a pal, Beginner, Average or Strong, at once on a blank sheet, else from the next game (key A)";
+    // A level is named with what it averages, in either language.
+    QTest::newRow("a level on the switch") << "level" << "Moyen, environ 228 points" << "Average, about 228 points";
     QTest::newRow("an announcement with a value")
         << "announcement" << "Vous avez: 17 points, ou à votre choix ?" << "You have 17 points. Where will you score them?";
     QTest::newRow("a computer move") << "computer move" << "Le CPU marque: 40 Points au Carré"

@@ -431,7 +431,9 @@ void TestSpeech::aKeyThatSwitchesOrCannotActSaysSo_data()
     QTest::newRow("P again: off") << "P,P" << "Aperçu des points désactivé";
     QTest::newRow("A on a blank sheet: the opponent now") << "A" << "Nouvelle partie, adversaire : Expert";
     QTest::newRow("A during a game: from the next one") << "Space,A" << "Adversaire : Expert, à partir de la prochaine partie";
-    QTest::newRow("A round to the game's own opponent") << "Space,A,A,A" << "Adversaire : Ordinateur";
+    // Past the friend, the levels, each said with what it averages.
+    QTest::newRow("A past the friend: the first level") << "Space,A,A,A" << "Adversaire : Débutant, environ 200 points, à partir de la prochaine partie";
+    QTest::newRow("A round to the game's own opponent") << "Space,A,A,A,A,A,A" << "Adversaire : Ordinateur";
     QTest::newRow("Return before a throw") << "Return" << "Lancez d'abord les dés";
     QTest::newRow("an arrow before a throw") << "Down" << "Lancez d'abord les dés";
     QTest::newRow("a fourth Space") << "Space,Space,Space,Space" << "Plus de lancer : choisissez une case";

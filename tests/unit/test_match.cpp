@@ -15,7 +15,6 @@ using match::Match;
 using wholegame::playComputerTurn;
 using wholegame::playTableTurn;
 using wholegame::playWholeGame;
-using wholegame::expertTable;
 
 namespace {
 
@@ -31,7 +30,7 @@ void playWholeGameTakingBack(Match &m, Adversary opponent, quint32 seed)
 {
     QRandomGenerator choices(seed);
     m.hooks().SeedSource = [seed = seed * 7919u]() mutable { return seed++; };
-    m.setExpertTable(expertTable());
+    wholegame::giveTables(m);
     m.newGame(opponent);
     m.newTurn();
     QVERIFY(!m.canTakeBack());   // nothing placed yet
@@ -146,7 +145,8 @@ void TestMatch::aWholeGameOfEachOpponentReplaysToTheSameState()
     const QStringList &journal = played.journal();
     QCOMPARE(journal.filter(QRegularExpression(QStringLiteral("^place 1 "))).size(), 14);
     QCOMPARE(journal.filter(QRegularExpression(QStringLiteral("^place 2 "))).size(), 14);
-    QCOMPARE(journal.first(), QStringLiteral("game %1").arg(QStringList{"computer", "expert", "friend"}[opponent]));
+    QCOMPARE(journal.first(),
+             QStringLiteral("game %1").arg(QStringList{"computer", "expert", "friend", "beginner", "average", "strong"}[opponent]));
 
     replaysToTheSameState(played);
 }
@@ -162,6 +162,10 @@ void TestMatch::aTableOfThreeToSixPlaysWholeAndReplaysToTheSameState_data()
     QTest::newRow("four: the player, a friend, both computers") << QList<Brain>{P, P, C, E} << 2027u;
     QTest::newRow("six: people and both computers, twice each") << QList<Brain>{P, E, C, P, C, E} << 604u;
     QTest::newRow("six: the player and five friends") << QList<Brain>(6, P) << 9u;
+    // The levels throw their own dice and count their bonus at 63, as a person does.
+    const Brain B = Brain::Beginner, A = Brain::Average, S = Brain::Strong;
+    QTest::newRow("three: the player, Débutant and Moyen") << QList<Brain>{P, B, A} << 41u;
+    QTest::newRow("six: the levels among the other computers") << QList<Brain>{P, B, C, S, A, E} << 4141u;
 }
 
 void TestMatch::aTableOfThreeToSixPlaysWholeAndReplaysToTheSameState()
@@ -179,7 +183,8 @@ void TestMatch::aTableOfThreeToSixPlaysWholeAndReplaysToTheSameState()
     QCOMPARE(played.roster(), table);
     const QStringList &journal = played.journal();
     for (Seat seat = 0; seat < table.count(); ++seat) {
-        // Fourteen cells each, added up by the seat's own rules: a computer's bonus at 62.
+        // Fourteen cells each, added up by the seat's own rules: the original computer's and the
+        // expert's bonus at 62, a level's at 63 as a person's.
         for (Category c : game::kCategories)
             QVERIFY2(played.isTaken(seat, c), qPrintable(QStringLiteral("seat %1").arg(seat)));
         int upper = 0;
@@ -190,9 +195,10 @@ void TestMatch::aTableOfThreeToSixPlaysWholeAndReplaysToTheSameState()
         QCOMPARE(played.grandTotal(seat), sumOfColumn(played, seat) + bonus);
         QCOMPARE(journal.filter(QRegularExpression(QStringLiteral("^place %1 ").arg(seat + 1))).size(), 14);
     }
-    // Each original computer drew its own hands; the expert threw its own dice.
+    // Each original computer drew its own hands; the expert and the levels threw their own dice.
     QCOMPARE(journal.filter(QRegularExpression(QStringLiteral("^draw "))).size(), int(seats.count(game::Brain::Classic)));
-    QCOMPARE(journal.filter(QRegularExpression(QStringLiteral("^cpu-throw "))).isEmpty(), !table.has(game::Brain::Expert));
+    QCOMPARE(journal.filter(QRegularExpression(QStringLiteral("^cpu-throw "))).isEmpty(),
+             std::none_of(seats.begin(), seats.end(), game::throwsItsOwnDice));
     replaysToTheSameState(played);
 }
 
@@ -273,7 +279,7 @@ void TestMatch::aSeatActsOnlyInItsTurnAndAComputerOnlyAsItsBrainDecides()
 {
     Match m;
     m.hooks().SeedSource = [] { return 42u; };
-    m.setExpertTable(expertTable());
+    m.setExpertTable(wholegame::expertTable());
     m.newTable(game::Roster({game::Brain::Person, game::Brain::Person, game::Brain::Classic, game::Brain::Expert}));
     m.newTurn();
     QVERIFY(!m.throwDice(1));       // the friend waits for the player

@@ -1,4 +1,4 @@
-// The table of the three opponents: each one's words, its file and its seats, asked by kind once.
+// The table of the opponents: each one's words, its file and its seats, asked by kind once.
 #include <QtTest>
 
 #include "opponent/OpponentInfo.h"
@@ -46,6 +46,17 @@ void TestOpponentInfo::eachOpponentCarriesItsOwnWords_data()
     QTest::newRow("a friend at the table") << Adversary::Friend << "Un ami" << "ScoresAmi.txt" << "AMI" << "AMI"
                                            << "Parties contre un ami (ScoresAmi.txt)" << "Totaux passés de votre AMI"
                                            << "Voulez-vous EFFACER les résultats contre votre AMI ?";
+    // The levels: the computer still on the sheet, named with what they average.
+    QTest::newRow("Débutant") << Adversary::Beginner << "Débutant, environ 200 points" << "ScoresDebutant.txt" << "CPU"
+                              << "DÉBUTANT" << "Parties contre le niveau Débutant (ScoresDebutant.txt)"
+                              << "Totaux passés du niveau Débutant"
+                              << "Voulez-vous EFFACER les résultats contre le niveau Débutant ?";
+    QTest::newRow("Moyen") << Adversary::Average << "Moyen, environ 228 points" << "ScoresMoyen.txt" << "CPU" << "MOYEN"
+                           << "Parties contre le niveau Moyen (ScoresMoyen.txt)" << "Totaux passés du niveau Moyen"
+                           << "Voulez-vous EFFACER les résultats contre le niveau Moyen ?";
+    QTest::newRow("Fort") << Adversary::Strong << "Fort, environ 249 points" << "ScoresFort.txt" << "CPU" << "FORT"
+                          << "Parties contre le niveau Fort (ScoresFort.txt)" << "Totaux passés du niveau Fort"
+                          << "Voulez-vous EFFACER les résultats contre le niveau Fort ?";
 }
 
 void TestOpponentInfo::eachOpponentCarriesItsOwnWords()
@@ -80,6 +91,9 @@ void TestOpponentInfo::theStatisticsNameEachOpponentInItsOwnWords_data()
     QTest::newRow("a friend at the table") << Adversary::Friend << "Statistiques contre un ami" << "Parties contre un ami"
                                            << "AMI" << "Vos totaux et ceux de votre AMI, partie après partie" << "AMI"
                                            << "Partie 3 : MOI 150, AMI 230";
+    QTest::newRow("Moyen") << Adversary::Average << "Statistiques contre le niveau Moyen" << "Parties contre le niveau Moyen"
+                           << "MOYEN" << "Vos totaux et ceux du niveau Moyen, partie après partie" << "Moyen"
+                           << "Partie 3 : MOI 150, Moyen 230";
 }
 
 void TestOpponentInfo::theStatisticsNameEachOpponentInItsOwnWords()
@@ -111,6 +125,8 @@ void TestOpponentInfo::verdictNamesTheWinnerInTheOpponentsWords_data()
                                      << "Votre <CPU> gagne avec 100 Points contre: 099";
     QTest::newRow("a draw with the expert") << Adversary::Expert << "231" << "231"
                                             << "Vous faites match-nul avec le CPU pour: 231 Points chacun.";
+    // A level is announced as the computer it plays for.
+    QTest::newRow("Fort wins") << Adversary::Strong << "199" << "251" << "Votre <CPU> gagne avec 251 Points contre: 199";
     QTest::newRow("the friend wins") << Adversary::Friend << "279" << "330"
                                      << "Votre AMI gagne avec 330 Points contre: 279";
     QTest::newRow("the player beats the friend") << Adversary::Friend << "330" << "279"
@@ -133,12 +149,16 @@ void TestOpponentInfo::eachOpponentPlaysItsOwnWay_data()
     QTest::addColumn<QString>("journalName");
     QTest::addColumn<bool>("drawsHandsAhead");      // the original computer sits at its table
     QTest::addColumn<bool>("solvesItsTurns");       // the expert does
+    QTest::addColumn<bool>("throwsItsDice");        // the expert and the levels do
     QTest::addColumn<bool>("sharesTheTable");       // two people share the dice and the keys
     QTest::addColumn<int>("bonusFrom");             // the second column's bonus threshold
     QTest::addColumn<bool>("startsItsHistory");
-    QTest::newRow("the original computer") << Adversary::Computer << "computer" << true << false << false << 62 << false;
-    QTest::newRow("the expert") << Adversary::Expert << "expert" << false << true << false << 62 << true;
-    QTest::newRow("a friend at the table") << Adversary::Friend << "friend" << false << false << true << 63 << true;
+    QTest::newRow("the original computer") << Adversary::Computer << "computer" << true << false << false << false << 62 << false;
+    QTest::newRow("the expert") << Adversary::Expert << "expert" << false << true << true << false << 62 << true;
+    QTest::newRow("a friend at the table") << Adversary::Friend << "friend" << false << false << false << true << 63 << true;
+    QTest::newRow("Débutant") << Adversary::Beginner << "beginner" << false << false << true << false << 63 << true;
+    QTest::newRow("Moyen") << Adversary::Average << "average" << false << false << true << false << 63 << true;
+    QTest::newRow("Fort") << Adversary::Strong << "strong" << false << false << true << false << 63 << true;
 }
 
 void TestOpponentInfo::eachOpponentPlaysItsOwnWay()
@@ -150,6 +170,7 @@ void TestOpponentInfo::eachOpponentPlaysItsOwnWay()
     QCOMPARE(roster.brain(game::kPlayerSeat), Brain::Person);
     QTEST(roster.has(Brain::Classic), "drawsHandsAhead");
     QTEST(roster.has(Brain::Expert), "solvesItsTurns");
+    QTEST(roster.hasDiceThrower(), "throwsItsDice");
     QTEST(roster.sharesTheKeys(), "sharesTheTable");
     QTEST(roster.rules(game::kSecondSeat).bonusFrom, "bonusFrom");
     QTEST(opponent.startsItsHistory(), "startsItsHistory");

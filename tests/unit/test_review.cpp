@@ -519,6 +519,12 @@ void TestReview::theComputersMovesAreShownUnjudged_data()
     // Stopping after its first throw is keeping all five, as the player's "Valider".
     QTest::newRow("expert: stops at once") << "expert" << "T11112 K1 K2 K3 K4 T11113 T11116 H P4 E44444 C4" << 1
                                            << QStringList{"k1:44444:11111", "c4"} << QList<int>{178, 178 + 20 + 50};
+    // A level's dice and keeps are shown as the expert's; its bonus comes at 63, as the player's.
+    QTest::newRow("Moyen: throws and keeps as it played")
+        << "average" << "T44412 K1 K2 K3 T44415 T44413 H P4 E12344 M00011 E35444 M00111 E44444 C4" << 3
+        << QStringList{"k1:12344:00011", "k2:35444:00111", "c4"} << QList<int>{178 + 12, 178 + 20 + 50};
+    QTest::newRow("Fort: twelve in the fours, no bonus at 62") << "strong" << "T44412 K1 K2 K3 T44445 V H P4 E44412 C4" << 1
+                                                               << QStringList{"k1:44412:11111", "c4"} << QList<int>{178 + 16 + 50, 178 + 12};
 }
 
 void TestReview::theComputersMovesAreShownUnjudged()
@@ -615,6 +621,8 @@ void TestReview::wholeGamesFollowTheSheet_data()
     QTest::newRow("computer") << int(game::Adversary::Computer) << 11u;
     QTest::newRow("expert") << int(game::Adversary::Expert) << 12u;
     QTest::newRow("friend") << int(game::Adversary::Friend) << 13u;
+    QTest::newRow("Débutant") << int(game::Adversary::Beginner) << 14u;
+    QTest::newRow("Fort") << int(game::Adversary::Strong) << 15u;
 }
 
 // Whole games played on the model by a careless player: the review follows the sheet the game
@@ -631,6 +639,7 @@ void TestReview::wholeGamesFollowTheSheet()
     QRandomGenerator choices(seed);
     m.hooks().SeedSource = [s = seed * 7919u]() mutable { return s++; };
     m.setExpertTable(std::make_shared<const advisor::Strategy>(wholeTable(advisor::Rules::Computer)));
+    m.setExpertTable(std::make_shared<const advisor::Strategy>(wholeTable(advisor::Rules::Player)));   // Fort's
     m.newGame(adversary);
     m.newTurn();
     QList<std::array<int, 2>> shown;   // the sheet's grand totals after each turn

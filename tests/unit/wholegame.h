@@ -19,6 +19,21 @@ inline const std::shared_ptr<const advisor::Strategy> &expertTable()
     return table;
 }
 
+// Fort's, for the player's rules, likewise.
+inline const std::shared_ptr<const advisor::Strategy> &playersTable()
+{
+    static const auto table = std::make_shared<const advisor::Strategy>(
+        *advisor::Strategy::solve({}, nullptr, 0, advisor::Rules::Player));
+    return table;
+}
+
+// Both tables a computer may play by.
+inline void giveTables(match::Match &m)
+{
+    m.setExpertTable(expertTable());
+    m.setExpertTable(playersTable());
+}
+
 // A player of the table's side: keeps the dice of its most frequent face, sometimes stops early,
 // and takes the open cell that scores most now. `before` gets the state just before the placement,
 // `placed` its cell.
@@ -115,7 +130,8 @@ inline bool passTheTurn(match::Match &m)
     return ended;
 }
 
-// The whole games the tests play: each opponent, three seeds (columns "opponent" and "seed").
+// The whole games the tests play: each opponent, three seeds, and each level, one (columns
+// "opponent" and "seed").
 inline void addWholeGameRows()
 {
     using game::Adversary;
@@ -125,6 +141,9 @@ inline void addWholeGameRows()
                                          std::pair{"friend", Adversary::Friend}})
         for (quint32 seed : {1u, 2024u, 99991u})
             QTest::addRow("%s, seed %u", name, seed) << int(opponent) << seed;
+    for (const auto &[name, opponent] : {std::pair{"beginner", Adversary::Beginner}, std::pair{"average", Adversary::Average},
+                                         std::pair{"strong", Adversary::Strong}})
+        QTest::addRow("%s, seed 41", name) << int(opponent) << 41u;
 }
 
 // Plays a whole game; a failed check ends it early (QTest::currentTestFailed() tells).
@@ -132,7 +151,7 @@ inline void playWholeGame(match::Match &m, game::Adversary opponent, quint32 see
 {
     QRandomGenerator choices(seed);
     m.hooks().SeedSource = [seed = seed * 7919u]() mutable { return seed++; };
-    m.setExpertTable(expertTable());
+    giveTables(m);
     m.newGame(opponent);
     m.newTurn();
     for (int turn = 0; turn < 2 * opponent::kTurns && !m.finished(); ++turn) {
@@ -150,7 +169,7 @@ inline void playWholeTable(match::Match &m, const game::Roster &table, quint32 s
 {
     QRandomGenerator choices(seed);
     m.hooks().SeedSource = [seed = seed * 7919u]() mutable { return seed++; };
-    m.setExpertTable(expertTable());
+    giveTables(m);
     m.newTable(table);
     m.newTurn();
     for (int turn = 0; turn < table.count() * opponent::kTurns && !m.finished(); ++turn) {
