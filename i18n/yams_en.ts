@@ -927,6 +927,41 @@ The file %2 could not be written; the history stays as it was.
         <extracomment>Under the review&apos;s summary: %1 lines of the file of games could not be read and were left out.</extracomment>
         <translation>Unreadable lines left out: %1</translation>
     </message>
+    <message>
+        <source>Première décision de la partie</source>
+        <extracomment>Said in the review when Left or Home finds the first decision of the game already in view.</extracomment>
+        <translation>The game&apos;s first decision</translation>
+    </message>
+    <message>
+        <source>Dernière décision de la partie</source>
+        <extracomment>Said in the review when Right or End finds the last decision of the game already in view.</extracomment>
+        <translation>The game&apos;s last decision</translation>
+    </message>
+    <message>
+        <source>Premier tour de la partie</source>
+        <extracomment>Said in the review when Up finds no turn before the one in view.</extracomment>
+        <translation>The game&apos;s first turn</translation>
+    </message>
+    <message>
+        <source>Dernier tour de la partie</source>
+        <extracomment>Said in the review when Down finds no turn after the one in view.</extracomment>
+        <translation>The game&apos;s last turn</translation>
+    </message>
+    <message>
+        <source>Partie la plus ancienne du fichier</source>
+        <extracomment>Said in the review when Page Up finds no older game in the file.</extracomment>
+        <translation>The oldest game in the file</translation>
+    </message>
+    <message>
+        <source>Dernière partie du fichier</source>
+        <extracomment>Said in the review when Page Down finds no later game in the file.</extracomment>
+        <translation>The latest game in the file</translation>
+    </message>
+    <message>
+        <source>Seule partie du fichier</source>
+        <extracomment>Said in the review when Page Up or Page Down finds the file holding this game alone.</extracomment>
+        <translation>The only game in the file</translation>
+    </message>
 </context>
 <context>
     <name>Scoring</name>

@@ -927,8 +927,65 @@ void ReviewWindow::stepDecision(int by)
     const int count = int(steps().size());
     if (count == 0)
         return;
-    m_current = std::clamp(m_current + by, 0, count - 1);
+    const int next = std::clamp(m_current + by, 0, count - 1);
+    if (next == m_current) {
+        sayEdge(by < 0 ? Edge::FirstDecision : Edge::LastDecision);
+        return;
+    }
+    m_current = next;
     showCurrent();
+}
+
+void ReviewWindow::toDecision(int index)
+{
+    const int count = int(steps().size());
+    if (count == 0)
+        return;
+    const int next = std::clamp(index, 0, count - 1);
+    if (next == m_current) {
+        sayEdge(next == 0 ? Edge::FirstDecision : Edge::LastDecision);
+        return;
+    }
+    m_current = next;
+    showCurrent();
+}
+
+void ReviewWindow::sayEdge(Edge edge)
+{
+    if (!isVisible())
+        return;
+    const char *text = nullptr;
+    switch (edge) {
+    case Edge::FirstDecision:
+        //: Said in the review when Left or Home finds the first decision of the game already in view.
+        text = QT_TRANSLATE_NOOP("Review", "Première décision de la partie");
+        break;
+    case Edge::LastDecision:
+        //: Said in the review when Right or End finds the last decision of the game already in view.
+        text = QT_TRANSLATE_NOOP("Review", "Dernière décision de la partie");
+        break;
+    case Edge::FirstTurn:
+        //: Said in the review when Up finds no turn before the one in view.
+        text = QT_TRANSLATE_NOOP("Review", "Premier tour de la partie");
+        break;
+    case Edge::LastTurn:
+        //: Said in the review when Down finds no turn after the one in view.
+        text = QT_TRANSLATE_NOOP("Review", "Dernier tour de la partie");
+        break;
+    case Edge::OldestGame:
+        //: Said in the review when Page Up finds no older game in the file.
+        text = QT_TRANSLATE_NOOP("Review", "Partie la plus ancienne du fichier");
+        break;
+    case Edge::LatestGame:
+        //: Said in the review when Page Down finds no later game in the file.
+        text = QT_TRANSLATE_NOOP("Review", "Dernière partie du fichier");
+        break;
+    case Edge::OnlyGame:
+        //: Said in the review when Page Up or Page Down finds the file holding this game alone.
+        text = QT_TRANSLATE_NOOP("Review", "Seule partie du fichier");
+        break;
+    }
+    m_notice->say(QCoreApplication::translate("Review", text));
 }
 
 void ReviewWindow::stepTurn(int by)
@@ -946,6 +1003,7 @@ void ReviewWindow::stepTurn(int by)
                 showCurrent();
                 return;
             }
+    sayEdge(by < 0 ? Edge::FirstTurn : Edge::LastTurn);
 }
 
 void ReviewWindow::stepGame(int by)
@@ -956,7 +1014,12 @@ void ReviewWindow::stepGame(int by)
     const qsizetype wanted = m_age - by;
     while (wanted >= m_index->count() && !m_index->complete())
         m_index->readBack(wanted - m_index->count() + 1, 0);
-    showAge(std::clamp<qsizetype>(wanted, 0, m_index->count() - 1));
+    const qsizetype age = std::clamp<qsizetype>(wanted, 0, m_index->count() - 1);
+    if (age == m_age) {
+        sayEdge(m_index->count() == 1 ? Edge::OnlyGame : by < 0 ? Edge::OldestGame : Edge::LatestGame);
+        return;
+    }
+    showAge(age);
 }
 
 void ReviewWindow::showGame(int index)
@@ -991,6 +1054,8 @@ bool ReviewWindow::handleKey(const QKeyEvent *e)
     case Qt::Key_Down: stepTurn(1); return true;
     case Qt::Key_PageUp: stepGame(-1); return true;
     case Qt::Key_PageDown: stepGame(1); return true;
+    case Qt::Key_Home: toDecision(0); return true;
+    case Qt::Key_End: toDecision(int(steps().size()) - 1); return true;
     default: return false;
     }
 }

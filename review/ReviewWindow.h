@@ -115,6 +115,12 @@ private:
     void refresh();
     void showSummary();
     void showCurrent();
+    // A key that finds the review at its edge says where it stays: the first or last decision,
+    // turn or game, or the file's only game.
+    enum class Edge { FirstDecision, LastDecision, FirstTurn, LastTurn, OldestGame, LatestGame, OnlyGame };
+    void sayEdge(Edge edge);
+    // Home and End: the first or the last decision of the game.
+    void toDecision(int index);
     QString message() const;
     QList<Step> steps() const;
     QString gameLabel(const match::GameRecord &game) const;

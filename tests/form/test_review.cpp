@@ -206,6 +206,7 @@ private slots:
     void opensByTheKeyTheStatisticsButtonAndAChartBar();
     void keysStepThroughDecisionsAndTurnsAndTheNameFollows();
     void pageKeysGoAcrossTheGamesOfTheFile();
+    void pageKeysOnAFileOfOneGameSaySo();
     void escapeClosesIt();
     void noFinishedGameSaysSoAndSolvesNothing_data();
     void noFinishedGameSaysSoAndSolvesNothing();
@@ -321,13 +322,20 @@ void TestReview::keysStepThroughDecisionsAndTurnsAndTheNameFollows()
     QSignalSpy said(notice, &widgets::Notice::said);
     QString before = w->sentence();
 
-    struct Press { Qt::Key key; int index; };   // after the key, the decision in view
+    // After the key, the decision in view; a key that finds the review at its edge says where it stays.
+    struct Press { Qt::Key key; int index; const char *edge; };
     const int second = firstOfTurn(1), third = firstOfTurn(2), last = int(all.size()) - 1;
     const Press presses[] = {
-        {Qt::Key_Left, 0},      {Qt::Key_Right, 1},       {Qt::Key_Down, second}, {Qt::Key_Down, third},
-        {Qt::Key_Up, second},   {Qt::Key_Left, second - 1},
-        {Qt::Key_Up, second - 1},   // no turn before the first: it stays
-        {Qt::Key_Down, second},
+        {Qt::Key_Left, 0, "Première décision de la partie"},
+        {Qt::Key_Right, 1, nullptr},      {Qt::Key_Down, second, nullptr}, {Qt::Key_Down, third, nullptr},
+        {Qt::Key_Up, second, nullptr},    {Qt::Key_Left, second - 1, nullptr},
+        {Qt::Key_Up, second - 1, "Premier tour de la partie"},   // no turn before the first: it stays
+        {Qt::Key_Down, second, nullptr},
+        {Qt::Key_Home, 0, nullptr},       {Qt::Key_Home, 0, "Première décision de la partie"},
+        {Qt::Key_End, last, nullptr},     {Qt::Key_End, last, "Dernière décision de la partie"},
+        {Qt::Key_Right, last, "Dernière décision de la partie"},
+        {Qt::Key_Down, last, "Dernier tour de la partie"},
+        {Qt::Key_Home, 0, nullptr},
     };
     for (const Press &press : presses) {
         QTest::keyClick(QApplication::focusWidget(), press.key);
@@ -338,12 +346,9 @@ void TestReview::keysStepThroughDecisionsAndTurnsAndTheNameFollows()
         QCOMPARE(QApplication::focusWidget(), w->sheet());
         QCOMPARE(focusedName(), w->sentence());
         QVERIFY2(w->sentence().startsWith(QStringLiteral("Tour %1").arg(turn.number)), qPrintable(w->sentence()));
-        if (w->sentence() != before) {
-            QCOMPARE(said.size(), 1);
-            QCOMPARE(said.takeFirst().at(0).toString(), w->sentence());
-        } else {
-            QCOMPARE(said.size(), 0);   // a key that moves nothing says nothing again
-        }
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(said.takeFirst().at(0).toString(), press.edge ? QString::fromUtf8(press.edge) : w->sentence());
+        QCOMPARE(w->sentence() == before, press.edge != nullptr);
         before = w->sentence();
     }
     // Right to the end, one decision at a time, and no further.
@@ -368,11 +373,21 @@ void TestReview::pageKeysGoAcrossTheGamesOfTheFile()
     auto *chooser = w->findChild<QComboBox *>(QStringLiteral("gameChooser"));
     QVERIFY(chooser);
     QCOMPARE(chooser->count(), 3);
-    struct Press { Qt::Key key; int game; };
-    const Press presses[] = {{Qt::Key_PageDown, 2}, {Qt::Key_PageUp, 1}, {Qt::Key_PageUp, 0},
-                             {Qt::Key_PageUp, 0},   {Qt::Key_PageDown, 1}};
+    auto *notice = w->findChild<widgets::Notice *>();
+    QVERIFY(notice);
+    QSignalSpy said(notice, &widgets::Notice::said);
+    // A key that finds no game that way says where it stays.
+    struct Press { Qt::Key key; int game; const char *edge; };
+    const Press presses[] = {{Qt::Key_PageDown, 2, "Dernière partie du fichier"}, {Qt::Key_PageUp, 1, nullptr},
+                             {Qt::Key_PageUp, 0, nullptr}, {Qt::Key_PageUp, 0, "Partie la plus ancienne du fichier"},
+                             {Qt::Key_PageDown, 1, nullptr}};
     for (const Press &press : presses) {
+        said.clear();
         QTest::keyClick(QApplication::focusWidget(), press.key);
+        if (press.edge)
+            QCOMPARE(said.value(0).value(0).toString(), QString::fromUtf8(press.edge));
+        else
+            QVERIFY(!said.isEmpty() && !said.constFirst().at(0).toString().endsWith(QStringLiteral("du fichier")));
         QCOMPARE(w->gameIndex(), press.game);
         QCOMPARE(chooser->currentIndex(), press.game);
         waitUntil([&] { return w->shownReview() != nullptr; });
@@ -382,6 +397,26 @@ void TestReview::pageKeysGoAcrossTheGamesOfTheFile()
         QCOMPARE(focusedName(), w->sentence());
     }
     QVERIFY(chooser->itemText(0).contains(game::numberLocale().toString(games()[0].date, QLocale::ShortFormat)));
+}
+
+void TestReview::pageKeysOnAFileOfOneGameSaySo()
+{
+    TempWorkDir dir(kHeaderOnly);
+    QVERIFY(dir.writeFile(QString(history::kGamesFile), linesOf({games().constFirst()})));
+    QVERIFY(table().save(cacheFile()));
+    TForm1 f;
+    f.show();
+    f.showReview();
+    ReviewWindow *w = f.review();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    waitUntil([&] { return w->shownReview() != nullptr; });
+    QSignalSpy said(w->findChild<widgets::Notice *>(), &widgets::Notice::said);
+    for (Qt::Key key : {Qt::Key_PageUp, Qt::Key_PageDown}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(said.takeFirst().at(0).toString(), QStringLiteral("Seule partie du fichier"));
+        QCOMPARE(w->gameIndex(), 0);
+    }
 }
 
 void TestReview::escapeClosesIt()
