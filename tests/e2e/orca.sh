@@ -69,9 +69,9 @@ if [ "$MODE" = game ]; then
     press v 0
     for _ in $(seq 3000); do [ -s "$XDG_CACHE_HOME/yams/conseil.bin" ] && break; sleep 0.1; done
     [ -s "$XDG_CACHE_HOME/yams/conseil.bin" ] || fail "the review's table was not solved in 300 s"
-    # Then the game is analysed and its first decision said: heard in Orca's log, however long
-    # the busy processors take over it.
-    for _ in $(seq 1200); do grep -q "Tour 1, 1er lancer" "$LOG" 2>/dev/null && break; sleep 0.1; done
+    # Then the game is analysed and its first decision said: spoken in Orca's log (not only its
+    # events, which name the sheet first), however long the busy processors take over it.
+    for _ in $(seq 1200); do grep -qE "SPEECH OUTPUT: '[^']*Tour 1, 1er lancer" "$LOG" 2>/dev/null && break; sleep 0.1; done
     press Right 2.5
     press Down 2.5
     press Escape 2
