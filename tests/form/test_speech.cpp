@@ -674,6 +674,7 @@ void TestSpeech::theComputersTurnIsHeardBeforeAThrowPressedDuringIt_data()
     QTest::newRow("the computer, R while its dice roll") << false << "rolling";
     QTest::newRow("the expert, R while its dice roll") << true << "rolling";
     QTest::newRow("the expert, R between its throws") << true << "between";
+    QTest::newRow("the expert, R once its first keep is heard") << true << "heard";
     QTest::newRow("the computer, R once it has played, the player's dice rolling") << false << "after";
     QTest::newRow("the expert, R once it has played, the player's dice rolling") << true << "after";
 }
@@ -716,6 +717,8 @@ void TestSpeech::theComputersTurnIsHeardBeforeAThrowPressedDuringIt()
                 pressR();
             const int before = m_said->count();
             QTRY_VERIFY(m_said->count() > before);
+            if (r == QLatin1String("heard") && fromR < 0)
+                pressR();
         }
     }
     QVERIFY(!f->Timer7->isActive());
