@@ -69,8 +69,8 @@ void Announcer::diceStill()
 
 void Announcer::keptChanged(int die)
 {
-    // While the throw rolls, its sentence will say the die as it lies.
-    // Each die pressed is answered, two alike faces kept one after the other too.
+    // While the throw rolls, its sentence will say the die as it lies. Each die pressed is
+    // answered, two alike faces kept one after the other too.
     if (!m_awaitingLanding)
         queue(m_say.toggled(die, m_p.adviceShown()), true, false);
 }
@@ -191,6 +191,7 @@ void Announcer::expertKept(const QList<int> &faces)
     const QString sentence = m_say.computerKept(m_p.match.state().CpuSeat, m_p.match.state().CpuThrowNo, faces);
     if (!sayLineAs(m_lastLine, sentence))
         m_pending << Pending{sentence, false};
+    m_heldLine = -1;   // said as it is: the next roll's words take a place of their own
     m_lineFromComputer = true;
     // Between the expert's throws the window runs on: what it keeps can be said.
     m_holding = false;
@@ -203,6 +204,7 @@ void Announcer::computerMoved(const opponent::Move &move, Seat seat)
     const QString sentence = m_say.computerMove(seat, move.category, move.value);
     if (!sayLineAs(m_lastLine, sentence))
         m_pending << Pending{sentence, false};
+    m_heldLine = -1;   // a computer playing next rolls its own words after it
     m_lineFromComputer = true;
     // The last move is followed by the verdict's box, which a screen reader reads at once: the
     // move is said now, before the short pause that comes first.
