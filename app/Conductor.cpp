@@ -36,7 +36,7 @@ void Conductor::followTakeBack()
 void Conductor::say(const QString &text)
 {
     m_line->setText(text);
-    if (std::exchange(m_said, text) != text && !text.isEmpty())
+    if (std::exchange(m_said, text) != text)
         emit lineChanged(text);
 }
 

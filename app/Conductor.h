@@ -56,7 +56,7 @@ public:
     void expertKept(const QList<int> &faces);
 
 signals:
-    // The message line says something new (a screen reader says it too).
+    // The message line says something new (a screen reader says it too), or nothing: cleared.
     void lineChanged(const QString &text);
 
 private:

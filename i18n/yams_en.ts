@@ -594,11 +594,6 @@ The game plays without it: do not start a second game on this folder. Free some 
         <translation>Games against the Computer (Scores.txt)</translation>
     </message>
     <message>
-        <source>Totaux passés de l&apos;Expert</source>
-        <extracomment>The expert&apos;s list of past totals, as a screen reader names it.</extracomment>
-        <translation>The Expert&apos;s past totals</translation>
-    </message>
-    <message>
         <source>Le fichier %1 est bien trop grand pour un historique des scores (plus de %2 Mo) : il n&apos;est pas lu et reste tel quel ; l&apos;historique des scores est vide.</source>
         <extracomment>%1 is the history&apos;s file name (Scores.txt, or ScoresExpert.txt for the games against the expert); %2 the largest history read, in megabytes (16).</extracomment>
         <translation>The file %1 is far too big for a score history (over %2 MB): it is not read and stays as it is; the score history is empty.</translation>
@@ -1156,7 +1151,9 @@ The file %2 could not be written; the history stays as it was.
     <name>Speech</name>
     <message>
         <source>%1 gardé</source>
-        <extracomment>A kept die in the list of the five said after a throw: %1 is its face.</extracomment>
+        <extracomment>A kept die in the list of the five said after a throw: %1 is its face.
+----------
+A die the player has just kept (by its key, 1 to 5, which the screen reader has just said), said by the screen reader: %1 its face.</extracomment>
         <translation>%1 kept</translation>
     </message>
     <message>
@@ -1206,15 +1203,8 @@ The file %2 could not be written; the history stays as it was.
     </message>
     <message>
         <source>Dé %1 : %2, gardé</source>
-        <extracomment>A kept die as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.
-----------
-A die the player has just kept, said by the screen reader: %1 its number, %2 its face.</extracomment>
+        <extracomment>A kept die as a screen reader names it: %1 its number (1 to 5), %2 the face it shows.</extracomment>
         <translation>Die %1: %2, kept</translation>
-    </message>
-    <message>
-        <source>Dé %1 : %2, à relancer</source>
-        <extracomment>A kept die the player has just released, said by the screen reader.</extracomment>
-        <translation>Die %1: %2, to roll again</translation>
     </message>
     <message>
         <source>, conseil : à garder</source>
@@ -1237,19 +1227,9 @@ A die the player has just kept, said by the screen reader: %1 its number, %2 its
         <translation>, advised</translation>
     </message>
     <message>
-        <source>%1, %2 : %3, total %4</source>
-        <extracomment>A placement said by the screen reader: %1 the column (MOI), %2 the row, %3 the points, %4 the column&apos;s grand total.</extracomment>
-        <translation>%1, %2: %3, total %4</translation>
-    </message>
-    <message>
         <source>, bonus de %1 gagné</source>
         <extracomment>Said after a placement that earns the bonus of the face rows: %1 its points.</extracomment>
         <translation>, bonus of %1 earned</translation>
-    </message>
-    <message>
-        <source>Dés du %1 : %2</source>
-        <extracomment>The computer&apos;s five dice, said by the screen reader before its move.</extracomment>
-        <translation>%1&apos;s dice: %2</translation>
     </message>
     <message>
         <source>Totaux : %1 %2, %3 %4</source>
@@ -1407,9 +1387,7 @@ Said on request after the totals: %1 the opponent of this game.</extracomment>
     </message>
     <message>
         <source>%1 : %2</source>
-        <extracomment>Tab&apos;s round of the window&apos;s controls: %1 a control&apos;s name, %2 how it is used.
-----------
-The cell the sheet&apos;s cursor reached: %1 the row, %2 what the hand scores there.</extracomment>
+        <extracomment>Tab&apos;s round of the window&apos;s controls: %1 a control&apos;s name, %2 how it is used.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -1460,11 +1438,6 @@ The cell the sheet&apos;s cursor reached: %1 the row, %2 what the hand scores th
         <source>%1, %2, touche %3</source>
         <extracomment>Tab&apos;s round of the window&apos;s controls: %1 a control&apos;s name, %2 its state (&quot;activé&quot;, &quot;indisponible&quot;), %3 its key.</extracomment>
         <translation>%1, %2, key %3</translation>
-    </message>
-    <message>
-        <source>Table de jeu : Espace lance les dés, 1 à 5 gardent ou relâchent un dé, R répète, L dit les cases libres, O l&apos;autre colonne, V revoit la dernière partie</source>
-        <extracomment>Tab&apos;s round of the window&apos;s controls: the table of play, and the keys that have no button.</extracomment>
-        <translation>Dice tray: Space rolls the dice, 1 to 5 keep or release a die, R repeats, L says the open boxes, O the other column, V reviews the last game</translation>
     </message>
     <message>
         <source>C</source>
@@ -1542,6 +1515,71 @@ The cell the sheet&apos;s cursor reached: %1 the row, %2 what the hand scores th
         <source>Vitesse du jeu : Normale</source>
         <translation>Game speed: Normal</translation>
     </message>
+    <message>
+        <source>%1 à relancer</source>
+        <extracomment>A kept die the player has just released, said by the screen reader: %1 its face.</extracomment>
+        <translation>%1 to roll again</translation>
+    </message>
+    <message>
+        <source>Vous avez %1 points</source>
+        <extracomment>A hand without a combination, said by the screen reader once the line&apos;s question (&quot;ou à votre choix ?&quot;) has been heard in the game: %1 the sum of the five dice.</extracomment>
+        <translation>You have %1 points</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>The cell the sheet&apos;s cursor reached: %1 the row, %2 what the hand scores there, as the key L says them (&quot;Quatre 16&quot;): no colon, whose pause a screen reader makes on every arrow.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Autres : %1</source>
+        <extracomment>The key L pressed again at once: the open cells after the best three (%1: &quot;Un 3, Deux 2, ...&quot;).</extracomment>
+        <translation>Others: %1</translation>
+    </message>
+    <message>
+        <source>Libres : %1, et %2 autres</source>
+        <extracomment>The key L with a hand: the best three open cells (%1: &quot;Carré 40, Quatre 16, Brelan 12&quot;) and how many others (%2, at least 2) the key L says when pressed again.</extracomment>
+        <translation>Open: %1, and %2 others</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3, total %4</source>
+        <extracomment>A placement at a game of two, said by the screen reader: %1 the column (MOI, AMI), %2 the row, %3 the points, %4 the column&apos;s grand total.</extracomment>
+        <translation>%1, %2 %3, total %4</translation>
+    </message>
+    <message>
+        <source>%1 %2, total %3</source>
+        <extracomment>The player&apos;s placement, said by the screen reader: %1 the row, %2 the points, %3 the player&apos;s grand total.</extracomment>
+        <translation>%1 %2, total %3</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 %4</source>
+        <extracomment>The computer&apos;s move in one sentence, said by the screen reader: %1 its column (CPU), %2 its five dice in ascending order (&quot;1 2 2 3 6&quot;), %3 the row it filled, %4 the points there.</extracomment>
+        <translation>%1 %2, %3 %4</translation>
+    </message>
+    <message>
+        <source>Le %1 relance tout après son 1er lancer</source>
+        <extracomment>Between the expert&apos;s throws: after its first throw it keeps no die. %1 its column (CPU).</extracomment>
+        <translation>The %1 rolls all the dice again after its 1st roll</translation>
+    </message>
+    <message>
+        <source>Le %1 relance tout après son 2e lancer</source>
+        <extracomment>Between the expert&apos;s throws: after its second throw it keeps no die. %1 its column (CPU).</extracomment>
+        <translation>The %1 rolls all the dice again after its 2nd roll</translation>
+    </message>
+    <message>
+        <source>Le %1 garde après son 1er lancer : %2</source>
+        <extracomment>Between the expert&apos;s throws, said by the screen reader: %1 its column (CPU), %2 the faces it keeps after its first throw (&quot;4 4&quot;); the throw&apos;s number tells two keeps apart.</extracomment>
+        <translation>The %1 keeps after its 1st roll: %2</translation>
+    </message>
+    <message>
+        <source>Le %1 garde après son 2e lancer : %2</source>
+        <extracomment>Between the expert&apos;s throws, said by the screen reader: %1 its column (CPU), %2 the faces it keeps after its second throw (&quot;4 4 4&quot;).</extracomment>
+        <translation>The %1 keeps after its 2nd roll: %2</translation>
+    </message>
+    <message>
+        <source>Table de jeu : Espace lance les dés, 1 à 5 gardent ou relâchent un dé, R répète, L dit les meilleures cases libres, L encore les autres, O l&apos;autre colonne, V revoit la dernière partie</source>
+        <extracomment>Tab&apos;s round of the window&apos;s controls: the table of play, and the keys that have no button.</extracomment>
+        <translation>Dice tray: Space rolls the dice, 1 to 5 keep or release a die, R repeats, L says the best open boxes, L again the others, O the other column, V reviews the last game</translation>
+    </message>
 </context>
 <context>
     <name>Statistics</name>
@@ -1601,7 +1639,7 @@ Heads the computer&apos;s column, as on the score sheet.</extracomment>
     </message>
     <message>
         <source>tour %1 : %2</source>
-        <extracomment>A turn of the chart, read aloud: %1 is the turn (1 to 14), %2 the expected points lost in it, already formatted, or a dash for a turn &quot;Conseil&quot; did not judge.</extracomment>
+        <extracomment>A turn of the chart, read aloud: %1 is the turn (1 to 14), %2 the expected points lost in it, already formatted.</extracomment>
         <translation>turn %1: %2</translation>
     </message>
     <message>
@@ -1695,11 +1733,6 @@ Heads the computer&apos;s column, as on the score sheet.</extracomment>
         <source>Expert</source>
         <extracomment>The chart&apos;s legend: the expert&apos;s line.</extracomment>
         <translation>Expert</translation>
-    </message>
-    <message>
-        <source>Partie %1 : MOI %2, Expert %3</source>
-        <extracomment>A game of the chart, read aloud: %1 is its number in the history, %2 the player&apos;s total, %3 the expert&apos;s.</extracomment>
-        <translation>Game %1: YOU %2, Expert %3</translation>
     </message>
     <message>
         <source>Statistiques contre l&apos;Expert</source>

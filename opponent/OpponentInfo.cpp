@@ -63,8 +63,9 @@ constexpr std::array<OpponentInfo, 6> kOpponents = {
         .historyHeading = {"History", QT_TRANSLATE_NOOP("History", "EXPERT")},
         //: What the history panel shows, for a screen reader: the games against the expert.
         .historyDescription = {"History", QT_TRANSLATE_NOOP("History", "Parties contre l'Expert (ScoresExpert.txt)")},
-        //: The expert's list of past totals, as a screen reader names it.
-        .historyListName = {"History", QT_TRANSLATE_NOOP("History", "Totaux passés de l'Expert")},
+        // Its column's past totals, named as the sheet heads its column: a screen reader calls the
+        // expert's seat one way, "CPU", and the choice of opponent alone "Expert".
+        .historyListName = {"Window", QT_TRANSLATE_NOOP("Window", "Totaux passés du CPU")},
         //: Asked before the history of the games against the expert is erased.
         .eraseQuestion = {"History", QT_TRANSLATE_NOOP("History", "Voulez-vous EFFACER les résultats contre l'Expert ?")},
         //: The statistics window's title for the games against the expert.
@@ -77,9 +78,8 @@ constexpr std::array<OpponentInfo, 6> kOpponents = {
         .statisticsHeading = {"Statistics", QT_TRANSLATE_NOOP("Statistics", "EXPERT")},
         //: Heads the chart of the totals game by game, against the expert.
         .totalsTitle = {"Statistics", QT_TRANSLATE_NOOP("Statistics", "Vos totaux et ceux de l'Expert, partie après partie")},
-        //: A game of the chart, read aloud: %1 is its number in the history, %2 the player's total,
-        //: %3 the expert's.
-        .chartGameRow = {"Statistics", QT_TRANSLATE_NOOP("Statistics", "Partie %1 : MOI %2, Expert %3")},
+        // Read aloud, the expert's totals are its column's, as the sheet heads it.
+        .chartGameRow = {"Statistics", QT_TRANSLATE_NOOP("Statistics", "Partie %1 : MOI %2, CPU %3")},
         // A computer still: the same words as the original one's.
         .verdict = verdictText,
     }),

@@ -31,7 +31,7 @@ Announcer::Announcer(Parts parts, QObject *parent) : QObject(parent), m_p(std::m
     // (the very first one, at least): R's is sent a moment later, and made then.
     m_repeat.setSingleShot(true);
     m_repeat.setInterval(kRepeatMs);
-    connect(&m_repeat, &QTimer::timeout, this, [this] { m_p.notice->say(m_say.now(m_lastLine, m_p.adviceShown())); });
+    connect(&m_repeat, &QTimer::timeout, this, &Announcer::sayNow);
     m_p.historyPanel->installEventFilter(this);
 }
 
@@ -44,8 +44,11 @@ QString Announcer::adviceSentence() const
 
 void Announcer::thrown()
 {
-    // What came before the throw is said now, before its dice.
-    if (m_flush.isActive()) {
+    // A throw is made only once the computers have played: what their turn held (its move, a
+    // throw pressed meanwhile) is said now, on its own, before the throw's dice. R waiting says
+    // it all once the dice lie.
+    m_holding = false;
+    if (!m_repeatWanted && (m_flush.isActive() || !m_pending.isEmpty() || !m_pendingFirst.isEmpty())) {
         m_flush.stop();
         flush();
     }
@@ -66,9 +69,10 @@ void Announcer::diceStill()
 
 void Announcer::keptChanged(int die)
 {
-    // While the throw rolls, its sentence will say the die as it lies.
+    // While the throw rolls, its sentence will say the die as it lies. Each die pressed is
+    // answered, two alike faces kept one after the other too.
     if (!m_awaitingLanding)
-        queue(m_say.toggled(die, m_p.adviceShown()));
+        queue(m_say.toggled(die, m_p.adviceShown()), true, false);
 }
 
 // ---- The message line and the sheet
@@ -77,24 +81,51 @@ void Announcer::lineChanged(const QString &text)
 {
     // The computer's timer still ticks under the verdict's boxes and puts its roll's text back
     // on the line: over a finished game that would be heard as a move, and R would repeat it.
-    if (text.isEmpty() || m_over)
+    if (m_over)
         return;
+    m_lineFromComputer = false;
     m_lastLine = text;
+    // A line cleared says nothing; R no longer repeats what it said.
+    if (text.isEmpty())
+        return;
     // While the computer's dice roll, its line's progress gives way to what follows.
     if (m_holding) {
         if (m_heldLine >= 0 && m_heldLine < m_pending.size())
-            m_pending[m_heldLine] = text;
+            m_pending[m_heldLine].text = text;
         else {
             m_heldLine = int(m_pending.size());
-            m_pending << text;
+            m_pending << Pending{text, false};
         }
         return;
     }
     queue(text);
 }
 
+qsizetype Announcer::pendingLine(const QString &line) const
+{
+    if (line.isEmpty())
+        return -1;
+    for (qsizetype at = m_pending.size() - 1; at >= 0; --at)
+        if (!m_pending[at].answer && m_pending[at].text == line)
+            return at;
+    return -1;
+}
+
+bool Announcer::sayLineAs(const QString &line, const QString &sayingIt)
+{
+    const qsizetype at = pendingLine(line);
+    m_lastLine = sayingIt;
+    if (at >= 0)
+        m_pending[at].text = sayingIt;
+    return at >= 0;
+}
+
 void Announcer::evaluated()
 {
+    // The hand's question, where to place it, is heard once a game; R says the line whole.
+    if (m_say.leavesTheChoice() && std::exchange(m_handAsked, true))
+        if (const qsizetype at = pendingLine(m_lastLine); at >= 0)
+            m_pending[at].text = m_say.handHeard(m_lastLine);
     // Each open cell of the player's says what it takes now, the advised one says so too: the
     // cursor reads them as it goes.
     const Seat seat = m_p.match.playing();
@@ -107,7 +138,7 @@ void Announcer::evaluated()
     // The sheet opens on the cursor's cell: said after the hand.
     if (const std::optional<Category> at = m_p.sheet.cursor(); at && m_p.match.sheetOpen()) {
         m_pendingCursor = m_say.cursorCell(*at, m_p.adviceShown() && m_p.advice.advisedCell() == *at);
-        m_flush.start();
+        speakSoon();
     }
 }
 
@@ -140,6 +171,8 @@ void Announcer::takenBack(Seat seat, Category category, int points)
 void Announcer::newTurn()
 {
     m_awaitingLanding = false;
+    if (m_repeatWanted)
+        m_repeat.start();
 }
 
 void Announcer::computerRolling()
@@ -147,30 +180,38 @@ void Announcer::computerRolling()
     if (m_over)
         return;
     // The line's text of this very step (the roll's) is the one that gives way.
-    if (!std::exchange(m_holding, true) && !m_pending.isEmpty() && m_pending.constLast() == m_lastLine)
+    if (!std::exchange(m_holding, true) && !m_pending.isEmpty() && !m_pending.constLast().answer
+        && m_pending.constLast().text == m_lastLine)
         m_heldLine = int(m_pending.size()) - 1;
 }
 
-void Announcer::expertKept()
+void Announcer::expertKept(const QList<int> &faces)
 {
+    // Its line says what it keeps; the ear hears after which throw, or two keeps sound like one.
+    const QString sentence = m_say.computerKept(m_p.match.state().CpuSeat, m_p.match.state().CpuThrowNo, faces);
+    if (!sayLineAs(m_lastLine, sentence))
+        m_pending << Pending{sentence, false};
+    m_heldLine = -1;   // said as it is: the next roll's words take a place of their own
+    m_lineFromComputer = true;
     // Between the expert's throws the window runs on: what it keeps can be said.
     m_holding = false;
-    m_flush.start();
+    speakSoon();
 }
 
-void Announcer::computerMoved()
+void Announcer::computerMoved(const opponent::Move &move, Seat seat)
 {
-    if (const QString sentence = m_say.computerDice(); !sentence.isEmpty()) {
-        // Said before the held line, which moves one place down with it.
-        if (m_heldLine >= 0 && m_heldLine < m_pending.size())
-            m_pending.insert(m_heldLine++, sentence);
-        else
-            m_pending << sentence;
-    }
+    // The line says the move; the ear hears it in one short sentence, with the dice it placed.
+    const QString sentence = m_say.computerMove(seat, move.category, move.value);
+    if (!sayLineAs(m_lastLine, sentence))
+        m_pending << Pending{sentence, false};
+    m_heldLine = -1;   // a computer playing next rolls its own words after it
+    m_lineFromComputer = true;
     // The last move is followed by the verdict's box, which a screen reader reads at once: the
     // move is said now, before the short pause that comes first.
     if (m_p.match.state().CpuTurnsPlayed + 1 >= opponent::kTurns) {
         m_holding = false;
+        m_repeatWanted = false;
+        m_repeat.stop();
         flush(false);
     }
 }
@@ -178,8 +219,8 @@ void Announcer::computerMoved()
 void Announcer::turnPlayed()
 {
     m_holding = false;
-    if (!m_pending.isEmpty() || !m_pendingFirst.isEmpty())
-        m_flush.start();
+    if (m_repeatWanted || !m_pending.isEmpty() || !m_pendingFirst.isEmpty())
+        speakSoon();
 }
 
 void Announcer::gameEnded()
@@ -191,6 +232,9 @@ void Announcer::gameEnded()
                m_p.match.bonusCameWith(m_placing->seat, m_placing->category));
     m_over = true;
     m_holding = false;
+    // The verdict's box says how the game ended, which R would say.
+    m_repeatWanted = false;
+    m_repeat.stop();
     m_flush.stop();
     if (!m_pending.isEmpty() || !m_pendingFirst.isEmpty())
         flush(false);
@@ -198,46 +242,68 @@ void Announcer::gameEnded()
 
 void Announcer::repeat()
 {
-    // Asked for, it is said in place of what was waiting.
+    // Asked for, it is said in place of what was waiting to be said.
     m_flush.stop();
     clearPending();
+    m_repeatWanted = true;
+    m_moreCells = false;
     m_repeat.start();
+}
+
+void Announcer::sayNow()
+{
+    // A throw rolling or the computer playing holds part of what matters now: R waits for it.
+    if (m_awaitingLanding || m_holding)
+        return;
+    m_repeatWanted = false;
+    // What happened since is in R's sentence; keys pressed since are answered after it.
+    m_pendingFirst.clear();
+    m_pending.removeIf([](const Pending &p) { return !p.answer; });
+    m_heldLine = -1;
+    m_p.notice->say(m_say.now(m_lastLine, m_p.adviceShown(), m_lineFromComputer));
+    if (!m_pending.isEmpty() || !m_pendingCursor.isEmpty())
+        m_flush.start();
 }
 
 void Announcer::cursorOn(Category category)
 {
+    m_moreCells = false;
     m_pendingCursor = m_say.cursorCell(category, m_p.adviceShown() && m_p.advice.advisedCell() == category);
-    m_flush.start();
+    speakSoon();
 }
 
 void Announcer::openCells()
 {
-    queue(m_say.openCells(m_p.adviceShown() ? m_p.advice.advisedCell() : std::nullopt));
+    const bool more = std::exchange(m_moreCells, false);
+    answer(m_say.openCells(m_p.adviceShown() ? m_p.advice.advisedCell() : std::nullopt, more));
+    m_moreCells = !more && m_say.openCellsLeft() > 0;
 }
 
 void Announcer::otherCell()
 {
     if (const std::optional<Category> at = m_p.sheet.cursor(); at && m_p.match.sheetOpen())
-        queue(m_say.otherCell(*at));
+        answer(m_say.otherCell(*at));
     else
-        queue(Sentences::throwFirst());
+        answer(Sentences::throwFirst());
 }
 
 void Announcer::say(const QString &sentence)
 {
-    queue(sentence);
+    answer(sentence);
 }
 
 void Announcer::sayUnlessHeld(const QString &sentence)
 {
     if (!m_holding)
-        queue(sentence);
+        answer(sentence);
 }
 
 void Announcer::newGame()
 {
     m_over = false;
     m_lastLine.clear();
+    m_lineFromComputer = false;
+    m_handAsked = false;
 }
 
 // ---- The history panel
@@ -246,9 +312,9 @@ bool Announcer::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_p.historyPanel) {
         if (event->type() == QEvent::Show)
-            queue(m_say.historyOpened(m_p.history));
+            answer(m_say.historyOpened(m_p.history));
         else if (event->type() == QEvent::Hide && !m_p.historyPanel->window()->isHidden())
-            queue(Sentences::historyClosed());
+            answer(Sentences::historyClosed());
     }
     return QObject::eventFilter(watched, event);
 }
@@ -257,28 +323,42 @@ bool Announcer::eventFilter(QObject *watched, QEvent *event)
 
 void Announcer::queueFirst(const QString &sentence)
 {
+    m_moreCells = false;
     m_pendingFirst = sentence;
-    m_flush.start();
+    speakSoon();
 }
 
-void Announcer::queue(const QString &sentence)
+void Announcer::queue(const QString &sentence, bool isAnswer, bool once)
 {
-    if (!m_pending.isEmpty() && m_pending.constLast() == sentence)
+    m_moreCells = false;
+    if (once && !m_pending.isEmpty() && m_pending.constLast().text == sentence)
         return;
-    m_pending << sentence;
+    m_pending << Pending{sentence, isAnswer};
     // A throw still rolling says its dice first, with what came meanwhile (the hand).
     if (!m_awaitingLanding)
-        m_flush.start();
+        speakSoon();
+}
+
+void Announcer::answer(const QString &sentence)
+{
+    queue(sentence, true);
+}
+
+void Announcer::speakSoon()
+{
+    (m_repeatWanted ? m_repeat : m_flush).start();
 }
 
 void Announcer::flush(bool takeFocus)
 {
-    if (m_awaitingLanding || m_holding)
+    // R waiting says what happened in its own sentence.
+    if (m_awaitingLanding || m_holding || m_repeatWanted)
         return;
     QStringList parts;
     if (!m_pendingFirst.isEmpty())
         parts << m_pendingFirst;
-    parts << m_pending;
+    for (const Pending &p : std::as_const(m_pending))
+        parts << p.text;
     if (!m_pendingCursor.isEmpty())
         parts << m_pendingCursor;
     clearPending();

@@ -101,12 +101,15 @@ QString Sentences::thrown() const
 
 QString Sentences::toggled(int i, bool adviceShown) const
 {
+    // The die's key (1 to 5) is what the player pressed, and the screen reader says it as it comes:
+    // the die's face and what now becomes of it are what is new.
     const int face = m_match.face(i);
     QString sentence = m_match.isKept(i)
-                           //: A die the player has just kept, said by the screen reader: %1 its number, %2 its face.
-                           ? QCoreApplication::translate("Speech", "Dé %1 : %2, gardé").arg(i).arg(face)
-                           //: A kept die the player has just released, said by the screen reader.
-                           : QCoreApplication::translate("Speech", "Dé %1 : %2, à relancer").arg(i).arg(face);
+                           //: A die the player has just kept (by its key, 1 to 5, which the screen reader
+                           //: has just said), said by the screen reader: %1 its face.
+                           ? QCoreApplication::translate("Speech", "%1 gardé").arg(face)
+                           //: A kept die the player has just released, said by the screen reader: %1 its face.
+                           : QCoreApplication::translate("Speech", "%1 à relancer").arg(face);
     if (adviceShown) {
         if (m_advice.advice(i) == DieAdvice::Keep)
             //: Said after a die when the advice would keep it.
@@ -161,6 +164,26 @@ QString Sentences::adviceMark(int die, DieAdvice advice)
     return QCoreApplication::translate("Speech", "Conseil : garder le dé %1").arg(die);
 }
 
+bool Sentences::leavesTheChoice() const
+{
+    const game::Offers &o = m_match.state();
+    return o.YamOffer < 1 && o.CarreOffer < 1 && o.FullOffer < 1 && o.BrelanOffer < 1 && o.GrandeSuiteOffer < 1
+           && o.PetiteSuiteOffer < 1;
+}
+
+QString Sentences::handHeard(const QString &line) const
+{
+    // The hand's words as the line shows them, with their question: asked once a game is enough.
+    const QString shown = scoring::announcement(m_match.state());
+    const qsizetype at = line.lastIndexOf(shown);
+    if (!leavesTheChoice() || at < 0)
+        return line;
+    //: A hand without a combination, said by the screen reader once the line's question ("ou à votre
+    //: choix ?") has been heard in the game: %1 the sum of the five dice.
+    return QString(line).replace(at, shown.size(),
+                                 QCoreApplication::translate("Speech", "Vous avez %1 points").arg(m_match.state().SumOffer));
+}
+
 // ---- The sheet
 
 QString Sentences::cell(const QString &columnName, int col, int row, const QString &text)
@@ -193,8 +216,9 @@ QString Sentences::note(Category c, bool advised) const
 
 QString Sentences::cursorCell(Category c, bool advised) const
 {
-    //: The cell the sheet's cursor reached: %1 the row, %2 what the hand scores there.
-    QString sentence = QCoreApplication::translate("Speech", "%1 : %2")
+    //: The cell the sheet's cursor reached: %1 the row, %2 what the hand scores there, as the key L
+    //: says them ("Quatre 16"): no colon, whose pause a screen reader makes on every arrow.
+    QString sentence = QCoreApplication::translate("Speech", "%1 %2")
                            .arg(game::sheet::spokenName(c))
                            .arg(scoring::points(c, m_match.state()));
     if (advised)
@@ -202,23 +226,44 @@ QString Sentences::cursorCell(Category c, bool advised) const
     return sentence;
 }
 
-QString Sentences::openCells(std::optional<Category> advised) const
+std::vector<Category> Sentences::openInOrder() const
 {
     const Seat seat = m_match.playing();
-    const bool hand = m_match.sheetOpen() && m_match.state().Res.size() >= 5;
     std::vector<Category> open;
     for (Category c : game::kCategories)
         if (!m_match.isTaken(seat, c))
             open.push_back(c);
-    if (open.empty())
-        //: The key L on a full column.
-        return QCoreApplication::translate("Speech", "Aucune case libre");
-    if (hand)
+    if (hasHand())
         std::stable_sort(open.begin(), open.end(), [this](Category a, Category b) {
             return scoring::points(a, m_match.state()) > scoring::points(b, m_match.state());
         });
+    return open;
+}
+
+bool Sentences::hasHand() const
+{
+    return m_match.sheetOpen() && m_match.state().Res.size() >= 5;
+}
+
+int Sentences::openCellsLeft() const
+{
+    const int open = int(openInOrder().size());
+    // A single one left over is said with the best: "and 1 other" would say as much.
+    return hasHand() && open > kBestCells + 1 ? open - kBestCells : 0;
+}
+
+QString Sentences::openCells(std::optional<Category> advised, bool rest) const
+{
+    const std::vector<Category> open = openInOrder();
+    if (open.empty())
+        //: The key L on a full column.
+        return QCoreApplication::translate("Speech", "Aucune case libre");
+    const bool hand = hasHand();
+    const int left = openCellsLeft();
+    rest = rest && left > 0;
     QStringList cells;
-    for (Category c : open) {
+    for (size_t i = rest ? kBestCells : 0; i < open.size() && (rest || left == 0 || int(i) < kBestCells); ++i) {
+        const Category c = open[i];
         QString cell = game::sheet::spokenName(c);
         if (hand)
             cell += QLatin1Char(' ') + QString::number(scoring::points(c, m_match.state()));
@@ -226,6 +271,13 @@ QString Sentences::openCells(std::optional<Category> advised) const
             cell += QCoreApplication::translate("Speech", ", conseil");
         cells << cell;
     }
+    if (rest)
+        //: The key L pressed again at once: the open cells after the best three (%1: "Un 3, Deux 2, ...").
+        return QCoreApplication::translate("Speech", "Autres : %1").arg(cells.join(QStringLiteral(", ")));
+    if (left > 0)
+        //: The key L with a hand: the best three open cells (%1: "Carré 40, Quatre 16, Brelan 12") and
+        //: how many others (%2, at least 2) the key L says when pressed again.
+        return QCoreApplication::translate("Speech", "Libres : %1, et %2 autres").arg(cells.join(QStringLiteral(", "))).arg(left);
     //: The key L: every open cell of whoever plays (%1: "Carré 40, Quatre 16, ..."), best first.
     return QCoreApplication::translate("Speech", "Libres : %1").arg(cells.join(QStringLiteral(", ")));
 }
@@ -241,12 +293,21 @@ QString Sentences::otherCell(Category c) const
 
 QString Sentences::placement(Seat seat, Category c, bool bonusEarned) const
 {
-    //: A placement said by the screen reader: %1 the column (MOI), %2 the row, %3 the points, %4 the
-    //: column's grand total.
-    QString sentence = QCoreApplication::translate("Speech", "%1, %2 : %3, total %4")
-                           .arg(heading(seat), game::sheet::spokenName(c))
-                           .arg(m_match.points(seat, c))
-                           .arg(m_match.grandTotal(seat));
+    // Against a computer the one who placed is the player, who just pressed the key: the column
+    // goes unsaid. At one table it says whose turn it was.
+    QString sentence = m_match.roster().sharesTheKeys()
+                           //: A placement at a game of two, said by the screen reader: %1 the column (MOI,
+                           //: AMI), %2 the row, %3 the points, %4 the column's grand total.
+                           ? QCoreApplication::translate("Speech", "%1, %2 %3, total %4")
+                                 .arg(heading(seat), game::sheet::spokenName(c))
+                                 .arg(m_match.points(seat, c))
+                                 .arg(m_match.grandTotal(seat))
+                           //: The player's placement, said by the screen reader: %1 the row, %2 the
+                           //: points, %3 the player's grand total.
+                           : QCoreApplication::translate("Speech", "%1 %2, total %3")
+                                 .arg(game::sheet::spokenName(c))
+                                 .arg(m_match.points(seat, c))
+                                 .arg(m_match.grandTotal(seat));
     if (bonusEarned)
         //: Said after a placement that earns the bonus of the face rows: %1 its points.
         sentence += QCoreApplication::translate("Speech", ", bonus de %1 gagné").arg(m_match.bonus(seat));
@@ -270,16 +331,46 @@ QString Sentences::takenBack(Seat seat, Category c, int points) const
 
 // ---- The computer, the totals, the history
 
-QString Sentences::computerDice() const
+QString Sentences::computerMove(Seat seat, Category c, int points) const
 {
-    QStringList dice;
+    QList<int> faces;
     for (int i = 1; i <= 5; ++i)
         if (m_match.face(i) > 0)
-            dice << QString::number(m_match.face(i));
-    if (dice.size() != 5)
-        return {};
-    //: The computer's five dice, said by the screen reader before its move.
-    return QCoreApplication::translate("Speech", "Dés du %1 : %2").arg(heading(game::kSecondSeat), dice.join(QStringLiteral(", ")));
+            faces << m_match.face(i);
+    // Its dice in order of their faces: where each lies does not matter, what they make does.
+    std::sort(faces.begin(), faces.end());
+    QStringList dice;
+    for (int face : faces)
+        dice << QString::number(face);
+    //: The computer's move in one sentence, said by the screen reader: %1 its column (CPU), %2 its five
+    //: dice in ascending order ("1 2 2 3 6"), %3 the row it filled, %4 the points there.
+    QString sentence = QCoreApplication::translate("Speech", "%1 %2, %3 %4")
+                           .arg(heading(seat), dice.join(QLatin1Char(' ')), game::sheet::spokenName(c))
+                           .arg(points);
+    if (m_match.bonusCameWith(seat, c))
+        sentence += QCoreApplication::translate("Speech", ", bonus de %1 gagné").arg(m_match.bonus(seat));
+    return sentence;
+}
+
+QString Sentences::computerKept(Seat seat, int throwNo, const QList<int> &faces) const
+{
+    if (faces.isEmpty())
+        return throwNo == 1
+                   //: Between the expert's throws: after its first throw it keeps no die. %1 its column (CPU).
+                   ? QCoreApplication::translate("Speech", "Le %1 relance tout après son 1er lancer").arg(heading(seat))
+                   //: Between the expert's throws: after its second throw it keeps no die. %1 its column (CPU).
+                   : QCoreApplication::translate("Speech", "Le %1 relance tout après son 2e lancer").arg(heading(seat));
+    QStringList shown;
+    for (int face : faces)
+        shown << QString::number(face);
+    const QString kept = shown.join(QLatin1Char(' '));
+    return throwNo == 1
+               //: Between the expert's throws, said by the screen reader: %1 its column (CPU), %2 the faces it
+               //: keeps after its first throw ("4 4"); the throw's number tells two keeps apart.
+               ? QCoreApplication::translate("Speech", "Le %1 garde après son 1er lancer : %2").arg(heading(seat), kept)
+               //: Between the expert's throws, said by the screen reader: %1 its column (CPU), %2 the faces it
+               //: keeps after its second throw ("4 4 4").
+               : QCoreApplication::translate("Speech", "Le %1 garde après son 2e lancer : %2").arg(heading(seat), kept);
 }
 
 QString Sentences::totals() const
@@ -292,9 +383,12 @@ QString Sentences::totals() const
         .arg(m_match.grandTotal(game::kSecondSeat));
 }
 
-QString Sentences::now(const QString &lastLine, bool adviceShown) const
+QString Sentences::now(const QString &lastLine, bool adviceShown, bool lineFirst) const
 {
     QStringList parts;
+    // The computer's move came before the throw on the tray: said in the order they came.
+    if (lineFirst && !lastLine.isEmpty() && !m_match.finished())
+        parts << lastLine;
     const int throwNo = m_match.state().ThrowNo;
     if (m_match.finished()) {
         // A finished sheet kept on the table: the game's end, whatever the dice last showed.
@@ -314,7 +408,7 @@ QString Sentences::now(const QString &lastLine, bool adviceShown) const
         //: Said on request before the turn's first throw.
         parts << QCoreApplication::translate("Speech", "Dés pas encore lancés");
     }
-    if (!lastLine.isEmpty())
+    if (!lineFirst && !lastLine.isEmpty())
         parts << lastLine;
     parts << totals() << opponent();
     return joined(parts);
@@ -427,8 +521,8 @@ QString Sentences::tableKeys()
 {
     //: Tab's round of the window's controls: the table of play, and the keys that have no button.
     return QCoreApplication::translate("Speech", "Table de jeu : Espace lance les dés, 1 à 5 gardent ou relâchent un dé, "
-                                                 "R répète, L dit les cases libres, O l'autre colonne, V revoit la "
-                                                 "dernière partie");
+                                                 "R répète, L dit les meilleures cases libres, L encore les autres, O "
+                                                 "l'autre colonne, V revoit la dernière partie");
 }
 
 QString Sentences::newGame(const QString &opponent)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 #include "game/AdviceShown.h"
 #include "game/Category.h"
@@ -34,12 +35,18 @@ public:
     // The five once a throw lands, in their order: "Dés : 3, 3 gardé, 1, 4, 3 gardé" (whose, at a
     // table of two).
     QString thrown() const;
-    // A die just kept or released, with the advice on it while it is shown.
+    // A die just kept or released by its face, "5 gardé", with the advice on it while it is shown.
     QString toggled(int die, bool adviceShown) const;
     // The advice now: the cell to fill, or the dice to keep and to throw again.
     QString advice() const;
     // The mark the advice puts on a die, as a screen reader names it.
     static QString adviceMark(int die, game::DieAdvice advice);
+
+    // ---- The hand
+    // The hand is no combination: its line asks where to place it ("ou à votre choix ?").
+    bool leavesTheChoice() const;
+    // The line that announced the hand (as shown, perhaps whose it is first), without its question.
+    QString handHeard(const QString &line) const;
 
     // ---- The sheet
     // A cell as a screen reader names it: "MOI, Brelan : 12", "CPU, Full : libre"; columnName
@@ -48,24 +55,33 @@ public:
     // What an open cell of the side in play takes now, read after it: "rapporte 12, conseil".
     QString note(game::Category category, bool advised) const;
     // The cell under the sheet's cursor, in the few words the one who plays needs: its row and what
-    // the hand scores there ("Quatre : 16", "Quatre : 16, conseil").
+    // the hand scores there ("Quatre 16", "Quatre 16, conseil").
     QString cursorCell(game::Category category, bool advised) const;
-    // Every open cell of whoever plays with what the hand scores there, best first (before a
-    // hand, in the sheet's order).
-    QString openCells(std::optional<game::Category> advised) const;
+    // The open cells of whoever plays with what the hand scores there, best first: with a hand the
+    // best three and how many others, rest: those others; before a hand all of them, in the
+    // sheet's order.
+    QString openCells(std::optional<game::Category> advised, bool rest = false) const;
+    // How many open cells the first answer leaves for the second; 0 when it says them all.
+    int openCellsLeft() const;
+    static constexpr int kBestCells = 3;
     // The other column's cell on that row: "CPU, Quatre : 12", "CPU, Quatre : libre".
     QString otherCell(game::Category category) const;
-    // A placement just made: "MOI, Brelan : 18, total 57", and the bonus it earned.
+    // A placement just made: "Brelan 18, total 57" ("MOI, Brelan 18, total 57" at one table), and
+    // the bonus it earned.
     QString placement(game::Seat seat, game::Category category, bool bonusEarned) const;
     // A placement taken back: "Annulé : Brelan, 18 points."; at one table, whose it was.
     QString takenBack(game::Seat seat, game::Category category, int points) const;
 
     // ---- The computer, the totals, the history
-    // Its five dice once they lie: "Dés du CPU : 1, 2, 3, 4, 5"; empty while any still rolls.
-    QString computerDice() const;
+    // A computer's move once its dice lie, in one sentence: its dice and the cell it filled with
+    // its points, "CPU 1 2 2 3 6, Moins 14".
+    QString computerMove(game::Seat seat, game::Category category, int points) const;
+    // What the expert keeps after its throw throwNo (1 or 2): "Le CPU garde après son 1er lancer : 4 4".
+    QString computerKept(game::Seat seat, int throwNo, const QList<int> &faces) const;
     QString totals() const;
-    // All that matters now, on request: the throw, the dice, the advice, the last message, the totals.
-    QString now(const QString &lastLine, bool adviceShown) const;
+    // All that matters now, on request: the throw, the dice, the advice, the last message, the
+    // totals; lineFirst: the last message (the computer's turn) came before the throw, and goes first.
+    QString now(const QString &lastLine, bool adviceShown, bool lineFirst = false) const;
     QString historyOpened(const game::HistoryLines &history) const;
     static QString historyClosed();
     // ---- Keys that switch something, or that cannot do anything now: each says why.
@@ -93,6 +109,11 @@ public:
     QString opponent() const;
 
 private:
+    // Whoever plays has a hand to place: the sheet is open on it.
+    bool hasHand() const;
+    // The open cells of whoever plays, best first with a hand, else in the sheet's order.
+    std::vector<game::Category> openInOrder() const;
+
     const game::TableView &m_match;
     const game::AdviceShown &m_advice;
 };

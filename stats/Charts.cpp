@@ -376,11 +376,13 @@ QSize LostPlot::sizeHint() const
 void LostPlot::setLosses(const Losses &perTurn)
 {
     m_lost = perTurn;
+    // Read aloud, the turns "Conseil" judged only: a dash per other turn is a word to hear for nothing.
     QStringList rows;
     for (int t = 1; t <= 14; ++t)
-        //: A turn of the chart, read aloud: %1 is the turn (1 to 14), %2 the expected points lost
-        //: in it, already formatted, or a dash for a turn "Conseil" did not judge.
-        rows << QCoreApplication::translate("Statistics", "tour %1 : %2").arg(t).arg(figureOf(m_lost[t]));
+        if (m_lost[t])
+            //: A turn of the chart, read aloud: %1 is the turn (1 to 14), %2 the expected points lost
+            //: in it, already formatted.
+            rows << QCoreApplication::translate("Statistics", "tour %1 : %2").arg(t).arg(figureOf(m_lost[t]));
     //: Between two turns when the chart of lost points is read aloud.
     setAccessibleDescription(rows.join(QCoreApplication::translate("Statistics", ", ")));
     update();

@@ -366,15 +366,16 @@ void StatisticsWindow::nameParts()
     //: The figures part of the statistics as a screen reader reads it: its lines one after the other.
     const QString then = QCoreApplication::translate("Statistics", ". ");
     m_results->setAccessibleName(QStringList{m_played->text(), m_outcomes->text(), m_streaks->text()}.join(then));
-    // The table of totals row by row: "Moyenne : MOI 215,3, CPU 203,0".
+    // The table of totals row by row: "Moyenne : MOI 215,3, CPU 203,0", the other column named
+    // as the sheet heads it (the expert's is the CPU's, though its heading here reads EXPERT).
     QStringList table;
     for (int r = 0; r < 3; ++r)
         //: A row of the table of totals as a screen reader reads it: %1 the row ("Moyenne"),
         //: %2 the player's column's head (MOI), %3 its figure, %4 and %5 the other column's.
         table << QCoreApplication::translate("Statistics", "%1 : %2 %3, %4 %5")
                      .arg(QCoreApplication::translate("Statistics", kTotalsRows[r]),
-                          QCoreApplication::translate("Statistics", "MOI"), m_table[r][0]->text(), m_cpuHeading->text(),
-                          m_table[r][1]->text());
+                          QCoreApplication::translate("Statistics", "MOI"), m_table[r][0]->text(),
+                          m_whose->columnHeader().trimmed(), m_table[r][1]->text());
     m_totals->setAccessibleName(table.join(then));
 }
 

@@ -27,6 +27,21 @@ public:
     const bool notification;
 };
 
+// Where the notification voice lies for a screen reader: a status bar, never shown. Orca says a
+// notification with its role word before it ("notification"), unless it is a status bar's: then
+// its sentence alone.
+class NoticeBar : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit NoticeBar(QWidget *window) : QWidget(window)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+};
+
 namespace {
 
 // A voice as a screen reader finds it: named by its sentence, focused while it is the one
@@ -68,10 +83,26 @@ private:
     const NoticeVoice *voice() const { return static_cast<const NoticeVoice *>(widget()); }
 };
 
+// The notification's status bar: no name, no place, out of a flat review's sight.
+class BarAccessible : public QAccessibleWidget
+{
+public:
+    explicit BarAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::StatusBar) {}
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = s.offscreen = true;
+        return s;
+    }
+    QRect rect() const override { return QRect(); }
+};
+
 QAccessibleInterface *voiceFactory(const QString &className, QObject *object)
 {
     if (object && object->isWidgetType() && className == QLatin1String("widgets::NoticeVoice"))
         return new VoiceAccessible(static_cast<NoticeVoice *>(object));
+    if (object && object->isWidgetType() && className == QLatin1String("widgets::NoticeBar"))
+        return new BarAccessible(static_cast<QWidget *>(object));
     return nullptr;
 }
 
@@ -82,7 +113,7 @@ Notice::Notice(QWidget *window, QWidget *stage) : QObject(window)
     setObjectName(QStringLiteral("Notice"));
     for (int i = 0; i < 2; ++i)
         m_voices[i] = new NoticeVoice(window, stage, i, false);
-    m_notification = new NoticeVoice(window, stage, 0, true);
+    m_notification = new NoticeVoice(new NoticeBar(window), stage, 0, true);
     m_rest.setSingleShot(true);
     m_rest.setInterval(kRestMs);
     connect(&m_rest, &QTimer::timeout, this, &Notice::rest);

@@ -4,8 +4,8 @@
 // of objects it is not on, and a second focus on the same object), and a change of its focus also
 // renews its flat review of the window. The voices lie over a visible part of the window (the
 // table of play): a moment after its sentence, the speaking voice is named by the window and that
-// part, which is what "where am I" then says. A third voice, a notification, speaks without the
-// focus.
+// part, which is what "where am I" then says. A third voice, a notification in a status bar of its
+// own, speaks without the focus and without a role word.
 #pragma once
 
 #include <QObject>

@@ -6,8 +6,10 @@
 # cursor, the placement with the computer's move, the key R, the history panel, a flat review
 # renewed after a throw, "where am I", Tab's round of the controls, A, the statistics' opening
 # and a part of them. With "game" as
-# third argument a whole game follows, to the verdict, then its review (V): each decision one
-# sentence. Nothing is spoken while the game is idle.
+# third argument a whole game follows, to the verdict (its last placement heard before the box,
+# with no role word), then its review (V): each decision one sentence; then two turns against the
+# expert with Space pressed just after the placement, R too in the second: the expert's keeps by
+# their throw, its dice and move, then the player's dice. Nothing is spoken while the game is idle.
 source "$(dirname "$0")/session.bash"
 source "$(dirname "$0")/lib.bash"
 need_tools
@@ -83,6 +85,29 @@ for _ in 1 2 3 4 5 6; do press a 2; done
 press t 4
 press Tab 2.5
 press Escape 2
+if [ "$MODE" = game ]; then
+    # A blank sheet: the expert plays at once, once its table is solved (written to its cache first).
+    press a 2
+    for _ in $(seq 3000); do [ -s "$XDG_CACHE_HOME/yams/expert.bin" ] && break; sleep 0.1; done
+    [ -s "$XDG_CACHE_HOME/yams/expert.bin" ] || fail "the expert's table was not solved in 300 s"
+    sleep 2
+    # One throw, the hand, placed at the cursor; Space at once throws once the expert has played.
+    press space 2.5
+    press Return 2.5
+    press Return 0.3
+    mark held
+    press space 9
+    # The throw held is the hand: placed, then Space and R while the expert plays.
+    press Return 2.5
+    press Return 0.3
+    mark heldR
+    press space 0.3
+    press r 10
+    # Orca's log is written whole only as it ends, and its last few kilobytes may be lost when it
+    # must be killed: a few keys the game leaves alone push what was heard into it.
+    mark tail
+    for _ in 1 2 3 4 5; do press x 1; done
+fi
 mark over
 stop_orca
 
@@ -120,12 +145,14 @@ expected = [
     ("Tab", r"^Lancer les Dés, touche Espace\.$"),
     ("Return", r"^Lancez d'abord les dés\.$"),
     ("space", r"^" + dice + "$"),
-    ("1", r"^Dé 1 : [1-6], gardé\.$"),
+    # The die by its face: Orca has just said the key.
+    ("1", r"^[1-6] gardé\.$"),
     ("space", r"^Dés : [1-6] gardé(, %s){4}\.$" % die),
     ("space", r"^" + dice + r" Vous "),
-    # The cell in a few words: no table read, no column, no other side's cell.
-    ("Down", r"^[A-Za-zé ]+ : \d+\.$"),
-    ("Return", r"^MOI, [A-Za-zé ]+ : \d+, total \d+\. Dés du CPU : [1-6](, [1-6]){4}\. Le CPU marque"),
+    # The cell in a few words: no table read, no column, no other side's cell, no pause.
+    ("Down", r"^[A-Za-zé ]+ \d+\.$"),
+    # The placement, then the computer's move in one sentence with its dice.
+    ("Return", r"^[A-Za-zé ]+ \d+, total \d+\. CPU [1-6]( [1-6]){4}, [A-Za-zé ]+ \d+(, bonus de \d+ gagné)?\.$"),
     ("r", r"^.*Totaux : MOI \d+, CPU \d+\. Adversaire : Ordinateur\.$"),
     # A history of its header alone holds no game.
     ("s", r"^Tableau des scores, aucune partie enregistrée\.$"),
@@ -154,15 +181,20 @@ if between(idle):
     failures.append("spoken while idle: %r" % between(idle))
 if mode == "game":
     # The verdict's box comes up right after the last placement.
-    last = [i for i, (t, k) in enumerate(marks) if k == "Return"][-1]
-    verdict = " ".join(s for t, s in spoken if t >= marks[last][0])
+    end = [i for i, (t, k) in enumerate(marks) if k == "end"][0]
+    last = [i for i, (t, k) in enumerate(marks) if k == "Return" and i < end][-1]
+    verdict = " ".join(s for t, s in spoken if marks[last][0] <= t < marks[end + 1][0])
     if not re.search(r"gagne|match-nul", verdict):
         failures.append("no verdict spoken: %r" % verdict)
-    # The last one as a notification, which Orca speaks as it shows: the verdict's box takes the
-    # focus at once.
-    placed = sum(1 for t, s in spoken if re.search(r"^(notification )?MOI, .* : \d+, total \d+", s))
-    if placed != 14:
-        failures.append("%d placements spoken, not 14" % placed)
+    # The last one as a notification, which Orca speaks as it shows (the verdict's box takes the
+    # focus at once), with no role word, before the box's own.
+    placed = [(t, s) for t, s in spoken if re.search(r"^[A-Za-zé ]+ \d+, total \d+", s)]
+    if len(placed) < 14:
+        failures.append("%d placements spoken, not 14: %r" % (len(placed), placed))
+    box = [t for t, s in spoken if marks[last][0] <= t < marks[end + 1][0] and s.startswith("alert")]
+    last_placed = [t for t, s in placed if t >= marks[last][0]]
+    if not box or not last_placed or last_placed[0] > box[0]:
+        failures.append("the last placement not heard before the box: %r" % verdict)
     # The review: the decision under the cursor, one sentence, as the arrows move it.
     def after(key):
         i = [i for i, (t, k) in enumerate(marks) if k == key][-1]
@@ -179,7 +211,7 @@ for i, name in zip(presses, ("Expert", "Un ami", "Débutant, environ 200 points"
     said = " | ".join(between(i))
     if not re.search(r"(Nouvelle partie, adversaire|Adversaire) : %s" % name, said):
         failures.append("after a: nothing like %r in %r" % (name, said))
-roles = [s for t, s in spoken if s.startswith("notification") and not re.search(r"^notification MOI, .* : \d+, total \d+", s)]
+roles = [s for t, s in spoken if "notification" in s]
 if roles:
     failures.append("said with a role word: %r" % roles)
 def last(key):
@@ -188,6 +220,32 @@ opening = r"Parties contre l'Ordinateur\. (Aucune partie enregistrée|Parties jo
 for key, pattern in (("t", opening), ("Tab", r"Moyenne : MOI ")):
     if not re.search(pattern, last(key)):
         failures.append("in the statistics after %s: nothing like %r in %r" % (key, pattern, last(key)))
+if mode == "game":
+    # Against the expert, Space just after the placement: its keeps say after which throw; its
+    # dice and move are heard, then the player's dice, apart. With R as well, R's sentence says
+    # them all, in the order they came.
+    def since(name):
+        i = [i for i, (t, k) in enumerate(marks) if k == name][-1]
+        end = [j for j, (t, k) in enumerate(marks) if j > i and k in ("heldR", "tail", "over")][0]
+        return [s for t, s in spoken if marks[i][0] <= t < marks[end][0] and s.strip() not in echoes]
+    move = r"CPU [1-6]( [1-6]){4}, [A-Za-zé ]+ \d+"
+    throw = r"Dés : [1-6]"
+    keeps = []
+    for name in ("held", "heldR"):
+        said = since(name)
+        text = " | ".join(said)
+        at_move = re.search(move, text)
+        at_throw = re.search(throw, text)
+        if not at_move or not at_throw or at_throw.start() < at_move.start():
+            failures.append("after %s: not the expert's move, then the player's dice: %r" % (name, said))
+        if name == "held" and any(re.search(move, s) and re.search(throw, s) for s in said):
+            failures.append("after %s: the expert's move and the player's dice in one sentence: %r" % (name, said))
+        keeps += [s for s in said if re.search(r"Le CPU (garde|relance)", s)]
+    if not keeps:
+        failures.append("the expert kept nothing in two turns: nothing to hear of its keeps")
+    for s in keeps:
+        if not re.search(r"Le CPU (garde après son (1er|2e) lancer : [1-6]|relance tout après son (1er|2e) lancer)", s):
+            failures.append("a keep without its throw: %r" % s)
 if failures:
     sys.exit("\n".join(failures))
 PYTHON

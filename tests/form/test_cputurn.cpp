@@ -14,6 +14,7 @@
 #include "opponent/CpuRules.h"
 #include "widgets/Tray.h"
 #include "tests/testsupport.h"
+#include "widgets/Notice.h"
 
 namespace {
 
@@ -419,6 +420,7 @@ void TestCpuTurn::computersSittingTogetherPlayInTurnAndAThrowWaitsForBoth()
     f.match()->newTable(game::Roster({Brain::Person, Brain::Classic, Brain::Expert}));
     f.NewTurn();
     QSignalSpy played(f.computerTurn(), &turn::TurnDriver::turnPlayed);
+    QSignalSpy said(f.findChild<widgets::Notice *>(QStringLiteral("Notice")), &widgets::Notice::said);
 
     f.LanceDClick();
     landDice(f);
@@ -463,6 +465,17 @@ void TestCpuTurn::computersSittingTogetherPlayInTurnAndAThrowWaitsForBoth()
     QCOMPARE(f.match()->journal().constLast().section(QLatin1Char(' '), 0, 0), QStringLiteral("throw"));
     QCOMPARE(f.state().ThrowNo, 1);
     QVERIFY(!f.state().ThrowPending);
+    // Heard: each computer's move, one after the other, then the player's dice.
+    landDice(f);
+    const auto heard = [&] {
+        QStringList all;
+        for (const QList<QVariant> &args : said)
+            all << args.at(0).toString();
+        return all.join(QLatin1Char(' '));
+    };
+    QTRY_VERIFY2(heard().contains(QStringLiteral("Dés : ")), qPrintable(heard()));
+    const QString before = heard().section(QStringLiteral("Dés : "), 0, 0);
+    QCOMPARE(before.count(QRegularExpression(QStringLiteral("CPU [1-6]( [1-6]){4}, [^,.]+ \\d+"))), 2);
 }
 
 QTEST_MAIN(TestCpuTurn)

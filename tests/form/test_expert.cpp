@@ -432,10 +432,12 @@ void TestExpert::theKeyRDuringTheComputersTurnLosesNothing()
         QVERIFY(presses > 0);
         const QString move = f->Label5->text();
         QVERIFY2(move.startsWith(QStringLiteral("Le CPU marque: ")), qPrintable(move));
-        // What was left to say comes with the computer's dice, its move last.
-        QTRY_VERIFY(!said.isEmpty() && said.last().at(0).toString().endsWith(move + QLatin1Char('.')));
-        QVERIFY2(said.last().at(0).toString().contains(QStringLiteral("Dés du CPU : ")),
-                 qPrintable(said.last().at(0).toString()));
+        // R's sentence waits for the computer's dice to lie, then says its move first, with its
+        // dice, in the order things came, and what else matters now.
+        const QRegularExpression heard(QStringLiteral("^CPU [1-6]( [1-6]){4}, [^,.]+ \\d+(, bonus de \\d+ gagné)?\\. "
+                                                      "Dés pas encore lancés\\. Totaux : "));
+        const auto last = [&] { return said.isEmpty() ? QString() : said.last().at(0).toString(); };
+        QTRY_VERIFY2(heard.match(last()).hasMatch(), qPrintable(last()));
         said.clear();
     }
 }

@@ -528,15 +528,15 @@ void TestStatistics::onlyTheTurnsConseilJudgedHaveAFigure()
     }
     QVERIFY(w->lostPlot()->isVisible());
 
-    // A judged turn reads as its figure, any other as a dash; the sentence adds up the figures
-    // and counts the turns.
+    // Read aloud, the judged turns alone, each with its figure (a dash for each other turn was
+    // fourteen items to hear); the sentence adds up the figures and counts the turns.
     const QLocale numbers = game::numberLocale();
     QStringList turns;
     double total = 0;
     for (int t = 1; t <= 14; ++t) {
         const double lost = f.coach()->lostPerTurn()[t];
-        turns << QStringLiteral("tour %1 : %2").arg(t).arg(judged.contains(t) ? numbers.toString(lost, 'f', 1)
-                                                                             : QStringLiteral("–"));
+        if (judged.contains(t))
+            turns << QStringLiteral("tour %1 : %2").arg(t).arg(numbers.toString(lost, 'f', 1));
         total += judged.contains(t) ? lost : 0;
     }
     // As a screen reader reads the chart: its title, then its turns.

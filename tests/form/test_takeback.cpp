@@ -202,10 +202,13 @@ void TestTakeBack::aPlacementTakenBackLeavesTheWindowAsBeforeTheClick()
                                : QStringLiteral("Annulé : %1, %2 point%3.").arg(cell).arg(points).arg(points > 1 ? "s" : "");
     QTRY_VERIFY(!said.isEmpty());
     const QString sentence = said.last().at(0).toString();
-    // The sheet open again on its cursor's cell, said last.
-    const QString opened = undone + QLatin1Char(' ') + before.line + QLatin1Char(' ');
+    // The sheet open again on its cursor's cell, said last; the hand's question was heard before.
+    QString hand = before.line;
+    hand.replace(QRegularExpression(QStringLiteral("Vous avez: (\\d+) points, ou à votre choix \\?")),
+                 QStringLiteral("Vous avez \\1 points."));
+    const QString opened = undone + QLatin1Char(' ') + hand + QLatin1Char(' ');
     QCOMPARE(sentence.left(opened.size()), opened);
-    QVERIFY2(QRegularExpression(QStringLiteral("^\\S+ : \\d+(, conseil)?\\.$")).match(sentence.mid(opened.size())).hasMatch(),
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\S+ \\d+(, conseil)?\\.$")).match(sentence.mid(opened.size())).hasMatch(),
              qPrintable(sentence));
 
     // Placed again, the reply is the same one: the computer cannot be fished for other dice.

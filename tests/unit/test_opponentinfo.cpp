@@ -41,7 +41,7 @@ void TestOpponentInfo::eachOpponentCarriesItsOwnWords_data()
         << "Totaux passés du CPU" << "Voulez-vous EFFACER les résultats ?";
     // A computer still on the sheet: its column stays "CPU".
     QTest::newRow("the expert") << Adversary::Expert << "Expert" << "ScoresExpert.txt" << "CPU" << "EXPERT"
-                                << "Parties contre l'Expert (ScoresExpert.txt)" << "Totaux passés de l'Expert"
+                                << "Parties contre l'Expert (ScoresExpert.txt)" << "Totaux passés du CPU"
                                 << "Voulez-vous EFFACER les résultats contre l'Expert ?";
     QTest::newRow("a friend at the table") << Adversary::Friend << "Un ami" << "ScoresAmi.txt" << "AMI" << "AMI"
                                            << "Parties contre un ami (ScoresAmi.txt)" << "Totaux passés de votre AMI"
@@ -87,7 +87,7 @@ void TestOpponentInfo::theStatisticsNameEachOpponentInItsOwnWords_data()
                                            << "Partie 3 : MOI 150, CPU 230";
     QTest::newRow("the expert") << Adversary::Expert << "Statistiques contre l'Expert" << "Parties contre l'Expert"
                                 << "EXPERT" << "Vos totaux et ceux de l'Expert, partie après partie" << "Expert"
-                                << "Partie 3 : MOI 150, Expert 230";
+                                << "Partie 3 : MOI 150, CPU 230";
     QTest::newRow("a friend at the table") << Adversary::Friend << "Statistiques contre un ami" << "Parties contre un ami"
                                            << "AMI" << "Vos totaux et ceux de votre AMI, partie après partie" << "AMI"
                                            << "Partie 3 : MOI 150, AMI 230";

@@ -90,10 +90,10 @@ void TestSentences::aPlacementSaysItsBonusWhenItCameWithIt()
     const speech::Sentences say(t, none);
     QVERIFY(t.bonusCameWith(2, Category::Six));
     QCOMPARE(say.placement(2, Category::Six, t.bonusCameWith(2, Category::Six)),
-             QStringLiteral("PAUL, Six : 30, total 116, bonus de 50 gagné"));
+             QStringLiteral("PAUL, Six 30, total 116, bonus de 50 gagné"));
     t.take(2, Category::Brelan, 15);
     QVERIFY(!t.bonusCameWith(2, Category::Brelan));
-    QCOMPARE(say.placement(2, Category::Brelan, false), QStringLiteral("PAUL, Brelan : 15, total 131"));
+    QCOMPARE(say.placement(2, Category::Brelan, false), QStringLiteral("PAUL, Brelan 15, total 131"));
 }
 
 QTEST_GUILESS_MAIN(TestSentences)
