@@ -133,7 +133,7 @@ for i, (t, key) in enumerate(marks):
     print("%-8s -> %s" % (key, " | ".join(said)))
 
 die = r"[1-6]( gardé)?"
-dice = r"Dés : %s(, %s){4}\." % (die, die)
+dice = r"Dés : %s( %s){4}\." % (die, die)
 # Each sentence alone, with no role word before it.
 expected = [
     ("start", r"Yams"),
@@ -146,7 +146,7 @@ expected = [
     ("space", r"^" + dice + "$"),
     # The die by its face: Orca has just said the key.
     ("1", r"^[1-6] gardé\.$"),
-    ("space", r"^Dés : [1-6] gardé(, %s){4}\.$" % die),
+    ("space", r"^Dés : [1-6] gardé( %s){4}\.$" % die),
     ("space", r"^" + dice + r" Vous "),
     # The cell in a few words: no table read, no column, no other side's cell, no pause.
     ("Down", r"^[A-Za-zé ]+ \d+\.$"),
@@ -238,11 +238,11 @@ if mode == "game":
             failures.append("after %s: not the expert's move, then the player's dice: %r" % (name, said))
         if name == "held" and any(re.search(move, s) and re.search(throw, s) for s in said):
             failures.append("after %s: the expert's move and the player's dice in one sentence: %r" % (name, said))
-        keeps += [s for s in said if re.search(r"Le CPU (garde|relance)", s)]
+        keeps += [s for s in said if re.search(r"CPU (garde|relance)", s)]
     if not keeps:
         failures.append("the expert kept nothing in two turns: nothing to hear of its keeps")
     for s in keeps:
-        if not re.search(r"Le CPU (garde après son (1er|2e) lancer : [1-6]|relance tout après son (1er|2e) lancer)", s):
+        if not re.search(r"Au (1er|2e) lancer, le CPU (garde [1-6]|relance tout)", s):
             failures.append("a keep without its throw: %r" % s)
 if failures:
     sys.exit("\n".join(failures))
