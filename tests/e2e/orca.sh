@@ -90,6 +90,8 @@ if [ "$MODE" = game ]; then
     for _ in $(seq 3000); do [ -s "$XDG_CACHE_HOME/yams/expert.bin" ] && break; sleep 0.1; done
     [ -s "$XDG_CACHE_HOME/yams/expert.bin" ] || fail "the expert's table was not solved in 300 s"
     sleep 2
+    # "Conseil" judges these turns, for the statistics' chart of lost points.
+    press c 3
     # One throw, the hand, placed at the cursor; Space at once throws once the expert has played.
     press space 2.5
     press Return 2.5
@@ -102,6 +104,14 @@ if [ "$MODE" = game ]; then
     mark heldR
     press space 0.3
     press r 10
+    # The statistics against the expert: its column named CPU as on the sheet; the chart of
+    # lost points read by the turns judged alone.
+    mark stats
+    press t 4
+    press Tab 2.5
+    press Tab 2.5
+    press Tab 2.5
+    press Escape 2
     # Orca's log is written whole only as it ends, and its last few kilobytes may be lost when it
     # must be killed: a few keys the game leaves alone push what was heard into it.
     mark tail
@@ -212,8 +222,10 @@ for i, name in zip(presses, ("Expert", "Un ami", "Ordinateur")):
 roles = [s for t, s in spoken if "notification" in s]
 if roles:
     failures.append("said with a role word: %r" % roles)
+# The first statistics of the run, against the computer (a whole game ends on the expert's).
+first_stats = ([i for i, (t, k) in enumerate(marks) if k == "stats"] + [len(marks)])[0]
 def last(key):
-    return " | ".join(between([i for i, (t, k) in enumerate(marks) if k == key][-1]))
+    return " | ".join(between([i for i, (t, k) in enumerate(marks) if k == key and i < first_stats][-1]))
 opening = r"Parties contre l'Ordinateur\. (Aucune partie enregistrée|Parties jouées : \d+, gagnées : \d+, moyenne : [\d,]+)\. \| Parties jouées : \d+\. Gagnées : "
 for key, pattern in (("t", opening), ("Tab", r"Moyenne : MOI ")):
     if not re.search(pattern, last(key)):
@@ -224,7 +236,7 @@ if mode == "game":
     # them all, in the order they came.
     def since(name):
         i = [i for i, (t, k) in enumerate(marks) if k == name][-1]
-        end = [j for j, (t, k) in enumerate(marks) if j > i and k in ("heldR", "tail", "over")][0]
+        end = [j for j, (t, k) in enumerate(marks) if j > i and k in ("heldR", "stats", "tail", "over")][0]
         return [s for t, s in spoken if marks[i][0] <= t < marks[end][0] and s.strip() not in echoes]
     move = r"CPU [1-6]( [1-6]){4}, [A-Za-zé ]+ \d+"
     throw = r"Dés : [1-6]"
@@ -244,6 +256,11 @@ if mode == "game":
     for s in keeps:
         if not re.search(r"Au (1er|2e) lancer, le CPU (garde [1-6]|relance tout)", s):
             failures.append("a keep without its throw: %r" % s)
+    said = since("stats")
+    for pattern in (r"^Moyenne : MOI [^,]+, CPU ",
+                    r"^Points d'espérance perdus par tour : tour \d+ : \d+,\d(, tour \d+ : \d+,\d)* chart\.?$"):
+        if not any(re.search(pattern, s) for s in said):
+            failures.append("in the expert's statistics: nothing like %r in %r" % (pattern, said))
 if failures:
     sys.exit("\n".join(failures))
 PYTHON
