@@ -1158,7 +1158,7 @@ A die the player has just kept (by its key, 1 to 5, which the screen reader has 
     </message>
     <message>
         <source>Dés : %1</source>
-        <extracomment>The five dice said after a throw lands, in their order 1 to 5: &quot;Dés : 3, 3 gardé, 1, 4, 3 gardé&quot;.</extracomment>
+        <extracomment>The five dice said after a throw lands, in their order 1 to 5: &quot;Dés : 3 3 gardé 1 4 3 gardé&quot;.</extracomment>
         <translation>Dice: %1</translation>
     </message>
     <message>
@@ -1556,29 +1556,29 @@ Said on request after the totals: %1 the opponent of this game.</extracomment>
         <translation>%1 %2, %3 %4</translation>
     </message>
     <message>
-        <source>Le %1 relance tout après son 1er lancer</source>
-        <extracomment>Between the expert&apos;s throws: after its first throw it keeps no die. %1 its column (CPU).</extracomment>
-        <translation>The %1 rolls all the dice again after its 1st roll</translation>
-    </message>
-    <message>
-        <source>Le %1 relance tout après son 2e lancer</source>
-        <extracomment>Between the expert&apos;s throws: after its second throw it keeps no die. %1 its column (CPU).</extracomment>
-        <translation>The %1 rolls all the dice again after its 2nd roll</translation>
-    </message>
-    <message>
-        <source>Le %1 garde après son 1er lancer : %2</source>
-        <extracomment>Between the expert&apos;s throws, said by the screen reader: %1 its column (CPU), %2 the faces it keeps after its first throw (&quot;4 4&quot;); the throw&apos;s number tells two keeps apart.</extracomment>
-        <translation>The %1 keeps after its 1st roll: %2</translation>
-    </message>
-    <message>
-        <source>Le %1 garde après son 2e lancer : %2</source>
-        <extracomment>Between the expert&apos;s throws, said by the screen reader: %1 its column (CPU), %2 the faces it keeps after its second throw (&quot;4 4 4&quot;).</extracomment>
-        <translation>The %1 keeps after its 2nd roll: %2</translation>
-    </message>
-    <message>
         <source>Table de jeu : Espace lance les dés, 1 à 5 gardent ou relâchent un dé, R répète, L dit les meilleures cases libres, L encore les autres, O l&apos;autre colonne, V revoit la dernière partie</source>
         <extracomment>Tab&apos;s round of the window&apos;s controls: the table of play, and the keys that have no button.</extracomment>
         <translation>Dice tray: Space rolls the dice, 1 to 5 keep or release a die, R repeats, L says the best open boxes, L again the others, O the other column, V reviews the last game</translation>
+    </message>
+    <message>
+        <source>Au 1er lancer, le %1 relance tout</source>
+        <extracomment>Between the expert&apos;s throws: after its first throw it keeps no die. %1 its column (CPU).</extracomment>
+        <translation>On its 1st roll the %1 rolls all the dice again</translation>
+    </message>
+    <message>
+        <source>Au 2e lancer, le %1 relance tout</source>
+        <extracomment>Between the expert&apos;s throws: after its second throw it keeps no die. %1 its column (CPU).</extracomment>
+        <translation>On its 2nd roll the %1 rolls all the dice again</translation>
+    </message>
+    <message>
+        <source>Au 1er lancer, le %1 garde %2</source>
+        <extracomment>Between the expert&apos;s throws, said by the screen reader: %1 its column (CPU), %2 the faces it keeps after its first throw (&quot;4 4&quot;); the throw&apos;s number tells two keeps apart.</extracomment>
+        <translation>On its 1st roll the %1 keeps %2</translation>
+    </message>
+    <message>
+        <source>Au 2e lancer, le %1 garde %2</source>
+        <extracomment>Between the expert&apos;s throws, said by the screen reader: %1 its column (CPU), %2 the faces it keeps after its second throw (&quot;4 4 4&quot;).</extracomment>
+        <translation>On its 2nd roll the %1 keeps %2</translation>
     </message>
 </context>
 <context>

@@ -91,12 +91,15 @@ QString Sentences::thrown() const
         else
             dice << QString::number(face);
     }
+    // Five faces told as one number is, without a pause between them: a screen reader pauses at
+    // each comma, five times a throw.
+    const QString faces = dice.join(QLatin1Char(' '));
     if (m_match.roster().sharesTheKeys())
         //: The five dice said after a throw in a game of two at the table: %1 the column of whoever
         //: threw (MOI or AMI), %2 the dice as in "Dés : %1".
-        return QCoreApplication::translate("Speech", "%1, dés : %2").arg(heading(m_match.playing()), dice.join(QStringLiteral(", ")));
-    //: The five dice said after a throw lands, in their order 1 to 5: "Dés : 3, 3 gardé, 1, 4, 3 gardé".
-    return QCoreApplication::translate("Speech", "Dés : %1").arg(dice.join(QStringLiteral(", ")));
+        return QCoreApplication::translate("Speech", "%1, dés : %2").arg(heading(m_match.playing()), faces);
+    //: The five dice said after a throw lands, in their order 1 to 5: "Dés : 3 3 gardé 1 4 3 gardé".
+    return QCoreApplication::translate("Speech", "Dés : %1").arg(faces);
 }
 
 QString Sentences::toggled(int i, bool adviceShown) const
@@ -357,9 +360,9 @@ QString Sentences::computerKept(Seat seat, int throwNo, const QList<int> &faces)
     if (faces.isEmpty())
         return throwNo == 1
                    //: Between the expert's throws: after its first throw it keeps no die. %1 its column (CPU).
-                   ? QCoreApplication::translate("Speech", "Le %1 relance tout après son 1er lancer").arg(heading(seat))
+                   ? QCoreApplication::translate("Speech", "Au 1er lancer, le %1 relance tout").arg(heading(seat))
                    //: Between the expert's throws: after its second throw it keeps no die. %1 its column (CPU).
-                   : QCoreApplication::translate("Speech", "Le %1 relance tout après son 2e lancer").arg(heading(seat));
+                   : QCoreApplication::translate("Speech", "Au 2e lancer, le %1 relance tout").arg(heading(seat));
     QStringList shown;
     for (int face : faces)
         shown << QString::number(face);
@@ -367,10 +370,10 @@ QString Sentences::computerKept(Seat seat, int throwNo, const QList<int> &faces)
     return throwNo == 1
                //: Between the expert's throws, said by the screen reader: %1 its column (CPU), %2 the faces it
                //: keeps after its first throw ("4 4"); the throw's number tells two keeps apart.
-               ? QCoreApplication::translate("Speech", "Le %1 garde après son 1er lancer : %2").arg(heading(seat), kept)
+               ? QCoreApplication::translate("Speech", "Au 1er lancer, le %1 garde %2").arg(heading(seat), kept)
                //: Between the expert's throws, said by the screen reader: %1 its column (CPU), %2 the faces it
                //: keeps after its second throw ("4 4 4").
-               : QCoreApplication::translate("Speech", "Le %1 garde après son 2e lancer : %2").arg(heading(seat), kept);
+               : QCoreApplication::translate("Speech", "Au 2e lancer, le %1 garde %2").arg(heading(seat), kept);
 }
 
 QString Sentences::totals() const

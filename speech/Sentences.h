@@ -32,7 +32,7 @@ public:
     // ---- The dice
     // A die as a screen reader names it: "Dé 3 : 5, gardé, conseil : à garder", "Dé 3 : pas encore lancé".
     QString die(int die) const;
-    // The five once a throw lands, in their order: "Dés : 3, 3 gardé, 1, 4, 3 gardé" (whose, at a
+    // The five once a throw lands, in their order: "Dés : 3 3 gardé 1 4 3 gardé" (whose, at a
     // table of two).
     QString thrown() const;
     // A die just kept or released by its face, "5 gardé", with the advice on it while it is shown.
@@ -76,7 +76,7 @@ public:
     // A computer's move once its dice lie, in one sentence: its dice and the cell it filled with
     // its points, "CPU 1 2 2 3 6, Moins 14".
     QString computerMove(game::Seat seat, game::Category category, int points) const;
-    // What the expert keeps after its throw throwNo (1 or 2): "Le CPU garde après son 1er lancer : 4 4".
+    // What the expert keeps after its throw throwNo (1 or 2): "Au 1er lancer, le CPU garde 4 4".
     QString computerKept(game::Seat seat, int throwNo, const QList<int> &faces) const;
     QString totals() const;
     // All that matters now, on request: the throw, the dice, the advice, the last message, the

@@ -91,6 +91,8 @@ if [ "$MODE" = game ]; then
     for _ in $(seq 3000); do [ -s "$XDG_CACHE_HOME/yams/expert.bin" ] && break; sleep 0.1; done
     [ -s "$XDG_CACHE_HOME/yams/expert.bin" ] || fail "the expert's table was not solved in 300 s"
     sleep 2
+    # "Conseil" judges these turns, for the statistics' chart of lost points.
+    press c 3
     # One throw, the hand, placed at the cursor; Space at once throws once the expert has played.
     press space 2.5
     press Return 2.5
@@ -103,6 +105,14 @@ if [ "$MODE" = game ]; then
     mark heldR
     press space 0.3
     press r 10
+    # The statistics against the expert: its column named CPU as on the sheet; the chart of
+    # lost points read by the turns judged alone.
+    mark stats
+    press t 4
+    press Tab 2.5
+    press Tab 2.5
+    press Tab 2.5
+    press Escape 2
     # Orca's log is written whole only as it ends, and its last few kilobytes may be lost when it
     # must be killed: a few keys the game leaves alone push what was heard into it.
     mark tail
@@ -134,7 +144,7 @@ for i, (t, key) in enumerate(marks):
     print("%-8s -> %s" % (key, " | ".join(said)))
 
 die = r"[1-6]( gardé)?"
-dice = r"Dés : %s(, %s){4}\." % (die, die)
+dice = r"Dés : %s( %s){4}\." % (die, die)
 # Each sentence alone, with no role word before it.
 expected = [
     ("start", r"Yams"),
@@ -147,7 +157,7 @@ expected = [
     ("space", r"^" + dice + "$"),
     # The die by its face: Orca has just said the key.
     ("1", r"^[1-6] gardé\.$"),
-    ("space", r"^Dés : [1-6] gardé(, %s){4}\.$" % die),
+    ("space", r"^Dés : [1-6] gardé( %s){4}\.$" % die),
     ("space", r"^" + dice + r" Vous "),
     # The cell in a few words: no table read, no column, no other side's cell, no pause.
     ("Down", r"^[A-Za-zé ]+ \d+\.$"),
@@ -214,8 +224,10 @@ for i, name in zip(presses, ("Expert", "Un ami", "Débutant, environ 200 points"
 roles = [s for t, s in spoken if "notification" in s]
 if roles:
     failures.append("said with a role word: %r" % roles)
+# The first statistics of the run, against the computer (a whole game ends on the expert's).
+first_stats = ([i for i, (t, k) in enumerate(marks) if k == "stats"] + [len(marks)])[0]
 def last(key):
-    return " | ".join(between([i for i, (t, k) in enumerate(marks) if k == key][-1]))
+    return " | ".join(between([i for i, (t, k) in enumerate(marks) if k == key and i < first_stats][-1]))
 opening = r"Parties contre l'Ordinateur\. (Aucune partie enregistrée|Parties jouées : \d+, gagnées : \d+, moyenne : [\d,]+)\. \| Parties jouées : \d+\. Gagnées : "
 for key, pattern in (("t", opening), ("Tab", r"Moyenne : MOI ")):
     if not re.search(pattern, last(key)):
@@ -226,7 +238,7 @@ if mode == "game":
     # them all, in the order they came.
     def since(name):
         i = [i for i, (t, k) in enumerate(marks) if k == name][-1]
-        end = [j for j, (t, k) in enumerate(marks) if j > i and k in ("heldR", "tail", "over")][0]
+        end = [j for j, (t, k) in enumerate(marks) if j > i and k in ("heldR", "stats", "tail", "over")][0]
         return [s for t, s in spoken if marks[i][0] <= t < marks[end][0] and s.strip() not in echoes]
     move = r"CPU [1-6]( [1-6]){4}, [A-Za-zé ]+ \d+"
     throw = r"Dés : [1-6]"
@@ -240,12 +252,17 @@ if mode == "game":
             failures.append("after %s: not the expert's move, then the player's dice: %r" % (name, said))
         if name == "held" and any(re.search(move, s) and re.search(throw, s) for s in said):
             failures.append("after %s: the expert's move and the player's dice in one sentence: %r" % (name, said))
-        keeps += [s for s in said if re.search(r"Le CPU (garde|relance)", s)]
+        keeps += [s for s in said if re.search(r"CPU (garde|relance)", s)]
     if not keeps:
         failures.append("the expert kept nothing in two turns: nothing to hear of its keeps")
     for s in keeps:
-        if not re.search(r"Le CPU (garde après son (1er|2e) lancer : [1-6]|relance tout après son (1er|2e) lancer)", s):
+        if not re.search(r"Au (1er|2e) lancer, le CPU (garde [1-6]|relance tout)", s):
             failures.append("a keep without its throw: %r" % s)
+    said = since("stats")
+    for pattern in (r"^Moyenne : MOI [^,]+, CPU ",
+                    r"^Points d'espérance perdus par tour : tour \d+ : \d+,\d(, tour \d+ : \d+,\d)* chart\.?$"):
+        if not any(re.search(pattern, s) for s in said):
+            failures.append("in the expert's statistics: nothing like %r in %r" % (pattern, said))
 if failures:
     sys.exit("\n".join(failures))
 PYTHON

@@ -29,7 +29,7 @@ namespace {
 namespace sheet = game::sheet;
 
 const QString kDie = QStringLiteral("[1-6]( gardé)?");
-const QString kDice = QStringLiteral("Dés : %1(, %1){4}\\.").arg(kDie);
+const QString kDice = QStringLiteral("Dés : %1( %1){4}\\.").arg(kDie);
 
 // Waits while the rolling dice stand still where they are, then lets them go on.
 void waitWithDiceHeld(TForm1 &f, int ms)
@@ -201,7 +201,7 @@ void TestSpeech::aTurnIsSaidStepByStepEachStepOnce()
     f->LanceDClick();
     landDice(*f);
     QTRY_COMPARE(m_said->count(), 5);
-    QVERIFY2(matches(said().last(), QStringLiteral("^Dés : [1-6], %1 gardé, ").arg(face)), qPrintable(said().last()));
+    QVERIFY2(matches(said().last(), QStringLiteral("^Dés : [1-6] %1 gardé [1-6] ").arg(face)), qPrintable(said().last()));
 
     // The third: its hand comes before its dice lie, and is said after them, in the same sentence.
     f->LanceDClick();
@@ -284,7 +284,7 @@ void TestSpeech::aThrowWithAllFiveKeptIsSaidAndTheKeysStillAnswer()
     QStringList kept;
     for (int i = 1; i <= 5; ++i)
         kept << QStringLiteral("%1 gardé").arg(f->die(i)->Shows);
-    const QString dice = QStringLiteral("Dés : %1.").arg(kept.join(QStringLiteral(", ")));
+    const QString dice = QStringLiteral("Dés : %1.").arg(kept.join(QLatin1Char(' ')));
 
     // The second throw: its five dice as they lie, and the keys say what they say.
     m_said->clear();
@@ -455,7 +455,7 @@ void TestSpeech::aGameOfTwoSaysWhoseTurnDiceAndPlacement()
         f->LanceDClick();
         landDice(*f);
         QTRY_COMPARE(m_said->count(), 1);
-        QVERIFY2(matches(said().last(), QStringLiteral("^%1, dés : %2(, %2){4}\\.$").arg(who, kDie)), qPrintable(said().last()));
+        QVERIFY2(matches(said().last(), QStringLiteral("^%1, dés : %2( %2){4}\\.$").arg(who, kDie)), qPrintable(said().last()));
         f->ValiderClick();
         f->Timer6Timer();
         QTRY_COMPARE(m_said->count(), 2);   // the hand
@@ -764,8 +764,7 @@ void TestSpeech::theExpertsKeepsSayAfterWhichThrow()
             }
         }
         for (int k = 0; k < keeps.size(); ++k)
-            QVERIFY2(matches(keeps[k], QStringLiteral("(^|[.!?] )Le CPU (garde après son %1 lancer : [1-6]( [1-6])*|relance tout "
-                                                      "après son %1 lancer)\\.$")
+            QVERIFY2(matches(keeps[k], QStringLiteral("(^|[.!?] )Au %1 lancer, le CPU (garde [1-6]( [1-6])*|relance tout)\\.$")
                                            .arg(k == 0 ? QStringLiteral("1er") : QStringLiteral("2e"))),
                      qPrintable(keeps.join(QLatin1Char('|'))));
         twoKeeps = keeps.size() == 2;

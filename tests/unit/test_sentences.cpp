@@ -38,10 +38,10 @@ void TestSentences::aThrowIsSaidForWhoeverThrew_data()
     QTest::addColumn<int>("people");
     QTest::addColumn<int>("playing");
     QTest::addColumn<QString>("said");
-    QTest::newRow("the player, against the computer") << 1 << 0 << "Dés : 1, 2 gardé, 3, 4, 5";
-    QTest::newRow("the player, with a friend") << 2 << 0 << "MOI, dés : 1, 2 gardé, 3, 4, 5";
-    QTest::newRow("the friend") << 2 << 1 << "LÉA, dés : 1, 2 gardé, 3, 4, 5";
-    QTest::newRow("the third of three") << 3 << 2 << "PAUL, dés : 1, 2 gardé, 3, 4, 5";
+    QTest::newRow("the player, against the computer") << 1 << 0 << "Dés : 1 2 gardé 3 4 5";
+    QTest::newRow("the player, with a friend") << 2 << 0 << "MOI, dés : 1 2 gardé 3 4 5";
+    QTest::newRow("the friend") << 2 << 1 << "LÉA, dés : 1 2 gardé 3 4 5";
+    QTest::newRow("the third of three") << 3 << 2 << "PAUL, dés : 1 2 gardé 3 4 5";
 }
 
 void TestSentences::aThrowIsSaidForWhoeverThrew()
