@@ -59,8 +59,26 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     connectControls();
     connectFollowers();
     connectKeys();
+    // A table remembered: the window opens as wide as its sheet.
+    if (const std::optional<game::Roster> &table = m_opponentSwitch->chosenTable())
+        fitSeats(table->count());
+    centre();
+}
+
+void TForm1::centre()
+{
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
+}
+
+void TForm1::playAtTable(const game::Roster &table)
+{
+    // Set before the window is shown (the command line): the first game is played there.
+    m_opponentSwitch->chooseTable(table, false);
+    if (!isVisible()) {
+        fitSeats(table.count());
+        centre();
+    }
 }
 
 TForm1::~TForm1()
@@ -75,9 +93,9 @@ void TForm1::createSubsystems()
                                              std::array<TLabel *, 6>{nullptr, Lab1, Lab2, Lab3, Lab4, Lab5}, Mem);
     auto *sheetModel = new match::SheetModel(*m_match, m_match);
     m_sheet = std::make_unique<widgets::ScoreSheet>(SG, *sheetModel);
-    // A screen reader names each cell by its column's header: "AMI, Brelan : 12".
+    // A screen reader names each cell by its column's name: "AMI, Brelan : 12", "Léa, Brelan : 12".
     SG->CellSpeech = [model = sheetModel](int col, int row, const QString &text) {
-        return speech::Sentences::cell(model->text(col, game::sheet::kRowHeader), col, row, text);
+        return speech::Sentences::cell(model->columnName(col), col, row, text);
     };
     m_conductor = new app::Conductor(Label5, LanceD, Valider, SG, *m_match, this);
     // The game plays in its folder: the faces are read there whatever happens to the working directory.
@@ -230,10 +248,14 @@ void TForm1::FormActivate(QObject *)
 void TForm1::startGame()
 {
     // Each game is played against the opponent chosen when it starts; a friend's column is
-    // headed "AMI" from the fresh sheet on.
+    // headed "AMI" from the fresh sheet on. A table has a column a seat, the window as wide.
     m_opponentSwitch->gameStarts();
-    m_match->newGame(m_opponentSwitch->current());
+    if (const std::optional<game::Roster> &table = m_opponentSwitch->currentTable())
+        m_match->newTable(*table);
+    else
+        m_match->newGame(m_opponentSwitch->current());
     m_sheet->reset();
+    fitSeats(m_match->roster().count());
     m_announcer->newGame();
     // The first game is the window's, which a screen reader reads as it opens.
     if (m_gamesStarted++ > 0)
@@ -242,9 +264,12 @@ void TForm1::startGame()
     m_coach->newGame();
 }
 
-// The history panel and the statistics show the games against this game's opponent.
+// The history panel and the statistics show the games against this game's opponent; at a table,
+// those of the games of two they showed.
 void TForm1::followOpponent()
 {
+    if (m_match->roster().atTable())
+        return;
     const opponent::OpponentInfo &opponent = m_match->opponent();
     if (&m_history->opponent() == &opponent)
         return;

@@ -133,6 +133,13 @@ public:
     // The score history: the panel, its file and its lines.
     history::History *history() const { return m_history; }
 
+    // ---- A table of up to six (an addition: the opponent switch's "À plusieurs…", --table)
+    // Plays that table from the first game, for this start alone; given before the window shows.
+    void playAtTable(const game::Roster &table);
+    // The window as wide as a sheet of that many seats: a column more for each after the second,
+    // the top strip's right end against the right edge.
+    void fitSeats(int seats);
+
     // ---- Start-up, window, turn
     void FormShow(QObject *Sender = nullptr);       // loads the score history, the first time the window shows
     void FormActivate(QObject *Sender = nullptr);   // starts the first game, the first time the window is active
@@ -235,6 +242,7 @@ private:
     void startGame();                                // a fresh sheet, scores and computer turns
     void finishGame(opponent::EndChoice choice);     // what the player chose at the end of a game
     void stopTimers();
+    void centre();
 
     match::Match *m_match;
     std::unique_ptr<app::Keys> m_keys;

@@ -76,7 +76,9 @@ void Match::newTable(const game::Roster &table)
     QStringList words{QStringLiteral("game"), QStringLiteral("table")};
     for (Seat seat = 0; seat < table.count(); ++seat)
         words << brainName(table.brain(seat));
-    startGame(table.sharesTheKeys() ? Adversary::Friend : Adversary::Computer, table, words);
+    // Its seats are named for the table, by the names given or by their kinds.
+    startGame(table.sharesTheKeys() ? Adversary::Friend : Adversary::Computer,
+              table.atTable() ? table : game::Roster::table(table.brains()), words);
 }
 
 void Match::startGame(Adversary opponent, const game::Roster &table, const QStringList &gameLine)
@@ -718,7 +720,7 @@ bool Match::replay(const QStringList &journal, int *failedLine)
                         return fail(n);
                     brains << *brain;
                 }
-                newTable(game::Roster(brains));
+                newTable(game::Roster::table(brains));
             } else if (const opponent::OpponentInfo *named = opponent::opponentNamed(w[0]); named && w.size() == 1) {
                 newGame(named->kind());
             } else {

@@ -47,8 +47,8 @@ public:
     // A fresh sheet against that opponent, at its table of two; the original computer draws its
     // fourteen turns now.
     void newGame(game::Adversary opponent);
-    // A fresh sheet at that table of seats, played on the model alone (no window seats more than
-    // two yet); each original computer draws its fourteen turns now.
+    // A fresh sheet at that table of seats, each named for the table; each original computer
+    // draws its fourteen turns now.
     void newTable(const game::Roster &table);
     // The seats of this game, in playing order.
     const game::Roster &roster() const override { return m_roster; }

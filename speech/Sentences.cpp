@@ -161,17 +161,18 @@ QString Sentences::adviceMark(int die, DieAdvice advice)
 QString Sentences::cell(const QString &columnName, int col, int row, const QString &text)
 {
     namespace sheet = game::sheet;
-    if (row < 0 || row >= sheet::kRowCount || col < 0 || col >= sheet::kColumnCount)
+    if (row < 0 || row >= sheet::kRowCount || col < 0 || col >= sheet::kMaxColumnCount)
         return text;
     const QString what = sheet::translated(sheet::kSpokenRows[size_t(row)]);
+    // A header says the column's whole name: at a table its cell shows a short form.
     if (row == sheet::kRowHeader)
-        return col == sheet::kLabelColumn ? what : text;
+        return col == sheet::kLabelColumn ? what : columnName.isEmpty() ? text : game::capitalised(columnName);
     if (col == sheet::kLabelColumn)
         return what;
     //: A cell of the sheet as a screen reader says it: %1 the column (MOI or CPU), %2 the row's name,
     //: %3 what the cell holds.
     return QCoreApplication::translate("Speech", "%1, %2 : %3")
-        .arg(columnName.trimmed(), what,
+        .arg(game::capitalised(columnName.trimmed()), what,
              //: An empty cell of the sheet, as a screen reader says it.
              text.isEmpty() ? QCoreApplication::translate("Speech", "libre") : text);
 }

@@ -43,7 +43,7 @@ public:
 
     // ---- The sheet
     // A cell as a screen reader names it: "MOI, Brelan : 12", "CPU, Full : libre"; columnName
-    // heads the cell's column.
+    // names the cell's column in full (a header cell says it alone).
     static QString cell(const QString &columnName, int col, int row, const QString &text);
     // What an open cell of the side in play takes now, read after it: "rapporte 12, conseil".
     QString note(game::Category category, bool advised) const;

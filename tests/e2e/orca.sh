@@ -74,10 +74,12 @@ if [ "$MODE" = game ]; then
     press Down 2.5
     press Escape 2
 fi
-# A says the opponent chosen, and when it plays; three presses come back to the computer.
+# A says the opponent chosen, and when it plays; the third opens the table window, which Escape
+# leaves without a table: the round comes back to the computer.
 press a 2
 press a 2
-press a 2
+press a 3
+press Escape 2
 # The statistics open on a few words, then each part alone, by Tab.
 press t 4
 press Tab 2.5
@@ -173,10 +175,14 @@ if mode == "game":
         if not re.search(pattern, after(key)):
             failures.append("after %s in the review: nothing like %r in %r" % (key, pattern, after(key)))
 presses = [i for i, (t, k) in enumerate(marks) if k == "a"]
-for i, name in zip(presses, ("Expert", "Un ami", "Ordinateur")):
+# The third press opens the table window, named as it opens; Escape closes it and names the computer.
+escape = [i for i, (t, k) in enumerate(marks) if k == "Escape" and i > presses[-1]][:1]
+for i, pattern in zip(presses[:2] + presses[2:] + escape,
+                      (r"(Nouvelle partie, adversaire|Adversaire) : Expert", r"(Nouvelle partie, adversaire|Adversaire) : Un ami",
+                       r"À plusieurs", r"(Nouvelle partie, adversaire|Adversaire) : Ordinateur")):
     said = " | ".join(between(i))
-    if not re.search(r"(Nouvelle partie, adversaire|Adversaire) : %s" % name, said):
-        failures.append("after a: nothing like %r in %r" % (name, said))
+    if not re.search(pattern, said):
+        failures.append("after %s: nothing like %r in %r" % (marks[i][1], pattern, said))
 roles = [s for t, s in spoken if s.startswith("notification") and not re.search(r"^notification MOI, .* : \d+, total \d+", s)]
 if roles:
     failures.append("said with a role word: %r" % roles)

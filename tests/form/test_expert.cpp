@@ -154,8 +154,11 @@ void TestExpert::theSwitchAppliesFromTheNextGame()
     else
         QTest::keyClick(f.get(), Qt::Key_A);
     if (how == QLatin1String("key three times")) {
-        QTest::keyClick(f.get(), Qt::Key_A);   // through the friend
+        // Through the friend and the table, whose window is left without one.
+        TableWindowAnswerer passBy;
         QTest::keyClick(f.get(), Qt::Key_A);
+        QTest::keyClick(f.get(), Qt::Key_A);
+        QCOMPARE(passBy.answered, 1);
     }
     const bool expertNext = Adversary(next) == Adversary::Expert;
     // Nothing changes in the game under way: the switch shows the choice waiting.
@@ -503,10 +506,12 @@ void TestExpert::theHistoryIsTheGamesOpponents()
     else
         QCOMPARE(dir.readFile(QStringLiteral("ScoresExpert.txt")), afterwards);
 
-    // Back to the original computer (past the friend), at once again: its history and heading
-    // as they were.
+    // Back to the original computer (past the friend and the table), at once again: its history
+    // and heading as they were.
+    TableWindowAnswerer passBy;
     QTest::keyClick(&g, Qt::Key_A);
     QTest::keyClick(&g, Qt::Key_A);
+    QCOMPARE(passBy.answered, 1);
     QCOMPARE(itemsOf(g.Lcpu), (QStringList{"000", "087"}));
     QCOMPARE(g.Label1->text(), QStringLiteral("TOI"));
     QCOMPARE(g.Label1->geometry(), toiAt);
@@ -538,9 +543,12 @@ void TestExpert::eraseAndStatisticsActOnTheGamesOpponent()
     // The open statistics follow the erased history.
     QCOMPARE(g.statistics()->figures().played(), 0);
 
-    // The next game against the original computer (past the friend): the open statistics show its games.
+    // The next game against the original computer (past the friend and the table): the open
+    // statistics show its games.
+    TableWindowAnswerer passBy;
     QTest::keyClick(&g, Qt::Key_A);
     QTest::keyClick(&g, Qt::Key_A);
+    QCOMPARE(passBy.answered, 1);
     QTest::keyClick(&g, Qt::Key_N);
     QCOMPARE(g.statistics()->windowTitle(), QStringLiteral("Statistiques"));
     QCOMPARE(g.statistics()->figures().played(), 1);

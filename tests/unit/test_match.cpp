@@ -168,7 +168,7 @@ void TestMatch::aTableOfThreeToSixPlaysWholeAndReplaysToTheSameState()
 {
     QFETCH(QList<game::Brain>, seats);
     QFETCH(quint32, seed);
-    const game::Roster table(seats);
+    const game::Roster table = game::Roster::table(seats);
     Match played;
     QSignalSpy ended(&played, &Match::gameEnded);
     wholegame::playWholeTable(played, table, seed);
