@@ -22,6 +22,7 @@
 #include "game/Sheet.h"
 #include "history/GamesLog.h"
 #include "history/History.h"
+#include "history/TablesLog.h"
 #include "match/SheetModel.h"
 #include "opponent/OpponentSwitch.h"
 #include "opponent/OpponentInfo.h"
@@ -109,6 +110,7 @@ void TForm1::createSubsystems()
     m_preview = new scoring::PreviewSwitch(Apercu, *m_sheet, game::settingsFile(), this);
     m_history = new history::History({this, Scores, Lmoi, Lcpu, Label1}, this);
     m_games = new history::GamesLog(QDir::currentPath(), this, this);
+    m_tables = new history::TablesLog(QDir::currentPath(), this, this);
     Conseil->setCheckable(true);
     m_adviceCache = QDir(cache).filePath(QStringLiteral("conseil.bin"));
     m_coach = new advisor::Coach(this, *m_match, *m_tray, *m_sheet, Conseil, {game::settingsFile(), m_adviceCache},
@@ -182,6 +184,7 @@ void TForm1::connectSubsystems()
     connect(m_match, &Match::cpuMoved, m_conductor, &Conductor::computerMoved);
     connect(m_turns, &TurnDriver::turnPlayed, m_turns, &TurnDriver::throwHeldThrow);
     connect(m_turns, &TurnDriver::turnPlayed, m_conductor, &Conductor::followTakeBack);
+    connect(m_turns, &TurnDriver::turnPlayed, m_conductor, &Conductor::computersPlayed);
 
     // 5. After its fourteenth turn the game's moves are held; once the questions are answered,
     //    the result saved with them (for its review), then a new game or leaving.
@@ -259,7 +262,7 @@ void TForm1::startGame()
     m_announcer->newGame();
     // The first game is the window's, which a screen reader reads as it opens.
     if (m_gamesStarted++ > 0)
-        m_announcer->say(speech::Sentences::newGame(m_match->opponent().name()));
+        m_announcer->say(speech::Sentences::newGame(speech::Sentences(*m_match, m_coach->shown()).opponentName()));
     followOpponent();
     m_coach->newGame();
 }
@@ -296,8 +299,10 @@ void TForm1::finishGame(opponent::EndChoice choice)
         close();
         return;
     }
-    // The new game is saved without asking, and the history shows it at its bottom.
-    BitBtn1Click(this);
+    // The new game is saved without asking, and the history shows it at its bottom; a table's
+    // game is in the tables' history, which the panel does not show.
+    if (!m_match->roster().atTable())
+        BitBtn1Click(this);
     startGame();
 }
 
@@ -314,8 +319,13 @@ void TForm1::NewTurn(QObject *)
 
 void TForm1::SaveGameResult(QObject *)
 {
-    // "Oui" saves as well as starting anew: a screen reader says it did.
-    if (m_history->saveGameResult(m_match->grandTotalText(game::kPlayerSeat), m_match->grandTotalText(game::kSecondSeat)))
+    // "Oui" saves as well as starting anew: a screen reader says it did. A table's game goes to
+    // the tables' history, every seat's total in it.
+    const bool saved = m_match->roster().atTable()
+                           ? m_tables->save(*m_match)
+                           : m_history->saveGameResult(m_match->grandTotalText(game::kPlayerSeat),
+                                                       m_match->grandTotalText(game::kSecondSeat));
+    if (saved)
         m_announcer->say(speech::Sentences::gameSaved());
 }
 

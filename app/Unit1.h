@@ -35,6 +35,7 @@ class FacePictures;
 namespace history {
 class GamesLog;
 class History;
+class TablesLog;
 }
 namespace opponent {
 enum class EndChoice;
@@ -257,6 +258,7 @@ private:
     history::History *m_history = nullptr;
     QString m_startDir;
     history::GamesLog *m_games = nullptr;               // every finished game's moves, for its review
+    history::TablesLog *m_tables = nullptr;             // the tables' finished games, "Tables.txt"
     stats::StatisticsWindow *m_statistics = nullptr;   // made when first opened: nothing of it at start
     review::ReviewWindow *m_review = nullptr;          // likewise
     QString m_adviceCache;                             // the player's solved table, for the advice and the review

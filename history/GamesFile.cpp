@@ -2,38 +2,12 @@
 #include "history/GamesFile.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 
-#include "game/HistoryLines.h"
-#include "game/SafeFile.h"
-#include "history/HistoryFile.h"
+#include "history/LineFile.h"
 
 namespace history {
 
 namespace {
-
-QString tooLargeReason()
-{
-    //: Why the file of games (Parties.txt) was neither read nor written, in a few words; %1 is the
-    //: largest file read, in megabytes (16).
-    return QCoreApplication::translate("Games", "fichier de plus de %1 Mo, laissé tel quel")
-        .arg(kMaxGamesBytes / (1024 * 1024));
-}
-
-QString unreadableReason()
-{
-    //: Why the file of games (Parties.txt) could not be read, in a few words.
-    return QCoreApplication::translate("Games", "lecture impossible");
-}
-
-// Something stands at path that is no regular file: a FIFO could hold an open or a read for
-// ever, a device or a folder is no file of ours. A dangling link counts: opening it for writing
-// would make whatever it points to.
-bool standsInTheWay(const QFileInfo &info)
-{
-    return (info.exists() || info.isSymLink()) && !info.isFile();
-}
 
 QString unreviewableReason()
 {
@@ -47,38 +21,12 @@ QString unreviewableReason()
 GamesRead readGames(const QString &path)
 {
     GamesRead read;
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return read;   // no game finished yet
-    if (standsInTheWay(info)) {
-        read.failure = notARegularFileReason();
-        return read;
-    }
-    if (info.size() > kMaxGamesBytes) {
-        read.tooLarge = true;
-        read.failure = tooLargeReason();
-        return read;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        read.failure = unreadableReason();
-        return read;
-    }
-    // Nothing past the limit is read, even from a file that grows meanwhile.
-    const QByteArray bytes = file.read(kMaxGamesBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        read.failure = unreadableReason();
-        return read;
-    }
-    if (bytes.size() > kMaxGamesBytes) {
-        read.tooLarge = true;
-        read.failure = tooLargeReason();
-        return read;
-    }
-    const game::HistoryLines lines = game::HistoryLines::fromFile(bytes);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (auto game = match::fromLine(lines.line(i)))
-            read.games << *std::move(game);
+    const LinesRead file = readLineFile(path, kMaxGamesBytes);
+    read.tooLarge = file.tooLarge;
+    read.failure = file.failure;
+    for (qsizetype i = 0; i < file.lines.size(); ++i) {
+        if (auto game = match::fromLine(file.lines.line(i)))
+            (game->atTable() ? read.tables : read.games) << *std::move(game);
         else
             ++read.skipped;
     }
@@ -87,58 +35,14 @@ GamesRead readGames(const QString &path)
 
 bool appendGame(const QString &path, const match::GameRecord &game, QString *why)
 {
-    QString ignored;
-    QString &reason = why ? *why : ignored;
-    reason.clear();
-    const QFileInfo info(path);
-    if (!QFileInfo(info.absolutePath()).isDir()) {
-        reason = writeFailureReason(true, false, QFileDevice::NoError);
-        return false;
-    }
-    if (standsInTheWay(info)) {
-        reason = notARegularFileReason();
-        return false;
-    }
-    if (!game::mayWriteThrough(path)) {
-        reason = game::linkRefusedReason();
-        return false;
-    }
-    if (info.size() > kMaxGamesBytes) {
-        reason = tooLargeReason();
-        return false;
-    }
-    // Nothing is written past a limit of the reading: a game kept must be one that can be reviewed,
-    // and the file one that can be read.
+    // Nothing is written past a limit of the reading: a game kept must be one that can be reviewed.
     const QByteArray line = match::toLine(game);
     if (line.size() > match::kMaxLineBytes) {
-        reason = unreviewableReason();
+        if (why)
+            *why = unreviewableReason();
         return false;
     }
-    if (info.size() + line.size() + 4 > kMaxGamesBytes) {
-        reason = tooLargeReason();
-        return false;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-        reason = writeFailureReason(false, false, file.error());
-        return false;
-    }
-    const qint64 before = file.size();
-    QByteArray bytes = line + "\r\n";
-    if (before > 0) {
-        // A last line left without its end (a cut write, an editor) would take the game onto it.
-        // Unsure, a line end goes first anyway: an empty line is only skipped.
-        QFile last(path);
-        char end = 0;
-        if (!(last.open(QIODevice::ReadOnly) && last.seek(before - 1) && last.getChar(&end) && (end == '\n' || end == '\r')))
-            bytes.prepend("\r\n");
-    }
-    // Nothing is cut back on a failure: a half-written line is one more line the reading skips,
-    // and a later game starts on a line of its own.
-    if (file.write(bytes) == bytes.size() && file.flush())
-        return true;
-    reason = writeFailureReason(false, true, file.error());
-    return false;
+    return appendLine(path, line, kMaxGamesBytes, why);
 }
 
 } // namespace history

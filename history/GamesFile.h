@@ -17,7 +17,9 @@ inline constexpr qint64 kMaxGamesBytes = 16 * 1024 * 1024;
 
 struct GamesRead
 {
-    QList<match::GameRecord> games;     // the readable games, in the file's order
+    QList<match::GameRecord> games;     // the readable games of two, in the file's order
+    // The readable games at a table, in the file's order: kept apart, the review reads games of two.
+    QList<match::GameRecord> tables;
     int skipped = 0;                    // lines that are no game the game can read
     bool tooLarge = false;              // over kMaxGamesBytes: left unread
     QString failure;                    // why nothing was read, in the player's words; empty if all went well

@@ -275,6 +275,7 @@ bool Match::endTurn(Seat seat)
     } else if (seat != m_state.Playing) {
         return false;
     }
+    ++m_turnsEnded;
     // After the last seat a round is closed; a person next is the one the sheet takes.
     const Seat next = m_roster.next(seat);
     if (next == game::kPlayerSeat)
@@ -481,6 +482,7 @@ bool Match::placePersonHand(Category category)
         return false;
     // Kept before anyone hears of it: the copy is the sheet exactly as it stood.
     m_beforePlace = s;
+    m_placedAt = m_turnsEnded;
     emit aboutToPlace(seat, category);
     const int scored = scoring::points(category, s);
     m_lastPlacement = Placement{seat, category, scored};
@@ -650,9 +652,9 @@ bool Match::canTakeBack() const
         return false;
     if (computerSeat() < 0)
         return true;
-    // The computer's reply is over once it has closed as many turns as the player has placed.
-    const int placed = int(std::count(std::begin(m_state.Taken[0]), std::end(m_state.Taken[0]), true));
-    return m_state.CpuTurnsPlayed == placed && m_state.CpuTurn == placed;
+    // The computers' replies are over once the turn has left the one who placed and come to a
+    // person: every computer sitting after that one has played.
+    return m_turnsEnded > m_placedAt && !m_roster.isComputer(m_state.Turn);
 }
 
 bool Match::takeBack()

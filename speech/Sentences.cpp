@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/Sheet.h"
+#include "opponent/EndOfGame.h"
 #include "opponent/OpponentInfo.h"
 #include "scoring/Hand.h"
 
@@ -274,12 +275,24 @@ QString Sentences::computerDice() const
             dice << QString::number(m_match.face(i));
     if (dice.size() != 5)
         return {};
+    // At a table, by the name of the computer that threw them.
+    if (m_match.roster().atTable())
+        return QCoreApplication::translate("Speech", "%1, dés : %2")
+            .arg(game::capitalised(heading(m_match.state().CpuSeat)), dice.join(QStringLiteral(", ")));
     //: The computer's five dice, said by the screen reader before its move.
     return QCoreApplication::translate("Speech", "Dés du %1 : %2").arg(heading(game::kSecondSeat), dice.join(QStringLiteral(", ")));
 }
 
 QString Sentences::totals() const
 {
+    if (m_match.roster().atTable()) {
+        QStringList each;
+        for (Seat seat = 0; seat < m_match.roster().count(); ++seat)
+            //: A seat's grand total in the totals of a table of several: %1 its name, %2 the total ("Léa 62").
+            each << QCoreApplication::translate("Speech", "%1 %2").arg(heading(seat), QString::number(m_match.grandTotal(seat)));
+        //: Every grand total at a table of several, said on request: "Totaux : MOI 57, Léa 62, l'Expert 40".
+        return QCoreApplication::translate("Speech", "Totaux : %1").arg(each.join(QStringLiteral(", ")));
+    }
     //: The two grand totals, said by the screen reader on request: "Totaux : MOI 57, CPU 62".
     return QCoreApplication::translate("Speech", "Totaux : %1 %2, %3 %4")
         .arg(heading(game::kPlayerSeat))
@@ -295,9 +308,7 @@ QString Sentences::now(const QString &lastLine, bool adviceShown) const
     if (m_match.finished()) {
         // A finished sheet kept on the table: the game's end, whatever the dice last showed.
         //: Said on request (R) once every column is full: %1 is the verdict, as its box said it.
-        parts << QCoreApplication::translate("Speech", "Partie terminée : %1")
-                     .arg(opponent::opponentFor(m_match.state().Opponent)
-                              .verdict(m_match.grandTotalText(game::kPlayerSeat), m_match.grandTotalText(game::kSecondSeat)));
+        parts << QCoreApplication::translate("Speech", "Partie terminée : %1").arg(opponent::verdictOf(m_match));
         parts << totals() << opponent();
         return joined(parts);
     }
@@ -428,7 +439,19 @@ QString Sentences::newGame(const QString &opponent)
 QString Sentences::opponent() const
 {
     //: Said on request after the totals: %1 the opponent of this game.
-    return QCoreApplication::translate("Speech", "Adversaire : %1").arg(opponent::opponentFor(m_match.state().Opponent).name());
+    return QCoreApplication::translate("Speech", "Adversaire : %1").arg(opponentName());
+}
+
+QString Sentences::opponentName() const
+{
+    if (m_match.roster().atTable()) {
+        QStringList names;
+        for (Seat seat = 1; seat < m_match.roster().count(); ++seat)
+            names << m_match.roster().name(seat);
+        //: Who plays a table of several beside the player, said on request: %1 their names ("Léa, l'Expert, Paul").
+        return QCoreApplication::translate("Speech", "à plusieurs, avec %1").arg(names.join(QStringLiteral(", ")));
+    }
+    return opponent::opponentFor(m_match.state().Opponent).name();
 }
 
 QString Sentences::gameSaved()

@@ -87,8 +87,10 @@ public:
     static QString tableKeys();
     // A new game begins, against that opponent (its name).
     static QString newGame(const QString &opponent);
-    // Who plays the second column of this game.
+    // Who plays the second column of this game; at a table, who sits with the player.
     QString opponent() const;
+    // Its name alone: "Expert", "à plusieurs, avec Léa, l'Expert".
+    QString opponentName() const;
 
 private:
     const game::TableView &m_match;

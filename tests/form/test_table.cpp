@@ -4,7 +4,9 @@
 #include <QAccessible>
 #include <QtTest>
 
+#include "advisor/Advisor.h"
 #include "app/Unit1.h"
+#include "opponent/EndOfGame.h"
 #include "opponent/OpponentSwitch.h"
 #include "tests/testsupport.h"
 
@@ -38,6 +40,21 @@ const QList<std::pair<const char *, QRect>> kInPlace = {
     {"Scores", {194, 16, 233, 400}}, {"BI0", {8, 0, 45, 25}},
 };
 
+// The computer's whole-game table, solved once for all the tests of this run.
+const advisor::Strategy &wholeTable()
+{
+    static const advisor::Strategy table = *advisor::Strategy::solve({}, nullptr, 0, advisor::Rules::Computer);
+    return table;
+}
+
+int filledCells(const TForm1 &f, Seat seat)
+{
+    int n = 0;
+    for (game::Category c : game::kCategories)
+        n += f.SG->Cells(sheet::columnOf(seat), sheet::rowOf(c)).isEmpty() ? 0 : 1;
+    return n;
+}
+
 QString accessibleText(const TStringGrid *grid, int col, int row)
 {
     return grid->item(row, col)->data(Qt::AccessibleTextRole).toString();
@@ -54,6 +71,7 @@ private slots:
     void theSheetHasAColumnASeatAndTheWindowGrowsByIt_data();
     void theSheetHasAColumnASeatAndTheWindowGrowsByIt();
     void aGameOfTwoAfterATableIsLaidOutAsEver();
+    void aGameOfFourIsPlayedByMouseAndKeysToTheVerdictAndTheSave();
 
 private:
     // The window shown with that table chosen, its first game started.
@@ -167,6 +185,88 @@ void TestTable::aGameOfTwoAfterATableIsLaidOutAsEver()
     // No tooltip of their own, as ever: the sheet's own.
     QCOMPARE(f->SG->cellTip(2, sheet::kRowHeader), QString());
     QCOMPARE(accessibleText(f->SG, 2, sheet::kRowHeader), QStringLiteral("AMI"));
+}
+
+// Two people and two computers on the real window: the player by the mouse, Léa by the keys, the
+// expert and the original computer on the tray, each said by name on the message line; the
+// verdict ranks the four with their totals, and the result saved goes to Tables.txt alone.
+void TestTable::aGameOfFourIsPlayedByMouseAndKeysToTheVerdictAndTheSave()
+{
+    f->opponentSwitch()->setSolver([](const std::function<void(int)> &, const std::atomic<bool> *) {
+        return std::optional<advisor::Strategy>(wholeTable());
+    });
+    f->hooks().PauseAfterMoveMs = 0;
+    const Roster table = *game::readTable(QStringLiteral("MOI,Léa,expert,ordinateur")).table;
+    startAt(table);
+    waitUntil([&] { return f->opponentSwitch()->tableReady(); });
+    QCOMPARE(f->SG->Cells(sheet::columnOf(1), sheet::kRowHeader), QStringLiteral("LÉA"));
+
+    // No new game, then save: the window closes on the finished sheet.
+    BoxAnswerer answers({QMessageBox::No, QMessageBox::Yes});
+    QSet<QString> computersSaid;
+    for (int round = 0; round < 14; ++round) {
+        // The player, by the mouse.
+        QCOMPARE(f->Label5->text(), QStringLiteral("À vous de jouer !"));
+        QCOMPARE(f->state().Playing, game::kPlayerSeat);
+        f->LanceDClick(f->LanceD);
+        landDice(*f);
+        f->ValiderClick(f->Valider);
+        f->Timer6Timer();
+        const std::optional<game::Category> open = f->match()->nextOpen(game::kPlayerSeat, std::nullopt, 1);
+        const QPoint at = f->SG->CellRect(sheet::columnOf(0), sheet::rowOf(*open)).center();
+        f->SGMouseUp(f->SG, Qt::LeftButton, Qt::NoModifier, at.x(), at.y());
+        QCOMPARE(filledCells(*f, 0), round + 1);
+
+        // Léa, by the keys: Space throws, Return stops the throws there, Return places.
+        QCOMPARE(f->Label5->text(), QStringLiteral("À Léa de jouer !"));
+        QCOMPARE(f->state().Playing, 1);
+        QVERIFY(!f->Timer7->isActive());
+        QTest::keyClick(f.get(), Qt::Key_Space);
+        landDice(*f);
+        QTest::keyClick(f.get(), Qt::Key_Return);
+        f->Timer6Timer();
+        QVERIFY(f->Label5->text().startsWith(QStringLiteral("Léa : ")));
+        QTest::keyClick(f.get(), Qt::Key_Return);
+        QCOMPARE(filledCells(*f, 1), round + 1);
+        QCOMPARE(filledCells(*f, 0), round + 1);
+
+        // The two computers, one after the other on the tray, each said by its name.
+        QVERIFY(f->Timer7->isActive());
+        for (int ticks = 0; f->Timer7->isActive() && ticks < 5000; ++ticks) {
+            f->Timer7Timer(f->Timer7);
+            computersSaid << f->Label5->text().section(QLatin1Char(':'), 0, 0).section(QLatin1Char(' '), 0, 1);
+        }
+        QVERIFY(!f->Timer7->isActive());
+        QCOMPARE(filledCells(*f, 2), round + 1);
+        QCOMPARE(filledCells(*f, 3), round + 1);
+    }
+    for (const char *said : {"L'Expert lance", "L'Expert marque", "L'Ordinateur joue", "L'Ordinateur marque"})
+        QVERIFY2(computersSaid.contains(QString::fromUtf8(said)), said);
+
+    // The verdict: every seat, best first, with its total.
+    QCOMPARE(answers.texts.size(), 2);
+    const QString verdict = answers.texts[0].section(QLatin1Char('\n'), 0, 0);
+    QCOMPARE(answers.texts[0].section(QLatin1Char('\n'), 1), QStringLiteral("Désirez-vous commencer une nouvelle partie ?"));
+    QCOMPARE(verdict, opponent::rankingText({{"MOI", f->match()->grandTotal(0), true},
+                                              {"Léa", f->match()->grandTotal(1)},
+                                              {"l'Expert", f->match()->grandTotal(2)},
+                                              {"l'Ordinateur", f->match()->grandTotal(3)}}));
+    for (Seat seat = 0; seat < 4; ++seat)
+        QVERIFY2(verdict.contains(QString::number(f->match()->grandTotal(seat))), qPrintable(verdict));
+
+    // Saved, to the tables' history alone: a line with each seat's kind, name and total as the
+    // sheet shows it; the moves to the file of games; the histories of two untouched.
+    const QList<QByteArray> line = f.dir().readFile(QStringLiteral("Tables.txt")).split('\t');
+    QCOMPARE(line.size(), 13);
+    QCOMPARE(line.mid(1, 3), (QList<QByteArray>{"person", "MOI", QByteArray::number(f->SG->Cells(1, sheet::kRowTotaux).toInt())}));
+    QCOMPARE(line.mid(4, 3), (QList<QByteArray>{"person", "Léa", QByteArray::number(f->SG->Cells(2, sheet::kRowTotaux).toInt())}));
+    QCOMPARE(line.mid(7, 3), (QList<QByteArray>{"expert", "expert", QByteArray::number(f->SG->Cells(3, sheet::kRowTotaux).toInt())}));
+    QCOMPARE(line.mid(10, 3),
+             (QList<QByteArray>{"classic", "ordinateur", QByteArray::number(f->SG->Cells(4, sheet::kRowTotaux).toInt()) + "\r\n"}));
+    QVERIFY(f.dir().readFile(QStringLiteral("Parties.txt")).contains(" table person,person,expert,classic "));
+    QCOMPARE(f.dir().readFile(QStringLiteral("Scores.txt")), kHeaderOnly);
+    QCOMPARE(f.dir().readFile(QStringLiteral("ScoresExpert.txt")), QByteArray("<missing>"));
+    QVERIFY(!f->isVisible());
 }
 
 QTEST_MAIN(TestTable)
