@@ -2,12 +2,18 @@
 // name, the window as wide as its sheet with the top strip's right end against its right edge, and
 // the rest where a game of two has it.
 #include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QtTest>
 
 #include "advisor/Advisor.h"
 #include "app/Unit1.h"
 #include "opponent/EndOfGame.h"
+#include "game/Settings.h"
 #include "opponent/OpponentSwitch.h"
+#include "opponent/TableWindow.h"
 #include "tests/testsupport.h"
 
 using game::Brain;
@@ -72,6 +78,12 @@ private slots:
     void theSheetHasAColumnASeatAndTheWindowGrowsByIt();
     void aGameOfTwoAfterATableIsLaidOutAsEver();
     void aGameOfFourIsPlayedByMouseAndKeysToTheVerdictAndTheSave();
+    void theTableWindowSetsATableByTheKeysAloneAndItIsRemembered();
+    void aTableSetDuringAGamePlaysFromTheNextOne();
+    void theTableWindowRefusesATableThatIsNoneAndSaysWhy_data();
+    void theTableWindowRefusesATableThatIsNoneAndSaysWhy();
+    void ctrlZTakesBackThePlacementAndTheComputersRepliesWhichComeAgainAlike();
+    void aTableThatCannotBeSavedIsToldOnce();
 
 private:
     // The window shown with that table chosen, its first game started.
@@ -267,6 +279,244 @@ void TestTable::aGameOfFourIsPlayedByMouseAndKeysToTheVerdictAndTheSave()
     QCOMPARE(f.dir().readFile(QStringLiteral("Scores.txt")), kHeaderOnly);
     QCOMPARE(f.dir().readFile(QStringLiteral("ScoresExpert.txt")), QByteArray("<missing>"));
     QVERIFY(!f->isVisible());
+}
+
+namespace {
+
+// A key where the table window's focus is, as the keyboard sends it.
+void press(opponent::TableWindow &w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(w.focusWidget() ? w.focusWidget() : &w, key, modifiers);
+}
+
+// Typed letter by letter, accents too.
+void type(opponent::TableWindow &w, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w.focusWidget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+QString spoken(QWidget *w, QAccessible::Text what = QAccessible::Name)
+{
+    return QAccessible::queryAccessibleInterface(w)->text(what);
+}
+
+} // namespace
+
+// The fourth choice of the switch opens the table window, which the keyboard goes all round:
+// the count of seats, each seat's kind and a person's name, the buttons; a screen reader reads
+// each by its seat. Played on a blank sheet, the table plays at once, and is remembered for the
+// next start.
+void TestTable::theTableWindowSetsATableByTheKeysAloneAndItIsRemembered()
+{
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    f->FormActivate();
+    QStringList reached;
+    QStringList names;
+    TableWindowAnswerer answers({[&](opponent::TableWindow &w) {
+        // Opens on the player, the computer and the expert, its count in hand.
+        QCOMPARE(w.focusWidget(), w.seatCount());
+        QCOMPARE(w.seatCount()->value(), 3);
+        press(w, Qt::Key_Up);                       // four seats
+        press(w, Qt::Key_Tab);
+        QCOMPARE(w.focusWidget(), w.kind(1));
+        press(w, Qt::Key_Up);                       // the second seat a person...
+        press(w, Qt::Key_Tab);
+        QCOMPARE(w.focusWidget(), w.name(1));
+        type(w, QStringLiteral("Léa"));             // ...named Léa
+        press(w, Qt::Key_Tab);                      // the expert stays
+        press(w, Qt::Key_Tab);                      // its name is its kind's: passed over
+        QCOMPARE(w.focusWidget(), w.kind(3));
+        press(w, Qt::Key_Tab);
+        type(w, QStringLiteral("Paul"));
+        // Tab goes round every control, each said by its seat: a name field by its own name, a
+        // list by its label (a screen reader follows the relation) and its choice.
+        for (int i = 0; i < 8; ++i) {
+            reached << w.focusWidget()->objectName();
+            QAccessibleInterface *about = QAccessible::queryAccessibleInterface(w.focusWidget());
+            const auto labels = about->relations(QAccessible::Label);
+            names << (labels.isEmpty() ? about->text(QAccessible::Name)
+                                       : labels.constFirst().first->text(QAccessible::Name) + QStringLiteral(": ")
+                                             + about->text(QAccessible::Value));
+            press(w, Qt::Key_Tab);
+        }
+        QCOMPARE(spoken(w.kind(2), QAccessible::Value), QStringLiteral("L'Expert"));
+        QCOMPARE(spoken(w.seatCount()), QStringLiteral("Nombre de places"));
+        QCOMPARE(w.focusWidget(), w.name(3));
+        press(w, Qt::Key_Return);                   // plays at this table
+    }});
+    QTest::keyClick(f.get(), Qt::Key_A);
+    QTest::keyClick(f.get(), Qt::Key_A);
+    QTest::keyClick(f.get(), Qt::Key_A);
+    QCOMPARE(answers.answered, 1);
+    QCOMPARE(answers.mistakes, QStringList());
+    for (const QString &control : {"seatCount", "kind2", "name2", "kind3", "kind4", "name4"})
+        QVERIFY2(reached.contains(control), qPrintable(reached.join(u' ')));
+    QVERIFY(!reached.contains(QStringLiteral("name3")));   // the expert's has no name to type
+    for (const QString &name : {"Place 2: Une personne", "Place 2, nom", "Place 3: L'Expert", "Place 4: Une personne",
+                                "Place 4, nom", "Jouer à cette table", "Annuler"})
+        QVERIFY2(names.contains(name), qPrintable(names.join(u'|')));
+
+    // On the blank sheet the table plays at once, a column a seat.
+    const Roster expected = *game::readTable(QStringLiteral("MOI,Léa,expert,Paul")).table;
+    QCOMPARE(f->match()->roster(), expected);
+    QCOMPARE(f->width(), 816 + 2 * 36);
+    QCOMPARE(f->Label5->text(), QStringLiteral("À vous de jouer !"));
+    QCOMPARE(f->Adversaire->text().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Adversaire : À plusieurs (4)"));
+    QFile settings(game::settingsFile());
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    const QByteArray conf = settings.readAll();
+    QVERIFY2(conf.contains("choix=table"), conf.constData());
+
+    // The next start opens at that table, as wide.
+    TForm1 again;
+    QCOMPARE(again.opponentSwitch()->chosenTable(), std::optional<Roster>(expected));
+    QCOMPARE(again.width(), 816 + 2 * 36);
+    again.FormActivate();
+    QCOMPARE(again.match()->roster(), expected);
+    QCOMPARE(again.SG->Cells(sheet::columnOf(3), sheet::kRowHeader), QStringLiteral("PAUL"));
+}
+
+// During a game the table waits for the next one, as an opponent does; the switch shows it waiting.
+void TestTable::aTableSetDuringAGamePlaysFromTheNextOne()
+{
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    f->FormActivate();
+    f->LanceDClick(f->LanceD);
+    landDice(*f);
+    {
+        TableWindowAnswerer answers({[](opponent::TableWindow &) {}});   // its table as it opens
+        f->Adversaire->click();
+        f->Adversaire->click();
+        f->Adversaire->click();
+        QCOMPARE(answers.answered, 1);
+    }
+    QCOMPARE(f->match()->roster().count(), 2);
+    // Waiting for the next game (with how far the expert's table has got).
+    QVERIFY2(f->Adversaire->text().startsWith(QStringLiteral("Adversaire : Ordinateur\nProchaine partie : À plusieurs (3)")),
+             qPrintable(f->Adversaire->text()));
+    QCOMPARE(f->width(), 816);
+    BoxAnswerer abandon({QMessageBox::Yes});
+    QTest::keyClick(f.get(), Qt::Key_N);
+    QCOMPARE(abandon.texts.size(), 1);
+    QCOMPARE(f->match()->roster(), Roster::table({P, C, E}));
+    QCOMPARE(f->width(), 816 + 36);
+    QVERIFY(f->Adversaire->text().startsWith(QStringLiteral("Adversaire : À plusieurs (3)")));
+    // Round again: past the table, the computer, from the next game.
+    f->LanceDClick(f->LanceD);
+    landDice(*f);
+    f->Adversaire->click();
+    QVERIFY2(f->Adversaire->text().startsWith(QStringLiteral("Adversaire : À plusieurs (3)\nProchaine partie : Ordinateur")),
+             qPrintable(f->Adversaire->text()));
+}
+
+void TestTable::theTableWindowRefusesATableThatIsNoneAndSaysWhy_data()
+{
+    QTest::addColumn<QStringList>("names");     // typed for seats 2 and 3, both people
+    QTest::addColumn<QString>("why");
+    QTest::addColumn<int>("mend");              // the seat whose name the focus goes to
+    QTest::newRow("a name left empty") << QStringList{"Léa", ""} << "Place 3 : Une place de la table n'a pas de nom." << 2;
+    QTest::newRow("a computer's word") << QStringList{"Expert", "Paul"} << "Place 2 : « Expert » désigne l'Expert : donnez un autre nom." << 1;
+    QTest::newRow("the player's word") << QStringList{"Léa", "moi"} << "Place 3 : « moi » désigne MOI : donnez un autre nom." << 2;
+    QTest::newRow("the same name twice") << QStringList{"Léa", "léa"} << "Deux places portent le nom « léa »." << 2;
+    QTest::newRow("a comma") << QStringList{"Léa,Paul", "Zoé"} << "Place 2 : Le nom « Léa,Paul » contient une virgule ou un caractère qui ne s'affiche pas." << 1;
+}
+
+// A table that is none is not played: the window says why, the focus on the name to mend, which
+// a screen reader reads with it; left then, the switch goes on to the computer.
+void TestTable::theTableWindowRefusesATableThatIsNoneAndSaysWhy()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, why);
+    QFETCH(int, mend);
+    f->FormActivate();
+    QString shown, described, focus;   // the window goes with its widgets: their words are kept
+    TableWindowAnswerer answers({[&](opponent::TableWindow &w) {
+        for (Seat seat : {1, 2}) {
+            w.kind(seat)->setCurrentIndex(0);   // a person
+            w.name(seat)->setText(names[seat - 1]);
+        }
+        w.playButton()->click();
+        QVERIFY(w.isVisible());
+        shown = w.findChild<QLabel *>(QStringLiteral("tableMistake"))->text();
+        focus = w.focusWidget() ? w.focusWidget()->objectName() : QString();
+        described = w.focusWidget() ? spoken(w.focusWidget(), QAccessible::Description) : QString();
+    }});
+    f->opponentSwitch()->choose(game::Adversary::Friend);
+    f->Adversaire->click();
+    QCOMPARE(answers.answered, 1);
+    QCOMPARE(shown, why);
+    QCOMPARE(answers.mistakes, QStringList{why});
+    QCOMPARE(focus, QStringLiteral("name%1").arg(mend + 1));
+    QCOMPARE(described, why);
+    QCOMPARE(f->opponentSwitch()->chosen(), game::Adversary::Computer);
+    QVERIFY(!f->opponentSwitch()->chosenTable());
+    QCOMPARE(f->match()->roster().count(), 2);
+}
+
+// Ctrl+Z once the two computers after the player have replied: the player's cell and both
+// replies go, the hand is announced again, the sheet open on the player's column; placed again,
+// the computers reply as they did.
+void TestTable::ctrlZTakesBackThePlacementAndTheComputersRepliesWhichComeAgainAlike()
+{
+    f->opponentSwitch()->setSolver([](const std::function<void(int)> &, const std::atomic<bool> *) {
+        return std::optional<advisor::Strategy>(wholeTable());
+    });
+    f->hooks().PauseAfterMoveMs = 0;
+    startAt(*game::readTable(QStringLiteral("MOI,expert,ordinateur,Léa")).table);
+    waitUntil([&] { return f->opponentSwitch()->tableReady(); });
+    const auto playTurn = [&] {
+        f->LanceDClick(f->LanceD);
+        landDice(*f);
+        f->ValiderClick(f->Valider);
+        f->Timer6Timer();
+    };
+    const auto place = [&](game::Category c) {
+        const QPoint at = f->SG->CellRect(sheet::columnOf(0), sheet::rowOf(c)).center();
+        f->SGMouseUp(f->SG, Qt::LeftButton, Qt::NoModifier, at.x(), at.y());
+        for (int ticks = 0; f->Timer7->isActive() && ticks < 5000; ++ticks)
+            f->Timer7Timer(f->Timer7);
+    };
+    playTurn();
+    const QStringList before = sheetCells(*f);
+    const QString hand = f->Label5->text();
+    place(game::Category::Brelan);
+    QCOMPARE(f->Label5->text(), QStringLiteral("À Léa de jouer !"));
+    QVERIFY(f->Annuler->isEnabled());
+    const QStringList replied = sheetCells(*f);
+    QCOMPARE(filledCells(*f, 1), 1);
+    QCOMPARE(filledCells(*f, 2), 1);
+
+    QTest::keyClick(f.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(sheetCells(*f), before);
+    QCOMPARE(f->state().Playing, game::kPlayerSeat);
+    QCOMPARE(f->Label5->text(), hand);
+    QVERIFY(f->SG->isEnabled());
+    QVERIFY(!f->Annuler->isEnabled());
+
+    place(game::Category::Brelan);
+    QCOMPARE(sheetCells(*f), replied);
+    QCOMPARE(f->Label5->text(), QStringLiteral("À Léa de jouer !"));
+}
+
+// A table's result that cannot reach Tables.txt (a folder stands there) is told once a run, in
+// words; the histories of two are never written instead.
+void TestTable::aTableThatCannotBeSavedIsToldOnce()
+{
+    QVERIFY(QDir(f.dir().path()).mkdir(QStringLiteral("Tables.txt")));
+    startAt(tableOf({P, P, E}, {"", "Léa", ""}));
+    BoxAnswerer answers({QMessageBox::Ok, QMessageBox::Ok});
+    f->SaveGameResult();
+    deliverPosted();
+    f->SaveGameResult();
+    deliverPosted();
+    QCOMPARE(answers.texts.size(), 1);
+    QVERIFY2(answers.texts[0].startsWith(QStringLiteral("Le résultat de la partie n'a pas pu être ajouté au fichier Tables.txt.\n(")),
+             qPrintable(answers.texts[0]));
+    QVERIFY(QFileInfo(f.dir().file(QStringLiteral("Tables.txt"))).isDir());
+    QCOMPARE(f.dir().readFile(QStringLiteral("Scores.txt")), kHeaderOnly);
 }
 
 QTEST_MAIN(TestTable)
