@@ -1941,6 +1941,11 @@ A place behind the winner at a table: %1 the name, %2 the total (&quot;l&apos;Ex
         <translation>The result of the game could not be added to the file %1.
 (%2)</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A place behind the winner at a table, for a name that ends with a number (&quot;l&apos;Expert 2&quot;), whose total would run into it: %1 the name, %2 the total (&quot;l&apos;Expert 2 (165)&quot;).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Throw</name>

@@ -109,9 +109,14 @@ QString rankingText(QList<Ranked> seats)
     QStringList behind;
     for (qsizetype i = 1; i < places.size(); ++i) {
         const QList<Ranked> &place = places[i];
-        if (place.size() == 1)
+        const QString &name = place.constFirst().name;
+        if (place.size() == 1 && !name.isEmpty() && name.back().isDigit())
+            //: A place behind the winner at a table, for a name that ends with a number ("l'Expert 2"),
+            //: whose total would run into it: %1 the name, %2 the total ("l'Expert 2 (165)").
+            behind << QCoreApplication::translate("Table", "%1 (%2)").arg(name, QString::number(place.constFirst().total));
+        else if (place.size() == 1)
             //: A place behind the winner at a table: %1 the name, %2 the total ("l'Expert 198").
-            behind << QCoreApplication::translate("Table", "%1 %2").arg(place.constFirst().name, QString::number(place.constFirst().total));
+            behind << QCoreApplication::translate("Table", "%1 %2").arg(name, QString::number(place.constFirst().total));
         else
             //: A place several share behind the winner at a table: %1 their names ("MOI et Paul"), %2 their total.
             behind << QCoreApplication::translate("Table", "%1 ex aequo à %2").arg(names(place), QString::number(place.constFirst().total));

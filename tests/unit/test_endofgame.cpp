@@ -57,9 +57,12 @@ void TestEndOfGame::theRankingOfATableSaysEachTotalAndTiesAsTies_data()
                                << "MOI, l'Ordinateur et Zoé font match nul avec 180 points chacun";
     QTest::newRow("two seats") << QStringList{"MOI", "l'Expert"} << QList<int>{150, 262}
                                << "L'Expert gagne avec 262 points, devant MOI 150";
+    // A total never runs into a name's own number.
+    QTest::newRow("numbered computers") << QStringList{"MOI", "l'Expert 1", "l'Expert 2", "Paul2"} << QList<int>{26, 303, 165, 31}
+                                        << "L'Expert 1 gagne avec 303 points, devant l'Expert 2 (165), Paul2 (31) et MOI 26";
     // A name is put in as typed: a placeholder in it is no placeholder.
     QTest::newRow("a name like a placeholder") << QStringList{"MOI", "%2", "%1"} << QList<int>{100, 300, 200}
-                                               << "%2 gagne avec 300 points, devant %1 200 et MOI 100";
+                                               << "%2 gagne avec 300 points, devant %1 (200) et MOI 100";
 }
 
 void TestEndOfGame::theRankingOfATableSaysEachTotalAndTiesAsTies()
