@@ -198,6 +198,14 @@ void Announcer::expertKept(const QList<int> &faces)
     speakSoon();
 }
 
+void Announcer::moveShown()
+{
+    // At a table a computer's move stays in view a moment, the window running: it is said then,
+    // before the next seat rolls.
+    m_holding = false;
+    speakSoon();
+}
+
 void Announcer::computerMoved(const opponent::Move &move, Seat seat)
 {
     // The line says the move; the ear hears it in one short sentence, with the dice it placed.

@@ -65,6 +65,8 @@ public:
     void computerRolling();
     // The expert keeps these faces after its throw, and throws the others again.
     void expertKept(const QList<int> &faces);
+    // At a table, a computer's move in view before the next seat plays.
+    void moveShown();
     void computerMoved(const opponent::Move &move, game::Seat seat);
     void turnPlayed();
     // Both columns are full: what is still to be said goes before the verdict's box.

@@ -50,7 +50,7 @@ public:
 
     // ---- The sheet
     // A cell as a screen reader names it: "MOI, Brelan : 12", "CPU, Full : libre"; columnName
-    // heads the cell's column.
+    // names the cell's column in full (a header cell says it alone).
     static QString cell(const QString &columnName, int col, int row, const QString &text);
     // What an open cell of the side in play takes now, read after it: "rapporte 12, conseil".
     QString note(game::Category category, bool advised) const;
@@ -105,8 +105,10 @@ public:
     static QString tableKeys();
     // A new game begins, against that opponent (its name).
     static QString newGame(const QString &opponent);
-    // Who plays the second column of this game.
+    // Who plays the second column of this game; at a table, who sits with the player.
     QString opponent() const;
+    // Its name alone: "Expert", "à plusieurs, avec Léa, l'Expert".
+    QString opponentName() const;
 
 private:
     // Whoever plays has a hand to place: the sheet is open on it.
