@@ -140,6 +140,14 @@ private:
     };
     std::optional<Placing> m_placing;
     QString m_lastLine;             // the message line's text in words for the ear, for the key R
+    // The key O's round of the other columns: the row and the seat playing it was last pressed on,
+    // and how far round it went.
+    struct OtherRound
+    {
+        std::optional<game::Category> row;
+        game::Seat playing = game::kPlayerSeat;
+        int step = 0;
+    } m_otherRound;
 };
 
 } // namespace speech

@@ -287,9 +287,11 @@ QString Sentences::openCells(std::optional<Category> advised, bool rest) const
     return QCoreApplication::translate("Speech", "Libres : %1").arg(cells.join(QStringLiteral(", ")));
 }
 
-QString Sentences::otherCell(Category c) const
+QString Sentences::otherCell(Category c, int step) const
 {
-    const Seat other = m_match.roster().next(m_match.playing());
+    const game::Roster &roster = m_match.roster();
+    const int others = std::max(1, roster.count() - 1);
+    const Seat other = Seat((m_match.playing() + 1 + (std::max(1, step) - 1) % others) % roster.count());
     return QCoreApplication::translate("Speech", "%1, %2 : %3")
         .arg(heading(other), game::sheet::spokenName(c),
              m_match.isTaken(other, c) ? QString::number(m_match.points(other, c))

@@ -64,8 +64,10 @@ public:
     // How many open cells the first answer leaves for the second; 0 when it says them all.
     int openCellsLeft() const;
     static constexpr int kBestCells = 3;
-    // The other column's cell on that row: "CPU, Quatre : 12", "CPU, Quatre : libre".
-    QString otherCell(game::Category category) const;
+    // Another column's cell on that row: "CPU, Quatre : 12", "CPU, Quatre : libre". `step` counts
+    // the columns after the one playing, in playing order and round again (1: the next one); at a
+    // table of several, O pressed again reads the one after.
+    QString otherCell(game::Category category, int step = 1) const;
     // A placement just made: "Brelan 18, total 57" ("MOI, Brelan 18, total 57" at one table), and
     // the bonus it earned.
     QString placement(game::Seat seat, game::Category category, bool bonusEarned) const;

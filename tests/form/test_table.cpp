@@ -85,6 +85,7 @@ private slots:
     void theTableWindowRefusesATableThatIsNoneAndSaysWhy();
     void ctrlZTakesBackThePlacementAndTheComputersRepliesWhichComeAgainAlike();
     void aTableThatCannotBeSavedIsToldOnce();
+    void theKeyOGoesRoundTheOtherColumns();
 
 private:
     // The window shown with that table chosen, its first game started.
@@ -527,6 +528,40 @@ void TestTable::aTableThatCannotBeSavedIsToldOnce()
              qPrintable(answers.texts[0]));
     QVERIFY(QFileInfo(f.dir().file(QStringLiteral("Tables.txt"))).isDir());
     QCOMPARE(f.dir().readFile(QStringLiteral("Scores.txt")), kHeaderOnly);
+}
+
+// O reads the row of the column after the one playing; pressed again, the next, round again; the
+// round starts afresh on another row.
+void TestTable::theKeyOGoesRoundTheOtherColumns()
+{
+    startAt(*game::readTable(QStringLiteral("MOI,Léa,ordinateur,Paul")).table);
+    QSignalSpy heard(f->findChild<widgets::Notice *>(QStringLiteral("Notice")), &widgets::Notice::said);
+    f->LanceDClick(f->LanceD);
+    landDice(*f);
+    f->ValiderClick(f->Valider);
+    f->Timer6Timer();
+    QVERIFY(f->SG->cursorRow() >= 0);
+    const game::Category at = *f->match()->nextOpen(game::kPlayerSeat, std::nullopt, 1);
+    const QString row = game::sheet::spokenName(at);
+    // The hand heard first, on its own.
+    QTRY_VERIFY(!heard.isEmpty() && heard.last().at(0).toString().contains(QStringLiteral("Vous avez")));
+    const qsizetype before = heard.count();
+    for (int press = 1; press <= 4; ++press) {
+        QTest::keyClick(f.get(), Qt::Key_O);
+        QTRY_COMPARE(heard.count(), before + press);
+    }
+    QStringList said;
+    for (qsizetype i = before; i < heard.count(); ++i)
+        said << heard.at(i).at(0).toString();
+    QCOMPARE(said, (QStringList{QStringLiteral("Léa, %1 : libre.").arg(row), QStringLiteral("l'Ordinateur, %1 : libre.").arg(row),
+                                QStringLiteral("Paul, %1 : libre.").arg(row), QStringLiteral("Léa, %1 : libre.").arg(row)}));
+    // Another row: the round starts again from the next column.
+    QTest::keyClick(f.get(), Qt::Key_Down);
+    QTRY_VERIFY(heard.count() > before + 4);
+    const qsizetype moved = heard.count();
+    QTest::keyClick(f.get(), Qt::Key_O);
+    QTRY_COMPARE(heard.count(), moved + 1);
+    QVERIFY2(heard.last().at(0).toString().startsWith(QStringLiteral("Léa, ")), qPrintable(heard.last().at(0).toString()));
 }
 
 QTEST_MAIN(TestTable)
