@@ -3,7 +3,6 @@
 #include "app/Unit1.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
@@ -37,6 +36,7 @@
 #include "widgets/Notice.h"
 #include "widgets/ScoreSheet.h"
 #include "widgets/Tray.h"
+#include "app/PageOpener.h"
 #include "widgets/controls.h"
 
 using game::Seat;
@@ -50,7 +50,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     // (exactly 256 KiB of pixels) it is refused whole and task bars show no icon at all.
     setWindowIcon(art::appIcon(128));
     m_match = new match::Match(this);
-    hooks().OpenUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    m_pages = new app::PageOpener(this);
+    hooks().OpenUrl = [this](const QUrl &url) { return m_pages->open(url); };
+    connect(m_pages, &app::PageOpener::failed, this, &TForm1::pageFailed);
     app::installAccessibility();
     createControls();
     app::startMark("controls");

@@ -173,19 +173,26 @@ void TForm1::AnnulerClick(QObject *)
 void TForm1::BA00Click(QObject *)
 {
     // A URL, not a command line: spaces, quotes or accents in the folder open the right file.
-    const QString path = pageIn(m_startDir, kHelpPage);
-    if (!hooks().OpenUrl(QUrl::fromLocalFile(path)))
-        //: The help page could not be opened: the game's own wording names the browser; say it naturally.
-        MsgDlg(this, QCoreApplication::translate("Window", "Impossible de lancer InternetExplorer."), QMessageBox::NoIcon,
-               QMessageBox::Ok);
+    const QUrl page = QUrl::fromLocalFile(pageIn(m_startDir, kHelpPage));
+    if (!hooks().OpenUrl(page))
+        pageFailed(page);
 }
 
 void TForm1::BI0Click(QObject *)
 {
-    const QString path = pageIn(m_startDir, kAboutPage);
-    if (!hooks().OpenUrl(QUrl::fromLocalFile(path)))
+    const QUrl page = QUrl::fromLocalFile(pageIn(m_startDir, kAboutPage));
+    if (!hooks().OpenUrl(page))
+        pageFailed(page);
+}
+
+void TForm1::pageFailed(const QUrl &page)
+{
+    if (page == QUrl::fromLocalFile(pageIn(m_startDir, kAboutPage)))
         MsgDlg(this, QCoreApplication::translate("Window", "Impossible d'ouvrir la page « À propos » du jeu."),
-               QMessageBox::NoIcon,
+               QMessageBox::NoIcon, QMessageBox::Ok);
+    else
+        //: The help page could not be opened: the game's own wording names the browser; say it naturally.
+        MsgDlg(this, QCoreApplication::translate("Window", "Impossible de lancer InternetExplorer."), QMessageBox::NoIcon,
                QMessageBox::Ok);
 }
 
