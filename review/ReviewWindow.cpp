@@ -324,7 +324,10 @@ protected:
         }
         for (int r = 0; r < m_rows.size(); ++r) {
             const Row &row = m_rows[r];
-            if (QRect(0, row.y, width(), row.height + kTurnGap).intersects(e->rect()))
+            // A turn's card reaches down to its last row: it is painted while any of it shows, its
+            // head scrolled out of view or not (a table's turn is taller than the view).
+            const int bottom = row.kind == Row::Kind::Turn ? cardBottom(row) : row.y + row.height;
+            if (QRect(0, row.y, width(), bottom - row.y + kTurnGap).intersects(e->rect()))
                 paintRow(p, row, r == m_current);
         }
         // The columns' heads stay at the top of the view as the turns scroll under them.
@@ -434,10 +437,7 @@ private:
         const int right = width() - 6;
         if (row.kind == Row::Kind::Turn) {
             // The card of the turn, its head darker; its rows are painted over it.
-            int bottom = row.y + row.height;
-            for (const Row &r : m_rows)
-                if (r.turn == row.turn)
-                    bottom = std::max(bottom, r.y + r.height);
+            const int bottom = cardBottom(row);
             p.setPen(Qt::NoPen);
             p.setBrush(kCard);
             p.drawRoundedRect(QRectF(4, row.y, right - 4, bottom - row.y), 7, 7);
@@ -528,6 +528,15 @@ private:
         p.drawText(loss, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("−") + decimal(d.loss));
     }
 
+    // Where the card of the turn headed by `row` ends: at its last row.
+    int cardBottom(const Row &row) const
+    {
+        int bottom = row.y + row.height;
+        for (const Row &r : m_rows)
+            if (r.turn == row.turn)
+                bottom = std::max(bottom, r.y + r.height);
+        return bottom;
+    }
     // A table's totals once a turn is over: a column a seat, in playing order, each the same width
     // and the last against the card's right, so that a seat's total stays in its place turn after turn.
     void paintSeatTotals(QPainter &p, const Row &row, const Turn &turn, int right)
