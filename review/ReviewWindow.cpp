@@ -198,9 +198,10 @@ QString decisionSentence(int turn, const Play &play, const Decision &d, const QS
 QString tableDecisionSentence(int turn, const Play &play, const Decision &d, const game::Roster &table)
 {
     const QString name = table.name(play.seat);
-    if (d.judged || !table.isComputer(play.seat))
+    if (d.judged)
         return decisionSentence(turn, play, d, name);
-    // A computer's name at a table holds its article ("l'Expert"): no "le" before it.
+    // A computer's name at a table holds its article ("l'Expert"), a person's needs none: no "le"
+    // before it.
     if (d.kind == Decision::Kind::Keep)
         //: An unjudged keep of a computer at a table: %1 the turn, %2 the throw ("2e lancer"), %3 its
         //: name at the table ("l'Expert"), %4 what it kept ("garde 5 5").
