@@ -974,6 +974,31 @@ The file %2 could not be written; the history stays as it was.
         <extracomment>Said in the review when Page Up or Page Down finds the file holding this game alone.</extracomment>
         <translation>The only game in the file</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A seat of a table and one of its figures (its grand total, its points lost), in a list of the seats: %1 the heading of its column (MOI, J2, EXP), %2 the figure.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Tour %1, %2 : %3 %4.</source>
+        <extracomment>An unjudged keep of a computer at a table: %1 the turn, %2 the throw (&quot;2e lancer&quot;), %3 its name at the table (&quot;l&apos;Expert&quot;), %4 what it kept (&quot;garde 5 5&quot;).</extracomment>
+        <translation>Turn %1, %2: %3 %4.</translation>
+    </message>
+    <message>
+        <source>Tour %1 : %2 place %3 en %4.</source>
+        <extracomment>An unjudged placement of a computer at a table: %1 the turn, %2 its name at the table (&quot;l&apos;Ordinateur&quot;), %3 the points, %4 the row.</extracomment>
+        <translation>Turn %1: %2 scores %3 in %4.</translation>
+    </message>
+    <message>
+        <source>%1  ·  %2  ·  %3</source>
+        <extracomment>A finished game at a table in the review&apos;s list: %1 its date and time, %2 the table (&quot;À plusieurs (4)&quot;), %3 each seat&apos;s heading and grand total in playing order (&quot;MOI 212, J2 231, EXP 198&quot;).</extracomment>
+        <translation>%1  ·  %2  ·  %3</translation>
+    </message>
+    <message>
+        <source>Points d&apos;espérance perdus : %1</source>
+        <extracomment>The top of the review of a game at a table of several people: %1 each person&apos;s heading and the expected points lost against perfect play (&quot;MOI 3,2, J2 5,1&quot;).</extracomment>
+        <translation>Expected points lost: %1</translation>
+    </message>
 </context>
 <context>
     <name>Scoring</name>
