@@ -151,7 +151,7 @@ void AdviceMarks::show(int i, DieAdvice advice)
 {
     TImage *die = m_tray.die(i);
     if (advice != DieAdvice::None)
-        m_plates[i]->move(die->x() + game::kAdvicePlate.left, die->y() + game::kAdvicePlate.top);
+        m_plates[i]->setGeometry(m_tray.advicePlate(i));
     m_plates[i]->setAdvice(advice);
     if (std::exchange(m_shown.dice[size_t(i)], advice) == advice)
         return;

@@ -361,9 +361,18 @@ QFont previewFont(QFont font)
 
 constexpr int kPreviewFlags = Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine;
 
-QRect previewRoom(const QRect &cell)
+// The pixels the diamond touches, its outline's half pixel included.
+QRect adviceMarkBounds(const QRect &cell)
 {
-    return cell.adjusted(2, 0, -4, 0);
+    return adviceDiamond(cell).adjusted(-0.5, -0.5, 0.5, 0.5).toAlignedRect();
+}
+
+// Where a preview figure stands: at the cell's right; in the best cell, left of the advice's
+// diamond with two pixels between them, so that both read whole ("23" and the diamond, not "2◆").
+QRect previewRoom(const QRect &cell, bool advised)
+{
+    const int right = advised ? adviceMarkBounds(cell).left() - 3 : cell.right() - 4;
+    return QRect(QPoint(cell.left() + 2, cell.top()), QPoint(right, cell.bottom()));
 }
 
 // Paints a cell inside its section, leaving the section's right and bottom edge as grid line.
@@ -386,12 +395,13 @@ public:
         p->setFont(m_grid->font());
         p->setPen(m_grid->palette().color(QPalette::Active, QPalette::Text));
         p->drawText(cell.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        const bool advised = index.row() == m_grid->adviceRow() && index.column() == m_grid->adviceCol();
         if (const QString preview = m_grid->cellPreview(index.column(), index.row()); text.isEmpty() && !preview.isEmpty()) {
             p->setFont(previewFont(m_grid->font()));
             p->setPen(art::kPreviewInk);
-            p->drawText(previewRoom(cell), kPreviewFlags, preview);
+            p->drawText(previewRoom(cell, advised), kPreviewFlags, preview);
         }
-        if (index.row() == m_grid->adviceRow() && index.column() == m_grid->adviceCol()) {
+        if (advised) {
             p->save();
             p->setRenderHint(QPainter::Antialiasing);
             const QRectF around = adviceDiamond(cell);
@@ -560,15 +570,15 @@ QRect TStringGrid::previewRect(int col, int row) const
     const QString preview = cellPreview(col, row);
     if (preview.isEmpty() || !Cells(col, row).isEmpty())
         return QRect();
-    return QFontMetrics(previewFont(font())).boundingRect(previewRoom(CellRect(col, row)), kPreviewFlags, preview);
+    const bool advised = col == m_adviceCol && row == m_adviceRow;
+    return QFontMetrics(previewFont(font())).boundingRect(previewRoom(CellRect(col, row), advised), kPreviewFlags, preview);
 }
 
 QRect TStringGrid::adviceMarkRect(int col, int row) const
 {
     if (col != m_adviceCol || row != m_adviceRow || !item(row, col))
         return QRect();
-    // With its outline's half pixel all round.
-    return adviceDiamond(CellRect(col, row)).adjusted(-0.5, -0.5, 0.5, 0.5).toAlignedRect();
+    return adviceMarkBounds(CellRect(col, row));
 }
 
 void TStringGrid::setCellTip(int col, int row, const QString &tip)
