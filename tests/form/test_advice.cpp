@@ -138,7 +138,7 @@ public:
             return known->second;
         bool pip = false;
         for (const QImage &picture : m_pictures) {
-            const int scale = picture.width() / 58;
+            const int scale = picture.width() / game::kDieWidth;
             const QRect px(onDie.topLeft() * scale, onDie.size() * scale);
             for (int y = px.top(); y <= px.bottom() && !pip; ++y)
                 for (int x = px.left(); x <= px.right() && !pip; ++x)
@@ -191,8 +191,9 @@ QStringList clashesOnTheTray(const TForm1 &f, Pips &pips)
 // Two spots whose dice overlap: one right under the other, nearer than a die's height.
 bool diceOverlap(int a, int b)
 {
-    const QRect first(game::kSpots[a].left, game::kSpots[a].top, 58, 62);
-    return first.intersects(QRect(game::kSpots[b].left, game::kSpots[b].top, 58, 62));
+    const QSize die(game::kDieWidth, game::kDieHeight);
+    return QRect(QPoint(game::kSpots[a].left, game::kSpots[a].top), die)
+        .intersects(QRect(QPoint(game::kSpots[b].left, game::kSpots[b].top), die));
 }
 
 // Throws of five spots that put every two spots together, and each two whose dice overlap beside
