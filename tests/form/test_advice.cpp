@@ -278,8 +278,8 @@ private slots:
     void theMarksHideNoPipNoKeepMarkAndNoOtherDie();
     void ourMarksOnTheDiceMeetNothingOnAnyThrow_data();
     void ourMarksOnTheDiceMeetNothingOnAnyThrow();
-    void aKeyMovesClearOfADieThatLandsOverItsDie_data();
-    void aKeyMovesClearOfADieThatLandsOverItsDie();
+    void ourMarksMoveClearOfADieThatLandsOnTheNextThrow_data();
+    void ourMarksMoveClearOfADieThatLandsOnTheNextThrow();
     void theBestCellsMarkAndItsPreviewFigureNeverMeet_data();
     void theBestCellsMarkAndItsPreviewFigureNeverMeet();
     void tipsSayPointsNowAndTheExpectedTotal();
@@ -722,7 +722,7 @@ void TestAdvice::ourMarksOnTheDiceMeetNothingOnAnyThrow()
     QVERIFY2(told.isEmpty(), qPrintable(told.join(QStringLiteral("; "))));
 }
 
-void TestAdvice::aKeyMovesClearOfADieThatLandsOverItsDie_data()
+void TestAdvice::ourMarksMoveClearOfADieThatLandsOnTheNextThrow_data()
 {
     QTest::addColumn<int>("first");    // kept there after the first throw
     QTest::addColumn<int>("second");   // where the second throw lands die 2
@@ -732,9 +732,9 @@ void TestAdvice::aKeyMovesClearOfADieThatLandsOverItsDie_data()
                 QTest::newRow(qPrintable(QStringLiteral("kept on %1, landing on %2").arg(a).arg(b))) << a << b;
 }
 
-// A key shown on a kept die, and a die of the next throw landing over or under it: every mark of
-// ours moves clear of the newcomer.
-void TestAdvice::aKeyMovesClearOfADieThatLandsOverItsDie()
+// A kept die with its key shown, and a die of the next throw landing right over or under it: the
+// keys and plates of both move clear of each other's die.
+void TestAdvice::ourMarksMoveClearOfADieThatLandsOnTheNextThrow()
 {
     QFETCH(int, first);
     QFETCH(int, second);
