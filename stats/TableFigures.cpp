@@ -24,18 +24,15 @@ struct GameSeen
     std::array<SeatSeen, game::kMaxSeats> seats;
 };
 
-// The player first, then the most games played, then the most won; the names alike, in order.
+// The player first, then the most games played, then the most won; names alike in both keep the
+// order they first sat in (sorted stably).
 bool comesBefore(const NameFigures &a, const NameFigures &b)
 {
     if (a.who.isPlayer() != b.who.isPlayer())
         return a.who.isPlayer();
     if (a.played != b.played)
         return a.played > b.played;
-    if (a.won != b.won)
-        return a.won > b.won;
-    if (a.who.name != b.who.name)
-        return a.who.name < b.who.name;
-    return int(a.who.brain) < int(b.who.brain);
+    return a.won > b.won;
 }
 
 class Pass

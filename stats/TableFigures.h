@@ -46,7 +46,9 @@ struct TableFigures
     int games = 0;              // the readable games
     int unreadable = 0;         // lines that are no game
     QString failure;            // why the file was not read, in the player's words; empty if it was
-    QList<NameFigures> names;   // every name that sat: the player first, then by games played
+    // Every name that sat: the player first, then by games played, then won; the rest in the
+    // order they first sat in.
+    QList<NameFigures> names;
     // The chart's table, its seats in playing order (the table asked for, or else the last game's),
     // and the games where at least one of its seats besides the player's sat, oldest first: each
     // seat's total there, or kAbsent. The nth of two seats of one name at the table is, at each
@@ -65,9 +67,9 @@ TableFigures tableFiguresOf(const QList<history::TableGame> &games, const QList<
 TableFigures readTableFigures(const QString &path, const QList<TableName> &table = {},
                               const std::atomic<bool> *cancel = nullptr);
 
-// The rows a table of names shows: the player's, the chart's seats (even those with no game yet)
-// and the most played of the others, at most `most` rows in the order of `names`; and how many
-// names that left out.
+// The rows a table of names shows: the player's, the chart's seats (even those with no game yet,
+// after the others in playing order) and the most played of the others, at most `most` rows in
+// the order of `names`; and how many names that left out.
 struct NameRows
 {
     QList<NameFigures> rows;

@@ -22,6 +22,7 @@ QLabel *label(const QString &text, QWidget *parent, int px, const QColor &colour
     auto *l = new QLabel(text, parent);
     l->setFont(art::comicFont(px));
     l->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
+    l->show();   // the rows are made anew while the window may be open
     return l;
 }
 
