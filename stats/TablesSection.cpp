@@ -21,7 +21,11 @@ QLabel *label(const QString &text, QWidget *parent, int px, const QColor &colour
 {
     auto *l = new QLabel(text, parent);
     l->setFont(art::comicFont(px));
-    l->setStyleSheet(QStringLiteral("color: %1;").arg(colour.name()));
+    // Its colour through the palette: a style sheet a label costs the opening dearly, and the
+    // rows are many.
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    l->setPalette(pal);
     l->show();   // the rows are made anew while the window may be open
     return l;
 }
