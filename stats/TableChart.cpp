@@ -233,9 +233,13 @@ void TableTotalsPlot::paintEvent(QPaintEvent *)
         p.drawText(QRectF(0, y(v) - 8, kLeft - 6, 16), Qt::AlignRight | Qt::AlignVCenter, QString::number(v));
     }
     p.drawLine(area.bottomLeft(), area.topLeft());
-    const int labelEvery = std::max(1, count / 8);
+    // As far apart as the widest number needs: a long history's numbers have six digits.
+    const qreal labelWidth = QFontMetricsF(p.font()).horizontalAdvance(QString::number(first + count)) + 10;
+    const qreal perGame = count > 1 ? area.width() / (count - 1) : area.width();
+    const int labelEvery = std::max({1, count / 8, int(std::ceil(labelWidth / perGame))});
     for (int i = first; i < first + count; i += labelEvery)
-        p.drawText(QRectF(x(i) - 20, area.bottom() + 3, 40, 16), Qt::AlignHCenter | Qt::AlignTop, QString::number(i + 1));
+        p.drawText(QRectF(x(i) - labelWidth / 2, area.bottom() + 3, labelWidth, 16), Qt::AlignHCenter | Qt::AlignTop,
+                   QString::number(i + 1));
 
     // Each seat's line among the games it sat in, the player's last, on top: solid from one game
     // to the next, dotted over the games it missed.
