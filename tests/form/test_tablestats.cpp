@@ -112,6 +112,7 @@ private slots:
     void eachNameKeepsItsFiguresAcrossTables();
     void withoutGamesAtTablesNothingOfItShows_data();
     void withoutGamesAtTablesNothingOfItShows();
+    void aTableChosenWhileTheWindowIsOpenBringsTheSectionInView();
     void aTablesGameSavedWhileTheWindowIsOpenAppears_data();
     void aTablesGameSavedWhileTheWindowIsOpenAppears();
     void aScreenReaderReadsTheNamesThenTheChart();
@@ -232,6 +233,28 @@ void TestTableStatistics::withoutGamesAtTablesNothingOfItShows()
         QVERIFY(focus && !w->tablesSection()->isAncestorOf(focus));
         QTest::keyClick(focus, Qt::Key_Tab);
     }
+}
+
+// Open on the games of two, then a table chosen for the next game: the section comes, and the
+// window grows to show it, as far as the screen allows.
+void TestTableStatistics::aTableChosenWhileTheWindowIsOpenBringsTheSectionInView()
+{
+    TempWorkDir dir("000000\r\n112087\r\n095140\r\n");
+    TForm1 f;
+    f.show();
+    f.showStatistics();
+    stats::StatisticsWindow *w = f.statistics();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(w->tablesSection()->isHidden());
+    const int before = w->height();
+    f.opponentSwitch()->chooseTable(*game::readTable(QStringLiteral("MOI,Léa,expert")).table, false);
+    QVERIFY(w->tablesSection()->isVisible());
+    QCOMPARE(rowsShown(w->tablesSection()).mid(1), (QStringList{"MOI 0 0 – –", "Léa 0 0 – –", "L'Expert 0 0 – –"}));
+    QVERIFY2(w->height() > before, qPrintable(QStringLiteral("%1 then %2").arg(before).arg(w->height())));
+    QVERIFY(w->screen()->availableGeometry().contains(w->frameGeometry()));
+    // Back to a game of two with no game at a table: it goes again.
+    f.opponentSwitch()->choose(game::Adversary::Expert);
+    QVERIFY(w->tablesSection()->isHidden());
 }
 
 void TestTableStatistics::aTablesGameSavedWhileTheWindowIsOpenAppears_data()
