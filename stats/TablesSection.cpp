@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QVBoxLayout>
 
 #include "art/Palette.h"
@@ -125,7 +124,6 @@ void TablesSection::refresh(const QString &path, const std::optional<game::Roste
 {
     stopReading();
     const int generation = ++m_generation;
-    m_asked = table;
     const QFileInfo info(path);
     const bool holds = info.exists() && (!info.isFile() || info.size() > 0);
     if (!holds && !always) {

@@ -54,7 +54,6 @@ private:
     QString nameOf(const TableName &who) const;
 
     TableFigures m_figures;
-    std::optional<game::Roster> m_asked;   // the chart's table, when one was given
     std::thread m_worker;
     std::atomic<bool> m_cancel{false};
     int m_generation = 0;           // of the last refresh: a read it did not ask for is dropped
