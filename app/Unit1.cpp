@@ -271,6 +271,8 @@ void TForm1::startGame()
     if (m_gamesStarted++ > 0)
         m_announcer->say(speech::Sentences::newGame(speech::Sentences(*m_match, m_coach->shown()).opponentName()));
     followOpponent();
+    if (m_statistics && m_statistics->isVisible())
+        showTableStatistics();   // their chart follows the table now played
     m_coach->newGame();
 }
 

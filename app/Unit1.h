@@ -279,6 +279,7 @@ private:
     turn::SpeedSwitch *m_speed = nullptr;
     speech::Announcer *m_announcer = nullptr;
     void showLostExpectation();
+    void showTableStatistics();     // the statistics' games at tables, for the table in play or chosen
     void followOpponent();
 
     bool m_shown = false;
