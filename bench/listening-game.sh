@@ -3,7 +3,10 @@
 # build. Writes Orca's log, the keys' times and the game's language to OUT.log, OUT.keys, OUT.lang.
 # GAME: "sheet" (the default), French against the computer, the sheet walked down and up with the
 # arrows before each placement; "expert", English against the Expert, the open cells heard by L
-# before each placement.
+# before each placement; "faults", French against the computer, a few keys where a blind player
+# once heard nothing or the wrong thing (Ctrl+Z with nothing to take back, a throw with all five
+# dice kept and the keys after it, Return on the cell the sheet opens on, F1 where nothing can
+# show the page), no whole game: bench/listening-faults.sh prints what each build said.
 # Usage: bench/listening-game.sh YAMS DATA_DIR OUT [GAME]
 source "$(dirname "$0")/../tests/e2e/session.bash"
 source "$(dirname "$0")/../tests/e2e/lib.bash"
@@ -16,10 +19,17 @@ WORK="$(mktemp -d)"
 cp "$YAMS_DATA"/* "$WORK"/
 printf '000000\r\n' > "$WORK/Scores.txt"
 case "$GAME" in
-    sheet) lang=fr ;;
+    sheet | faults) lang=fr ;;
     expert) lang=en ;;
     *) fail "no such game: $GAME" ;;
 esac
+if [ "$GAME" = faults ]; then
+    # An opener that finds nothing to show the page, as xdg-open says it: exit code 3.
+    mkdir -p "$WORK/bin"
+    printf '#!/bin/sh\nexit 3\n' > "$WORK/bin/xdg-open"
+    chmod +x "$WORK/bin/xdg-open"
+    export PATH="$WORK/bin:$PATH"
+fi
 launch_in "$WORK" "$WORK/yams.log" --data-dir "$WORK" --lang "$lang"
 xdotool windowactivate --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
 sleep 6
@@ -40,6 +50,25 @@ if [ "$GAME" = sheet ]; then
         press Return 4
         if [ $((turn % 5)) = 0 ]; then press r 4; fi
     done
+elif [ "$GAME" = faults ]; then
+    press r 3
+    press ctrl+z 2.5
+    press space 2.5
+    for die in 1 2 3 4 5; do press "$die" 1.2; done
+    press space 2.5
+    press l 3
+    press space 2.5
+    press Return 3
+    press Return 4
+    press F1 4
+    press Return 2
+    mark over
+    for _ in 1 2 3 4 5; do press x 1; done
+    stop_orca
+    cp "$LOG" "$OUT.log"
+    cp "$KEYS" "$OUT.keys"
+    echo "$lang" > "$OUT.lang"
+    exit 0
 else
     # The Expert at once on the blank sheet, once its table is solved (written to its cache first).
     press a 3
