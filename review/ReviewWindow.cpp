@@ -634,6 +634,30 @@ QAccessibleInterface *sheetFactory(const QString &className, QObject *object)
     return nullptr;
 }
 
+// A row of buttons after a caption painted at its left: a screen reader, which reads a dialog's
+// labels as it opens, does not read the caption apart from the buttons it heads; each button's
+// name says what it is, and the summary is said in its own words.
+class CaptionRow : public QWidget
+{
+public:
+    CaptionRow(QString caption, QWidget *parent) : QWidget(parent), m_caption(std::move(caption))
+    {
+        setFont(art::comicFont(12));
+    }
+    int captionWidth() const { return fontMetrics().horizontalAdvance(m_caption); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setPen(QColor(0, 255, 255));
+        p.drawText(QRect(0, 0, captionWidth() + 2, height()), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
+    }
+
+private:
+    QString m_caption;
+};
+
 QLabel *label(const QString &text, QWidget *parent, int px, const char *style)
 {
     auto *l = new QLabel(text, parent);
@@ -683,13 +707,12 @@ void ReviewWindow::build()
 
     // The summary's costliest decisions, a button each: the keyboard stays on the sheet, where
     // the keys 1 to 3 reach them.
-    m_costly = new QWidget(this);
+    //: Before the buttons of the costliest decisions, over the review's sheet.
+    m_costly = new CaptionRow(QCoreApplication::translate("Review", "Les plus coûteuses :"), this);
     m_costly->setObjectName(QStringLiteral("costliest"));
     auto *costly = new QHBoxLayout(m_costly);
-    costly->setContentsMargins(0, 0, 0, 0);
+    costly->setContentsMargins(static_cast<CaptionRow *>(m_costly)->captionWidth() + 8, 0, 0, 0);
     costly->setSpacing(8);
-    //: Before the buttons of the costliest decisions, over the review's sheet.
-    costly->addWidget(label(QCoreApplication::translate("Review", "Les plus coûteuses :"), m_costly, 12, "color: rgb(0,255,255);"));
     for (int n = 1; n <= kSummaryEntries; ++n) {
         auto *button = new QPushButton(m_costly);
         button->setObjectName(QStringLiteral("costly%1").arg(n));
@@ -1095,25 +1118,34 @@ void ReviewWindow::showSummary()
     m_costly->setVisible(!costly.isEmpty());
 }
 
+void ReviewWindow::scrollToCurrent()
+{
+    const std::optional<Step> step = currentStep();
+    if (!step) {
+        m_scroll->verticalScrollBar()->setValue(0);
+        return;
+    }
+    const QRect row = m_sheet->select(step->turn, step->play, step->decision);
+    // The turn's head in view with its decision when they fit together.
+    const int top = m_sheet->turnTop(step->turn);
+    // The columns' heads cover the view's top: what must show stays below them.
+    m_scroll->ensureVisible(0, row.bottom(), 0, 8);
+    if (row.bottom() - top < m_scroll->viewport()->height() - 16 - kHeadHeight)
+        m_scroll->ensureVisible(0, top - kHeadHeight, 0, 4);
+    m_scroll->ensureVisible(0, row.center().y() - kHeadHeight / 2, 0, row.height() / 2 + kHeadHeight / 2 + 4);
+}
+
 void ReviewWindow::showCurrent()
 {
     const std::optional<Step> step = currentStep();
     if (step) {
         m_current = int(steps().indexOf(*step));
-        const QRect row = m_sheet->select(step->turn, step->play, step->decision);
-        // The turn's head in view with its decision when they fit together.
-        const int top = m_sheet->turnTop(step->turn);
-        // The columns' heads cover the view's top: what must show stays below them.
-        m_scroll->ensureVisible(0, row.bottom(), 0, 8);
-        if (row.bottom() - top < m_scroll->viewport()->height() - 16 - kHeadHeight)
-            m_scroll->ensureVisible(0, top - kHeadHeight, 0, 4);
-        m_scroll->ensureVisible(0, row.center().y() - kHeadHeight / 2, 0, row.height() / 2 + kHeadHeight / 2 + 4);
     } else {
         // The summary: nothing picked out, the game from its first turn.
         m_current = -1;
         m_sheet->select(-1, -1, -1);
-        m_scroll->verticalScrollBar()->setValue(0);
     }
+    scrollToCurrent();
     const QString now = sentence();
     m_sheet->setAccessibleName(now);
     if (isVisible() && now != std::exchange(m_said, now))
@@ -1322,6 +1354,9 @@ bool ReviewWindow::eventFilter(QObject *watched, QEvent *event)
 void ReviewWindow::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
+    // Opened on a decision before it was laid out (a bar of the statistics' chart): in view now.
+    layout()->activate();
+    scrollToCurrent();
     readLater();
 }
 

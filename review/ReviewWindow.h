@@ -124,6 +124,7 @@ private:
     void refresh();
     void showSummary();
     void showCurrent();
+    void scrollToCurrent();
     // A key that finds the review at its edge says where it stays: the first or last decision,
     // turn or game, the file's only game, the summary, or no such costly decision.
     enum class Edge { FirstDecision, LastDecision, FirstTurn, LastTurn, OldestGame, LatestGame, OnlyGame, Summary, NoMoreCostly };

@@ -438,7 +438,7 @@ void StatisticsWindow::showLostExpectation(const std::array<std::optional<double
                                            "terminée (%3, %4). Un joueur parfait marque en moyenne %5 points.");
     m_lost->setText(text.arg(decimal(total))
                         .arg(judged)
-                        .arg(game::numberLocale().toString(date.toLocalTime(), QLocale::ShortFormat), opponent,
+                        .arg(game::numberLocale().toString(date, QLocale::ShortFormat), opponent,
                              decimal(perfectAverage)));
     m_lostSection->show();
 }
@@ -446,8 +446,8 @@ void StatisticsWindow::showLostExpectation(const std::array<std::optional<double
 void StatisticsWindow::showLostExpectationPending(int percent)
 {
     m_lostPending = true;
-    //: Over the chart of the points lost while the table of perfect play is got: %1 how much of it, in percent.
     m_lostPlot->setPending();
+    //: Under the chart of the points lost while the table of perfect play is got: %1 how much of it, in percent.
     m_lost->setText(QCoreApplication::translate("Statistics", "Calcul des points perdus : %1 %").arg(percent));
     placeTotals(true);
     m_lostSection->show();

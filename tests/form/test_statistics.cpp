@@ -579,7 +579,7 @@ void TestStatistics::theChartIsTheLastFinishedGamesWhateverIsPlayedSince()
                  + QStringLiteral("En tout : %1 points d'espérance perdus sur 14 tours de la dernière partie terminée (%2, "
                                   "Ordinateur). Un joueur parfait marque en moyenne %3 points.")
                        .arg(numbers.toString(total, 'f', 1),
-                            numbers.toString(read.games.constFirst().date.toLocalTime(), QLocale::ShortFormat),
+                            numbers.toString(read.games.constFirst().date, QLocale::ShortFormat),
                             numbers.toString(wholeTable().optimum(), 'f', 1)));
 }
 
