@@ -97,7 +97,9 @@ review::Reviewer *TForm1::reviewer()
     if (!m_reviewer) {
         // The file the games are kept in; the advice's table is taken when "Conseil" holds a
         // whole one, so nothing is solved twice.
-        m_reviewer = new review::Reviewer({m_games->path(), m_adviceCache, [this] { return m_coach->strategy(); }}, this);
+        m_reviewer = new review::Reviewer({m_games->path(), m_adviceCache, [this] { return m_coach->strategy(); },
+                                           QDir(QFileInfo(m_adviceCache).absolutePath()).filePath(QStringLiteral("pertes.txt"))},
+                                          this);
         // The statistics' chart waits for the table while it is got, then shows what it weighs.
         connect(m_reviewer, &review::Reviewer::progress, this, [this](int percent) {
             if (m_statistics && m_statistics->isVisible() && m_statistics->lostExpectationPending())
@@ -121,15 +123,19 @@ void TForm1::showLostExpectation()
         m_statistics->hideLostExpectation();
         return;
     }
-    judge->requestTable();
-    const review::GameReview *reviewed = judge->reviewOf(*last);
-    if (!reviewed) {
+    // The last game's, kept from an earlier start, need no table; else it is got in the background.
+    std::optional<review::Reviewer::Losses> losses = judge->playersLosses(*last);
+    if (!losses) {
+        judge->requestTable();   // at once when the advice holds a whole one
+        losses = judge->playersLosses(*last);
+    }
+    if (!losses) {
         m_statistics->showLostExpectationPending(judge->progressMade());
         return;
     }
     const opponent::OpponentInfo *opponent = opponent::opponentNamed(last->opponent);
-    m_statistics->showLostExpectation(reviewed->lostPerTurn(game::kPlayerSeat), judge->table()->optimum(),
-                                      last->date, opponent ? opponent->shortName() : last->opponent);
+    m_statistics->showLostExpectation(losses->perTurn, losses->perfectAverage, last->date,
+                                      opponent ? opponent->shortName() : last->opponent);
 }
 
 void TForm1::showReview(int turn)

@@ -1,6 +1,12 @@
 // The table behind the reviews, got once, and the reviews it made.
 #include "review/Reviewer.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QDir>
+
+#include "game/SafeFile.h"
 #include "history/GamesIndex.h"
 
 namespace review {
@@ -62,6 +68,84 @@ const GameReview *Reviewer::reviewOf(const match::GameRecord &game)
         m_made.removeFirst();
     m_made.append({game, analyse(game, *m_table)});
     return &m_made.constLast().second;
+}
+
+namespace {
+
+// The losses' cache: a few lines of text, the game's line's digest first.
+//   yams-pertes 1
+//   <SHA-256 of the game's line, hex>
+//   <a perfect player's average>
+//   <turn 1> ... <turn 14>, each a figure or "-" for a turn with none
+constexpr char kLossesMagic[] = "yams-pertes 1";
+constexpr qint64 kMostLossesBytes = 4096;
+
+QByteArray digestOf(const match::GameRecord &game)
+{
+    return QCryptographicHash::hash(match::toLine(game), QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray textOf(const QByteArray &digest, const Reviewer::Losses &losses)
+{
+    QByteArray text = QByteArray(kLossesMagic) + '\n' + digest + '\n' + QByteArray::number(losses.perfectAverage, 'g', 17) + '\n';
+    for (int t = 1; t <= game::kCategoryCount; ++t)
+        text += (t > 1 ? " " : "") + (losses.perTurn[size_t(t)] ? QByteArray::number(*losses.perTurn[size_t(t)], 'g', 17) : QByteArray("-"));
+    return text + '\n';
+}
+
+// What the cache holds, if it reads whole; anything else is no cache of ours and is passed over.
+std::optional<std::pair<QByteArray, Reviewer::Losses>> readLosses(const QString &path)
+{
+    // Only a regular file is opened: a FIFO would hold the window.
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile() || info.size() > kMostLossesBytes)
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QList<QByteArray> lines = file.read(kMostLossesBytes).split('\n');
+    if (lines.size() != 5 || lines[0] != kLossesMagic || lines[1].size() != 64 || !lines[4].isEmpty())
+        return std::nullopt;
+    Reviewer::Losses losses;
+    bool ok = false;
+    losses.perfectAverage = lines[2].toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    const QList<QByteArray> turns = lines[3].split(' ');
+    if (turns.size() != game::kCategoryCount)
+        return std::nullopt;
+    for (int t = 1; t <= game::kCategoryCount; ++t) {
+        if (turns[t - 1] == "-")
+            continue;
+        const double lost = turns[t - 1].toDouble(&ok);
+        if (!ok || !(lost >= 0) || lost > 1000)
+            return std::nullopt;
+        losses.perTurn[size_t(t)] = lost;
+    }
+    return std::pair{lines[1], losses};
+}
+
+} // namespace
+
+std::optional<Reviewer::Losses> Reviewer::playersLosses(const match::GameRecord &game)
+{
+    const QByteArray digest = digestOf(game);
+    if (!m_kept || m_kept->first != digest)
+        if (std::optional<std::pair<QByteArray, Losses>> read = readLosses(m_sources.lossesCache); read && read->first == digest)
+            m_kept = std::move(read);
+    if (m_kept && m_kept->first == digest)
+        return m_kept->second;
+    const GameReview *review = reviewOf(game);
+    if (!review)
+        return std::nullopt;
+    m_kept = std::pair{digest, Losses{review->lostPerTurn(game::kPlayerSeat), m_table->optimum()}};
+    // Kept for the next start; a cache that cannot be written costs a table's load then, no more.
+    // Through no link another user could have put there, and never a cut file.
+    if (!m_sources.lossesCache.isEmpty()) {
+        QDir().mkpath(QFileInfo(m_sources.lossesCache).absolutePath());
+        game::replaceWholeFile(m_sources.lossesCache, textOf(digest, m_kept->second));
+    }
+    return m_kept->second;
 }
 
 std::optional<match::GameRecord> Reviewer::lastGame(QString *failure) const

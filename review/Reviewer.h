@@ -29,6 +29,17 @@ public:
         QString cache;              // the advisor's cache of the player's table
         // The table the game already holds, if any (the advisor's); copied when it covers a whole game.
         std::function<const advisor::Strategy *()> heldTable;
+        // Where the last game's losses turn by turn are kept from one start to the next, so that
+        // the statistics' chart needs no table while that game is the last; none: not kept.
+        QString lossesCache = {};
+    };
+
+    // The player's expected points lost turn by turn in a game, and what a perfect player averages.
+    struct Losses
+    {
+        TurnLosses perTurn{};
+        double perfectAverage = 0;
+        friend bool operator==(const Losses &, const Losses &) = default;
     };
 
     Reviewer(Sources sources, QObject *parent);
@@ -49,6 +60,10 @@ public:
     // What it points to holds until the next call: a caller that keeps it copies it.
     const GameReview *reviewOf(const match::GameRecord &game);
 
+    // The player's losses in `game`, as its review has them: from the losses' cache when they are
+    // that game's, else weighed once the table is there (and kept in the cache); none until then.
+    std::optional<Losses> playersLosses(const match::GameRecord &game);
+
     // The last game of the file that reads, as the review opens on it, read afresh: none when the
     // file holds none in its last kMaxReadBack bytes, or cannot be read (`failure`, if given, then
     // says why in the player's words).
@@ -66,6 +81,8 @@ private:
     int m_progress = 0;
     // The last games weighed, the latest last; a few are enough, each review some kilobytes.
     QList<std::pair<match::GameRecord, GameReview>> m_made;
+    // The losses' cache as read or written last: the game's line's digest, and its losses.
+    std::optional<std::pair<QByteArray, Losses>> m_kept;
     static constexpr int kKept = 8;
 };
 

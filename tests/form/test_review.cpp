@@ -380,6 +380,8 @@ private slots:
     void theChartIsTheReviewOfTheLastGame();
     void theExpectedTotalsAreTheAdvicesOwn_data();
     void theExpectedTotalsAreTheAdvicesOwn();
+    void theChartsFiguresAreKeptForTheNextStart_data();
+    void theChartsFiguresAreKeptForTheNextStart();
 };
 
 void TestReview::initTestCase()
@@ -1221,6 +1223,90 @@ void TestReview::theExpectedTotalsAreTheAdvicesOwn()
     QCOMPARE(next, seen.size());
     // Some decisions of such a game match perfect play, some do not: both were compared.
     QVERIFY(matched > 0 && matched < seen.size());
+}
+
+void TestReview::theChartsFiguresAreKeptForTheNextStart_data()
+{
+    // What stands at the cache's name when the game starts again: "kept" what the last start
+    // wrote; "other" another game's figures; "damaged" bytes of no cache; "folder" a folder.
+    QTest::addColumn<QString>("cache");
+    QTest::addColumn<bool>("needsTheTable");    // the chart waits for the table, then keeps its figures
+    QTest::newRow("the last game's, kept") << "kept" << false;
+    QTest::newRow("another game's") << "other" << true;
+    QTest::newRow("damaged") << "damaged" << true;
+    QTest::newRow("a folder at its name") << "folder" << true;
+}
+
+// The chart's figures for the file's last game are kept beside the advice's table: at the next
+// start the statistics show them without loading the table; another game's, or what is no cache
+// of ours, is passed over, and the figures are weighed again from the table.
+void TestReview::theChartsFiguresAreKeptForTheNextStart()
+{
+    QFETCH(QString, cache);
+    QFETCH(bool, needsTheTable);
+    TempWorkDir dir(kHeaderOnly);
+    QVERIFY(dir.writeFile(QString(history::kGamesFile), linesOf(games())));
+    QVERIFY(table().save(cacheFile()));
+    const QString kept = QDir(QFileInfo(cacheFile()).absolutePath()).filePath(QStringLiteral("pertes.txt"));
+    auto chartOf = [](TForm1 &f) {
+        f.showStatistics();
+        waitUntil([&] { return !f.statistics()->lostExpectationPending(); });
+        return f.statistics()->lostPlot()->losses();
+    };
+    stats::LostPlot::Losses first;
+    {
+        TForm1 f;
+        f.show();
+        first = chartOf(f);
+        QVERIFY(f.reviewer()->hasTable());
+    }
+    QVERIFY(QFileInfo(kept).isFile());
+    if (cache == QLatin1String("other")) {
+        // The figures of the file's first game, as the start before would have kept them then.
+        QVERIFY(dir.writeFile(QString(history::kGamesFile), linesOf({games()[0]})));
+        TForm1 f;
+        f.show();
+        chartOf(f);
+        QVERIFY(dir.writeFile(QString(history::kGamesFile), linesOf(games())));
+    } else if (cache == QLatin1String("damaged")) {
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        bytes[bytes.size() - 4] = 'x';
+        QVERIFY(file.seek(0) && file.write(bytes) == bytes.size());
+    } else if (cache == QLatin1String("folder")) {
+        QVERIFY(QFile::remove(kept) && QDir().mkdir(kept));
+    }
+
+    // The next start: a table asked for is counted.
+    TForm1 f;
+    f.show();
+    int tables = 0;
+    f.reviewer()->setSolver([&](const std::function<void(int)> &, const std::atomic<bool> *) -> std::optional<advisor::Strategy> {
+        ++tables;
+        return table();
+    });
+    f.showStatistics();
+    QCOMPARE(f.statistics()->lostExpectationPending(), needsTheTable);
+    waitUntil([&] { return !f.statistics()->lostExpectationPending(); });
+    QCOMPARE(f.statistics()->lostPlot()->losses(), first);
+    QCOMPARE(tables, needsTheTable ? 1 : 0);
+    QCOMPARE(f.reviewer()->hasTable(), needsTheTable);
+    // Weighed again, they are kept again; a folder at the name stays as it is.
+    QCOMPARE(QFileInfo(kept).isDir(), cache == QLatin1String("folder"));
+    if (cache != QLatin1String("folder")) {
+        TForm1 g;
+        g.show();
+        g.showStatistics();
+        QVERIFY(!g.statistics()->lostExpectationPending());
+        QCOMPARE(g.statistics()->lostPlot()->losses(), first);
+    }
+    // A bar opens the review, which gets its table then.
+    stats::LostPlot *plot = f.statistics()->lostPlot();
+    QTest::mouseClick(plot, Qt::LeftButton, Qt::NoModifier, plot->turnColumn(5).center().toPoint());
+    waitUntil([&] { return f.review() && f.review()->shownReview() != nullptr; });
+    QCOMPARE(f.review()->currentTurn(), 5);
+    QCOMPARE(decimalOf(*playersLoss(*f.review()->shownReview(), 5)), decimalOf(*first[5]));
 }
 
 QTEST_MAIN(TestReview)
