@@ -28,6 +28,7 @@ class Coach;
 namespace app {
 class Conductor;
 class Keys;
+class PageOpener;
 }
 namespace dice {
 class FacePictures;
@@ -35,6 +36,7 @@ class FacePictures;
 namespace history {
 class GamesLog;
 class History;
+class TablesLog;
 }
 namespace opponent {
 enum class EndChoice;
@@ -130,12 +132,21 @@ public:
     bool activated() const { return m_activated; }
     // The working directory when the game started: the help page is there.
     QString startDir() const { return m_startDir; }
+    // The desktop's opener of the game's pages.
+    app::PageOpener *pages() const { return m_pages; }
     // The tray's pictures as they are drawn, with each die's tumbling frame.
     widgets::Tray &tray() const { return *m_tray; }
     // The turns on the tray, whoever plays (Timer1..Timer5, Timer7), with the expert's pause between throws.
     turn::TurnDriver *computerTurn() const { return m_turns; }
     // The score history: the panel, its file and its lines.
     history::History *history() const { return m_history; }
+
+    // ---- A table of up to six (an addition: the opponent switch's "À plusieurs…", --table)
+    // Plays that table from the first game, for this start alone; given before the window shows.
+    void playAtTable(const game::Roster &table);
+    // The window as wide as a sheet of that many seats: a column more for each after the second,
+    // the top strip's right end against the right edge.
+    void fitSeats(int seats);
 
     // ---- Start-up, window, turn
     void FormShow(QObject *Sender = nullptr);       // loads the score history, the first time the window shows
@@ -220,6 +231,8 @@ public:
     void BA00Click(QObject *Sender = nullptr);      // opens the help page, or says it cannot
     void BI0Click(QObject *Sender = nullptr);       // opens the game's "À propos" page
     void BB3Click(QObject *Sender = nullptr);       // closes the game at once, saving nothing
+    // A page the desktop's opener could not show: the help's, or "À propos"'s box, as when nothing started.
+    void pageFailed(const QUrl &page);
 
 signals:
     // A press on the bare surface started a window move.
@@ -246,6 +259,7 @@ private:
     void startGame();                                // a fresh sheet, scores and computer turns
     void finishGame(opponent::EndChoice choice);     // what the player chose at the end of a game
     void stopTimers();
+    void centre();
 
     match::Match *m_match;
     std::unique_ptr<app::Keys> m_keys;
@@ -260,6 +274,8 @@ private:
     history::History *m_history = nullptr;
     QString m_startDir;
     history::GamesLog *m_games = nullptr;               // every finished game's moves, for its review
+    history::TablesLog *m_tables = nullptr;             // the tables' finished games, "Tables.txt"
+    app::PageOpener *m_pages = nullptr;
     stats::StatisticsWindow *m_statistics = nullptr;   // made when first opened: nothing of it at start
     review::ReviewWindow *m_review = nullptr;          // likewise
     QString m_adviceCache;                             // the player's solved table, for the advice and the review
@@ -270,6 +286,7 @@ private:
     // The statistics' chart: the review of the file's last game, turn by turn.
     void showLostExpectation();
     review::Reviewer *m_reviewer = nullptr;            // made when first asked for: nothing of it at start
+    void showTableStatistics();     // the statistics' games at tables, for the table in play or chosen
     void followOpponent();
 
     bool m_shown = false;

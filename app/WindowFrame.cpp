@@ -18,9 +18,11 @@
 #include "game/ShippedFiles.h"
 #include "history/GamesLog.h"
 #include "history/History.h"
+#include "history/TablesLog.h"
 #include "opponent/OpponentSwitch.h"
 #include "opponent/OpponentInfo.h"
 #include "review/Reviewer.h"
+#include "opponent/TableWindow.h"
 #include "review/ReviewWindow.h"
 #include "stats/StatisticsWindow.h"
 #include "widgets/controls.h"
@@ -60,9 +62,28 @@ void TForm1::connectControls()
         if (m_statistics && m_statistics->isVisible())
             m_statistics->refresh(m_history->opponent());
     });
+    // Their games at tables follow the tables' history and the table chosen.
+    connect(m_tables, &history::TablesLog::saved, this, [this] {
+        if (m_statistics && m_statistics->isVisible())
+            showTableStatistics();
+    });
+    connect(m_opponentSwitch, &opponent::OpponentSwitch::chosenChanged, this, [this] {
+        if (m_statistics && m_statistics->isVisible())
+            showTableStatistics();
+    });
 
-    // The opponent switch: the next game's opponent, remembered; a click goes through the three.
+    // The opponent switch: the next game's opponent, remembered; a click goes through the three,
+    // then "À plusieurs…", which opens the table window. Left without a table, the round goes on
+    // to the original computer.
     connect(Adversaire, &QAbstractButton::clicked, m_opponentSwitch, &opponent::OpponentSwitch::next);
+    connect(m_opponentSwitch, &opponent::OpponentSwitch::tableAsked, this, [this] {
+        const std::optional<game::Roster> current = m_opponentSwitch->chosenTable();
+        opponent::TableWindow window(current ? current : m_opponentSwitch->rememberedTable(), this);
+        if (window.exec() == QDialog::Accepted)
+            m_opponentSwitch->chooseTable(window.table());
+        else
+            m_opponentSwitch->choose(game::Adversary::Computer);
+    });
     //  On a blank sheet nothing is interrupted: the choice plays at once.
     connect(m_opponentSwitch, &opponent::OpponentSwitch::chosenChanged, this, [this] {
         if (!m_activated || !blankSheet())
@@ -86,6 +107,7 @@ void TForm1::showStatistics()
         connect(m_statistics, &stats::StatisticsWindow::reviewAsked, this, &TForm1::showReview);
     }
     m_statistics->refresh(m_history->opponent());
+    showTableStatistics();
     showLostExpectation();
     m_statistics->show();
     m_statistics->raise();
@@ -115,6 +137,16 @@ review::Reviewer *TForm1::reviewer()
 
 // The chart of the points lost: the review of the file's last finished game, which a click on a
 // bar opens; every turn of it judged, with or without "Conseil".
+void TForm1::showTableStatistics()
+{
+    // The table being played, else the one chosen for the next game: the section shows even before
+    // its first game is saved. Else the chart is of the table last set, or of the last game saved.
+    const std::optional<game::Roster> &playing = m_opponentSwitch->currentTable();
+    const std::optional<game::Roster> &chosen = m_opponentSwitch->chosenTable();
+    const std::optional<game::Roster> table = playing ? playing : chosen ? chosen : m_opponentSwitch->rememberedTable();
+    m_statistics->refreshTables(m_tables->path(), table, playing || chosen);
+}
+
 void TForm1::showLostExpectation()
 {
     review::Reviewer *judge = reviewer();
@@ -133,9 +165,12 @@ void TForm1::showLostExpectation()
         m_statistics->showLostExpectationPending(judge->progressMade());
         return;
     }
+    // Whom it was played against, as the review's list names it.
     const opponent::OpponentInfo *opponent = opponent::opponentNamed(last->opponent);
-    m_statistics->showLostExpectation(losses->perTurn, losses->perfectAverage, last->date,
-                                      opponent ? opponent->shortName() : last->opponent);
+    const QString against = last->atTable() ? QCoreApplication::translate("Table", "À plusieurs (%1)").arg(last->seats.size())
+                            : opponent      ? opponent->shortName()
+                                            : last->opponent;
+    m_statistics->showLostExpectation(losses->perTurn, losses->perfectAverage, last->date, against);
 }
 
 void TForm1::showReview(int turn)
@@ -190,19 +225,26 @@ void TForm1::AnnulerClick(QObject *)
 void TForm1::BA00Click(QObject *)
 {
     // A URL, not a command line: spaces, quotes or accents in the folder open the right file.
-    const QString path = pageIn(m_startDir, kHelpPage);
-    if (!hooks().OpenUrl(QUrl::fromLocalFile(path)))
-        //: The help page could not be opened: the game's own wording names the browser; say it naturally.
-        MsgDlg(this, QCoreApplication::translate("Window", "Impossible de lancer InternetExplorer."), QMessageBox::NoIcon,
-               QMessageBox::Ok);
+    const QUrl page = QUrl::fromLocalFile(pageIn(m_startDir, kHelpPage));
+    if (!hooks().OpenUrl(page))
+        pageFailed(page);
 }
 
 void TForm1::BI0Click(QObject *)
 {
-    const QString path = pageIn(m_startDir, kAboutPage);
-    if (!hooks().OpenUrl(QUrl::fromLocalFile(path)))
+    const QUrl page = QUrl::fromLocalFile(pageIn(m_startDir, kAboutPage));
+    if (!hooks().OpenUrl(page))
+        pageFailed(page);
+}
+
+void TForm1::pageFailed(const QUrl &page)
+{
+    if (page == QUrl::fromLocalFile(pageIn(m_startDir, kAboutPage)))
         MsgDlg(this, QCoreApplication::translate("Window", "Impossible d'ouvrir la page « À propos » du jeu."),
-               QMessageBox::NoIcon,
+               QMessageBox::NoIcon, QMessageBox::Ok);
+    else
+        //: The help page could not be opened: the game's own wording names the browser; say it naturally.
+        MsgDlg(this, QCoreApplication::translate("Window", "Impossible de lancer InternetExplorer."), QMessageBox::NoIcon,
                QMessageBox::Ok);
 }
 

@@ -51,6 +51,30 @@ QString playerHeading()
     return game::sheet::header(game::sheet::kPlayerColumn).trimmed();
 }
 
+// What heads each seat's rows, as the sheet heads its column: MOI and CPU, AMI..., or at a table
+// its seats' short names (J2, EXP, DÉB).
+QStringList headsOf(const match::GameRecord &game)
+{
+    if (!game.atTable())
+        return {playerHeading(), opponentOf(game).columnHeader().trimmed()};
+    const game::Roster seats = rosterOf(game);
+    QStringList heads;
+    for (Seat seat = 0; seat < seats.count(); ++seat)
+        heads << seats.header(seat).trimmed();
+    return heads;
+}
+
+// A seat's heading beside a figure of its, in a list of a table's seats: "J2 231", "LÉA 5,1".
+QString seatFigures(const QStringList &heads, const QStringList &figures)
+{
+    QStringList each;
+    for (qsizetype seat = 0; seat < heads.size() && seat < figures.size(); ++seat)
+        //: A seat of a table and one of its figures (its grand total, its points lost), in a list of
+        //: the seats: %1 the heading of its column (MOI, J2, EXP), %2 the figure.
+        each << QCoreApplication::translate("Review", "%1 %2").arg(heads[seat], figures[seat]);
+    return each.join(QStringLiteral(", "));
+}
+
 QString throwName(int throwNo)
 {
     switch (throwNo) {
@@ -203,28 +227,38 @@ QString stepName(const Decision &d)
 
 } // namespace
 
-QString summarySentence(const GameReview &review, bool friendGame, const QString &secondName)
+QString summarySentence(const GameReview &review, const QStringList &heads)
 {
-    const QString you = playerHeading();
-    const QString lost = friendGame
-                             ? //: The summary of a friend's game, said as the review opens: %1 and %3 the columns (MOI,
-                               //: AMI), %2 and %4 the expected points each lost against perfect play.
-                               QCoreApplication::translate("Review", "Points perdus : %1 %2, %3 %4.")
-                                   .arg(you, decimal(review.lossOf(game::kPlayerSeat)), secondName,
-                                        decimal(review.lossOf(game::kSecondSeat)))
-                             : //: The summary of a game, said as the review opens: %1 the expected points the player
-                               //: lost against perfect play ("36,7").
-                               QCoreApplication::translate("Review", "Points perdus : %1.").arg(decimal(review.totalLoss));
+    // The seats judged: the player alone, or every person of a friend's game or a table.
+    QList<Seat> people;
+    for (const Turn &turn : review.turns)
+        for (const Play &play : turn.plays)
+            if (play.judged && !people.contains(play.seat))
+                people << play.seat;
+    std::sort(people.begin(), people.end());
+    const bool several = people.size() > 1;
+    QString figures = decimal(review.totalLoss);
+    if (several) {
+        QStringList names, each;
+        for (Seat seat : people) {
+            names << heads.value(seat);
+            each << decimal(review.lossOf(seat));
+        }
+        figures = seatFigures(names, each);
+    }
+    //: The summary of a game, said as the review opens: %1 the expected points the player lost against
+    //: perfect play ("36,7"), or in a game of several people each one's by their column ("MOI 14,1, AMI 23,5").
+    const QString lost = QCoreApplication::translate("Review", "Points perdus : %1.").arg(figures);
     const QList<DecisionAt> costly = review.costliest(ReviewWindow::kSummaryEntries);
     QStringList entries;
     for (const DecisionAt &at : costly) {
         const Turn &turn = review.turns[at.turn];
         const Decision &d = review.at(at);
-        if (friendGame)
-            //: One of the costliest decisions in a friend's game's summary: %1 whose column (MOI, AMI),
-            //: %2 the turn, %3 where ("case", "2e lancer"), %4 the loss ("13,9").
+        if (several)
+            //: One of the costliest decisions in the summary of a game of several people: %1 whose column
+            //: (MOI, AMI), %2 the turn, %3 where ("case", "2e lancer"), %4 the loss ("13,9").
             entries << QCoreApplication::translate("Review", "%1, tour %2, %3, %4")
-                           .arg(turn.plays[at.play].seat == game::kPlayerSeat ? you : secondName)
+                           .arg(heads.value(turn.plays[at.play].seat))
                            .arg(turn.number)
                            .arg(stepName(d), decimal(d.loss));
         else
@@ -247,6 +281,24 @@ QString summarySentence(const GameReview &review, bool friendGame, const QString
         costliest = QCoreApplication::translate("Review", "Les plus coûteuses : %1 ; touches 1 à %2.").arg(list).arg(entries.size());
     //: The review's summary as it is said: %1 the points lost, %2 the costliest decisions.
     return QCoreApplication::translate("Review", "%1 %2", "summary").arg(lost, costliest);
+}
+
+QString tableDecisionSentence(int turn, const Play &play, const Decision &d, const game::Roster &table)
+{
+    const QString name = table.name(play.seat);
+    if (d.judged)
+        return decisionSentence(turn, play, d, name);
+    // A computer's name at a table holds its article ("l'Expert"), a person's needs none: no "le"
+    // before it.
+    if (d.kind == Decision::Kind::Keep)
+        //: An unjudged keep of a computer at a table: %1 the turn, %2 the throw ("2e lancer"), %3 its
+        //: name at the table ("l'Expert"), %4 what it kept ("garde 5 5").
+        return QCoreApplication::translate("Review", "Tour %1, %2 : %3 %4.")
+            .arg(turn)
+            .arg(throwName(d.throwNo), name, keepPhrase(d.dice, d.kept, false));
+    //: An unjudged placement of a computer at a table: %1 the turn, %2 its name at the table
+    //: ("l'Ordinateur"), %3 the points, %4 the row.
+    return QCoreApplication::translate("Review", "Tour %1 : %2 place %3 en %4.").arg(turn).arg(name).arg(d.points).arg(cellName(d.category));
 }
 
 namespace {
@@ -289,11 +341,14 @@ public:
 
     std::function<void(int turn, int play, int decision)> clicked;
 
-    // What it shows: a game's review (kept, not copied), or a message and how far the table has got.
-    void setReview(const GameReview *review, const QString &secondName)
+    // What it shows: a game's review (kept, not copied), with what heads each seat's rows (the
+    // player's, then the second column's, or a table's seats), or a message and how far the
+    // table has got.
+    void setReview(const GameReview *review, const QStringList &heads)
     {
         m_review = review;
-        m_second = secondName;
+        m_heads = heads;
+        m_second = heads.value(game::kSecondSeat);
         m_rows.clear();
         int y = kHeadHeight;
         if (review) {
@@ -364,7 +419,10 @@ protected:
         }
         for (int r = 0; r < m_rows.size(); ++r) {
             const Row &row = m_rows[r];
-            if (QRect(0, row.y, width(), row.height + kTurnGap).intersects(e->rect()))
+            // A turn's card reaches down to its last row: it is painted while any of it shows, its
+            // head scrolled out of view or not (a table's turn is taller than the view).
+            const int bottom = row.kind == Row::Kind::Turn ? cardBottom(row) : row.y + row.height;
+            if (QRect(0, row.y, width(), bottom - row.y + kTurnGap).intersects(e->rect()))
                 paintRow(p, row, r == m_current);
         }
         // The columns' heads stay at the top of the view as the turns scroll under them.
@@ -475,10 +533,7 @@ private:
         const int right = width() - 6;
         if (row.kind == Row::Kind::Turn) {
             // The card of the turn, its head darker; its rows are painted over it.
-            int bottom = row.y + row.height;
-            for (const Row &r : m_rows)
-                if (r.turn == row.turn)
-                    bottom = std::max(bottom, r.y + r.height);
+            const int bottom = cardBottom(row);
             p.setPen(Qt::NoPen);
             p.setBrush(kCard);
             p.drawRoundedRect(QRectF(4, row.y, right - 4, bottom - row.y), 7, 7);
@@ -490,16 +545,22 @@ private:
             p.drawText(QRect(kSideX, row.y, 200, row.height), Qt::AlignLeft | Qt::AlignVCenter,
                        QCoreApplication::translate("Review", "Tour %1").arg(turn.number));
             // What the turn lost, as the statistics' chart has it for the player's column.
+            // A friend's game names each column's; at a table, where the seats' totals fill the head,
+            // the player's alone, the chart's.
+            const bool table = m_heads.size() > 2;
+            int judgedPlays = 0;
+            for (const Play &play : turn.plays)
+                judgedPlays += play.judged ? 1 : 0;
             QStringList lost;
             for (const Play &play : turn.plays) {
-                if (!play.judged)
+                if (!play.judged || (table && play.seat != game::kPlayerSeat))
                     continue;
                 const std::optional<double> figure = m_review->lostPerTurn(play.seat)[size_t(std::clamp(turn.number, 0, 14))];
                 if (!figure)
                     continue;
-                lost << (turn.plays.size() > 1 && turn.plays.back().judged
+                lost << (!table && judgedPlays > 1
                              ? //: A column's loss in a turn of a friend's game, in its card's head: %1 the column (MOI, AMI), %2 the loss.
-                               QCoreApplication::translate("Review", "%1 %2").arg(play.seat == game::kPlayerSeat ? playerHeading() : m_second, decimal(*figure))
+                               QCoreApplication::translate("Review", "%1 %2", "turn").arg(m_heads.value(play.seat), decimal(*figure))
                              : decimal(*figure));
             }
             if (!lost.isEmpty()) {
@@ -507,11 +568,15 @@ private:
                 p.setPen(art::kAdviceGold);
                 //: In a turn's card head of the review: %1 the expected points the turn lost ("2,1"; in a
                 //: friend's game, each column's: "MOI 2,1 · AMI 0,4").
-                p.drawText(QRect(kDiceX, row.y, kChoiceX - kDiceX + 160, row.height), Qt::AlignLeft | Qt::AlignVCenter,
-                           QCoreApplication::translate("Review", "perte %1").arg(lost.join(QStringLiteral(" · "))));
+                p.drawText(QRect(kDiceX, row.y, (table ? kChoiceX - kDiceX : kChoiceX - kDiceX + 160), row.height),
+                           Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("Review", "perte %1").arg(lost.join(QStringLiteral(" · "))));
             }
             p.setFont(art::comicFont(12, false));
             p.setPen(Qt::white);
+            if (m_heads.size() > 2) {
+                paintSeatTotals(p, row, turn, right);
+                return;
+            }
             //: The grand totals once a turn is over: %1 and %3 the columns' headings (MOI, CPU), %2 and %4
             //: their totals.
             p.drawText(QRect(kChoiceX, row.y, right - kChoiceX - 10, row.height), Qt::AlignRight | Qt::AlignVCenter,
@@ -531,7 +596,7 @@ private:
             p.setFont(art::comicFont(13));
             p.setPen(play.seat == game::kPlayerSeat ? kMoiColour : art::kAqua);
             p.drawText(QRect(kSideX, row.y, kStepX - kSideX, band), Qt::AlignLeft | Qt::AlignVCenter,
-                       play.seat == game::kPlayerSeat ? playerHeading() : m_second);
+                       play.seat == game::kPlayerSeat ? playerHeading() : m_heads.value(play.seat));
         }
         p.setFont(art::comicFont(12, false));
         p.setPen(QColor(200, 226, 236));
@@ -602,8 +667,29 @@ private:
         return QCoreApplication::translate("Review", "total espéré %1").arg(decimal(total));
     }
 
+    // Where the card of the turn headed by `row` ends: at its last row.
+    int cardBottom(const Row &row) const
+    {
+        int bottom = row.y + row.height;
+        for (const Row &r : m_rows)
+            if (r.turn == row.turn)
+                bottom = std::max(bottom, r.y + r.height);
+        return bottom;
+    }
+    // A table's totals once a turn is over: a column a seat, in playing order, each the same width
+    // and the last against the card's right, so that a seat's total stays in its place turn after turn.
+    void paintSeatTotals(QPainter &p, const Row &row, const Turn &turn, int right)
+    {
+        const int slot = (right - 10 - kChoiceX) / game::kMaxSeats;
+        const int first = right - 10 - slot * int(m_heads.size());
+        for (int seat = 0; seat < m_heads.size() && seat < turn.seatTotals.size(); ++seat)
+            p.drawText(QRect(first + seat * slot, row.y, slot, row.height), Qt::AlignRight | Qt::AlignVCenter,
+                       seatFigures({m_heads[seat]}, {QString::number(turn.seatTotals[seat])}));
+    }
+
     const dice::FacePictures &m_faces;
     const GameReview *m_review = nullptr;
+    QStringList m_heads;
     QString m_second;
     QList<Row> m_rows;
     int m_height = 0;
@@ -828,7 +914,8 @@ constexpr qint64 kTickBytes = 256 * 1024;
 void ReviewWindow::openOn(int turn)
 {
     m_reading->stop();
-    m_index = std::make_unique<history::GamesIndex>(m_reviewer->sources().gamesFile);
+    // A table's games among the others, in the file's order.
+    m_index = std::make_unique<history::GamesIndex>(m_reviewer->sources().gamesFile, history::GamesIndex::Kind::Every);
     // The last games first, enough for the chooser's page.
     m_index->readBack(kChooserGames, kOpenBytes);
     m_failure.clear();
@@ -998,9 +1085,9 @@ QString ReviewWindow::message() const
     return QCoreApplication::translate("Review", "Cette partie n'a aucune décision à revoir.");
 }
 
-bool ReviewWindow::friendGame() const
+bool ReviewWindow::severalPeople() const
 {
-    return m_game && opponentOf(*m_game).roster().sharesTheKeys();
+    return m_game && rosterOf(*m_game).sharesTheKeys();
 }
 
 QString ReviewWindow::sentence() const
@@ -1008,16 +1095,33 @@ QString ReviewWindow::sentence() const
     const GameReview *review = shownReview();
     const std::optional<Step> step = currentStep();
     if (!step)
-        return review && onSummary() ? summarySentence(*review, friendGame(), opponentOf(*m_game).columnHeader().trimmed())
-                                     : message();
+        return review && onSummary() ? summarySentence(*review, seatHeads()) : message();
     const Turn &turn = review->turns[step->turn];
     const Play &play = turn.plays[step->play];
+    if (m_game->atTable())
+        return tableDecisionSentence(turn.number, play, play.decisions[step->decision], rosterOf(*m_game));
     const QString second = opponentOf(*m_game).columnHeader().trimmed();
     return decisionSentence(turn.number, play, play.decisions[step->decision], second);
 }
 
+QStringList ReviewWindow::seatHeads() const
+{
+    return m_game ? headsOf(*m_game) : QStringList();
+}
+
 QString ReviewWindow::gameLabel(const match::GameRecord &game) const
 {
+    const QString date = game::numberLocale().toString(game.date, QLocale::ShortFormat);
+    if (game.atTable()) {
+        QStringList totals;
+        for (int total : game.seatTotals)
+            totals << QString::number(total);
+        // The table named as the opponent switch names it.
+        const QString table = QCoreApplication::translate("Table", "À plusieurs (%1)").arg(game.seats.size());
+        //: A finished game at a table in the review's list: %1 its date and time, %2 the table
+        //: ("À plusieurs (4)"), %3 each seat's heading and grand total in playing order ("MOI 212, J2 231, EXP 198").
+        return QCoreApplication::translate("Review", "%1  ·  %2  ·  %3").arg(date, table, seatFigures(headsOf(game), totals));
+    }
     const opponent::OpponentInfo &opponent = opponentOf(game);
     //: A finished game in the review's list: %1 its date and time, %2 the opponent (Expert, Un ami...),
     //: %3 and %5 the columns' headings (MOI, CPU), %4 and %6 their grand totals.
@@ -1041,8 +1145,7 @@ void ReviewWindow::refresh()
             m_wantedTurn = 0;
         }
     const GameReview *review = shownReview();
-    const QString second = m_game ? opponentOf(*m_game).columnHeader().trimmed() : QString();
-    m_sheet->setReview(review, second);
+    m_sheet->setReview(review, seatHeads());
     m_sheet->setMessage(message(), solving() ? progress() : -1);
     showSummary();
     showCurrent();
@@ -1072,7 +1175,20 @@ void ReviewWindow::showSummary()
                         ++judged;
                         best += d.matches() ? 1 : 0;
                     }
-        if (friendGame())
+        const game::Roster seats = rosterOf(*m_game);
+        const bool people = seats.sharesTheKeys();
+        if (people && seats.atTable()) {
+            // Each person's loss, in playing order; a computer loses nothing, it is not judged.
+            QStringList heads, lost;
+            for (Seat seat = 0; seat < seats.count(); ++seat)
+                if (!seats.isComputer(seat)) {
+                    heads << seats.header(seat).trimmed();
+                    lost << decimal(review->lossOf(seat));
+                }
+            //: The top of the review of a game at a table of several people: %1 each person's heading
+            //: and the expected points lost against perfect play ("MOI 3,2, J2 5,1").
+            summary = QCoreApplication::translate("Review", "Points d'espérance perdus : %1").arg(seatFigures(heads, lost));
+        } else if (people)
             //: The top of a friend's game's review: %1 and %3 the columns (MOI, AMI), %2 and %4 the expected
             //: points each lost against perfect play, already formatted.
             summary = QCoreApplication::translate("Review", "Points d'espérance perdus : %1 %2, %3 %4")
@@ -1101,12 +1217,13 @@ void ReviewWindow::showSummary()
         const Turn &turn = review->turns[at.turn];
         const Decision &d = review->at(at);
         const QString where = d.kind == Decision::Kind::Keep ? throwName(d.throwNo) : QCoreApplication::translate("Review", "case");
-        if (friendGame())
-            //: A button over the review's sheet, one of the costliest decisions of a friend's game: %1 its
-            //: key (1 to 3), %2 whose column (MOI, AMI), %3 the turn, %4 where ("case", "2e lancer"), %5 the loss.
+        if (severalPeople())
+            //: A button over the review's sheet, one of the costliest decisions of a game of several people:
+            //: %1 its key (1 to 3), %2 whose column (MOI, AMI, J2), %3 the turn, %4 where ("case", "2e lancer"),
+            //: %5 the loss.
             button->setText(QCoreApplication::translate("Review", "%1 · %2, tour %3, %4 : %5")
                                 .arg(n + 1)
-                                .arg(turn.plays[at.play].seat == game::kPlayerSeat ? playerHeading() : opponentOf(*m_game).columnHeader().trimmed())
+                                .arg(seatHeads().value(turn.plays[at.play].seat))
                                 .arg(turn.number)
                                 .arg(where, decimal(d.loss)));
         else

@@ -46,10 +46,14 @@ class ReviewSheet;
 // espéré 248,2 ; le meilleur coup garde 5 5 6, 249,6 ; perte 1,4 point." turn: its number, 1..14;
 // secondName: the second column's heading (CPU, AMI).
 QString decisionSentence(int turn, const Play &play, const Decision &decision, const QString &secondName);
+// The same at a table, where each seat is heard by its name at the table: "Tour 3 : Joueur 2 place
+// 24 en Plus, meilleur coup.", "Tour 3, 1er lancer : l'Expert garde 5 5."; the player is "vous".
+QString tableDecisionSentence(int turn, const Play &play, const Decision &decision, const game::Roster &table);
 
-// What a game's summary says: its points lost (the player's; a friend's too in a friend's game,
-// `friendGame`) and its costliest decisions, which the keys 1.. reach.
-QString summarySentence(const GameReview &review, bool friendGame, const QString &secondName);
+// What a game's summary says: its points lost (the player's; each person's in a friend's game or at
+// a table) and its costliest decisions, which the keys 1.. reach. heads: what heads each seat's
+// rows, in playing order (MOI, CPU; MOI, AMI; MOI, J2, EXP...).
+QString summarySentence(const GameReview &review, const QStringList &heads);
 
 class ReviewWindow : public QDialog
 {
@@ -104,6 +108,7 @@ public:
     bool solving() const;
     int progress() const;                               // 0..100 while solving
     QString sentence() const;                           // the sheet's accessible name
+    QStringList seatHeads() const;                      // what heads each seat's rows and totals, in playing order
     QWidget *sheet() const;
 
 protected:
@@ -132,7 +137,7 @@ private:
     // Home and End: the first or the last decision of the game.
     void toDecision(int index);
     QString message() const;
-    bool friendGame() const;
+    bool severalPeople() const;    // a friend's game, or a table of more than one person
     QList<Step> steps() const;
     QString gameLabel(const match::GameRecord &game) const;
 

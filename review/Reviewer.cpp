@@ -150,7 +150,8 @@ std::optional<Reviewer::Losses> Reviewer::playersLosses(const match::GameRecord 
 
 std::optional<match::GameRecord> Reviewer::lastGame(QString *failure) const
 {
-    history::GamesIndex index(m_sources.gamesFile);
+    // A table's games among the others: the review opens on the file's last, whichever it is.
+    history::GamesIndex index(m_sources.gamesFile, history::GamesIndex::Kind::Every);
     index.readBack(1, 0);
     if (failure)
         *failure = index.failure();

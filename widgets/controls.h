@@ -131,6 +131,9 @@ public:
 
     QString Cells(int col, int row) const;
     void setCells(int col, int row, const QString &text);
+    // As many columns, every new cell empty; the cursor, the advice's mark and the shading leave
+    // a column that goes.
+    void setColCount(int cols);
     // Width of a column's cell, without its grid line.
     int ColWidths(int col) const;
     void setColWidths(int col, int width);
@@ -169,6 +172,10 @@ public:
     // would score; empty: nothing.
     void setCellPreview(int col, int row, const QString &preview);
     QString cellPreview(int col, int row) const;
+    // Where a cell's preview figure and the advice's mark are drawn, in grid coordinates (as
+    // CellRect); empty where the cell shows none.
+    QRect previewRect(int col, int row) const;
+    QRect adviceMarkRect(int col, int row) const;
 
 signals:
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
