@@ -73,11 +73,11 @@ const GameReview *Reviewer::reviewOf(const match::GameRecord &game)
 namespace {
 
 // The losses' cache: a few lines of text, the game's line's digest first.
-//   yams-pertes 1
+//   yams-pertes-1
 //   <SHA-256 of the game's line, hex>
 //   <a perfect player's average>
 //   <turn 1> ... <turn 14>, each a figure or "-" for a turn with none
-constexpr char kLossesMagic[] = "yams-pertes 1";
+constexpr char kLossesMagic[] = "yams-pertes-1";
 constexpr qint64 kMostLossesBytes = 4096;
 
 QByteArray digestOf(const match::GameRecord &game)
