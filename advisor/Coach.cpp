@@ -1,8 +1,5 @@
-// "Conseil" at the table: reads the game, asks the solved table, and has the marks and the
-// ledger follow.
+// "Conseil" at the table: reads the game, asks the solved table, and has the marks follow.
 #include "advisor/Coach.h"
-
-#include <bit>
 
 #include "advisor/AdviceMarks.h"
 #include "game/Sheet.h"
@@ -83,67 +80,13 @@ void Coach::refresh()
     m_marks->showKeep(onKeptDice(hand, bestKeep(*strategy, pos, hand, 3 - throwNo).keep, keptDice()));
 }
 
-const Strategy *Coach::judge() const
-{
-    return m_switch->isOn() ? m_switch->strategy() : nullptr;
-}
-
-std::optional<std::pair<int, double>> Coach::addLoss(double loss)
-{
-    // The ledger is the player's own: a friend's choices are advised, not counted.
-    if (m_match.playing() != game::kPlayerSeat)
-        return std::nullopt;
-    const int turn = std::popcount(unsigned(position().taken)) + 1;
-    m_ledger.add(turn, loss);
-    return std::make_pair(turn, loss);
-}
-
-// What keeping `keep` of the dice on the table costs against the best keep, before the next throw.
-void Coach::weighKeep(const std::array<bool, 5> &keep)
-{
-    const Strategy *strategy = judge();
-    if (!strategy || m_state.ThrowNo < 1 || m_state.ThrowNo > 2 || m_state.Tir3.isEmpty())
-        return;
-    const Position pos = position();
-    const scoring::Hand hand = m_match.dice();
-    const int left = 3 - m_state.ThrowNo;
-    const KeepAdvice best = bestKeep(*strategy, pos, hand, left);
-    addLoss(best.expectedTotal - keepExpectedTotal(*strategy, pos, hand, keep, left));
-}
-
 void Coach::throwing()
 {
-    weighKeep(keptDice());
     m_marks->clear();   // the free dice leave their places: the next landing marks afresh
-}
-
-void Coach::stoppingEarly()
-{
-    weighKeep({true, true, true, true, true});   // stopping keeps all five
-}
-
-void Coach::placing(game::Category category)
-{
-    m_placementLoss.reset();
-    const Strategy *strategy = judge();
-    if (!strategy || m_state.Res.size() != 5)
-        return;
-    const std::vector<CellAdvice> cells = cellAdvice(*strategy, position(), scoring::handFromList(m_state.Res));
-    for (const CellAdvice &a : cells)
-        if (a.category == game::number(category))
-            m_placementLoss = addLoss(cells.front().expectedTotal - a.expectedTotal);
-}
-
-void Coach::takenBack()
-{
-    if (const auto loss = std::exchange(m_placementLoss, std::nullopt))
-        m_ledger.remove(loss->first, loss->second);
-    refresh();
 }
 
 void Coach::newGame()
 {
-    m_ledger.newGame();
     refresh();
 }
 

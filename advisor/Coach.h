@@ -1,21 +1,19 @@
 // "Conseil": the advisor at the table. Switched on, it marks the dice that perfect play keeps and
 // the kept dice it would throw again, the cell it fills, and tells on each open "MOI" cell what it
 // scores now and the final total to expect from there (on a friend's turn, on the friend's "AMI"
-// column); it weighs each of the player's decisions against the best one. It reads the game and never changes it. Three parts do the work: the
-// switch and its table (AdviceSwitch), what is shown (AdviceMarks), the expected points lost
-// (LossLedger).
+// column). It reads the game and never changes it. Two parts do the work: the switch and its
+// table (AdviceSwitch), and what is shown (AdviceMarks). What each decision cost is the review's
+// to weigh, once the game is over (review/Analysis.h).
 #pragma once
 
 #include <QObject>
 #include <array>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <utility>
 
 #include "advisor/AdviceSwitch.h"
 #include "advisor/Advisor.h"
-#include "advisor/LossLedger.h"
 #include "game/AdviceShown.h"
 #include "game/GameState.h"
 #include "game/Table.h"
@@ -58,23 +56,12 @@ public:
     const game::AdviceShown &shown() const;
     const Strategy *strategy() const { return m_switch->strategy(); }
 
-    // The turn moved on (a die landed or was kept, the hand was evaluated, a new turn): the
-    // marks and the sheet's tips follow.
+    // The turn moved on (a die landed or was kept, the hand was evaluated, a new turn, a
+    // placement taken back): the marks and the sheet's tips follow.
     void refresh();
-    // The player's decisions, each weighed against the best one before it is carried out.
-    void throwing();            // "Lancer les Dés" for the second or third throw: the dice kept
-    void stoppingEarly();       // "Valider" before the third throw: the five dice kept
-    void placing(game::Category category);   // the hand placed in that category
-    void takenBack();                        // that placement taken back: its loss is forgotten
+    // "Lancer les Dés" for the second or third throw: the free dice leave their places.
+    void throwing();
     void newGame();
-
-    // Expected points lost at each of this game's turns (1..14, by the turn they were lost in),
-    // the decisions made with the switch on and the advisor ready; the last game's once a new one
-    // has none judged yet.
-    const std::array<double, 15> &lostPerTurn() const { return m_ledger.lostPerTurn(); }
-    // Which of those turns had a decision judged: the others have no figure, not a zero.
-    LossLedger::Judged judgedTurns() const { return m_ledger.judgedTurns(); }
-    bool hasLosses() const { return m_ledger.hasLosses(); }
 
     // What the marks show, for the tests and the screen reader: the dice to keep (1..5), the kept
     // dice that perfect play would throw again (1..5), and the best row on the sheet (0 when none
@@ -90,19 +77,11 @@ private:
     Position position() const;
     std::array<bool, 5> keptDice() const;
     bool diceAtRest() const;
-    // The table the player's decisions are weighed with: none while the switch is off, as a
-    // turn played without "Conseil" is not judged.
-    const Strategy *judge() const;
-    // The turn the loss went to: the placement's is forgotten if it is taken back.
-    std::optional<std::pair<int, double>> addLoss(double loss);
-    void weighKeep(const std::array<bool, 5> &keep);
 
     const game::TableView &m_match;
     const game::GameState &m_state;
     AdviceSwitch *m_switch;
     std::unique_ptr<AdviceMarks> m_marks;
-    LossLedger m_ledger;
-    std::optional<std::pair<int, double>> m_placementLoss;
 };
 
 } // namespace advisor

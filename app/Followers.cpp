@@ -4,10 +4,10 @@
 #include "advisor/Coach.h"
 #include "app/Conductor.h"
 #include "match/Match.h"
+#include "review/Reviewer.h"
 #include "scoring/PlayerScoring.h"
 #include "speech/Announcer.h"
 #include "turn/TurnDriver.h"
-#include "stats/StatisticsWindow.h"
 
 // Connected after the turn cycle, so that each hears a step once the others have made it.
 void TForm1::connectFollowers()
@@ -16,17 +16,15 @@ void TForm1::connectFollowers()
     using match::Match;
     using turn::TurnDriver;
 
-    // "Conseil" follows the turn and weighs each decision before it is carried out; it never
-    // changes what a click does.
+    // "Conseil" follows the turn; it never changes what a click does.
     connect(m_match, &Match::aboutToThrow, m_coach, &advisor::Coach::throwing);
     connect(m_turns, &TurnDriver::diceChanged, m_coach, &advisor::Coach::refresh);
-    connect(m_match, &Match::stoppingEarly, m_coach, &advisor::Coach::stoppingEarly);
     connect(m_match, &Match::handAnnounced, m_coach, &advisor::Coach::refresh);
-    connect(m_match, &Match::aboutToPlace, m_coach, [this](game::Seat, game::Category c) { m_coach->placing(c); });
-    connect(m_match, &Match::takenBack, m_coach, &advisor::Coach::takenBack);
+    connect(m_match, &Match::takenBack, m_coach, &advisor::Coach::refresh);
+    // Its table, once there, spares the review a wait for its own.
     connect(m_coach, &advisor::Coach::becameReady, this, [this] {
-        if (m_statistics && m_statistics->isVisible())
-            showLostExpectation();
+        if (m_reviewer && m_reviewer->solving())
+            m_reviewer->requestTable();
     });
 
     // What a screen reader hears follows every step. Connected last, it hears each step once the

@@ -44,6 +44,7 @@ class OpponentSwitch;
 }
 namespace review {
 class ReviewWindow;
+class Reviewer;
 }
 namespace turn {
 class SpeedSwitch;
@@ -190,9 +191,13 @@ public:
     stats::StatisticsWindow *statistics() const { return m_statistics; }   // null until first opened
 
     // ---- "Revoir la partie" (an addition: the last finished game beside perfect play; the key V,
-    // the statistics' button, a turn's bar of their lost points). turn: 1..14 opens on that turn.
+    // the statistics' button, a turn's bar of their lost points). turn: 1..14 opens on that turn's
+    // costliest decision, 0 on the game's summary.
     void showReview(int turn = 0);
     review::ReviewWindow *review() const { return m_review; }   // null until first opened
+    // What judges the finished games, for the review and the statistics' chart of the points lost;
+    // made when first asked for.
+    review::Reviewer *reviewer();
 
     // ---- A new game at will (an addition: the button in the top strip, the key N). Asked first
     // while a game is under way, nothing saved; on a fresh or finished sheet it starts at once.
@@ -278,7 +283,9 @@ private:
     scoring::PreviewSwitch *m_preview = nullptr;
     turn::SpeedSwitch *m_speed = nullptr;
     speech::Announcer *m_announcer = nullptr;
+    // The statistics' chart: the review of the file's last game, turn by turn.
     void showLostExpectation();
+    review::Reviewer *m_reviewer = nullptr;            // made when first asked for: nothing of it at start
     void showTableStatistics();     // the statistics' games at tables, for the table in play or chosen
     void followOpponent();
 

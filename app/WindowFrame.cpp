@@ -20,6 +20,8 @@
 #include "history/History.h"
 #include "history/TablesLog.h"
 #include "opponent/OpponentSwitch.h"
+#include "opponent/OpponentInfo.h"
+#include "review/Reviewer.h"
 #include "opponent/TableWindow.h"
 #include "review/ReviewWindow.h"
 #include "stats/StatisticsWindow.h"
@@ -112,6 +114,29 @@ void TForm1::showStatistics()
     m_statistics->activateWindow();
 }
 
+review::Reviewer *TForm1::reviewer()
+{
+    if (!m_reviewer) {
+        // The file the games are kept in; the advice's table is taken when "Conseil" holds a
+        // whole one, so nothing is solved twice.
+        m_reviewer = new review::Reviewer({m_games->path(), m_adviceCache, [this] { return m_coach->strategy(); },
+                                           QDir(QFileInfo(m_adviceCache).absolutePath()).filePath(QStringLiteral("pertes.txt"))},
+                                          this);
+        // The statistics' chart waits for the table while it is got, then shows what it weighs.
+        connect(m_reviewer, &review::Reviewer::progress, this, [this](int percent) {
+            if (m_statistics && m_statistics->isVisible() && m_statistics->lostExpectationPending())
+                m_statistics->showLostExpectationPending(percent);
+        });
+        connect(m_reviewer, &review::Reviewer::ready, this, [this] {
+            if (m_statistics && m_statistics->isVisible() && m_statistics->lostExpectationPending())
+                showLostExpectation();
+        });
+    }
+    return m_reviewer;
+}
+
+// The chart of the points lost: the review of the file's last finished game, which a click on a
+// bar opens; every turn of it judged, with or without "Conseil".
 void TForm1::showTableStatistics()
 {
     // The table being played, else the one chosen for the next game: the section shows even before
@@ -124,28 +149,34 @@ void TForm1::showTableStatistics()
 
 void TForm1::showLostExpectation()
 {
-    if (m_coach->hasLosses() && m_coach->strategy() && m_coach->strategy()->coversWholeGame()) {
-        // A figure only for the turns "Conseil" judged: the others lost nothing it measured.
-        const auto &lost = m_coach->lostPerTurn();
-        const auto judged = m_coach->judgedTurns();
-        std::array<std::optional<double>, 15> perTurn{};
-        for (int t = 1; t <= 14; ++t)
-            if (judged[t])
-                perTurn[t] = lost[t];
-        m_statistics->showLostExpectation(perTurn, m_coach->strategy()->optimum());
-    } else {
+    review::Reviewer *judge = reviewer();
+    const std::optional<match::GameRecord> last = judge->lastGame();
+    if (!last) {
         m_statistics->hideLostExpectation();
+        return;
     }
+    // The last game's, kept from an earlier start, need no table; else it is got in the background.
+    std::optional<review::Reviewer::Losses> losses = judge->playersLosses(*last);
+    if (!losses) {
+        judge->requestTable();   // at once when the advice holds a whole one
+        losses = judge->playersLosses(*last);
+    }
+    if (!losses) {
+        m_statistics->showLostExpectationPending(judge->progressMade());
+        return;
+    }
+    // Whom it was played against, as the review's list names it.
+    const opponent::OpponentInfo *opponent = opponent::opponentNamed(last->opponent);
+    const QString against = last->atTable() ? QCoreApplication::translate("Table", "À plusieurs (%1)").arg(last->seats.size())
+                            : opponent      ? opponent->shortName()
+                                            : last->opponent;
+    m_statistics->showLostExpectation(losses->perTurn, losses->perfectAverage, last->date, against);
 }
 
 void TForm1::showReview(int turn)
 {
-    if (!m_review) {
-        // The file the games are kept in; the advice's table is taken when "Conseil" holds a
-        // whole one, so nothing is solved twice.
-        m_review = new review::ReviewWindow({m_games->path(), m_adviceCache, [this] { return m_coach->strategy(); }},
-                                            *m_faces, this);
-    }
+    if (!m_review)
+        m_review = new review::ReviewWindow(*reviewer(), *m_faces, this);
     m_review->openOn(turn);
     m_review->show();
     m_review->raise();

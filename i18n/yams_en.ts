@@ -775,26 +775,6 @@ The file %2 could not be written; the history stays as it was.
         <translation>Turn %1, %2: the %3 %4.</translation>
     </message>
     <message>
-        <source>Tour %1, %2 : vous %3, meilleur coup.</source>
-        <extracomment>The player&apos;s keep matched perfect play: %1 the turn, %2 the throw, %3 &quot;gardez 5 5&quot;.</extracomment>
-        <translation>Turn %1, %2: you %3, best play.</translation>
-    </message>
-    <message>
-        <source>Tour %1, %2 : %3 %4, meilleur coup.</source>
-        <extracomment>The friend&apos;s keep matched perfect play: %1 the turn, %2 the throw, %3 the friend&apos;s column (AMI), %4 &quot;garde 5 5&quot;.</extracomment>
-        <translation>Turn %1, %2: %3 %4, best play.</translation>
-    </message>
-    <message>
-        <source>Tour %1, %2 : vous %3, la meilleure partie %4, %5.</source>
-        <extracomment>The player&apos;s keep against perfect play&apos;s: %1 the turn, %2 the throw, %3 &quot;gardez 5 5&quot;, %4 perfect play&apos;s (&quot;garde 5 5 6&quot;), %5 the loss (&quot;perte 1,4 point&quot;).</extracomment>
-        <translation>Turn %1, %2: you %3, perfect play %4, %5.</translation>
-    </message>
-    <message>
-        <source>Tour %1, %2 : %3 %4, la meilleure partie %5, %6.</source>
-        <extracomment>The friend&apos;s keep against perfect play&apos;s: %1 the turn, %2 the throw, %3 the friend&apos;s column (AMI), %4 &quot;garde 5 5&quot;, %5 perfect play&apos;s, %6 the loss.</extracomment>
-        <translation>Turn %1, %2: %3 %4, perfect play %5, %6.</translation>
-    </message>
-    <message>
         <source>Tour %1 : le %2 place %3 en %4.</source>
         <extracomment>An unjudged placement of the computer: %1 the turn, %2 its name (CPU), %3 the points, %4 the row.</extracomment>
         <translation>Turn %1: the %2 scores %3 in %4.</translation>
@@ -810,26 +790,6 @@ The file %2 could not be written; the history stays as it was.
         <translation>Turn %1: %2 scores %3 in %4, taken back.</translation>
     </message>
     <message>
-        <source>Tour %1 : vous placez %2 en %3, meilleur coup.</source>
-        <extracomment>The player&apos;s placement matched perfect play: %1 the turn, %2 the points, %3 the row.</extracomment>
-        <translation>Turn %1: you score %2 in %3, best play.</translation>
-    </message>
-    <message>
-        <source>Tour %1 : %2 place %3 en %4, meilleur coup.</source>
-        <extracomment>The friend&apos;s placement matched perfect play: %1 the turn, %2 the column (AMI), %3 the points, %4 the row.</extracomment>
-        <translation>Turn %1: %2 scores %3 in %4, best play.</translation>
-    </message>
-    <message>
-        <source>Tour %1 : vous placez %2 en %3, la meilleure partie place %4 en %5, %6.</source>
-        <extracomment>The player&apos;s placement against perfect play&apos;s: %1 the turn, %2 the points, %3 the row (&quot;Brelan&quot;), %4 and %5 perfect play&apos;s points and row, %6 the loss (&quot;perte 6,2 points&quot;).</extracomment>
-        <translation>Turn %1: you score %2 in %3, perfect play scores %4 in %5, %6.</translation>
-    </message>
-    <message>
-        <source>Tour %1 : %2 place %3 en %4, la meilleure partie place %5 en %6, %7.</source>
-        <extracomment>The friend&apos;s placement against perfect play&apos;s: %1 the turn, %2 the column (AMI), %3 the points, %4 the row, %5 and %6 perfect play&apos;s points and row, %7 the loss.</extracomment>
-        <translation>Turn %1: %2 scores %3 in %4, perfect play scores %5 in %6, %7.</translation>
-    </message>
-    <message>
         <source>tout relancer</source>
         <extracomment>In the review&apos;s sheet: no die kept, all five thrown again.</extracomment>
         <translation>roll all again</translation>
@@ -843,11 +803,6 @@ The file %2 could not be written; the history stays as it was.
         <source>Choix</source>
         <extracomment>Heads the review&apos;s column of what was played: the dice kept, the cell filled.</extracomment>
         <translation>Played</translation>
-    </message>
-    <message>
-        <source>Meilleure partie</source>
-        <extracomment>Heads the review&apos;s column of what perfect play would have done.</extracomment>
-        <translation>Perfect play</translation>
     </message>
     <message>
         <source>Perte</source>
@@ -893,11 +848,6 @@ The file %2 could not be written; the history stays as it was.
         <source>Partie à revoir</source>
         <extracomment>What a screen reader calls the list of the finished games the review can show.</extracomment>
         <translation>Game to review</translation>
-    </message>
-    <message>
-        <source>← → : décision    ↑ ↓ : tour    Pg. préc. / Pg. suiv. : partie    Échap : fermer</source>
-        <extracomment>The keys of the review window, shown under its sheet.</extracomment>
-        <translation>← → : decision    ↑ ↓ : turn    Page Up / Page Down : game    Esc : close</translation>
     </message>
     <message>
         <source>Le fichier des parties ne peut pas être lu : %1</source>
@@ -975,9 +925,135 @@ The file %2 could not be written; the history stays as it was.
         <translation>The only game in the file</translation>
     </message>
     <message>
+        <source>Tour %1, %2 : vous %3, meilleur coup, total espéré %4.</source>
+        <extracomment>The player&apos;s keep matched perfect play: %1 the turn, %2 the throw, %3 &quot;gardez 5 5&quot;, %4 the final total to expect from there (&quot;249,6&quot;).</extracomment>
+        <translation>Turn %1, %2: you %3, best play, expected total %4.</translation>
+    </message>
+    <message>
+        <source>Tour %1, %2 : %3 %4, meilleur coup, total espéré %5.</source>
+        <extracomment>The friend&apos;s keep matched perfect play: %1 the turn, %2 the throw, %3 the friend&apos;s column (AMI), %4 &quot;garde 5 5&quot;, %5 the final total to expect.</extracomment>
+        <translation>Turn %1, %2: %3 %4, best play, expected total %5.</translation>
+    </message>
+    <message>
+        <source>Tour %1, %2 : vous %3, total espéré %4 ; le meilleur coup %5, %6 ; %7.</source>
+        <extracomment>The player&apos;s keep against perfect play&apos;s: %1 the turn, %2 the throw, %3 &quot;gardez 5 5&quot;, %4 the final total it leads to (&quot;248,2&quot;), %5 perfect play&apos;s keep (&quot;garde 5 5 6&quot;), %6 the total that one leads to (&quot;249,6&quot;), %7 the loss (&quot;perte 1,4 point&quot;).</extracomment>
+        <translation>Turn %1, %2: you %3, expected total %4; the best play %5, %6; %7.</translation>
+    </message>
+    <message>
+        <source>Tour %1, %2 : %3 %4, total espéré %5 ; le meilleur coup %6, %7 ; %8.</source>
+        <extracomment>The friend&apos;s keep against perfect play&apos;s: %1 the turn, %2 the throw, %3 the friend&apos;s column (AMI), %4 &quot;garde 5 5&quot;, %5 the total it leads to, %6 perfect play&apos;s keep, %7 the total that one leads to, %8 the loss.</extracomment>
+        <translation>Turn %1, %2: %3 %4, expected total %5; the best play %6, %7; %8.</translation>
+    </message>
+    <message>
+        <source>Tour %1 : vous placez %2 en %3, meilleur coup, total espéré %4.</source>
+        <extracomment>The player&apos;s placement matched perfect play: %1 the turn, %2 the points, %3 the row, %4 the final total to expect from there (&quot;262,3&quot;).</extracomment>
+        <translation>Turn %1: you score %2 in %3, best play, expected total %4.</translation>
+    </message>
+    <message>
+        <source>Tour %1 : %2 place %3 en %4, meilleur coup, total espéré %5.</source>
+        <extracomment>The friend&apos;s placement matched perfect play: %1 the turn, %2 the column (AMI), %3 the points, %4 the row, %5 the final total to expect.</extracomment>
+        <translation>Turn %1: %2 scores %3 in %4, best play, expected total %5.</translation>
+    </message>
+    <message>
+        <source>Tour %1 : vous placez %2 en %3, total espéré %4 ; le meilleur coup place %5 en %6, %7 ; %8.</source>
+        <extracomment>The player&apos;s placement against perfect play&apos;s: %1 the turn, %2 the points, %3 the row (&quot;Carré&quot;), %4 the final total it leads to (&quot;248,2&quot;), %5 and %6 perfect play&apos;s points and row, %7 the total that one leads to (&quot;262,3&quot;), %8 the loss (&quot;perte 14,1 points&quot;).</extracomment>
+        <translation>Turn %1: you score %2 in %3, expected total %4; the best play scores %5 in %6, %7; %8.</translation>
+    </message>
+    <message>
+        <source>Tour %1 : %2 place %3 en %4, total espéré %5 ; le meilleur coup place %6 en %7, %8 ; %9.</source>
+        <extracomment>The friend&apos;s placement against perfect play&apos;s: %1 the turn, %2 the column (AMI), %3 the points, %4 the row, %5 the total it leads to, %6 and %7 perfect play&apos;s points and row, %8 the total that one leads to, %9 the loss.</extracomment>
+        <translation>Turn %1: %2 scores %3 in %4, expected total %5; the best play scores %6 in %7, %8; %9.</translation>
+    </message>
+    <message>
+        <source>case</source>
+        <extracomment>Where a placement was made, in the review&apos;s summary (&quot;tour 2, case, 13,9&quot;).</extracomment>
+        <translation>cell</translation>
+    </message>
+    <message>
+        <source>Points perdus : %1.</source>
+        <extracomment>The summary of a game, said as the review opens: %1 the expected points the player lost against perfect play (&quot;36,7&quot;), or in a game of several people each one&apos;s by their column (&quot;MOI 14,1, AMI 23,5&quot;).</extracomment>
+        <translation>Points lost: %1.</translation>
+    </message>
+    <message>
+        <source>%1, tour %2, %3, %4</source>
+        <extracomment>One of the costliest decisions in the summary of a game of several people: %1 whose column (MOI, AMI), %2 the turn, %3 where (&quot;case&quot;, &quot;2e lancer&quot;), %4 the loss (&quot;13,9&quot;).</extracomment>
+        <translation>%1, turn %2, %3, %4</translation>
+    </message>
+    <message>
+        <source>tour %1, %2, %3</source>
+        <extracomment>One of the costliest decisions in a game&apos;s summary: %1 the turn, %2 where (&quot;case&quot;, &quot;2e lancer&quot;), %3 the loss (&quot;13,9&quot;).</extracomment>
+        <translation>turn %1, %2, %3</translation>
+    </message>
+    <message>
+        <source> ; </source>
+        <extracomment>Between two of the costliest decisions in the review&apos;s summary.</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Aucune décision coûteuse.</source>
+        <extracomment>The review&apos;s summary when no decision lost anything worth telling.</extracomment>
+        <translation>No costly decision.</translation>
+    </message>
+    <message>
+        <source>La plus coûteuse : %1 ; touche 1.</source>
+        <extracomment>The review&apos;s summary with one costly decision: %1 it (&quot;tour 2, case, 13,9&quot;); the key 1 reaches it.</extracomment>
+        <translation>The costliest: %1; key 1.</translation>
+    </message>
+    <message>
+        <source>Les plus coûteuses : %1 ; touches 1 à %2.</source>
+        <extracomment>The review&apos;s summary: %1 the costliest decisions, the costliest first; %2 how many (2 or 3), the keys 1 to %2 reach them.</extracomment>
+        <translation>The costliest: %1; keys 1 to %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>summary</comment>
+        <extracomment>The review&apos;s summary as it is said: %1 the points lost, %2 the costliest decisions.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Meilleur coup</source>
+        <extracomment>Heads the review&apos;s column of what perfect play would have done at that one decision.</extracomment>
+        <translation>Best play</translation>
+    </message>
+    <message>
         <source>%1 %2</source>
         <extracomment>A seat of a table and one of its figures (its grand total, its points lost), in a list of the seats: %1 the heading of its column (MOI, J2, EXP), %2 the figure.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>perte %1</source>
+        <extracomment>In a turn&apos;s card head of the review: %1 the expected points the turn lost (&quot;2,1&quot;; in a friend&apos;s game, each column&apos;s: &quot;MOI 2,1 · AMI 0,4&quot;).</extracomment>
+        <translation>loss %1</translation>
+    </message>
+    <message>
+        <source>total espéré %1</source>
+        <extracomment>Under a choice in the review&apos;s sheet: the final total to expect after it, formatted (&quot;248,2&quot;).</extracomment>
+        <translation>expected total %1</translation>
+    </message>
+    <message>
+        <source>Les plus coûteuses :</source>
+        <extracomment>Before the buttons of the costliest decisions, over the review&apos;s sheet.</extracomment>
+        <translation>The costliest:</translation>
+    </message>
+    <message>
+        <source>← → : décision    ↑ ↓ : tour    1 2 3 : les plus coûteuses    0 : résumé    Pg. préc. / Pg. suiv. : partie    Échap : fermer</source>
+        <extracomment>The keys of the review window, shown under its sheet.</extracomment>
+        <translation>← → : decision    ↑ ↓ : turn    1 2 3 : the costliest    0 : summary    Page Up / Page Down : game    Esc : close</translation>
+    </message>
+    <message>
+        <source>%1 · %2, tour %3, %4 : %5</source>
+        <extracomment>A button over the review&apos;s sheet, one of the costliest decisions of a game of several people: %1 its key (1 to 3), %2 whose column (MOI, AMI, J2), %3 the turn, %4 where (&quot;case&quot;, &quot;2e lancer&quot;), %5 the loss.</extracomment>
+        <translation>%1 · %2, turn %3, %4: %5</translation>
+    </message>
+    <message>
+        <source>%1 · Tour %2, %3 : %4</source>
+        <extracomment>A button over the review&apos;s sheet, one of the costliest decisions: %1 its key (1 to 3), %2 the turn, %3 where (&quot;case&quot;, &quot;2e lancer&quot;), %4 the loss (&quot;13,9&quot;).</extracomment>
+        <translation>%1 · Turn %2, %3: %4</translation>
+    </message>
+    <message>
+        <source>Résumé de la partie</source>
+        <extracomment>Said in the review when Left, Up or 0 finds its summary already in view: nothing comes before it.</extracomment>
+        <translation>The game&apos;s summary</translation>
     </message>
     <message>
         <source>Tour %1, %2 : %3 %4.</source>
@@ -998,6 +1074,17 @@ The file %2 could not be written; the history stays as it was.
         <source>Points d&apos;espérance perdus : %1</source>
         <extracomment>The top of the review of a game at a table of several people: %1 each person&apos;s heading and the expected points lost against perfect play (&quot;MOI 3,2, J2 5,1&quot;).</extracomment>
         <translation>Expected points lost: %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>turn</comment>
+        <extracomment>A column&apos;s loss in a turn of a friend&apos;s game, in its card&apos;s head: %1 the column (MOI, AMI), %2 the loss.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Pas d&apos;autre décision coûteuse</source>
+        <extracomment>Said in the review when a key 1 to 3 asks for a costly decision the summary does not have.</extracomment>
+        <translation>No other costly decision</translation>
     </message>
 </context>
 <context>
@@ -1748,27 +1835,12 @@ Heads a column of the names at tables: each one&apos;s average total.</extracomm
         <translation>Worst total</translation>
     </message>
     <message>
-        <source>Points d&apos;espérance perdus (Conseil)</source>
-        <extracomment>&quot;Conseil&quot; is the name of the advice switch on the table.</extracomment>
-        <translation>Expected points lost (Advice)</translation>
-    </message>
-    <message>
         <source>Vos totaux et ceux du CPU, partie après partie</source>
         <translation>Your totals and the CPU&apos;s, game after game</translation>
     </message>
     <message>
         <source>Fermer</source>
         <translation>Close</translation>
-    </message>
-    <message>
-        <source>En tout : %1 points d&apos;espérance perdus sur %2 tours jugés de la dernière partie jouée avec le Conseil. Un joueur parfait marque en moyenne %3 points.</source>
-        <extracomment>%1 is the expected points lost over the turns &quot;Conseil&quot; judged, %2 the number of those turns (2 or more), %3 the average total of a perfect player; %1 and %3 already formatted. &quot;Conseil&quot; is the advice switch.</extracomment>
-        <translation>In all: %1 expected points lost over %2 judged turns of the last game played with Advice. A perfect player scores %3 points on average.</translation>
-    </message>
-    <message>
-        <source>En tout : %1 points d&apos;espérance perdus sur %2 tour jugé de la dernière partie jouée avec le Conseil. Un joueur parfait marque en moyenne %3 points.</source>
-        <extracomment>%1 is the expected points lost over the one turn &quot;Conseil&quot; judged, %2 the number of judged turns (1), %3 the average total of a perfect player; %1 and %3 already formatted. &quot;Conseil&quot; is the advice switch.</extracomment>
-        <translation>In all: %1 expected points lost over %2 judged turn of the last game played with Advice. A perfect player scores %3 points on average.</translation>
     </message>
     <message>
         <source>Parties jouées : %1   (lignes illisibles : %2)</source>
@@ -1866,11 +1938,6 @@ Heads a friend&apos;s column in the table of totals, as the friend&apos;s column
         <source>Vos totaux et ceux de votre AMI, partie après partie</source>
         <extracomment>Heads the chart of the totals game by game, against a friend at the table.</extracomment>
         <translation>Your totals and your pal&apos;s, game after game</translation>
-    </message>
-    <message>
-        <source>Cliquez sur un tour pour le revoir.</source>
-        <extracomment>What a click on the chart of lost points does.</extracomment>
-        <translation>Click a turn to review it.</translation>
     </message>
     <message>
         <source>Revoir la partie</source>
@@ -1990,6 +2057,26 @@ Between the parts of the statistics of the tables as a screen reader reads them.
         <translation>Game %1: YOU %2, Strong %3</translation>
     </message>
     <message>
+        <source>Cliquez sur un tour pour revoir sa décision la plus coûteuse.</source>
+        <extracomment>What a click on the chart of lost points does.</extracomment>
+        <translation>Click a turn to review its costliest decision.</translation>
+    </message>
+    <message>
+        <source>Points d&apos;espérance perdus, dernière partie</source>
+        <extracomment>Heads the chart of the expected points lost at each turn of the last finished game, as its review (&quot;Revoir la partie&quot;) weighs them.</extracomment>
+        <translation>Expected points lost, last game</translation>
+    </message>
+    <message>
+        <source>En tout : %1 points d&apos;espérance perdus sur %2 tours de la dernière partie terminée (%3, %4). Un joueur parfait marque en moyenne %5 points.</source>
+        <extracomment>%1 is the expected points lost over the turns of the last finished game, %2 the number of those turns (2 or more, 14 in a whole game), %3 the date and time the game ended, %4 its opponent (&quot;Ordinateur&quot;, &quot;Expert&quot;...), %5 the average total of a perfect player; %1 and %5 already formatted.</extracomment>
+        <translation>In all: %1 expected points lost over %2 turns of the last finished game (%3, %4). A perfect player scores %5 points on average.</translation>
+    </message>
+    <message>
+        <source>En tout : %1 points d&apos;espérance perdus sur %2 tour de la dernière partie terminée (%3, %4). Un joueur parfait marque en moyenne %5 points.</source>
+        <extracomment>%1 is the expected points lost over the one turn judged of the last finished game, %2 the number of those turns (1), %3 the date and time the game ended, %4 its opponent, %5 the average total of a perfect player; %1 and %5 already formatted.</extracomment>
+        <translation>In all: %1 expected points lost over %2 turn of the last finished game (%3, %4). A perfect player scores %5 points on average.</translation>
+    </message>
+    <message>
         <source>Lecture de Tables.txt…</source>
         <extracomment>In place of the table&apos;s chart while the history of the tables is read.</extracomment>
         <translation>Reading Tables.txt…</translation>
@@ -2063,6 +2150,11 @@ Between the parts of the statistics of the tables as a screen reader reads them.
         <source>Parties à plusieurs : %1.</source>
         <extracomment>What a screen reader adds as the statistics open, while they show the games at tables: %1 their number.</extracomment>
         <translation>Games at a table: %1.</translation>
+    </message>
+    <message>
+        <source>Calcul des points perdus : %1 %</source>
+        <extracomment>Under the chart of the points lost while the table of perfect play is got: %1 how much of it, in percent.</extracomment>
+        <translation>Working out the points lost: %1 %</translation>
     </message>
 </context>
 <context>

@@ -244,7 +244,9 @@ private:
             const int left = 3 - t.throwNo;
             const advisor::KeepAdvice best = advisor::bestKeep(m_table, position, t.dice, left);
             const double chosen = advisor::keepExpectedTotal(m_table, position, t.dice, kept, left);
-            d.loss = std::max(0.0, best.expectedTotal - chosen);
+            d.chosenTotal = chosen;
+            d.bestTotal = std::max(best.expectedTotal, chosen);
+            d.loss = d.bestTotal - chosen;
             // A keep worth the best one is the best: two keeps can tie exactly (1234 or 2346 for a
             // straight either way), and the review does not name the other one.
             d.bestKept = d.matches() ? kept : advisor::onKeptDice(t.dice, best.keep, kept);
@@ -379,7 +381,9 @@ private:
         if (chosen == cells.end())
             return;
         d.judged = true;
-        d.loss = std::max(0.0, cells.front().expectedTotal - chosen->expectedTotal);
+        d.chosenTotal = chosen->expectedTotal;
+        d.bestTotal = std::max(cells.front().expectedTotal, chosen->expectedTotal);
+        d.loss = d.bestTotal - d.chosenTotal;
         // A cell as good as the best is the best: the review does not name another one.
         const advisor::CellAdvice &best = d.matches() ? *chosen : cells.front();
         d.bestCategory = best.category;
@@ -417,6 +421,65 @@ double GameReview::lossOf(Seat seat) const
                     if (d.judged && !d.takenBack)
                         loss += d.loss;
     return loss;
+}
+
+const Decision &GameReview::at(const DecisionAt &where) const
+{
+    return turns[where.turn].plays[where.play].decisions[where.decision];
+}
+
+TurnLosses GameReview::lostPerTurn(Seat seat) const
+{
+    TurnLosses lost{};
+    for (const Turn &turn : turns) {
+        if (turn.number < 1 || turn.number > game::kCategoryCount)
+            continue;
+        for (const Play &play : turn.plays)
+            if (play.seat == seat)
+                for (const Decision &d : play.decisions)
+                    if (d.judged && !d.takenBack)
+                        lost[size_t(turn.number)] = lost[size_t(turn.number)].value_or(0) + d.loss;
+    }
+    return lost;
+}
+
+QList<DecisionAt> GameReview::costliest(int count) const
+{
+    QList<DecisionAt> found;
+    for (int t = 0; t < turns.size(); ++t)
+        for (int p = 0; p < turns[t].plays.size(); ++p)
+            for (int i = 0; i < turns[t].plays[p].decisions.size(); ++i) {
+                const Decision &d = turns[t].plays[p].decisions[i];
+                if (d.judged && !d.takenBack && d.loss >= kLeastTold)
+                    found.append({t, p, i});
+            }
+    std::stable_sort(found.begin(), found.end(),
+                     [this](const DecisionAt &a, const DecisionAt &b) { return at(a).loss > at(b).loss; });
+    return found.mid(0, std::max(0, count));
+}
+
+std::optional<DecisionAt> GameReview::costliestOfTurn(int number, Seat seat) const
+{
+    for (int t = 0; t < turns.size(); ++t) {
+        if (turns[t].number != number)
+            continue;
+        for (int p = 0; p < turns[t].plays.size(); ++p) {
+            const Play &play = turns[t].plays[p];
+            if (play.seat != seat || play.decisions.isEmpty())
+                continue;
+            DecisionAt costliest{t, p, 0};
+            double most = 0;
+            for (int i = 0; i < play.decisions.size(); ++i) {
+                const Decision &d = play.decisions[i];
+                if (d.judged && !d.takenBack && d.loss > most) {
+                    most = d.loss;
+                    costliest.decision = i;
+                }
+            }
+            return costliest;
+        }
+    }
+    return std::nullopt;
 }
 
 game::Roster rosterOf(const match::GameRecord &game)

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "game/Category.h"
 #include "match/Record.h"
@@ -32,7 +33,11 @@ struct Decision
     // Cell
     int category = 0, points = 0;
     int bestCategory = 0, bestPoints = 0;
-    // Expected points lost against perfect play (0 when it matched); only for judged decisions.
+    // Judged: the final total to expect, playing perfectly from there, after the choice made and
+    // after perfect play's, as the advice reckons them (keepExpectedTotal and bestKeep, cellAdvice).
+    double chosenTotal = 0, bestTotal = 0;
+    // Expected points lost against perfect play, bestTotal - chosenTotal (0 when it matched);
+    // only for judged decisions.
     double loss = 0;
     bool judged = true;             // false: a computer's own move, shown as it played
     bool takenBack = false;         // Cell: this placement was taken back, then played again
@@ -56,12 +61,39 @@ struct Turn
     QList<int> seatTotals;              // every seat's, in playing order
 };
 
+// Where a decision lies in a review: its turn, play and decision, indices into the lists.
+struct DecisionAt
+{
+    int turn = 0;
+    int play = 0;
+    int decision = 0;
+    friend bool operator==(const DecisionAt &, const DecisionAt &) = default;
+};
+
+// A seat's expected points lost at each turn 1..14 (element 0 unused); none for a turn it had no
+// judged decision in.
+using TurnLosses = std::array<std::optional<double>, game::kCategoryCount + 1>;
+
 struct GameReview
 {
     QList<Turn> turns;
     double totalLoss = 0;               // the judged decisions' losses, taken-back ones aside
     double lossOf(game::Seat seat) const;
+
+    const Decision &at(const DecisionAt &where) const;
+    // The sum of the seat's judged decisions' losses turn by turn, taken-back ones aside: what
+    // the statistics' chart shows of the player's.
+    TurnLosses lostPerTurn(game::Seat seat) const;
+    // The judged decisions that lost at least kLeastTold, the costliest first (in the game's order
+    // where they lost alike), at most `count`; taken-back ones aside.
+    QList<DecisionAt> costliest(int count) const;
+    // The seat's costliest judged decision in turn `number` (1..14); its first decision there when
+    // none lost anything; none when it made none in that turn.
+    std::optional<DecisionAt> costliestOfTurn(int number, game::Seat seat) const;
 };
+
+// A loss below this shows as 0,0: no decision worth pointing at.
+inline constexpr double kLeastTold = 0.05;
 
 // Who sat at the game: a table's seats as they were set (a person by the seat's number, "Joueur 3":
 // the file keeps no name), or the player and the opponent of a game of two.

@@ -136,6 +136,7 @@ QString cellName(int category)
 QString decisionSentence(int turn, const Play &play, const Decision &d, const QString &name)
 {
     const bool you = play.seat == game::kPlayerSeat;
+    const QString chosenTotal = decimal(d.chosenTotal), bestTotal = decimal(d.bestTotal);
     if (d.kind == Decision::Kind::Keep) {
         const QString step = throwName(d.throwNo);
         const QString chosen = keepPhrase(d.dice, d.kept, you);
@@ -144,20 +145,29 @@ QString decisionSentence(int turn, const Play &play, const Decision &d, const QS
             //: (CPU), %4 what it kept ("garde 5 5").
             return QCoreApplication::translate("Review", "Tour %1, %2 : le %3 %4.").arg(turn).arg(step, name, chosen);
         if (d.matches())
-            return you ? //: The player's keep matched perfect play: %1 the turn, %2 the throw, %3 "gardez 5 5".
-                         QCoreApplication::translate("Review", "Tour %1, %2 : vous %3, meilleur coup.").arg(turn).arg(step, chosen)
+            return you ? //: The player's keep matched perfect play: %1 the turn, %2 the throw, %3 "gardez 5 5",
+                         //: %4 the final total to expect from there ("249,6").
+                         QCoreApplication::translate("Review", "Tour %1, %2 : vous %3, meilleur coup, total espéré %4.")
+                             .arg(turn)
+                             .arg(step, chosen, chosenTotal)
                        : //: The friend's keep matched perfect play: %1 the turn, %2 the throw, %3 the
-                         //: friend's column (AMI), %4 "garde 5 5".
-                         QCoreApplication::translate("Review", "Tour %1, %2 : %3 %4, meilleur coup.").arg(turn).arg(step, name, chosen);
+                         //: friend's column (AMI), %4 "garde 5 5", %5 the final total to expect.
+                         QCoreApplication::translate("Review", "Tour %1, %2 : %3 %4, meilleur coup, total espéré %5.")
+                             .arg(turn)
+                             .arg(step, name, chosen, chosenTotal);
         const QString best = keepPhrase(d.dice, d.bestKept, false);
         return you ? //: The player's keep against perfect play's: %1 the turn, %2 the throw, %3 "gardez 5 5",
-                     //: %4 perfect play's ("garde 5 5 6"), %5 the loss ("perte 1,4 point").
-                     QCoreApplication::translate("Review", "Tour %1, %2 : vous %3, la meilleure partie %4, %5.").arg(turn).arg(step, chosen, best, lossPhrase(d.loss))
-                   : //: The friend's keep against perfect play's: %1 the turn, %2 the throw, %3 the friend's
-                     //: column (AMI), %4 "garde 5 5", %5 perfect play's, %6 the loss.
-                     QCoreApplication::translate("Review", "Tour %1, %2 : %3 %4, la meilleure partie %5, %6.")
+                     //: %4 the final total it leads to ("248,2"), %5 perfect play's keep ("garde 5 5 6"),
+                     //: %6 the total that one leads to ("249,6"), %7 the loss ("perte 1,4 point").
+                     QCoreApplication::translate("Review", "Tour %1, %2 : vous %3, total espéré %4 ; le meilleur coup %5, %6 ; %7.")
                          .arg(turn)
-                         .arg(step, name, chosen, best, lossPhrase(d.loss));
+                         .arg(step, chosen, chosenTotal, best, bestTotal, lossPhrase(d.loss))
+                   : //: The friend's keep against perfect play's: %1 the turn, %2 the throw, %3 the friend's
+                     //: column (AMI), %4 "garde 5 5", %5 the total it leads to, %6 perfect play's keep, %7
+                     //: the total that one leads to, %8 the loss.
+                     QCoreApplication::translate("Review", "Tour %1, %2 : %3 %4, total espéré %5 ; le meilleur coup %6, %7 ; %8.")
+                         .arg(turn)
+                         .arg(step, name, chosen, chosenTotal, best, bestTotal, lossPhrase(d.loss));
     }
     const QString cell = cellName(d.category);
     if (!d.judged)
@@ -170,29 +180,107 @@ QString decisionSentence(int turn, const Play &play, const Decision &d, const QS
                      //: points, %4 the row.
                      QCoreApplication::translate("Review", "Tour %1 : %2 place %3 en %4, annulé.").arg(turn).arg(name).arg(d.points).arg(cell);
     if (d.matches())
-        return you ? //: The player's placement matched perfect play: %1 the turn, %2 the points, %3 the row.
-                     QCoreApplication::translate("Review", "Tour %1 : vous placez %2 en %3, meilleur coup.").arg(turn).arg(d.points).arg(cell)
+        return you ? //: The player's placement matched perfect play: %1 the turn, %2 the points, %3 the row,
+                     //: %4 the final total to expect from there ("262,3").
+                     QCoreApplication::translate("Review", "Tour %1 : vous placez %2 en %3, meilleur coup, total espéré %4.")
+                         .arg(turn)
+                         .arg(d.points)
+                         .arg(cell, chosenTotal)
                    : //: The friend's placement matched perfect play: %1 the turn, %2 the column (AMI), %3
-                     //: the points, %4 the row.
-                     QCoreApplication::translate("Review", "Tour %1 : %2 place %3 en %4, meilleur coup.").arg(turn).arg(name).arg(d.points).arg(cell);
+                     //: the points, %4 the row, %5 the final total to expect.
+                     QCoreApplication::translate("Review", "Tour %1 : %2 place %3 en %4, meilleur coup, total espéré %5.")
+                         .arg(turn)
+                         .arg(name)
+                         .arg(d.points)
+                         .arg(cell, chosenTotal);
     const QString best = cellName(d.bestCategory);
     return you ? //: The player's placement against perfect play's: %1 the turn, %2 the points, %3 the row
-                 //: ("Brelan"), %4 and %5 perfect play's points and row, %6 the loss ("perte 6,2 points").
-                 QCoreApplication::translate("Review", "Tour %1 : vous placez %2 en %3, la meilleure partie place %4 en %5, %6.")
+                 //: ("Carré"), %4 the final total it leads to ("248,2"), %5 and %6 perfect play's points and
+                 //: row, %7 the total that one leads to ("262,3"), %8 the loss ("perte 14,1 points").
+                 QCoreApplication::translate("Review", "Tour %1 : vous placez %2 en %3, total espéré %4 ; le meilleur coup place %5 en %6, %7 ; %8.")
                      .arg(turn)
                      .arg(d.points)
-                     .arg(cell)
+                     .arg(cell, chosenTotal)
                      .arg(d.bestPoints)
-                     .arg(best, lossPhrase(d.loss))
+                     .arg(best, bestTotal, lossPhrase(d.loss))
                : //: The friend's placement against perfect play's: %1 the turn, %2 the column (AMI), %3
-                 //: the points, %4 the row, %5 and %6 perfect play's points and row, %7 the loss.
-                 QCoreApplication::translate("Review", "Tour %1 : %2 place %3 en %4, la meilleure partie place %5 en %6, %7.")
+                 //: the points, %4 the row, %5 the total it leads to, %6 and %7 perfect play's points and
+                 //: row, %8 the total that one leads to, %9 the loss.
+                 QCoreApplication::translate("Review", "Tour %1 : %2 place %3 en %4, total espéré %5 ; le meilleur coup place %6 en %7, %8 ; %9.")
                      .arg(turn)
                      .arg(name)
                      .arg(d.points)
-                     .arg(cell)
+                     .arg(cell, chosenTotal)
                      .arg(d.bestPoints)
-                     .arg(best, lossPhrase(d.loss));
+                     .arg(best, bestTotal, lossPhrase(d.loss));
+}
+
+namespace {
+
+// Where a decision was made, in a few words: "case", "2e lancer".
+QString stepName(const Decision &d)
+{
+    return d.kind == Decision::Kind::Keep ? throwName(d.throwNo)
+                                          : //: Where a placement was made, in the review's summary ("tour 2, case, 13,9").
+                                            QCoreApplication::translate("Review", "case");
+}
+
+} // namespace
+
+QString summarySentence(const GameReview &review, const QStringList &heads)
+{
+    // The seats judged: the player alone, or every person of a friend's game or a table.
+    QList<Seat> people;
+    for (const Turn &turn : review.turns)
+        for (const Play &play : turn.plays)
+            if (play.judged && !people.contains(play.seat))
+                people << play.seat;
+    std::sort(people.begin(), people.end());
+    const bool several = people.size() > 1;
+    QString figures = decimal(review.totalLoss);
+    if (several) {
+        QStringList names, each;
+        for (Seat seat : people) {
+            names << heads.value(seat);
+            each << decimal(review.lossOf(seat));
+        }
+        figures = seatFigures(names, each);
+    }
+    //: The summary of a game, said as the review opens: %1 the expected points the player lost against
+    //: perfect play ("36,7"), or in a game of several people each one's by their column ("MOI 14,1, AMI 23,5").
+    const QString lost = QCoreApplication::translate("Review", "Points perdus : %1.").arg(figures);
+    const QList<DecisionAt> costly = review.costliest(ReviewWindow::kSummaryEntries);
+    QStringList entries;
+    for (const DecisionAt &at : costly) {
+        const Turn &turn = review.turns[at.turn];
+        const Decision &d = review.at(at);
+        if (several)
+            //: One of the costliest decisions in the summary of a game of several people: %1 whose column
+            //: (MOI, AMI), %2 the turn, %3 where ("case", "2e lancer"), %4 the loss ("13,9").
+            entries << QCoreApplication::translate("Review", "%1, tour %2, %3, %4")
+                           .arg(heads.value(turn.plays[at.play].seat))
+                           .arg(turn.number)
+                           .arg(stepName(d), decimal(d.loss));
+        else
+            //: One of the costliest decisions in a game's summary: %1 the turn, %2 where ("case",
+            //: "2e lancer"), %3 the loss ("13,9").
+            entries << QCoreApplication::translate("Review", "tour %1, %2, %3").arg(turn.number).arg(stepName(d), decimal(d.loss));
+    }
+    //: Between two of the costliest decisions in the review's summary.
+    const QString list = entries.join(QCoreApplication::translate("Review", " ; "));
+    QString costliest;
+    if (entries.isEmpty())
+        //: The review's summary when no decision lost anything worth telling.
+        costliest = QCoreApplication::translate("Review", "Aucune décision coûteuse.");
+    else if (entries.size() == 1)
+        //: The review's summary with one costly decision: %1 it ("tour 2, case, 13,9"); the key 1 reaches it.
+        costliest = QCoreApplication::translate("Review", "La plus coûteuse : %1 ; touche 1.").arg(list);
+    else
+        //: The review's summary: %1 the costliest decisions, the costliest first; %2 how many (2 or 3),
+        //: the keys 1 to %2 reach them.
+        costliest = QCoreApplication::translate("Review", "Les plus coûteuses : %1 ; touches 1 à %2.").arg(list).arg(entries.size());
+    //: The review's summary as it is said: %1 the points lost, %2 the costliest decisions.
+    return QCoreApplication::translate("Review", "%1 %2", "summary").arg(lost, costliest);
 }
 
 QString tableDecisionSentence(int turn, const Play &play, const Decision &d, const game::Roster &table)
@@ -217,6 +305,8 @@ namespace {
 
 // ---- The painted sheet's measures
 constexpr int kHeadHeight = 26, kTurnHeight = 30, kRowHeight = 34, kTurnGap = 10, kSideX = 12;
+// A judged decision's row holds a second line: the final total each choice leads to.
+constexpr int kJudgedRowHeight = 48, kTotalsTop = 31, kTotalsHeight = 15;
 constexpr int kStepX = 58, kDiceX = 146, kChoiceX = 292, kBestX = 474, kLossX = 676, kWidth = 790;
 constexpr int kDieW = 24, kDieH = 26, kDieGap = 3;
 const QColor kCard = art::kDesktopColor;
@@ -271,8 +361,10 @@ public:
                     const bool bare = play.decisions.isEmpty();
                     const int items = int(bare ? play.throws.size() : play.decisions.size());
                     for (int i = 0; i < items; ++i) {
-                        m_rows.append({bare ? Row::Kind::Throw : Row::Kind::Decision, t, p, i, y, kRowHeight});
-                        y += kRowHeight;
+                        const bool totals = !bare && showsTotals(play.decisions[i]);
+                        const int height = totals ? kJudgedRowHeight : kRowHeight;
+                        m_rows.append({bare ? Row::Kind::Throw : Row::Kind::Decision, t, p, i, y, height});
+                        y += height;
                     }
                 }
                 y += kTurnGap;
@@ -284,6 +376,8 @@ public:
         setMinimumHeight(m_height);
         update();
     }
+    // A decision the sheet shows with the totals its choices lead to.
+    static bool showsTotals(const Decision &d) { return d.judged && !d.takenBack; }
     void setMessage(const QString &message, int progress)
     {
         m_message = message;
@@ -369,7 +463,8 @@ private:
         }
         return cached;
     }
-    // Those of the five dice that `mask` picks (all when none is given), in a row from x.
+    // Those of the five dice that `mask` picks (all when none is given), in a row from x, in the
+    // band of a row's first line from y.
     int paintDice(QPainter &p, int x, int y, const std::array<int, 5> &dice, const std::array<bool, 5> *mask = nullptr)
     {
         for (int i = 0; i < 5; ++i) {
@@ -411,8 +506,8 @@ private:
         p.drawText(QRect(kDiceX, y, 140, h), Qt::AlignLeft | Qt::AlignBottom, QCoreApplication::translate("Review", "Dés"));
         //: Heads the review's column of what was played: the dice kept, the cell filled.
         p.drawText(QRect(kChoiceX, y, 170, h), Qt::AlignLeft | Qt::AlignBottom, QCoreApplication::translate("Review", "Choix"));
-        //: Heads the review's column of what perfect play would have done.
-        p.drawText(QRect(kBestX, y, 200, h), Qt::AlignLeft | Qt::AlignBottom, QCoreApplication::translate("Review", "Meilleure partie"));
+        //: Heads the review's column of what perfect play would have done at that one decision.
+        p.drawText(QRect(kBestX, y, 200, h), Qt::AlignLeft | Qt::AlignBottom, QCoreApplication::translate("Review", "Meilleur coup"));
         //: Heads the review's column of the expected points each decision lost.
         p.drawText(QRect(kLossX, y, kWidth - kLossX, h), Qt::AlignLeft | Qt::AlignBottom, QCoreApplication::translate("Review", "Perte"));
     }
@@ -449,6 +544,33 @@ private:
             //: Heads a turn's card in the review: %1 the turn, 1 to 14.
             p.drawText(QRect(kSideX, row.y, 200, row.height), Qt::AlignLeft | Qt::AlignVCenter,
                        QCoreApplication::translate("Review", "Tour %1").arg(turn.number));
+            // What the turn lost, as the statistics' chart has it for the player's column.
+            // A friend's game names each column's; at a table, where the seats' totals fill the head,
+            // the player's alone, the chart's.
+            const bool table = m_heads.size() > 2;
+            int judgedPlays = 0;
+            for (const Play &play : turn.plays)
+                judgedPlays += play.judged ? 1 : 0;
+            QStringList lost;
+            for (const Play &play : turn.plays) {
+                if (!play.judged || (table && play.seat != game::kPlayerSeat))
+                    continue;
+                const std::optional<double> figure = m_review->lostPerTurn(play.seat)[size_t(std::clamp(turn.number, 0, 14))];
+                if (!figure)
+                    continue;
+                lost << (!table && judgedPlays > 1
+                             ? //: A column's loss in a turn of a friend's game, in its card's head: %1 the column (MOI, AMI), %2 the loss.
+                               QCoreApplication::translate("Review", "%1 %2", "turn").arg(m_heads.value(play.seat), decimal(*figure))
+                             : decimal(*figure));
+            }
+            if (!lost.isEmpty()) {
+                p.setFont(art::comicFont(12, false));
+                p.setPen(art::kAdviceGold);
+                //: In a turn's card head of the review: %1 the expected points the turn lost ("2,1"; in a
+                //: friend's game, each column's: "MOI 2,1 · AMI 0,4").
+                p.drawText(QRect(kDiceX, row.y, (table ? kChoiceX - kDiceX : kChoiceX - kDiceX + 160), row.height),
+                           Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("Review", "perte %1").arg(lost.join(QStringLiteral(" · "))));
+            }
             p.setFont(art::comicFont(12, false));
             p.setPen(Qt::white);
             if (m_heads.size() > 2) {
@@ -468,29 +590,31 @@ private:
             p.setBrush(QColor(255, 214, 90, hasFocus() ? 56 : 28));
             p.drawRoundedRect(QRectF(line), 5, 5);
         }
+        // A row's first line; a judged decision's totals go under it.
+        const int band = kRowHeight;
         if (row.item == 0) {
             p.setFont(art::comicFont(13));
             p.setPen(play.seat == game::kPlayerSeat ? kMoiColour : art::kAqua);
-            p.drawText(QRect(kSideX, row.y, kStepX - kSideX, row.height), Qt::AlignLeft | Qt::AlignVCenter,
+            p.drawText(QRect(kSideX, row.y, kStepX - kSideX, band), Qt::AlignLeft | Qt::AlignVCenter,
                        play.seat == game::kPlayerSeat ? playerHeading() : m_heads.value(play.seat));
         }
         p.setFont(art::comicFont(12, false));
         p.setPen(QColor(200, 226, 236));
         if (row.kind == Row::Kind::Throw) {
-            p.drawText(QRect(kStepX, row.y, kDiceX - kStepX, row.height), Qt::AlignLeft | Qt::AlignVCenter,
+            p.drawText(QRect(kStepX, row.y, kDiceX - kStepX, band), Qt::AlignLeft | Qt::AlignVCenter,
                        throwName(row.item + 1));
             paintDice(p, kDiceX, row.y, play.throws[row.item]);
             return;
         }
         const Decision &d = play.decisions[row.item];
-        const QRect step(kStepX, row.y, kDiceX - kStepX, row.height);
+        const QRect step(kStepX, row.y, kDiceX - kStepX, band);
         //: Heads the row of the cell a hand went to, in the review's sheet.
         p.drawText(step, Qt::AlignLeft | Qt::AlignVCenter, d.kind == Decision::Kind::Keep ? throwName(d.throwNo) : QCoreApplication::translate("Review", "Case"));
         paintDice(p, kDiceX, row.y, d.dice);
 
-        const QRect choice(kChoiceX, row.y, kBestX - kChoiceX - 8, row.height);
-        const QRect best(kBestX, row.y, kLossX - kBestX - 8, row.height);
-        const QRect loss(kLossX, row.y, right - kLossX - 8, row.height);
+        const QRect choice(kChoiceX, row.y, kBestX - kChoiceX - 8, band);
+        const QRect best(kBestX, row.y, kLossX - kBestX - 8, band);
+        const QRect loss(kLossX, row.y, right - kLossX - 8, band);
         if (d.kind == Decision::Kind::Keep) {
             paintKeep(p, kChoiceX, row.y, d.dice, d.kept);
         } else {
@@ -510,6 +634,12 @@ private:
             p.drawText(best, Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("Review", "annulé"));
             return;
         }
+        // Under each choice, the final total it leads to: the loss is their difference.
+        const QRect chosenTotal(kChoiceX, row.y + kTotalsTop, choice.width(), kTotalsHeight);
+        const QRect bestTotal(kBestX, row.y + kTotalsTop, best.width(), kTotalsHeight);
+        p.setFont(art::comicFont(11, false));
+        p.setPen(kQuiet);
+        p.drawText(chosenTotal, Qt::AlignLeft | Qt::AlignVCenter, totalText(d.chosenTotal));
         if (d.matches()) {
             p.setFont(art::comicFont(13));
             p.setPen(kMatched);
@@ -517,6 +647,8 @@ private:
             p.drawText(best, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("✓  ") + QCoreApplication::translate("Review", "meilleur coup"));
             return;
         }
+        p.setPen(QColor(art::kAdviceGold).lighter(110));
+        p.drawText(bestTotal, Qt::AlignLeft | Qt::AlignVCenter, totalText(d.bestTotal));
         if (d.kind == Decision::Kind::Keep) {
             paintKeep(p, kBestX, row.y, d.dice, d.bestKept);
         } else {
@@ -524,9 +656,15 @@ private:
             p.setPen(art::kAdviceGold);
             p.drawText(best, Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("Review", "%1  %2").arg(cellName(d.bestCategory)).arg(d.bestPoints));
         }
+        // What was lost, as a positive figure under "Perte".
         p.setFont(art::comicFont(13));
         p.setPen(art::kAdviceGold);
-        p.drawText(loss, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("−") + decimal(d.loss));
+        p.drawText(loss, Qt::AlignLeft | Qt::AlignVCenter, decimal(d.loss));
+    }
+    static QString totalText(double total)
+    {
+        //: Under a choice in the review's sheet: the final total to expect after it, formatted ("248,2").
+        return QCoreApplication::translate("Review", "total espéré %1").arg(decimal(total));
     }
 
     // Where the card of the turn headed by `row` ends: at its last row.
@@ -582,6 +720,30 @@ QAccessibleInterface *sheetFactory(const QString &className, QObject *object)
     return nullptr;
 }
 
+// A row of buttons after a caption painted at its left: a screen reader, which reads a dialog's
+// labels as it opens, does not read the caption apart from the buttons it heads; each button's
+// name says what it is, and the summary is said in its own words.
+class CaptionRow : public QWidget
+{
+public:
+    CaptionRow(QString caption, QWidget *parent) : QWidget(parent), m_caption(std::move(caption))
+    {
+        setFont(art::comicFont(12));
+    }
+    int captionWidth() const { return fontMetrics().horizontalAdvance(m_caption); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setPen(QColor(0, 255, 255));
+        p.drawText(QRect(0, 0, captionWidth() + 2, height()), Qt::AlignLeft | Qt::AlignVCenter, m_caption);
+    }
+
+private:
+    QString m_caption;
+};
+
 QLabel *label(const QString &text, QWidget *parent, int px, const char *style)
 {
     auto *l = new QLabel(text, parent);
@@ -593,7 +755,18 @@ QLabel *label(const QString &text, QWidget *parent, int px, const char *style)
 } // namespace
 
 ReviewWindow::ReviewWindow(Sources sources, const dice::FacePictures &faces, QWidget *parent)
-    : QDialog(parent), m_sources(std::move(sources)), m_faces(faces)
+    : QDialog(parent), m_reviewer(new Reviewer(std::move(sources), this)), m_faces(faces)
+{
+    build();
+}
+
+ReviewWindow::ReviewWindow(Reviewer &reviewer, const dice::FacePictures &faces, QWidget *parent)
+    : QDialog(parent), m_reviewer(&reviewer), m_faces(faces)
+{
+    build();
+}
+
+void ReviewWindow::build()
 {
     static bool installed = false;
     if (!std::exchange(installed, true))
@@ -618,6 +791,34 @@ ReviewWindow::ReviewWindow(Sources sources, const dice::FacePictures &faces, QWi
     m_summary = label(QString(), this, 13, "color: rgb(0,255,255);");
     m_summary->setWordWrap(true);
 
+    // The summary's costliest decisions, a button each: the keyboard stays on the sheet, where
+    // the keys 1 to 3 reach them.
+    //: Before the buttons of the costliest decisions, over the review's sheet.
+    m_costly = new CaptionRow(QCoreApplication::translate("Review", "Les plus coûteuses :"), this);
+    m_costly->setObjectName(QStringLiteral("costliest"));
+    auto *costly = new QHBoxLayout(m_costly);
+    costly->setContentsMargins(static_cast<CaptionRow *>(m_costly)->captionWidth() + 8, 0, 0, 0);
+    costly->setSpacing(8);
+    for (int n = 1; n <= kSummaryEntries; ++n) {
+        auto *button = new QPushButton(m_costly);
+        button->setObjectName(QStringLiteral("costly%1").arg(n));
+        button->setFont(art::comicFont(12, false));
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoDefault(false);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setStyleSheet(QStringLiteral("QPushButton { color: rgb(255,214,90); background: rgb(0,42,56);"
+                                             " border: 1px solid rgb(255,214,90); border-radius: 5px; padding: 2px 8px; }"
+                                             "QPushButton:hover { background: rgb(0,64,84); }"));
+        connect(button, &QPushButton::clicked, this, [this, n] {
+            toCostly(n);
+            m_sheet->setFocus(Qt::OtherFocusReason);
+        });
+        costly->addWidget(button);
+        m_costlyButtons << button;
+    }
+    costly->addStretch(1);
+    m_costly->hide();
+
     m_sheet = new ReviewSheet(m_faces, this);
     // Said by the voices over the sheet, as in the game's window: the sheet keeps the keyboard.
     m_notice = new widgets::Notice(this, m_sheet);
@@ -640,8 +841,9 @@ ReviewWindow::ReviewWindow(Sources sources, const dice::FacePictures &faces, QWi
     m_scroll->viewport()->setAutoFillBackground(false);
 
     //: The keys of the review window, shown under its sheet.
-    auto *keys = label(QCoreApplication::translate("Review", "← → : décision    ↑ ↓ : tour    Pg. préc. / Pg. suiv. : partie    Échap : fermer"), this, 11,
-                       "color: white;");
+    auto *keys = label(QCoreApplication::translate("Review", "← → : décision    ↑ ↓ : tour    1 2 3 : les plus coûteuses    0 : résumé    Pg. préc. / Pg. suiv. : partie    Échap : fermer"),
+                       this, 11, "color: white;");
+    keys->setWordWrap(true);
     auto *close = new QPushButton(QCoreApplication::translate("Statistics", "Fermer"), this);
     close->setFont(art::comicFont(13));
     close->setAutoDefault(false);
@@ -654,6 +856,7 @@ ReviewWindow::ReviewWindow(Sources sources, const dice::FacePictures &faces, QWi
     layout->addWidget(m_title);
     layout->addWidget(m_chooser);
     layout->addWidget(m_summary);
+    layout->addWidget(m_costly);
     layout->addWidget(m_scroll, 1);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(keys, 1);
@@ -670,9 +873,19 @@ ReviewWindow::ReviewWindow(Sources sources, const dice::FacePictures &faces, QWi
     m_reading->setTimerType(Qt::PreciseTimer);
     m_reading->setInterval(0);
     connect(m_reading, &QTimer::timeout, this, &ReviewWindow::readOn);
+    // The table's progress and its coming, from the reviewer; only while a game is in view here.
+    connect(m_reviewer, &Reviewer::progress, this, [this] {
+        if (m_game && !m_review)
+            refresh();
+    });
+    connect(m_reviewer, &Reviewer::ready, this, [this] {
+        if (m_game && !m_review)
+            refresh();
+    });
     // Within a small screen (a laptop at scale 1.5 or 2) the turns scroll, "Fermer" in view.
     QSize wanted(kWidth + 2 * 16 + m_scroll->verticalScrollBar()->sizeHint().width() + 4, 640);
-    if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+    const QWidget *over = parentWidget();
+    if (const QScreen *screen = over ? over->screen() : QGuiApplication::primaryScreen())
         wanted = wanted.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
     resize(wanted);
 }
@@ -681,9 +894,7 @@ ReviewWindow::~ReviewWindow() = default;
 
 void ReviewWindow::setSolver(advisor::TableLoader::Solver solver)
 {
-    m_solver = std::move(solver);
-    if (m_loader)
-        m_loader->setSolver(m_solver);
+    m_reviewer->setSolver(std::move(solver));
 }
 
 QWidget *ReviewWindow::sheet() const
@@ -704,7 +915,7 @@ void ReviewWindow::openOn(int turn)
 {
     m_reading->stop();
     // A table's games among the others, in the file's order.
-    m_index = std::make_unique<history::GamesIndex>(m_sources.gamesFile, history::GamesIndex::Kind::Every);
+    m_index = std::make_unique<history::GamesIndex>(m_reviewer->sources().gamesFile, history::GamesIndex::Kind::Every);
     // The last games first, enough for the chooser's page.
     m_index->readBack(kChooserGames, kOpenBytes);
     m_failure.clear();
@@ -715,12 +926,13 @@ void ReviewWindow::openOn(int turn)
     }
     m_age = gameCount() > 0 ? 0 : -1;
     m_wantedTurn = turn;
-    m_current = 0;
+    m_current = -1;
+    m_said.clear();
+    m_scroll->verticalScrollBar()->setValue(0);
     loadGame();
     fillChooser();
-    if (m_age >= 0 && !m_table)
-        requestTable();
-    m_said.clear();
+    if (m_age >= 0)
+        requestTable();   // the advice's table, if whole, comes at once and with it the review
     refresh();
     m_sheet->setFocus(Qt::OtherFocusReason);
 }
@@ -764,8 +976,7 @@ void ReviewWindow::readOn()
         m_age = 0;
         loadGame();
         fillChooser();
-        if (!m_table)
-            requestTable();
+        requestTable();
         refresh();
     } else if (m_index->count() > before && m_pageSize < kChooserGames && m_pageFirst + m_pageSize == before) {
         fillChooser();   // a page cut short by lines that are no game grows as games are found
@@ -803,34 +1014,17 @@ void ReviewWindow::fillChooser()
 
 void ReviewWindow::requestTable()
 {
-    if (m_sources.heldTable)
-        if (const advisor::Strategy *held = m_sources.heldTable();
-            held && held->coversWholeGame() && held->rules() == advisor::Rules::Player) {
-            m_table = std::make_shared<const advisor::Strategy>(*held);
-            return;
-        }
-    if (!m_loader) {
-        m_loader = new advisor::TableLoader(m_sources.cache, advisor::Rules::Player, this);
-        if (m_solver)
-            m_loader->setSolver(m_solver);
-        connect(m_loader, &advisor::TableLoader::progress, this, [this](int percent) {
-            m_progress = percent;
-            refresh();
-        });
-        connect(m_loader, &advisor::TableLoader::loaded, this, [this] { tableReady(m_loader->shared()); });
-    }
-    m_loader->start();
-}
-
-void ReviewWindow::tableReady(std::shared_ptr<const advisor::Strategy> table)
-{
-    m_table = std::move(table);
-    refresh();
+    m_reviewer->requestTable();
 }
 
 bool ReviewWindow::solving() const
 {
-    return !m_table && m_loader && m_loader->loading();
+    return m_reviewer->solving();
+}
+
+int ReviewWindow::progress() const
+{
+    return m_reviewer->progressMade();
 }
 
 const GameReview *ReviewWindow::shownReview() const
@@ -849,12 +1043,23 @@ QList<ReviewWindow::Step> ReviewWindow::steps() const
     return all;
 }
 
+QList<ReviewWindow::Step> ReviewWindow::costliest() const
+{
+    const GameReview *review = shownReview();
+    return review ? review->costliest(kSummaryEntries) : QList<Step>();
+}
+
 std::optional<ReviewWindow::Step> ReviewWindow::currentStep() const
 {
     const QList<Step> all = steps();
-    if (all.isEmpty())
+    if (all.isEmpty() || m_current < 0)
         return std::nullopt;
-    return all[std::clamp(m_current, 0, int(all.size()) - 1)];
+    return all[std::min(m_current, int(all.size()) - 1)];
+}
+
+bool ReviewWindow::onSummary() const
+{
+    return m_current < 0 && !steps().isEmpty();
 }
 
 int ReviewWindow::currentTurn() const
@@ -873,19 +1078,24 @@ QString ReviewWindow::message() const
     if (!m_game)
         // The file changed in place since it was read: the game is no longer there to review.
         return QCoreApplication::translate("Review", "Le fichier des parties ne peut pas être lu : %1").arg(history::GamesIndex::unreadableReason());
-    if (!m_table)
+    if (!m_review)
         //: While the review's table of perfect play is solved: %1 how much is done, in percent.
-        return QCoreApplication::translate("Review", "Calcul de la meilleure partie : %1 %").arg(m_progress);
+        return QCoreApplication::translate("Review", "Calcul de la meilleure partie : %1 %").arg(progress());
     //: A game of the file in which nobody made a decision to judge.
     return QCoreApplication::translate("Review", "Cette partie n'a aucune décision à revoir.");
 }
 
+bool ReviewWindow::severalPeople() const
+{
+    return m_game && rosterOf(*m_game).sharesTheKeys();
+}
+
 QString ReviewWindow::sentence() const
 {
+    const GameReview *review = shownReview();
     const std::optional<Step> step = currentStep();
     if (!step)
-        return message();
-    const GameReview *review = shownReview();
+        return review && onSummary() ? summarySentence(*review, seatHeads()) : message();
     const Turn &turn = review->turns[step->turn];
     const Play &play = turn.plays[step->play];
     if (m_game->atTable())
@@ -925,22 +1135,18 @@ QString ReviewWindow::gameLabel(const match::GameRecord &game) const
 // Brings what is shown up to date with the game in view and the table.
 void ReviewWindow::refresh()
 {
-    if (m_game && m_table && !m_review) {
-        m_review = analyse(*m_game, *m_table);
-        if (m_wantedTurn > 0) {
-            const QList<Step> all = steps();
-            const GameReview *review = shownReview();
-            for (int i = 0; i < all.size(); ++i)
-                if (review->turns[all[i].turn].number == m_wantedTurn) {
-                    m_current = i;
-                    break;
-                }
+    if (m_game && !m_review)
+        if (const GameReview *made = m_reviewer->reviewOf(*m_game)) {
+            m_review = *made;
+            // Asked for a turn (a bar of the statistics' chart): its costliest decision.
+            if (m_wantedTurn > 0)
+                if (const std::optional<Step> costly = m_review->costliestOfTurn(m_wantedTurn, game::kPlayerSeat))
+                    m_current = int(steps().indexOf(*costly));
             m_wantedTurn = 0;
         }
-    }
     const GameReview *review = shownReview();
     m_sheet->setReview(review, seatHeads());
-    m_sheet->setMessage(message(), solving() ? m_progress : -1);
+    m_sheet->setMessage(message(), solving() ? progress() : -1);
     showSummary();
     showCurrent();
     readLater();
@@ -954,7 +1160,7 @@ void ReviewWindow::readLater()
         m_reading->start();
 }
 
-// The line over the sheet: the game's losses, and the lines of the file left out.
+// Over the sheet: the game's losses, its costliest decisions, and the lines of the file left out.
 void ReviewWindow::showSummary()
 {
     const GameReview *review = shownReview();
@@ -970,8 +1176,8 @@ void ReviewWindow::showSummary()
                         best += d.matches() ? 1 : 0;
                     }
         const game::Roster seats = rosterOf(*m_game);
-        const bool friendGame = seats.sharesTheKeys();
-        if (friendGame && seats.atTable()) {
+        const bool people = seats.sharesTheKeys();
+        if (people && seats.atTable()) {
             // Each person's loss, in playing order; a computer loses nothing, it is not judged.
             QStringList heads, lost;
             for (Seat seat = 0; seat < seats.count(); ++seat)
@@ -982,7 +1188,7 @@ void ReviewWindow::showSummary()
             //: The top of the review of a game at a table of several people: %1 each person's heading
             //: and the expected points lost against perfect play ("MOI 3,2, J2 5,1").
             summary = QCoreApplication::translate("Review", "Points d'espérance perdus : %1").arg(seatFigures(heads, lost));
-        } else if (friendGame)
+        } else if (people)
             //: The top of a friend's game's review: %1 and %3 the columns (MOI, AMI), %2 and %4 the expected
             //: points each lost against perfect play, already formatted.
             summary = QCoreApplication::translate("Review", "Points d'espérance perdus : %1 %2, %3 %4")
@@ -1000,6 +1206,50 @@ void ReviewWindow::showSummary()
         summary += (summary.isEmpty() ? QString() : QStringLiteral("\n")) + QCoreApplication::translate("Review", "Lignes illisibles ignorées : %1").arg(skippedLines());
     m_summary->setText(summary);
     m_summary->setVisible(!summary.isEmpty());
+
+    const QList<Step> costly = costliest();
+    for (int n = 0; n < kSummaryEntries; ++n) {
+        QPushButton *button = m_costlyButtons[n];
+        button->setVisible(n < costly.size());
+        if (n >= costly.size())
+            continue;
+        const Step &at = costly[n];
+        const Turn &turn = review->turns[at.turn];
+        const Decision &d = review->at(at);
+        const QString where = d.kind == Decision::Kind::Keep ? throwName(d.throwNo) : QCoreApplication::translate("Review", "case");
+        if (severalPeople())
+            //: A button over the review's sheet, one of the costliest decisions of a game of several people:
+            //: %1 its key (1 to 3), %2 whose column (MOI, AMI, J2), %3 the turn, %4 where ("case", "2e lancer"),
+            //: %5 the loss.
+            button->setText(QCoreApplication::translate("Review", "%1 · %2, tour %3, %4 : %5")
+                                .arg(n + 1)
+                                .arg(seatHeads().value(turn.plays[at.play].seat))
+                                .arg(turn.number)
+                                .arg(where, decimal(d.loss)));
+        else
+            //: A button over the review's sheet, one of the costliest decisions: %1 its key (1 to 3), %2 the
+            //: turn, %3 where ("case", "2e lancer"), %4 the loss ("13,9").
+            button->setText(QCoreApplication::translate("Review", "%1 · Tour %2, %3 : %4").arg(n + 1).arg(turn.number).arg(where, decimal(d.loss)));
+        button->setAccessibleName(button->text());
+    }
+    m_costly->setVisible(!costly.isEmpty());
+}
+
+void ReviewWindow::scrollToCurrent()
+{
+    const std::optional<Step> step = currentStep();
+    if (!step) {
+        m_scroll->verticalScrollBar()->setValue(0);
+        return;
+    }
+    const QRect row = m_sheet->select(step->turn, step->play, step->decision);
+    // The turn's head in view with its decision when they fit together.
+    const int top = m_sheet->turnTop(step->turn);
+    // The columns' heads cover the view's top: what must show stays below them.
+    m_scroll->ensureVisible(0, row.bottom(), 0, 8);
+    if (row.bottom() - top < m_scroll->viewport()->height() - 16 - kHeadHeight)
+        m_scroll->ensureVisible(0, top - kHeadHeight, 0, 4);
+    m_scroll->ensureVisible(0, row.center().y() - kHeadHeight / 2, 0, row.height() / 2 + kHeadHeight / 2 + 4);
 }
 
 void ReviewWindow::showCurrent()
@@ -1007,15 +1257,12 @@ void ReviewWindow::showCurrent()
     const std::optional<Step> step = currentStep();
     if (step) {
         m_current = int(steps().indexOf(*step));
-        const QRect row = m_sheet->select(step->turn, step->play, step->decision);
-        // The turn's head in view with its decision when they fit together.
-        const int top = m_sheet->turnTop(step->turn);
-        // The columns' heads cover the view's top: what must show stays below them.
-        m_scroll->ensureVisible(0, row.bottom(), 0, 8);
-        if (row.bottom() - top < m_scroll->viewport()->height() - 16 - kHeadHeight)
-            m_scroll->ensureVisible(0, top - kHeadHeight, 0, 4);
-        m_scroll->ensureVisible(0, row.center().y() - kHeadHeight / 2, 0, row.height() / 2 + kHeadHeight / 2 + 4);
+    } else {
+        // The summary: nothing picked out, the game from its first turn.
+        m_current = -1;
+        m_sheet->select(-1, -1, -1);
     }
+    scrollToCurrent();
     const QString now = sentence();
     m_sheet->setAccessibleName(now);
     if (isVisible() && now != std::exchange(m_said, now))
@@ -1027,6 +1274,14 @@ void ReviewWindow::stepDecision(int by)
     const int count = int(steps().size());
     if (count == 0)
         return;
+    if (m_current < 0) {
+        // From the summary, the game's first decision is the way in.
+        if (by > 0)
+            toDecision(0);
+        else
+            sayEdge(Edge::Summary);
+        return;
+    }
     const int next = std::clamp(m_current + by, 0, count - 1);
     if (next == m_current) {
         sayEdge(by < 0 ? Edge::FirstDecision : Edge::LastDecision);
@@ -1047,6 +1302,32 @@ void ReviewWindow::toDecision(int index)
         return;
     }
     m_current = next;
+    showCurrent();
+}
+
+void ReviewWindow::toCostly(int n)
+{
+    const QList<Step> costly = costliest();
+    if (steps().isEmpty())
+        return;
+    if (n == 0) {
+        if (m_current < 0) {
+            sayEdge(Edge::Summary);
+            return;
+        }
+        m_current = -1;
+        showCurrent();
+        return;
+    }
+    if (n > costly.size()) {
+        sayEdge(Edge::NoMoreCostly);
+        return;
+    }
+    const int at = int(steps().indexOf(costly[n - 1]));
+    if (at == m_current) {
+        m_said.clear();   // said again: the key asked for it
+    }
+    m_current = at;
     showCurrent();
 }
 
@@ -1084,17 +1365,32 @@ void ReviewWindow::sayEdge(Edge edge)
         //: Said in the review when Page Up or Page Down finds the file holding this game alone.
         text = QT_TRANSLATE_NOOP("Review", "Seule partie du fichier");
         break;
+    case Edge::Summary:
+        //: Said in the review when Left, Up or 0 finds its summary already in view: nothing comes before it.
+        text = QT_TRANSLATE_NOOP("Review", "Résumé de la partie");
+        break;
+    case Edge::NoMoreCostly:
+        //: Said in the review when a key 1 to 3 asks for a costly decision the summary does not have.
+        text = QT_TRANSLATE_NOOP("Review", "Pas d'autre décision coûteuse");
+        break;
     }
     m_notice->say(QCoreApplication::translate("Review", text));
 }
 
 void ReviewWindow::stepTurn(int by)
 {
-    const std::optional<Step> now = currentStep();
     const GameReview *review = shownReview();
-    if (!now || !review)
-        return;
     const QList<Step> all = steps();
+    if (!review || all.isEmpty())
+        return;
+    if (m_current < 0) {
+        if (by > 0)
+            toDecision(0);
+        else
+            sayEdge(Edge::Summary);
+        return;
+    }
+    const std::optional<Step> now = currentStep();
     // To the first decision of the next turn that has one, either way.
     for (int turn = now->turn + by; turn >= 0 && turn < review->turns.size(); turn += by)
         for (int i = 0; i < all.size(); ++i)
@@ -1132,7 +1428,7 @@ void ReviewWindow::showAge(qsizetype age)
     if (!m_index || age < 0 || age >= m_index->count() || age == m_age)
         return;
     m_age = age;
-    m_current = 0;
+    m_current = -1;    // another game opens on its summary
     m_wantedTurn = 0;
     loadGame();
     if (age >= m_pageFirst && age < m_pageFirst + m_pageSize)
@@ -1156,6 +1452,10 @@ bool ReviewWindow::handleKey(const QKeyEvent *e)
     case Qt::Key_PageDown: stepGame(1); return true;
     case Qt::Key_Home: toDecision(0); return true;
     case Qt::Key_End: toDecision(int(steps().size()) - 1); return true;
+    case Qt::Key_0: toCostly(0); return true;
+    case Qt::Key_1: toCostly(1); return true;
+    case Qt::Key_2: toCostly(2); return true;
+    case Qt::Key_3: toCostly(3); return true;
     default: return false;
     }
 }
@@ -1171,6 +1471,9 @@ bool ReviewWindow::eventFilter(QObject *watched, QEvent *event)
 void ReviewWindow::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
+    // Opened on a decision before it was laid out (a bar of the statistics' chart): in view now.
+    layout()->activate();
+    scrollToCurrent();
     readLater();
 }
 

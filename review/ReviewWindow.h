@@ -1,8 +1,11 @@
 // "Revoir la partie": a finished game of the file of games, decision by decision, beside perfect
-// play. It needs no "Conseil" during the game: it takes the advisor's table if the game holds a
-// whole one, else reads it from the advisor's cache or solves it in the background, and says how
-// far that has got. One focusable sheet holds the keyboard; its accessible name is the sentence of
-// the decision in view, so a screen reader reads each step.
+// play, with the final total each choice leads to. It needs no "Conseil" during the game: its
+// reviewer takes the advisor's table if the game holds a whole one, else reads it from the
+// advisor's cache or solves it in the background, and it says how far that has got. One
+// focusable sheet holds the keyboard; its accessible name is the sentence of what is in view, so a
+// screen reader reads each step.
+// A game opens on its summary: the points lost and the costliest decisions, each a click or a
+// key (1 to 3) away; 0 comes back to it.
 // The file is read from its end: the window opens on the last game whatever the file's size, and
 // reads the rest a block at a time while it is up; an earlier game asked for first is read then.
 // The chooser holds the games of the page of kChooserGames the game in view belongs to.
@@ -17,9 +20,11 @@
 #include "advisor/TableLoader.h"
 #include "match/Record.h"
 #include "review/Analysis.h"
+#include "review/Reviewer.h"
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QScrollArea;
 class QTimer;
 
@@ -37,35 +42,31 @@ namespace review {
 
 class ReviewSheet;
 
-// The sentence a screen reader hears of one decision: "Tour 3, 2e lancer : vous gardez 5 5, la
-// meilleure partie garde 5 5 6, perte 1,4 point." turn: its number, 1..14; secondName: the second
-// column's heading (CPU, AMI).
+// The sentence a screen reader hears of one decision: "Tour 3, 2e lancer : vous gardez 5 5, total
+// espéré 248,2 ; le meilleur coup garde 5 5 6, 249,6 ; perte 1,4 point." turn: its number, 1..14;
+// secondName: the second column's heading (CPU, AMI).
 QString decisionSentence(int turn, const Play &play, const Decision &decision, const QString &secondName);
 // The same at a table, where each seat is heard by its name at the table: "Tour 3 : Joueur 2 place
 // 24 en Plus, meilleur coup.", "Tour 3, 1er lancer : l'Expert garde 5 5."; the player is "vous".
 QString tableDecisionSentence(int turn, const Play &play, const Decision &decision, const game::Roster &table);
 
+// What a game's summary says: its points lost (the player's; each person's in a friend's game or at
+// a table) and its costliest decisions, which the keys 1.. reach. heads: what heads each seat's
+// rows, in playing order (MOI, CPU; MOI, AMI; MOI, J2, EXP...).
+QString summarySentence(const GameReview &review, const QStringList &heads);
+
 class ReviewWindow : public QDialog
 {
     Q_OBJECT
 public:
-    struct Sources
-    {
-        QString gamesFile;          // the file of games, in the data folder
-        QString cache;              // the advisor's cache of the player's table
-        // The table the game already holds, if any (the advisor's); copied when it covers a whole game.
-        std::function<const advisor::Strategy *()> heldTable;
-    };
+    using Sources = Reviewer::Sources;
     // One decision of the game in view: where it lies in the review.
-    struct Step
-    {
-        int turn = 0;       // index in GameReview::turns
-        int play = 0;       // index in Turn::plays
-        int decision = 0;   // index in Play::decisions
-        friend bool operator==(const Step &, const Step &) = default;
-    };
+    using Step = DecisionAt;
 
+    // A window with a reviewer of its own, or one that shares the game's (the statistics' chart
+    // asks the same one).
     ReviewWindow(Sources sources, const dice::FacePictures &faces, QWidget *parent);
+    ReviewWindow(Reviewer &reviewer, const dice::FacePictures &faces, QWidget *parent);
     ~ReviewWindow() override;
 
     // What gets the table when the window has to: by default the cache, else a solve written to it.
@@ -73,17 +74,25 @@ public:
 
     // The games of the chooser's page: the last ones first, a page further back each time.
     inline static constexpr int kChooserGames = 200;
+    // The costliest decisions the summary names, the keys 1 to kSummaryEntries.
+    inline static constexpr int kSummaryEntries = 3;
 
-    // Reads the file of games again and shows its last game, on that turn (1..14; 0: its first
-    // decision). The table is asked for if it is not there yet.
+    // Reads the file of games again and shows its last game: on its summary (turn 0), or on the
+    // costliest of the player's decisions in that turn (1..14). The table is asked for if it is
+    // not there yet.
     void openOn(int turn = 0);
 
-    // Moving through the game in view (the keys Left/Right, Up/Down), and through the games
-    // (PgUp to an earlier one, PgDn to a later one).
+    // Moving through the game in view (the keys Left/Right, Up/Down, Home/End), and through the
+    // games (PgUp to an earlier one, PgDn to a later one).
     void stepDecision(int by);
     void stepTurn(int by);
     void stepGame(int by);
     void showGame(int index);
+    // The summary's entries: the n-th costliest decision (1..kSummaryEntries; the keys 1 to 3),
+    // and the summary itself (0, the key 0).
+    void toCostly(int n);
+    // The decisions the summary names, the costliest first.
+    QList<Step> costliest() const;
 
     // What the window shows, as tests and a screen reader read it. The games and lines counted
     // are those read so far: all of them once allRead().
@@ -93,10 +102,11 @@ public:
     bool allRead() const;
     const match::GameRecord *shownGame() const;         // the game in view, as read; none with none
     const GameReview *shownReview() const;             // none while the table loads
-    std::optional<Step> currentStep() const;
+    std::optional<Step> currentStep() const;            // none on the summary
+    bool onSummary() const;
     int currentTurn() const;                            // 1..14; 0 with no decision in view
     bool solving() const;
-    int progress() const { return m_progress; }        // 0..100 while solving
+    int progress() const;                               // 0..100 while solving
     QString sentence() const;                           // the sheet's accessible name
     QStringList seatHeads() const;                      // what heads each seat's rows and totals, in playing order
     QWidget *sheet() const;
@@ -108,9 +118,9 @@ protected:
     void hideEvent(QHideEvent *e) override;
 
 private:
+    void build();
     bool handleKey(const QKeyEvent *e);
     void requestTable();
-    void tableReady(std::shared_ptr<const advisor::Strategy> table);
     void readOn();
     void readLater();
     void showAge(qsizetype age);
@@ -119,21 +129,20 @@ private:
     void refresh();
     void showSummary();
     void showCurrent();
+    void scrollToCurrent();
     // A key that finds the review at its edge says where it stays: the first or last decision,
-    // turn or game, or the file's only game.
-    enum class Edge { FirstDecision, LastDecision, FirstTurn, LastTurn, OldestGame, LatestGame, OnlyGame };
+    // turn or game, the file's only game, the summary, or no such costly decision.
+    enum class Edge { FirstDecision, LastDecision, FirstTurn, LastTurn, OldestGame, LatestGame, OnlyGame, Summary, NoMoreCostly };
     void sayEdge(Edge edge);
     // Home and End: the first or the last decision of the game.
     void toDecision(int index);
     QString message() const;
+    bool severalPeople() const;    // a friend's game, or a table of more than one person
     QList<Step> steps() const;
     QString gameLabel(const match::GameRecord &game) const;
 
-    Sources m_sources;
+    Reviewer *m_reviewer;
     const dice::FacePictures &m_faces;
-    advisor::TableLoader *m_loader = nullptr;
-    advisor::TableLoader::Solver m_solver;
-    std::shared_ptr<const advisor::Strategy> m_table;
     std::unique_ptr<history::GamesIndex> m_index;   // none when the file could not be read
     QTimer *m_reading;                  // reads on through the file, a block a tick, while it is up
     QString m_failure;                  // why the file could not be read; empty when it was
@@ -142,13 +151,14 @@ private:
     std::optional<GameReview> m_review;        // its review, once the table is there
     qsizetype m_pageFirst = 0;          // the chooser's games: the ages from m_pageFirst on
     qsizetype m_pageSize = 0;           // and how many
-    int m_current = 0;                  // index into steps()
+    int m_current = -1;                 // index into steps(); -1: the summary
     int m_wantedTurn = 0;               // asked for before the table was there
-    int m_progress = 0;
 
     QLabel *m_title;
     QComboBox *m_chooser;
     QLabel *m_summary;
+    QWidget *m_costly;                  // the summary's entries, a button each
+    QList<QPushButton *> m_costlyButtons;
     QScrollArea *m_scroll;
     ReviewSheet *m_sheet;
     // A screen reader reads the sheet's name as the window opens; each step after that is said as

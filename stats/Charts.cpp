@@ -337,7 +337,7 @@ LostPlot::LostPlot(QWidget *parent) : QWidget(parent)
     setMinimumSize(14 * 26 + kLeft + kRight, 100);     // room for each turn's "12,3"
     setCursor(Qt::PointingHandCursor);
     //: What a click on the chart of lost points does.
-    setToolTip(QCoreApplication::translate("Statistics", "Cliquez sur un tour pour le revoir."));
+    setToolTip(QCoreApplication::translate("Statistics", "Cliquez sur un tour pour revoir sa décision la plus coûteuse."));
 }
 
 QRectF LostPlot::barArea() const
@@ -373,10 +373,19 @@ QSize LostPlot::sizeHint() const
     return {440, 120};
 }
 
+void LostPlot::setPending()
+{
+    m_lost = {};
+    m_pending = true;
+    setAccessibleDescription(QString());
+    update();
+}
+
 void LostPlot::setLosses(const Losses &perTurn)
 {
     m_lost = perTurn;
-    // Read aloud, the turns "Conseil" judged only: a dash per other turn is a word to hear for nothing.
+    m_pending = false;
+    // Read aloud, the turns judged only: a dash per other turn is a word to hear for nothing.
     QStringList rows;
     for (int t = 1; t <= 14; ++t)
         if (m_lost[t])
@@ -414,7 +423,8 @@ void LostPlot::paintEvent(QPaintEvent *)
             p.drawRoundedRect(bar, 2, 2);
         // A turn not judged has its dash in the axis' grey, apart from the figures.
         p.setPen(m_lost[t] ? QColor(Qt::white) : kAxis);
-        p.drawText(QRectF(bar.left() - 6, bar.top() - 15, bar.width() + 12, 14), Qt::AlignCenter, figureOf(m_lost[t]));
+        if (!m_pending)
+            p.drawText(QRectF(bar.left() - 6, bar.top() - 15, bar.width() + 12, 14), Qt::AlignCenter, figureOf(m_lost[t]));
         p.setPen(kAxis);
         p.drawText(QRectF(bar.left() - 6, area.bottom() + 3, bar.width() + 12, 16), Qt::AlignHCenter | Qt::AlignTop,
                    QString::number(t));

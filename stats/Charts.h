@@ -79,7 +79,7 @@ private:
     Histogram m_bins;
 };
 
-// The expected points "Conseil" saw lost at each of a game's fourteen turns, one bar a turn; a
+// The expected points the review saw lost at each of a game's fourteen turns, one bar a turn; a
 // turn it did not judge has a dash, not a zero. A click on a turn's column asks for that turn's
 // review.
 class LostPlot : public QWidget
@@ -91,6 +91,9 @@ public:
 
     explicit LostPlot(QWidget *parent = nullptr);
     void setLosses(const Losses &perTurn);
+    // No figures yet: they are being worked out. Only the axis is drawn, no dash.
+    void setPending();
+    const Losses &losses() const { return m_lost; }
     QSize sizeHint() const override;
     // The turn (1..14) whose column holds that point, its bar and its figures; 0 outside them.
     int turnAt(QPointF point) const;
@@ -107,6 +110,7 @@ protected:
 private:
     QRectF barArea() const;
     Losses m_lost{};
+    bool m_pending = false;
 };
 
 } // namespace stats

@@ -240,8 +240,9 @@ StatisticsWindow::StatisticsWindow(QWidget *parent)
     for (QWidget *chart : std::initializer_list<QWidget *>{m_histogram, m_plot, m_lostPlot})
         chart->setFocusPolicy(Qt::TabFocus);
     makePart(m_lost);
-    //: "Conseil" is the name of the advice switch on the table.
-    m_lostSection = section(QCoreApplication::translate("Statistics", "Points d'espérance perdus (Conseil)"), m_lostPlot,
+    //: Heads the chart of the expected points lost at each turn of the last finished game, as its
+    //: review ("Revoir la partie") weighs them.
+    m_lostSection = section(QCoreApplication::translate("Statistics", "Points d'espérance perdus, dernière partie"), m_lostPlot,
                             1, m_lost);
     m_grid->addWidget(m_lostSection, 2, 1);
     m_grid->setRowStretch(1, 2);
@@ -423,7 +424,8 @@ void StatisticsWindow::refresh(const opponent::OpponentInfo &whose)
     display(figuresOf(lines));
 }
 
-void StatisticsWindow::showLostExpectation(const std::array<std::optional<double>, 15> &perTurn, double perfectAverage)
+void StatisticsWindow::showLostExpectation(const std::array<std::optional<double>, 15> &perTurn, double perfectAverage,
+                                           const QDateTime &date, const QString &opponent)
 {
     double total = 0;
     int judged = 0;
@@ -432,30 +434,46 @@ void StatisticsWindow::showLostExpectation(const std::array<std::optional<double
             total += *perTurn[t];
             ++judged;
         }
+    m_lostPending = false;
     m_lostPlot->setLosses(perTurn);
     placeTotals(true);
     // One judged turn or several: two whole sentences, so the translator words each.
     QString text;
     if (judged > 1)
-        //: %1 is the expected points lost over the turns "Conseil" judged, %2 the number of those
-        //: turns (2 or more), %3 the average total of a perfect player; %1 and %3 already
-        //: formatted. "Conseil" is the advice switch.
+        //: %1 is the expected points lost over the turns of the last finished game, %2 the number of
+        //: those turns (2 or more, 14 in a whole game), %3 the date and time the game ended, %4 its
+        //: opponent ("Ordinateur", "Expert"...), %5 the average total of a perfect player; %1 and %5
+        //: already formatted.
         text = QCoreApplication::translate("Statistics",
-                                           "En tout : %1 points d'espérance perdus sur %2 tours jugés de la dernière "
-                                           "partie jouée avec le Conseil. Un joueur parfait marque en moyenne %3 points.");
+                                           "En tout : %1 points d'espérance perdus sur %2 tours de la dernière partie "
+                                           "terminée (%3, %4). Un joueur parfait marque en moyenne %5 points.");
     else
-        //: %1 is the expected points lost over the one turn "Conseil" judged, %2 the number of
-        //: judged turns (1), %3 the average total of a perfect player; %1 and %3 already
-        //: formatted. "Conseil" is the advice switch.
+        //: %1 is the expected points lost over the one turn judged of the last finished game, %2 the
+        //: number of those turns (1), %3 the date and time the game ended, %4 its opponent, %5 the
+        //: average total of a perfect player; %1 and %5 already formatted.
         text = QCoreApplication::translate("Statistics",
-                                           "En tout : %1 points d'espérance perdus sur %2 tour jugé de la dernière "
-                                           "partie jouée avec le Conseil. Un joueur parfait marque en moyenne %3 points.");
-    m_lost->setText(text.arg(decimal(total)).arg(judged).arg(decimal(perfectAverage)));
+                                           "En tout : %1 points d'espérance perdus sur %2 tour de la dernière partie "
+                                           "terminée (%3, %4). Un joueur parfait marque en moyenne %5 points.");
+    m_lost->setText(text.arg(decimal(total))
+                        .arg(judged)
+                        .arg(game::numberLocale().toString(date, QLocale::ShortFormat), opponent,
+                             decimal(perfectAverage)));
+    m_lostSection->show();
+}
+
+void StatisticsWindow::showLostExpectationPending(int percent)
+{
+    m_lostPending = true;
+    m_lostPlot->setPending();
+    //: Under the chart of the points lost while the table of perfect play is got: %1 how much of it, in percent.
+    m_lost->setText(QCoreApplication::translate("Statistics", "Calcul des points perdus : %1 %").arg(percent));
+    placeTotals(true);
     m_lostSection->show();
 }
 
 void StatisticsWindow::hideLostExpectation()
 {
+    m_lostPending = false;
     m_lostSection->hide();
     m_lost->clear();
     placeTotals(false);

@@ -3,6 +3,7 @@
 // while it is open.
 #pragma once
 
+#include <QDateTime>
 #include <QDialog>
 #include <array>
 #include <optional>
@@ -32,10 +33,14 @@ public:
     // Reads the history file of the games against that opponent again and shows what it holds,
     // named for it where the window names the computer (the original computer's "CPU" stays as it was).
     void refresh(const opponent::OpponentInfo &whose = opponent::opponentFor(game::Adversary::Computer));
-    // What "Conseil" measured of the last game played with it: the expected points lost at each
-    // turn (1..14), none for a turn it did not judge, and what a perfect player averages. Hidden
-    // without them.
-    void showLostExpectation(const std::array<std::optional<double>, 15> &perTurn, double perfectAverage);
+    // What the review makes of the last finished game, ended at `date` against `opponent` (its
+    // name): the expected points the player lost at each turn (1..14), none for a turn with no
+    // decision judged, and what a perfect player averages. Hidden without a finished game.
+    void showLostExpectation(const std::array<std::optional<double>, 15> &perTurn, double perfectAverage,
+                             const QDateTime &date, const QString &opponent);
+    // The section while its figures are worked out: `percent` of the table got so far.
+    void showLostExpectationPending(int percent);
+    bool lostExpectationPending() const { return m_lostPending; }
     void hideLostExpectation();
     // What the section says, as a screen reader reads it; empty while hidden.
     QString lostExpectationText() const;
@@ -53,7 +58,7 @@ public:
 
 signals:
     // The player asks to review the last game: from the button (turn 0), or from a turn's bar of
-    // the lost points (that turn, 1..14).
+    // the lost points (that turn's costliest decision, 1..14).
     void reviewAsked(int turn);
 
 private:
@@ -72,6 +77,7 @@ private:
     QWidget *m_totalsSection;
     QWidget *m_lostSection;
     bool m_shownBefore = false;
+    bool m_lostPending = false;
     QLabel *m_played;
     QLabel *m_outcomes;
     QLabel *m_streaks;

@@ -7,7 +7,8 @@
 # renewed after a throw, "where am I", Tab's round of the controls, A, the statistics' opening
 # and a part of them. With "game" as
 # third argument a whole game follows, to the verdict (its last placement heard before the box,
-# with no role word), then its review (V): each decision one sentence; then two turns against the
+# with no role word), then its review (V): its summary, each decision one sentence with its
+# totals, the key to its costliest decision and back; then two turns against the
 # expert with Space pressed just after the placement, R too in the second: the expert's keeps by
 # their throw, its dice and move, then the player's dice. Nothing is spoken while the game is idle.
 source "$(dirname "$0")/session.bash"
@@ -66,16 +67,19 @@ if [ "$MODE" = game ]; then
     answer_box
     sleep 1
     # The game just finished, reviewed: its table is solved when the window opens, and written to
-    # the advice's cache before the review takes it; then the first decision is said. The solve
+    # the advice's cache before the review takes it; then its summary is said. The solve
     # takes as long as it takes (two busy processors beside other tests: more than 8 s).
     press v 0
     for _ in $(seq 3000); do [ -s "$XDG_CACHE_HOME/yams/conseil.bin" ] && break; sleep 0.1; done
     [ -s "$XDG_CACHE_HOME/yams/conseil.bin" ] || fail "the review's table was not solved in 300 s"
-    # Then the game is analysed and its first decision said: spoken in Orca's log (not only its
-    # events, which name the sheet first), however long the busy processors take over it.
-    for _ in $(seq 1200); do grep -qE "SPEECH OUTPUT: '[^']*Tour 1, 1er lancer" "$LOG" 2>/dev/null && break; sleep 0.1; done
+    # Then the game is analysed and its summary said: spoken in Orca's log (not only its events,
+    # which name the sheet first), however long the busy processors take over it. Right and Down
+    # step into the game; 1 goes to its costliest decision, 0 back to the summary.
+    for _ in $(seq 1200); do grep -qE "SPEECH OUTPUT: '[^']*Points perdus : " "$LOG" 2>/dev/null && break; sleep 0.1; done
     press Right 2.5
     press Down 2.5
+    press 1 2.5
+    press 0 2.5
     press Escape 2
 fi
 # A says the opponent chosen, and when it plays; past the friend and the three levels, the sixth
@@ -93,7 +97,7 @@ if [ "$MODE" = game ]; then
     for _ in $(seq 3000); do [ -s "$XDG_CACHE_HOME/yams/expert.bin" ] && break; sleep 0.1; done
     [ -s "$XDG_CACHE_HOME/yams/expert.bin" ] || fail "the expert's table was not solved in 300 s"
     sleep 2
-    # "Conseil" judges these turns, for the statistics' chart of lost points.
+    # "Conseil" on for these turns: its marks are said with the dice.
     press c 3
     # One throw, the hand, placed at the cursor; Space at once throws once the expert has played.
     press space 2.5
@@ -108,7 +112,7 @@ if [ "$MODE" = game ]; then
     press space 0.3
     press r 10
     # The statistics against the expert: its column named CPU as on the sheet; the chart of
-    # lost points read by the turns judged alone.
+    # lost points, the review's of the last finished game, read turn by turn.
     mark stats
     press t 4
     press Tab 2.5
@@ -211,9 +215,13 @@ if mode == "game":
     def after(key):
         i = [i for i, (t, k) in enumerate(marks) if k == key][-1]
         return " | ".join(between(i))
-    review = [("v", r"Revoir la partie.*Tour 1, 1er lancer : vous "),
-              ("Right", r"Tour 1(, 2e lancer : vous | : vous placez \d+ en )"),
-              ("Down", r"Tour 2, 1er lancer : vous ")]
+    # The summary first, then each decision with the final totals of the choice made and of the
+    # best play.
+    review = [("v", r"Revoir la partie.*Points perdus : \d+,\d\. (Les plus coûteuses : tour \d+, |La plus coûteuse : |Aucune décision coûteuse)"),
+              ("Right", r"Tour 1, 1er lancer : vous [^|]*total espéré \d+,\d"),
+              ("Down", r"Tour 2, 1er lancer : vous [^|]*total espéré \d+,\d"),
+              ("1", r"Tour \d+(, \d(er|e) lancer)? : vous [^|]*total espéré \d+,\d ; le meilleur coup [^|]*, \d+,\d ; perte \d+,\d"),
+              ("0", r"Points perdus : \d+,\d\. ")]
     for key, pattern in review:
         if not re.search(pattern, after(key)):
             failures.append("after %s in the review: nothing like %r in %r" % (key, pattern, after(key)))

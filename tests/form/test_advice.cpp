@@ -283,7 +283,7 @@ private slots:
     void theBestCellsMarkAndItsPreviewFigureNeverMeet_data();
     void theBestCellsMarkAndItsPreviewFigureNeverMeet();
     void tipsSayPointsNowAndTheExpectedTotal();
-    void aDecisionAgainstTheAdviceCostsExpectedPoints();
+    void aKeepAgainstTheAdviceIsAdvisedAfreshFromTheDiceThatLand();
     void theSameClicksPlayTheSameGameWithTheAdviceOnOrOff();
 
 private:
@@ -876,29 +876,40 @@ void TestAdvice::tipsSayPointsNowAndTheExpectedTotal()
     QCOMPARE(f->SG->toolTip(), QStringLiteral("Cliquez sur 1 case pour valider votre résultat"));
 }
 
-void TestAdvice::aDecisionAgainstTheAdviceCostsExpectedPoints()
+// What a decision against the advice cost is the review's to weigh once the game is over
+// (unit_test_review); at the table the advice goes on from the dice as they lie.
+void TestAdvice::aKeepAgainstTheAdviceIsAdvisedAfreshFromTheDiceThatLand()
 {
     leaveOpen(*f, {sheet::kRowYam});
     adviseFromHere(*f);
     firstThrowShowing(*f, QStringLiteral("66616"));
+    QCOMPARE(markedDice(*f), QStringLiteral("11101"));
     // Keeping the 1 alone, against the advice.
     f->Img4Click(f->Img4);
     f->LanceDClick(f->LanceD);
     QCOMPARE(markedDice(*f), QStringLiteral("00000"));   // nothing marked under rolling dice
     landDice(*f);
-    const double lost = f->coach()->lostPerTurn()[14];
-    QVERIFY2(lost > 1, qPrintable(QString::number(lost)));
-    // Following the advice from there costs nothing more.
+    // The advice from the dice that landed, on this throw's dice alone: the second throw's keep.
+    const Position from = positionOf(*f);
+    const Strategy table = Strategy::solveFrom(from);
+    const scoring::Hand dice = f->match()->dice();
+    std::array<bool, 5> kept{};
+    for (int i = 1; i <= 5; ++i)
+        kept[i - 1] = f->mark(i)->Left() != -60;
+    const std::array<bool, 5> best = advisor::onKeptDice(dice, advisor::bestKeep(table, from, dice, 1).keep, kept);
     const std::array<bool, 6> advised = f->coach()->markedDice();
+    for (int i = 1; i <= 5; ++i)
+        QCOMPARE(advised[i], best[i - 1]);
+    // Followed, the hand is announced and its cell marked: the Yam's, the only one open.
     for (int i = 1; i <= 5; ++i)
         if ((f->mark(i)->Left() != -60) != advised[i])
             clickDie(*f, i);
     f->LanceDClick(f->LanceD);
     landDice(*f);
     QTRY_VERIFY(f->state().Res.size() == 5);
-    QVERIFY(qAbs(f->coach()->lostPerTurn()[14] - lost) < 1e-6);
+    QCOMPARE(f->coach()->markedRow(), sheet::kRowYam);
 
-    // The statistics show it, turn by turn, only from the whole-game table: here a part.
+    // No game finished: the statistics have no chart of the points lost.
     f->showStatistics();
     QVERIFY(f->statistics());
     QCOMPARE(f->statistics()->lostExpectationText(), QString());
@@ -941,12 +952,14 @@ void TestAdvice::theSameClicksPlayTheSameGameWithTheAdviceOnOrOff()
             waitUntil([&] { return !g.Timer7->isActive(); });
         }
         sheets[on] = sheetCells(g);
-        if (on) {
-            // A whole game with the advice ready: its losses are there for the statistics.
-            QVERIFY(g.coach()->hasLosses());
-            g.showStatistics();
-            QVERIFY(g.statistics()->lostExpectationText().contains(QStringLiteral("tour 14 : ")));
-        }
+        // A whole game, with the advice or without it: every turn of it judged in the statistics,
+        // from its review.
+        g.showStatistics();
+        waitUntil([&] { return !g.statistics()->lostExpectationPending(); });
+        const QString lost = g.statistics()->lostExpectationText();
+        for (int turn = 1; turn <= 14; ++turn)
+            QVERIFY2(lost.contains(QStringLiteral("tour %1 : ").arg(turn)), qPrintable(lost));
+        QVERIFY2(lost.contains(QStringLiteral("sur 14 tours de la dernière partie terminée")), qPrintable(lost));
     }
     QCOMPARE(sheets[1], sheets[0]);
 }

@@ -10,12 +10,14 @@
 #include <atomic>
 
 #include "advisor/Advisor.h"
+#include "advisor/Coach.h"
 #include "dice/FacePictures.h"
 #include "game/DataFolder.h"
 #include "game/Language.h"
 #include "history/GamesFile.h"
 #include "match/Record.h"
 #include "review/ReviewWindow.h"
+#include "opponent/OpponentSwitch.h"
 #include "stats/Charts.h"
 #include "stats/StatisticsWindow.h"
 #include "tests/testsupport.h"
@@ -74,6 +76,156 @@ match::GameRecord playGame(quint32 firstSeed, const QDateTime &end)
         [&] { waitUntil([&] { return !f.Timer7->isActive(); }); }();
     }
     return match::recordOf(*f.match(), end);
+}
+
+// How a game of the tests below is played on the form, besides the way playGame plays it.
+struct Way
+{
+    game::Adversary opponent = game::Adversary::Computer;
+    QList<int> advised;     // the turns (1..14) played with "Conseil" on
+    int takeBackAt = 0;     // the turn whose placement goes first to the next turn's cell, taken back
+};
+
+// What "Conseil" showed and what its table says, for one of the player's decisions as it was made.
+struct Advised
+{
+    Decision::Kind kind = Decision::Kind::Keep;
+    std::array<int, 5> dice{};
+    double chosenTotal = 0, bestTotal = 0;  // the advisor's figures for the choice made and the best
+    QString marked;                         // keep: the faces under the advice's plates; cell: its marked row's category
+    QMap<int, QString> tips;                // cell: each open cell's tip, by category
+};
+
+// The player's column as the advice reads it.
+advisor::Position positionOf(const TForm1 &f)
+{
+    advisor::Position p;
+    for (game::Category c : game::kCategories) {
+        if (!f.match()->isTaken(game::kPlayerSeat, c))
+            continue;
+        p.taken |= quint16(1u << (game::number(c) - 1));
+        p.scored += f.match()->points(game::kPlayerSeat, c);
+        if (game::isFace(c))
+            p.upper += f.match()->points(game::kPlayerSeat, c);
+    }
+    return p;
+}
+
+std::array<bool, 5> keptNow(const TForm1 &f)
+{
+    std::array<bool, 5> kept{};
+    for (int i = 1; i <= 5; ++i)
+        kept[size_t(i - 1)] = f.match()->isKept(i);
+    return kept;
+}
+
+// A whole game on a real form the way given, every die ticked to its place: whoever plays keeps
+// dice after some throws and stops early on some turns, as playGame; each seat fills its column
+// in order. With "Conseil" on, `seen` gets what the advice showed of each of the player's
+// decisions. The game is saved: Parties.txt in the folder given then holds it.
+match::GameRecord playWay(const Way &way, quint32 firstSeed, const TempWorkDir &dir, QList<Advised> *seen = nullptr)
+{
+    namespace sheet = game::sheet;
+    TForm1 f;
+    quint32 seed = firstSeed;
+    f.hooks().SeedSource = [&seed] { return seed++; };
+    f.hooks().PauseFirstMs = f.hooks().PauseSecondMs = f.hooks().PauseBetweenThrowsMs = 0;
+    f.coach()->setSolver([](const std::function<void(int)> &, const std::atomic<bool> *) {
+        return std::optional<advisor::Strategy>(table());
+    });
+    f.opponentSwitch()->choose(way.opponent);
+    f.FormShow();
+    f.FormActivate();
+    f.show();
+    // No new game, then save: the moves go to the file of games.
+    BoxAnswerer answers({QMessageBox::No, QMessageBox::Yes, QMessageBox::Ok});
+    const int openRows[14] = {1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16};
+    const bool friendGame = way.opponent == game::Adversary::Friend;
+    auto place = [&](int column, int row) {
+        const QPoint at = f.SG->CellRect(column, row).center();
+        f.SGMouseUp(f.SG, Qt::LeftButton, Qt::NoModifier, at.x(), at.y());
+    };
+    for (int turn = 0; turn < 14; ++turn) {
+        const bool advised = way.advised.contains(turn + 1);
+        if (advised != f.coach()->isOn()) {
+            f.coach()->setOn(advised);
+            waitUntil([&] { return !advised || f.coach()->ready(); });
+        }
+        for (const game::Seat seat : {game::kPlayerSeat, game::kSecondSeat}) {
+            if (seat == game::kSecondSeat && !friendGame)
+                break;
+            const bool watched = seen && advised && seat == game::kPlayerSeat;
+            const int throws = (turn + seat) % 3 + 1;
+            for (int t = 1; t <= throws; ++t) {
+                f.LanceDClick(f.LanceD);
+                landDice(f);
+                if (t == 3)
+                    break;   // the hand: no keep to decide
+                // What the advice shows on the dice that landed, and what the keep made is worth:
+                // the dice clicked before the next throw, or all five with "Valider".
+                Advised keep;
+                keep.dice = f.match()->dice();
+                const advisor::Position position = positionOf(f);
+                keep.bestTotal = advisor::bestKeep(table(), position, keep.dice, 3 - t).expectedTotal;
+                const std::array<bool, 6> marked = f.coach()->markedDice();
+                std::array<bool, 5> plates{};
+                for (int i = 1; i <= 5; ++i)
+                    plates[size_t(i - 1)] = marked[size_t(i)];
+                keep.marked = review::keptFaces(keep.dice, plates);
+                std::array<bool, 5> kept = {true, true, true, true, true};
+                if (t < throws) {
+                    for (int die = 1; die <= 1 + (turn + t) % 3; ++die)
+                        clickDie(f, die);
+                    kept = keptNow(f);
+                }
+                keep.chosenTotal = advisor::keepExpectedTotal(table(), position, keep.dice, kept, 3 - t);
+                if (watched)
+                    *seen << keep;
+            }
+            if (throws < 3)
+                f.ValiderClick(f.Valider);
+            f.Timer6Timer();
+            if (f.state().Res.size() != 5 || !f.match()->sheetOpen()) {
+                QTest::qFail("no hand to place", __FILE__, __LINE__);
+                return {};
+            }
+            const int column = seat == game::kPlayerSeat ? sheet::kPlayerColumn : sheet::kCpuColumn;
+            if (watched) {
+                Advised cell;
+                cell.kind = Decision::Kind::Cell;
+                cell.marked = QString::number(sheet::categoryOfRow(f.coach()->markedRow()));
+                for (int c = 1; c <= 14; ++c)
+                    cell.tips[c] = f.SG->cellTip(column, sheet::rowOfCategory(c));
+                *seen << cell;
+            }
+            if (turn + 1 == way.takeBackAt && seat == game::kPlayerSeat) {
+                place(column, openRows[turn + 1]);
+                for (int guard = 0; guard < 5000 && f.Timer7->isActive(); ++guard)
+                    f.Timer7Timer();   // the computer's reply first: then it is taken back with it
+                QTest::keyClick(&f, Qt::Key_Z, Qt::ControlModifier);
+                if (!f.match()->sheetOpen()) {
+                    QTest::qFail("nothing taken back", __FILE__, __LINE__);
+                    return {};
+                }
+            }
+            place(column, openRows[turn]);
+            for (int guard = 0; guard < 5000 && f.Timer7->isActive(); ++guard)
+                f.Timer7Timer();
+        }
+    }
+    if (!f.match()->finished()) {
+        QTest::qFail("the game did not end", __FILE__, __LINE__);
+        return {};
+    }
+    const std::optional<match::GameRecord> last = [&] {
+        const history::GamesRead read = history::readGames(dir.file(QString(history::kGamesFile)));
+        return read.games.isEmpty() ? std::optional<match::GameRecord>() : std::optional(read.games.constLast());
+    }();
+    if (!last) {
+        QTest::qFail("the game was not saved", __FILE__, __LINE__);
+        return {};
+    }
+    return *last;
 }
 
 // Three finished games, played once for the run; the last one ends last.
@@ -194,9 +346,11 @@ QString focusedName()
 }
 
 Decision keep(std::array<int, 5> dice, std::array<bool, 5> kept, std::array<bool, 5> best, int throwNo, double loss,
-              bool judged = true)
+              bool judged = true, double chosenTotal = 0)
 {
     Decision d;
+    d.chosenTotal = chosenTotal;
+    d.bestTotal = chosenTotal + loss;
     d.kind = Decision::Kind::Keep;
     d.throwNo = throwNo;
     d.dice = dice;
@@ -208,9 +362,11 @@ Decision keep(std::array<int, 5> dice, std::array<bool, 5> kept, std::array<bool
 }
 
 Decision cell(int category, int points, int bestCategory, int bestPoints, double loss, bool judged = true,
-              bool takenBack = false)
+              bool takenBack = false, double chosenTotal = 0)
 {
     Decision d;
+    d.chosenTotal = chosenTotal;
+    d.bestTotal = chosenTotal + loss;
     d.kind = Decision::Kind::Cell;
     d.throwNo = 3;
     d.category = category;
@@ -246,6 +402,14 @@ private slots:
     void takesTheAdvisorsTableWhenItHoldsAWholeOne();
     void eachDecisionIsOneSentence_data();
     void eachDecisionIsOneSentence();
+    void theSummarySaysTheCostliestDecisions_data();
+    void theSummarySaysTheCostliestDecisions();
+    void theChartIsTheReviewOfTheLastGame_data();
+    void theChartIsTheReviewOfTheLastGame();
+    void theExpectedTotalsAreTheAdvicesOwn_data();
+    void theExpectedTotalsAreTheAdvicesOwn();
+    void theChartsFiguresAreKeptForTheNextStart_data();
+    void theChartsFiguresAreKeptForTheNextStart();
     void aTablesGameIsReviewedSeatBySeatAmongTheOthers();
     void eachDecisionAtATableIsHeardWithWhoseItIs_data();
     void eachDecisionAtATableIsHeardWithWhoseItIs();
@@ -263,13 +427,13 @@ void TestReview::initTestCase()
 void TestReview::opensByTheKeyTheStatisticsButtonAndAChartBar_data()
 {
     QTest::addColumn<QString>("way");
-    QTest::addColumn<int>("turn");       // the turn it opens on
+    QTest::addColumn<int>("turn");       // the turn it opens on: 0 its summary
     QTest::addColumn<int>("lines");      // the file's: 0 for the three games played
-    QTest::newRow("key V") << "V" << 1 << 0;
-    QTest::newRow("statistics button") << "button" << 1 << 0;
+    QTest::newRow("key V") << "V" << 0 << 0;
+    QTest::newRow("statistics button") << "button" << 0 << 0;
     QTest::newRow("bar of turn 9") << "bar" << 9 << 0;
     QTest::newRow("bar of turn 14") << "bar" << 14 << 0;
-    QTest::newRow("key V, 100,000 games") << "V" << 1 << 100000;
+    QTest::newRow("key V, 100,000 games") << "V" << 0 << 100000;
     QTest::newRow("bar of turn 9, 100,000 games") << "bar" << 9 << 100000;
 }
 
@@ -300,11 +464,11 @@ void TestReview::opensByTheKeyTheStatisticsButtonAndAChartBar()
             QVERIFY(button && button->isVisible());
             QTest::mouseClick(button, Qt::LeftButton);
         } else {
-            std::array<std::optional<double>, 15> lost{};
-            lost.fill(1.5);
-            s->showLostExpectation(lost, 250);
+            // The chart of the file's last game, from its review.
+            waitUntil([&] { return !s->lostExpectationPending(); });
             stats::LostPlot *plot = s->lostPlot();
             QTRY_VERIFY(plot->isVisible() && plot->width() > 0);
+            QVERIFY(plot->losses()[size_t(turn)]);
             QCOMPARE(plot->turnAt(plot->turnColumn(turn).center()), turn);
             QTest::mouseClick(plot, Qt::LeftButton, Qt::NoModifier, plot->turnColumn(turn).center().toPoint());
         }
@@ -317,7 +481,15 @@ void TestReview::opensByTheKeyTheStatisticsButtonAndAChartBar()
     if (lines == 0)
         QCOMPARE(f.review()->gameIndex(), 2);
     QCOMPARE(f.review()->currentTurn(), turn);
-    QVERIFY2(f.review()->sentence().startsWith(QStringLiteral("Tour %1").arg(turn)), qPrintable(f.review()->sentence()));
+    if (turn == 0) {
+        // The summary: nothing picked out yet, the points lost and the costliest decisions said.
+        QVERIFY(f.review()->onSummary());
+        QVERIFY2(f.review()->sentence().startsWith(QStringLiteral("Points perdus : ")), qPrintable(f.review()->sentence()));
+    } else {
+        // A bar lands on the costliest of the player's decisions in its turn.
+        QCOMPARE(f.review()->currentStep(), f.review()->shownReview()->costliestOfTurn(turn, game::kPlayerSeat));
+        QVERIFY2(f.review()->sentence().startsWith(QStringLiteral("Tour %1").arg(turn)), qPrintable(f.review()->sentence()));
+    }
     QCOMPARE(f.review()->windowTitle(), QStringLiteral("Revoir la partie"));
 }
 
@@ -351,12 +523,24 @@ void TestReview::keysStepThroughDecisionsAndTurnsAndTheNameFollows()
     auto *notice = w->findChild<widgets::Notice *>();
     QVERIFY(notice);
     QSignalSpy said(notice, &widgets::Notice::said);
+    // It opens on the game's summary.
+    QVERIFY(w->onSummary());
+    QVERIFY(!w->currentStep());
+    QCOMPARE(w->sentence(), review::summarySentence(r, {QStringLiteral("MOI"), QStringLiteral("CPU")}));
+    QCOMPARE(focusedName(), w->sentence());
     QString before = w->sentence();
+    const QList<ReviewWindow::Step> costly = w->costliest();
+    QCOMPARE(costly.size(), ReviewWindow::kSummaryEntries);
+    auto indexOf = [&](int n) { return int(all.indexOf(costly[n - 1])); };
 
-    // After the key, the decision in view; a key that finds the review at its edge says where it stays.
+    // After the key, the decision in view (-1: the summary); a key that finds the review at its
+    // edge says where it stays.
     struct Press { Qt::Key key; int index; const char *edge; };
     const int second = firstOfTurn(1), third = firstOfTurn(2), last = int(all.size()) - 1;
     const Press presses[] = {
+        {Qt::Key_Left, -1, "Résumé de la partie"},   // nothing before the summary
+        {Qt::Key_Up, -1, "Résumé de la partie"},      {Qt::Key_0, -1, "Résumé de la partie"},
+        {Qt::Key_Right, 0, nullptr},
         {Qt::Key_Left, 0, "Première décision de la partie"},
         {Qt::Key_Right, 1, nullptr},      {Qt::Key_Down, second, nullptr}, {Qt::Key_Down, third, nullptr},
         {Qt::Key_Up, second, nullptr},    {Qt::Key_Left, second - 1, nullptr},
@@ -366,21 +550,39 @@ void TestReview::keysStepThroughDecisionsAndTurnsAndTheNameFollows()
         {Qt::Key_End, last, nullptr},     {Qt::Key_End, last, "Dernière décision de la partie"},
         {Qt::Key_Right, last, "Dernière décision de la partie"},
         {Qt::Key_Down, last, "Dernier tour de la partie"},
+        // The summary's costliest decisions, and the summary again.
+        {Qt::Key_1, indexOf(1), nullptr}, {Qt::Key_3, indexOf(3), nullptr}, {Qt::Key_2, indexOf(2), nullptr},
+        {Qt::Key_0, -1, nullptr},         {Qt::Key_Down, 0, nullptr},      {Qt::Key_0, -1, nullptr},
         {Qt::Key_Home, 0, nullptr},
     };
     for (const Press &press : presses) {
         QTest::keyClick(QApplication::focusWidget(), press.key);
-        QCOMPARE(w->currentStep(), std::optional<ReviewWindow::Step>(all[press.index]));
-        const review::Turn &turn = r.turns[all[press.index].turn];
-        QCOMPARE(w->currentTurn(), turn.number);
-        // The focus stays on the sheet, named by the sentence of the decision in view.
+        // The focus stays on the sheet, named by the sentence of what is in view.
         QCOMPARE(QApplication::focusWidget(), w->sheet());
         QCOMPARE(focusedName(), w->sentence());
-        QVERIFY2(w->sentence().startsWith(QStringLiteral("Tour %1").arg(turn.number)), qPrintable(w->sentence()));
         QCOMPARE(said.size(), 1);
         QCOMPARE(said.takeFirst().at(0).toString(), press.edge ? QString::fromUtf8(press.edge) : w->sentence());
         QCOMPARE(w->sentence() == before, press.edge != nullptr);
         before = w->sentence();
+        if (press.index < 0) {
+            QVERIFY(w->onSummary());
+            QCOMPARE(w->currentTurn(), 0);
+            QVERIFY(w->sentence().startsWith(QStringLiteral("Points perdus : ")));
+            continue;
+        }
+        QCOMPARE(w->currentStep(), std::optional<ReviewWindow::Step>(all[press.index]));
+        const review::Turn &turn = r.turns[all[press.index].turn];
+        QCOMPARE(w->currentTurn(), turn.number);
+        QVERIFY2(w->sentence().startsWith(QStringLiteral("Tour %1").arg(turn.number)), qPrintable(w->sentence()));
+    }
+    // The costliest first, each named by the summary with its loss.
+    for (int n = 1; n <= costly.size(); ++n) {
+        const Decision &d = r.at(costly[n - 1]);
+        if (n > 1)
+            QVERIFY(d.loss <= r.at(costly[n - 2]).loss);
+        QVERIFY2(review::summarySentence(r, {QStringLiteral("MOI"), QStringLiteral("CPU")})
+                     .contains(QStringLiteral("tour %1, ").arg(r.turns[costly[n - 1].turn].number)),
+                 qPrintable(review::summarySentence(r, {QStringLiteral("MOI"), QStringLiteral("CPU")})));
     }
     // Right to the end, one decision at a time, and no further.
     for (int i = 1; i <= last + 2; ++i)
@@ -418,12 +620,13 @@ void TestReview::pageKeysGoAcrossTheGamesOfTheFile()
         if (press.edge)
             QCOMPARE(said.value(0).value(0).toString(), QString::fromUtf8(press.edge));
         else
-            QVERIFY(!said.isEmpty() && !said.constFirst().at(0).toString().endsWith(QStringLiteral("du fichier")));
+            QVERIFY(!said.isEmpty() && said.constFirst().at(0).toString().startsWith(QStringLiteral("Points perdus : ")));
         QCOMPARE(w->gameIndex(), press.game);
         QCOMPARE(chooser->currentIndex(), press.game);
         waitUntil([&] { return w->shownReview() != nullptr; });
-        // Each game opens on its first decision, its own totals at its last turn.
-        QCOMPARE(w->currentTurn(), 1);
+        // Each game opens on its summary, its own totals at its last turn.
+        QVERIFY(w->onSummary());
+        QCOMPARE(w->currentTurn(), 0);
         QCOMPARE(w->shownReview()->turns.constLast().totals, games()[press.game].totals);
         QCOMPARE(focusedName(), w->sentence());
     }
@@ -731,37 +934,47 @@ void TestReview::eachDecisionIsOneSentence_data()
     QTest::addColumn<Decision>("decision");
     QTest::addColumn<QString>("sentence");
     const std::array<int, 5> dice{5, 6, 2, 5, 1};
+    // Each judged choice with the final total it leads to, and the best one's: the loss is the difference.
     QTest::newRow("player keeps, worse than the best")
-        << false << game::kPlayerSeat << keep(dice, {true, false, false, true, false}, {true, true, false, true, false}, 2, 1.44)
-        << "Tour 3, 2e lancer : vous gardez 5 5, la meilleure partie garde 5 5 6, perte 1,4 point.";
+        << false << game::kPlayerSeat
+        << keep(dice, {true, false, false, true, false}, {true, true, false, true, false}, 2, 1.44, true, 248.2)
+        << "Tour 3, 2e lancer : vous gardez 5 5, total espéré 248,2 ; le meilleur coup garde 5 5 6, 249,6 ; perte 1,4 point.";
     QTest::newRow("player keeps the best")
-        << false << game::kPlayerSeat << keep(dice, {true, true, false, true, false}, {true, true, false, true, false}, 1, 0)
-        << "Tour 3, 1er lancer : vous gardez 5 5 6, meilleur coup.";
+        << false << game::kPlayerSeat
+        << keep(dice, {true, true, false, true, false}, {true, true, false, true, false}, 1, 0, true, 249.64)
+        << "Tour 3, 1er lancer : vous gardez 5 5 6, meilleur coup, total espéré 249,6.";
     QTest::newRow("player throws all again")
-        << false << game::kPlayerSeat << keep(dice, {}, {false, false, true, false, true}, 1, 2.26)
-        << "Tour 3, 1er lancer : vous relancez tout, la meilleure partie garde 1 2, perte 2,3 points.";
+        << false << game::kPlayerSeat << keep(dice, {}, {false, false, true, false, true}, 1, 2.26, true, 230.0)
+        << "Tour 3, 1er lancer : vous relancez tout, total espéré 230,0 ; le meilleur coup garde 1 2, 232,3 ; perte 2,3 points.";
     QTest::newRow("friend keeps")
-        << false << game::kSecondSeat << keep(dice, {false, true, false, false, false}, {}, 2, 0.5)
-        << "Tour 3, 2e lancer : AMI garde 6, la meilleure partie relance tout, perte 0,5 point.";
+        << false << game::kSecondSeat << keep(dice, {false, true, false, false, false}, {}, 2, 0.5, true, 201.3)
+        << "Tour 3, 2e lancer : AMI garde 6, total espéré 201,3 ; le meilleur coup relance tout, 201,8 ; perte 0,5 point.";
+    QTest::newRow("friend keeps the best")
+        << false << game::kSecondSeat << keep(dice, {false, true, false, false, false}, {false, true, false, false, false}, 2, 0, true, 201.3)
+        << "Tour 3, 2e lancer : AMI garde 6, meilleur coup, total espéré 201,3.";
     QTest::newRow("expert keeps, unjudged")
         << false << game::kSecondSeat << keep(dice, {true, false, false, true, false}, {}, 1, 0, false)
         << "Tour 3, 1er lancer : le CPU garde 5 5.";
     QTest::newRow("player places, worse than the best")
-        << false << game::kPlayerSeat << cell(11, 18, 13, 40, 6.24)
-        << "Tour 3 : vous placez 18 en Brelan, la meilleure partie place 40 en Carré, perte 6,2 points.";
+        << false << game::kPlayerSeat << cell(13, 40, 6, 24, 14.1, true, false, 248.2)
+        << "Tour 3 : vous placez 40 en Carré, total espéré 248,2 ; le meilleur coup place 24 en Six, 262,3 ; perte 14,1 points.";
     QTest::newRow("player places best")
-        << false << game::kPlayerSeat << cell(9, 15, 9, 15, 0) << "Tour 3 : vous placez 15 en Petite suite, meilleur coup.";
+        << false << game::kPlayerSeat << cell(9, 15, 9, 15, 0, true, false, 262.3)
+        << "Tour 3 : vous placez 15 en Petite suite, meilleur coup, total espéré 262,3.";
     QTest::newRow("player's placement taken back")
         << false << game::kPlayerSeat << cell(14, 0, 1, 3, 9, true, true) << "Tour 3 : vous placez 0 en Yam, annulé.";
     QTest::newRow("friend places")
-        << false << game::kSecondSeat << cell(7, 24, 12, 25, 3.04)
-        << "Tour 3 : AMI place 24 en Plus, la meilleure partie place 25 en Full, perte 3,0 points.";
+        << false << game::kSecondSeat << cell(7, 24, 12, 25, 3.04, true, false, 180.0)
+        << "Tour 3 : AMI place 24 en Plus, total espéré 180,0 ; le meilleur coup place 25 en Full, 183,0 ; perte 3,0 points.";
+    QTest::newRow("friend places best")
+        << false << game::kSecondSeat << cell(12, 25, 12, 25, 0, true, false, 183.04)
+        << "Tour 3 : AMI place 25 en Full, meilleur coup, total espéré 183,0.";
     QTest::newRow("expert places, unjudged")
         << false << game::kSecondSeat << cell(6, 18, 0, 0, 0, false) << "Tour 3 : le CPU place 18 en Six.";
     // The numbers as the language writes them; the words await their translator.
     QTest::newRow("english numbers")
-        << true << game::kPlayerSeat << cell(11, 18, 13, 40, 6.24)
-        << "Tour 3 : vous placez 18 en Brelan, la meilleure partie place 40 en Carré, perte 6.2 points.";
+        << true << game::kPlayerSeat << cell(13, 40, 6, 24, 14.1, true, false, 248.2)
+        << "Tour 3 : vous placez 40 en Carré, total espéré 248.2 ; le meilleur coup place 24 en Six, 262.3 ; perte 14.1 points.";
 }
 
 void TestReview::eachDecisionIsOneSentence()
@@ -779,6 +992,357 @@ void TestReview::eachDecisionIsOneSentence()
     const QString said = review::decisionSentence(3, play, decision, friendGame ? QStringLiteral("AMI") : QStringLiteral("CPU"));
     game::setCurrentLanguage(before);
     QCOMPARE(said, sentence);
+}
+
+void TestReview::theSummarySaysTheCostliestDecisions_data()
+{
+    QTest::addColumn<bool>("friendGame");
+    QTest::addColumn<QList<Decision>>("player");    // the player's decisions of turns 1, 2...: a play a turn
+    QTest::addColumn<QList<Decision>>("second");    // the second column's, turn by turn likewise
+    QTest::addColumn<QString>("sentence");
+    const std::array<int, 5> dice{5, 6, 2, 5, 1};
+    const Decision cheapKeep = keep(dice, {true, false, false, true, false}, {}, 1, 0.04, true, 200);
+    const Decision best = cell(9, 15, 9, 15, 0, true, false, 210);
+    QTest::newRow("costliest first, three of them")
+        << false
+        << QList<Decision>{keep(dice, {}, {}, 2, 1.2, true, 200), cell(13, 40, 6, 24, 14.1, true, false, 248.2),
+                           keep(dice, {}, {}, 1, 5.3, true, 200), best, cell(1, 2, 3, 9, 2.5, true, false, 200)}
+        << QList<Decision>{cell(6, 18, 0, 0, 0, false)}
+        << "Points perdus : 23,1. Les plus coûteuses : tour 2, case, 14,1 ; tour 3, 1er lancer, 5,3 ; "
+           "tour 5, case, 2,5 ; touches 1 à 3.";
+    // A loss that shows as 0,0 is none to point at; a placement taken back is not counted.
+    QTest::newRow("one costly decision")
+        << false << QList<Decision>{cheapKeep, cell(14, 0, 1, 3, 9, true, true), cell(2, 8, 2, 8, 0.6, true, false, 190)}
+        << QList<Decision>{} << "Points perdus : 0,6. La plus coûteuse : tour 3, case, 0,6 ; touche 1.";
+    QTest::newRow("nothing lost") << false << QList<Decision>{best, cheapKeep} << QList<Decision>{}
+                                  << "Points perdus : 0,0. Aucune décision coûteuse.";
+    QTest::newRow("a friend's game names whose")
+        << true << QList<Decision>{cell(13, 40, 6, 24, 14.1, true, false, 248.2), best}
+        << QList<Decision>{cell(7, 24, 12, 25, 3.04, true, false, 180.0), keep(dice, {}, {}, 2, 20.5, true, 150)}
+        << "Points perdus : MOI 14,1, AMI 23,5. Les plus coûteuses : AMI, tour 2, 2e lancer, 20,5 ; "
+           "MOI, tour 1, case, 14,1 ; AMI, tour 1, case, 3,0 ; touches 1 à 3.";
+}
+
+void TestReview::theSummarySaysTheCostliestDecisions()
+{
+    QFETCH(bool, friendGame);
+    QFETCH(QList<Decision>, player);
+    QFETCH(QList<Decision>, second);
+    QFETCH(QString, sentence);
+    review::GameReview r;
+    for (int t = 0; t < std::max(player.size(), second.size()); ++t) {
+        review::Turn turn;
+        turn.number = t + 1;
+        for (const game::Seat seat : {game::kPlayerSeat, game::kSecondSeat}) {
+            const QList<Decision> &mine = seat == game::kPlayerSeat ? player : second;
+            if (t >= mine.size())
+                continue;
+            Play play;
+            play.seat = seat;
+            play.judged = seat == game::kPlayerSeat || friendGame;
+            play.decisions << mine[t];
+            turn.plays << play;
+        }
+        r.turns << turn;
+    }
+    r.totalLoss = r.lossOf(game::kPlayerSeat) + r.lossOf(game::kSecondSeat);
+    QCOMPARE(review::summarySentence(r, {QStringLiteral("MOI"), friendGame ? QStringLiteral("AMI") : QStringLiteral("CPU")}), sentence);
+}
+
+namespace {
+
+// The player's losses in a turn as a review holds them: each judged decision's, taken-back ones aside.
+std::optional<double> playersLoss(const review::GameReview &r, int number)
+{
+    std::optional<double> lost;
+    for (const review::Turn &turn : r.turns)
+        if (turn.number == number)
+            for (const Play &play : turn.plays)
+                if (play.seat == game::kPlayerSeat)
+                    for (const Decision &d : play.decisions)
+                        if (d.judged && !d.takenBack)
+                            lost = lost.value_or(0) + d.loss;
+    return lost;
+}
+
+QString decimalOf(double v)
+{
+    return game::numberLocale().toString(v, 'f', 1);
+}
+
+} // namespace
+
+void TestReview::theChartIsTheReviewOfTheLastGame_data()
+{
+    QTest::addColumn<QString>("source");    // the played games, or a game played here and how
+    QTest::addColumn<int>("opponent");
+    QTest::addColumn<QList<int>>("advised");
+    QTest::addColumn<int>("takeBackAt");
+    const QList<int> none;
+    QTest::newRow("three games played without Conseil") << "file" << 0 << none << 0;
+    QTest::newRow("the file's last line damaged") << "damaged" << 0 << none << 0;
+    // "Conseil" on for three turns: every turn is judged all the same, by the same figures.
+    QTest::newRow("Conseil on for turns 3 to 5") << "play" << int(game::Adversary::Computer) << QList<int>{3, 4, 5} << 0;
+    QTest::newRow("Conseil on all along") << "play" << int(game::Adversary::Computer) << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14} << 0;
+    // The placement taken back is not counted: only the one made again.
+    QTest::newRow("a placement taken back, Conseil on") << "play" << int(game::Adversary::Computer) << QList<int>{6, 7} << 6;
+    // The chart is the player's column; the review judges the friend's too, and a table's people.
+    QTest::newRow("against a friend") << "play" << int(game::Adversary::Friend) << QList<int>{2} << 0;
+    QTest::newRow("the file's last game at a table of six") << "table" << 0 << none << 0;
+}
+
+// The statistics' chart of the points lost shows, turn by turn, what the review of the file's last
+// game shows, every turn judged with or without "Conseil"; its total is the review's; a click on a
+// bar opens the review on the costliest of the player's decisions in that turn.
+void TestReview::theChartIsTheReviewOfTheLastGame()
+{
+    QFETCH(QString, source);
+    QFETCH(int, opponent);
+    QFETCH(QList<int>, advised);
+    QFETCH(int, takeBackAt);
+    TempWorkDir dir(kHeaderOnly);
+    match::GameRecord last;
+    if (source == QLatin1String("play")) {
+        last = playWay({game::Adversary(opponent), advised, takeBackAt}, 3100 + 17 * quint32(advised.size() + takeBackAt), dir);
+        if (QTest::currentTestFailed())
+            return;
+    } else {
+        QByteArray bytes = linesOf(games());
+        last = games()[2];
+        if (source == QLatin1String("damaged"))
+            bytes += match::toLine(games()[1]).left(300) + "\r\n";   // cut short, as a crash mid-write leaves it
+        if (source == QLatin1String("table")) {
+            bytes += match::toLine(tableGame()) + "\r\n";
+            last = tableGame();
+        }
+        QVERIFY(dir.writeFile(QString(history::kGamesFile), bytes));
+    }
+    QVERIFY(table().save(cacheFile()));
+    const review::GameReview expected = review::analyse(last, table());
+    if (takeBackAt > 0) {
+        // The turn holds the placement taken back and the one made again.
+        bool takenBack = false;
+        for (const review::Turn &turn : expected.turns)
+            for (const Play &play : turn.plays)
+                for (const Decision &d : play.decisions)
+                    takenBack = takenBack || (turn.number == takeBackAt && d.takenBack);
+        QVERIFY(takenBack);
+    }
+
+    TForm1 f;
+    f.show();
+    f.showStatistics();
+    stats::StatisticsWindow *s = f.statistics();
+    waitUntil([&] { return !s->lostExpectationPending(); });
+    QVERIFY(s->lostPlot()->isVisible());
+    const stats::LostPlot::Losses chart = s->lostPlot()->losses();
+    double total = 0;
+    QStringList read;
+    for (int t = 1; t <= 14; ++t) {
+        const std::optional<double> review = playersLoss(expected, t);
+        QVERIFY2(chart[size_t(t)], qPrintable(QStringLiteral("turn %1 has no figure").arg(t)));
+        QVERIFY(review);
+        QCOMPARE(decimalOf(*chart[size_t(t)]), decimalOf(*review));
+        total += *review;
+        read << QStringLiteral("tour %1 : %2").arg(t).arg(decimalOf(*review));
+    }
+    QVERIFY2(s->lostExpectationText().startsWith(read.join(QStringLiteral(", ")) + QLatin1Char('\n')
+                                                 + QStringLiteral("En tout : %1 points d'espérance perdus sur 14 tours de la dernière partie terminée (")
+                                                       .arg(decimalOf(total))),
+             qPrintable(s->lostExpectationText()));
+
+    // Each bar opens the review on its turn's costliest decision, whose loss the sheet shows.
+    stats::LostPlot *plot = s->lostPlot();
+    for (int t = 1; t <= 14; ++t) {
+        QTest::mouseClick(plot, Qt::LeftButton, Qt::NoModifier, plot->turnColumn(t).center().toPoint());
+        ReviewWindow *w = f.review();
+        QVERIFY(w);
+        waitUntil([&] { return w->shownReview() != nullptr; });
+        QCOMPARE(w->shownGame()->date, last.date);
+        const review::GameReview &r = *w->shownReview();
+        QCOMPARE(decimalOf(*playersLoss(r, t)), decimalOf(*chart[size_t(t)]));
+        const std::optional<ReviewWindow::Step> at = w->currentStep();
+        QVERIFY(at);
+        QCOMPARE(w->currentTurn(), t);
+        const Play &play = r.turns[at->turn].plays[at->play];
+        QCOMPARE(play.seat, game::kPlayerSeat);
+        for (const Decision &d : play.decisions)
+            if (d.judged && !d.takenBack)
+                QVERIFY(d.loss <= r.at(*at).loss);
+        if (!r.at(*at).matches())
+            QVERIFY2(w->sentence().endsWith(decimalOf(r.at(*at).loss) + (r.at(*at).loss < 2 ? QStringLiteral(" point.") : QStringLiteral(" points."))),
+                     qPrintable(w->sentence()));
+        // The total over the sheet is the chart's.
+        bool told = false;
+        for (QLabel *l : w->findChildren<QLabel *>())
+            told = told || (l->isVisible() && l->text().contains(QStringLiteral("Points d'espérance perdus : ")
+                                                                 + (opponent == int(game::Adversary::Friend) || last.atTable() ? QStringLiteral("MOI ") : QString())
+                                                                 + decimalOf(total)));
+        QVERIFY(told);
+        w->close();
+    }
+}
+
+void TestReview::theExpectedTotalsAreTheAdvicesOwn_data()
+{
+    QTest::addColumn<int>("opponent");
+    QTest::addColumn<quint32>("seed");
+    QTest::newRow("against the computer") << int(game::Adversary::Computer) << 4711u;
+    QTest::newRow("against a friend") << int(game::Adversary::Friend) << 815u;
+}
+
+// A game played with "Conseil" on: each of the player's decisions in the review carries the final
+// totals the advice gave at the table, the expected total of each open cell as its tips said it,
+// perfect play's keep under the advice's plates and its cell the one it marked; the sentence says them.
+void TestReview::theExpectedTotalsAreTheAdvicesOwn()
+{
+    QFETCH(int, opponent);
+    QFETCH(quint32, seed);
+    TempWorkDir dir(kHeaderOnly);
+    QList<Advised> seen;
+    QList<int> allTurns;
+    for (int t = 1; t <= 14; ++t)
+        allTurns << t;
+    const match::GameRecord last = playWay({game::Adversary(opponent), allTurns, 0}, seed, dir, &seen);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(table().save(cacheFile()));
+    TForm1 f;
+    f.show();
+    f.showReview();
+    ReviewWindow *w = f.review();
+    waitUntil([&] { return w->shownReview() != nullptr; });
+    QCOMPARE(w->shownGame()->date, last.date);
+    const review::GameReview &r = *w->shownReview();
+    const QList<ReviewWindow::Step> all = [&] {
+        QList<ReviewWindow::Step> steps;
+        for (int t = 0; t < r.turns.size(); ++t)
+            for (int p = 0; p < r.turns[t].plays.size(); ++p)
+                for (int d = 0; d < r.turns[t].plays[p].decisions.size(); ++d)
+                    steps.append({t, p, d});
+        return steps;
+    }();
+    int next = 0, matched = 0;
+    for (const ReviewWindow::Step &step : all) {
+        w->stepDecision(1);
+        QCOMPARE(w->currentStep(), std::optional<ReviewWindow::Step>(step));
+        if (r.turns[step.turn].plays[step.play].seat != game::kPlayerSeat)
+            continue;
+        const Decision &d = r.at(step);
+        QVERIFY(d.judged);
+        QVERIFY(next < seen.size());
+        const Advised &a = seen[next++];
+        QCOMPARE(int(d.kind), int(a.kind));
+        const QString said = w->sentence();
+        if (d.kind == Decision::Kind::Keep) {
+            QCOMPARE(d.dice, a.dice);
+            QCOMPARE(d.chosenTotal, a.chosenTotal);
+            QCOMPARE(d.bestTotal, std::max(a.bestTotal, a.chosenTotal));
+            if (!d.matches())
+                QCOMPARE(review::keptFaces(d.dice, d.bestKept), a.marked);
+        } else {
+            const QString chosen = QStringLiteral("total espéré ") + decimalOf(d.chosenTotal);
+            QVERIFY2(a.tips.value(d.category).endsWith(chosen), qPrintable(a.tips.value(d.category) + QStringLiteral(" / ") + chosen));
+            QVERIFY2(a.tips.value(d.bestCategory).endsWith(QStringLiteral("total espéré ") + decimalOf(d.bestTotal)),
+                     qPrintable(a.tips.value(d.bestCategory)));
+            if (!d.matches())
+                QCOMPARE(QString::number(d.bestCategory), a.marked);
+        }
+        // Said with both totals, their difference the loss.
+        QVERIFY2(said.contains(QStringLiteral("total espéré ") + decimalOf(d.chosenTotal)), qPrintable(said));
+        if (d.matches())
+            ++matched;
+        else
+            QVERIFY2(said.contains(QStringLiteral(", ") + decimalOf(d.bestTotal) + QStringLiteral(" ; perte ") + decimalOf(d.loss)),
+                     qPrintable(said));
+    }
+    QCOMPARE(next, seen.size());
+    // Some decisions of such a game match perfect play, some do not: both were compared.
+    QVERIFY(matched > 0 && matched < seen.size());
+}
+
+void TestReview::theChartsFiguresAreKeptForTheNextStart_data()
+{
+    // What stands at the cache's name when the game starts again: "kept" what the last start
+    // wrote; "other" another game's figures; "damaged" bytes of no cache; "folder" a folder.
+    QTest::addColumn<QString>("cache");
+    QTest::addColumn<bool>("needsTheTable");    // the chart waits for the table, then keeps its figures
+    QTest::newRow("the last game's, kept") << "kept" << false;
+    QTest::newRow("another game's") << "other" << true;
+    QTest::newRow("damaged") << "damaged" << true;
+    QTest::newRow("a folder at its name") << "folder" << true;
+}
+
+// The chart's figures for the file's last game are kept beside the advice's table: at the next
+// start the statistics show them without loading the table; another game's, or what is no cache
+// of ours, is passed over, and the figures are weighed again from the table.
+void TestReview::theChartsFiguresAreKeptForTheNextStart()
+{
+    QFETCH(QString, cache);
+    QFETCH(bool, needsTheTable);
+    TempWorkDir dir(kHeaderOnly);
+    QVERIFY(dir.writeFile(QString(history::kGamesFile), linesOf(games())));
+    QVERIFY(table().save(cacheFile()));
+    const QString kept = QDir(QFileInfo(cacheFile()).absolutePath()).filePath(QStringLiteral("pertes.txt"));
+    auto chartOf = [](TForm1 &f) {
+        f.showStatistics();
+        waitUntil([&] { return !f.statistics()->lostExpectationPending(); });
+        return f.statistics()->lostPlot()->losses();
+    };
+    stats::LostPlot::Losses first;
+    {
+        TForm1 f;
+        f.show();
+        first = chartOf(f);
+        QVERIFY(f.reviewer()->hasTable());
+    }
+    QVERIFY(QFileInfo(kept).isFile());
+    if (cache == QLatin1String("other")) {
+        // The figures of the file's first game, as the start before would have kept them then.
+        QVERIFY(dir.writeFile(QString(history::kGamesFile), linesOf({games()[0]})));
+        TForm1 f;
+        f.show();
+        chartOf(f);
+        QVERIFY(dir.writeFile(QString(history::kGamesFile), linesOf(games())));
+    } else if (cache == QLatin1String("damaged")) {
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        bytes[bytes.size() - 4] = 'x';
+        QVERIFY(file.seek(0) && file.write(bytes) == bytes.size());
+    } else if (cache == QLatin1String("folder")) {
+        QVERIFY(QFile::remove(kept) && QDir().mkdir(kept));
+    }
+
+    // The next start: a table asked for is counted.
+    TForm1 f;
+    f.show();
+    int tables = 0;
+    f.reviewer()->setSolver([&](const std::function<void(int)> &, const std::atomic<bool> *) -> std::optional<advisor::Strategy> {
+        ++tables;
+        return table();
+    });
+    f.showStatistics();
+    QCOMPARE(f.statistics()->lostExpectationPending(), needsTheTable);
+    waitUntil([&] { return !f.statistics()->lostExpectationPending(); });
+    QCOMPARE(f.statistics()->lostPlot()->losses(), first);
+    QCOMPARE(tables, needsTheTable ? 1 : 0);
+    QCOMPARE(f.reviewer()->hasTable(), needsTheTable);
+    // Weighed again, they are kept again; a folder at the name stays as it is.
+    QCOMPARE(QFileInfo(kept).isDir(), cache == QLatin1String("folder"));
+    if (cache != QLatin1String("folder")) {
+        TForm1 g;
+        g.show();
+        g.showStatistics();
+        QVERIFY(!g.statistics()->lostExpectationPending());
+        QCOMPARE(g.statistics()->lostPlot()->losses(), first);
+    }
+    // A bar opens the review, which gets its table then.
+    stats::LostPlot *plot = f.statistics()->lostPlot();
+    QTest::mouseClick(plot, Qt::LeftButton, Qt::NoModifier, plot->turnColumn(5).center().toPoint());
+    waitUntil([&] { return f.review() && f.review()->shownReview() != nullptr; });
+    QCOMPARE(f.review()->currentTurn(), 5);
+    QCOMPARE(decimalOf(*playersLoss(*f.review()->shownReview(), 5)), decimalOf(*first[5]));
 }
 
 // A file of games of two and of a table's, in that order: V opens on its last, a table of six;
@@ -856,6 +1420,15 @@ void TestReview::aTablesGameIsReviewedSeatBySeatAmongTheOthers()
     auto *notice = w->findChild<widgets::Notice *>();
     QVERIFY(notice);
     QSignalSpy said(notice, &widgets::Notice::said);
+    // It opens on the summary: each person's points lost by the column, the costliest decisions
+    // by whose they are; Right goes into the game.
+    QVERIFY(w->onSummary());
+    QVERIFY2(w->sentence().startsWith(QStringLiteral("Points perdus : MOI %1, J2 %2, J6 %3. ")
+                                          .arg(game::numberLocale().toString(r.lossOf(0), 'f', 1),
+                                               game::numberLocale().toString(r.lossOf(1), 'f', 1),
+                                               game::numberLocale().toString(r.lossOf(5), 'f', 1))),
+             qPrintable(w->sentence()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QSet<int> heard;
     int steps = 0;
     for (;; ++steps) {
@@ -899,12 +1472,13 @@ void TestReview::eachDecisionAtATableIsHeardWithWhoseItIs_data()
     QTest::addColumn<Decision>("decision");
     QTest::addColumn<QString>("sentence");
     const std::array<int, 5> dice{5, 6, 2, 5, 1};
-    QTest::newRow("the player keeps") << game::Seat(0) << keep(dice, {true, true, false, true, false}, {true, true, false, true, false}, 1, 0)
-                                      << "Tour 3, 1er lancer : vous gardez 5 5 6, meilleur coup.";
-    QTest::newRow("a person keeps") << game::Seat(1) << keep(dice, {false, true, false, false, false}, {}, 2, 0.5)
-                                    << "Tour 3, 2e lancer : Joueur 2 garde 6, la meilleure partie relance tout, perte 0,5 point.";
-    QTest::newRow("a person places") << game::Seat(4) << cell(7, 24, 12, 25, 3.04)
-                                     << "Tour 3 : Joueur 5 place 24 en Plus, la meilleure partie place 25 en Full, perte 3,0 points.";
+    QTest::newRow("the player keeps")
+        << game::Seat(0) << keep(dice, {true, true, false, true, false}, {true, true, false, true, false}, 1, 0, true, 249.6)
+        << "Tour 3, 1er lancer : vous gardez 5 5 6, meilleur coup, total espéré 249,6.";
+    QTest::newRow("a person keeps") << game::Seat(1) << keep(dice, {false, true, false, false, false}, {}, 2, 0.5, true, 201.3)
+                                    << "Tour 3, 2e lancer : Joueur 2 garde 6, total espéré 201,3 ; le meilleur coup relance tout, 201,8 ; perte 0,5 point.";
+    QTest::newRow("a person places") << game::Seat(4) << cell(7, 24, 12, 25, 3.04, true, false, 180.0)
+                                     << "Tour 3 : Joueur 5 place 24 en Plus, total espéré 180,0 ; le meilleur coup place 25 en Full, 183,0 ; perte 3,0 points.";
     QTest::newRow("a person's placement taken back") << game::Seat(4) << cell(14, 0, 1, 3, 9, true, true)
                                                      << "Tour 3 : Joueur 5 place 0 en Yam, annulé.";
     QTest::newRow("the expert keeps, unjudged") << game::Seat(2) << keep(dice, {true, false, false, true, false}, {}, 1, 0, false)

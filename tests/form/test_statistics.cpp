@@ -11,12 +11,16 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include "advisor/Advisor.h"
 #include "advisor/Coach.h"
 #include "game/Language.h"
+#include "game/DataFolder.h"
+#include "history/GamesFile.h"
 #include "history/HistoryFile.h"
+#include "review/Analysis.h"
 #include "stats/Charts.h"
 #include "stats/StatisticsWindow.h"
 #include "tests/testsupport.h"
@@ -71,7 +75,7 @@ void showWithTheAdvisorsChart(stats::StatisticsWindow &w)
     for (int t = 1; t <= 14; ++t)
         lost[t] = t % 4 * 3.5;
     w.refresh();
-    w.showLostExpectation(lost, 254.6);
+    w.showLostExpectation(lost, 254.6, QDateTime(QDate(2026, 3, 12), QTime(20, 15)), QStringLiteral("Ordinateur"));
     w.show();
 }
 
@@ -132,8 +136,8 @@ private slots:
     void noGameShowsADashForEveryFigure();
     void aSingleGameIsOneBandOfAScale();
     void theLegendExplainsTheBandsClearOfTheGames();
-    void onlyTheTurnsConseilJudgedHaveAFigure_data();
-    void onlyTheTurnsConseilJudgedHaveAFigure();
+    void theChartIsTheLastFinishedGamesWhateverIsPlayedSince_data();
+    void theChartIsTheLastFinishedGamesWhateverIsPlayedSince();
 };
 
 void TestStatistics::opensFromItsButtonsAndTheKeyT_data()
@@ -475,25 +479,29 @@ void TestStatistics::theLegendExplainsTheBandsClearOfTheGames()
     QCOMPARE(bands, QStringList{QStringLiteral("moyenne ± écart type")});
 }
 
-void TestStatistics::onlyTheTurnsConseilJudgedHaveAFigure_data()
+void TestStatistics::theChartIsTheLastFinishedGamesWhateverIsPlayedSince_data()
 {
-    // The player's keys and moves, in order: c the key C, t the throws up to the hand, p the hand
-    // placed and the computer's reply, z Ctrl+Z; the key T opens the window after them.
+    // A whole game played and saved, then the player's keys and moves in the next one, in order:
+    // c the key C, t the throws up to the hand, p the hand placed and the computer's reply, z
+    // Ctrl+Z; the key T opens the window after them.
     QTest::addColumn<QString>("moves");
-    QTest::addColumn<QList<int>>("judged");     // the turns with a figure: none, the section hidden
-    QTest::newRow("Conseil never on") << "tp tp" << QList<int>{};
-    QTest::newRow("Conseil on, then off before the turn") << "cc tp" << QList<int>{};
-    QTest::newRow("one turn with Conseil") << "c tp" << QList<int>{1};
-    QTest::newRow("a turn without Conseil between two with it") << "c tp c tp c tp" << QList<int>{1, 3};
-    // Only the placement of turn 2 was judged: taken back, it leaves no mark.
-    QTest::newRow("taken back and placed again without Conseil") << "c tp c t c pz c p" << QList<int>{1};
-    QTest::newRow("taken back and placed again with Conseil") << "c tp c t c pz p" << QList<int>{1, 2};
+    QTest::addColumn<bool>("advisedGame");      // "Conseil" on during the whole game saved
+    QTest::newRow("Conseil never on") << "tp tp" << false;
+    QTest::newRow("Conseil on, then off before the turn") << "cc tp" << false;
+    QTest::newRow("one turn with Conseil") << "c tp" << false;
+    QTest::newRow("a turn without Conseil between two with it") << "c tp c tp c tp" << false;
+    QTest::newRow("taken back and placed again without Conseil") << "c tp c t c pz c p" << false;
+    QTest::newRow("taken back and placed again with Conseil") << "c tp c t c pz p" << false;
+    QTest::newRow("the game saved played with Conseil, nothing since") << "" << true;
 }
 
-void TestStatistics::onlyTheTurnsConseilJudgedHaveAFigure()
+// The chart of the points lost is the review's of the file's last finished game: each of its
+// fourteen turns has the review's figure, with or without "Conseil" then, and what is played since
+// in the game under way changes none of it.
+void TestStatistics::theChartIsTheLastFinishedGamesWhateverIsPlayedSince()
 {
     QFETCH(QString, moves);
-    QFETCH(QList<int>, judged);
+    QFETCH(bool, advisedGame);
     TempWorkDir dir(kHeaderOnly);
     TForm1 f;
     f.hooks().PauseFirstMs = f.hooks().PauseSecondMs = f.hooks().PauseBetweenThrowsMs = 0;
@@ -502,6 +510,32 @@ void TestStatistics::onlyTheTurnsConseilJudgedHaveAFigure()
     f.coach()->setSolver([](const std::function<void(int)> &, const std::atomic<bool> *) {
         return std::optional<advisor::Strategy>(wholeTable());
     });
+    // The table in the advice's cache, where the review reads it.
+    const QString cache = game::userFolder(QStandardPaths::CacheLocation);
+    QVERIFY(QDir().mkpath(cache));
+    QVERIFY(wholeTable().save(QDir(cache).filePath(QStringLiteral("conseil.bin"))));
+    if (advisedGame) {
+        QTest::keyClick(&f, Qt::Key_C);
+        waitUntil([&] { return f.coach()->ready(); });
+    }
+    {
+        // The first question answered Yes: the game is saved, and the next one begins.
+        BoxAnswerer answers({QMessageBox::Yes, QMessageBox::Ok});
+        for (int turn = 0; turn < 14; ++turn) {
+            throwToTheHand(f);
+            placeAndLetTheComputerReply(f);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        waitUntil([&] { return answers.remaining() == 0 || f.match()->underWay() || !f.match()->finished(); });
+    }
+    const history::GamesRead read = history::readGames(dir.file(QStringLiteral("Parties.txt")));
+    QCOMPARE(read.games.size(), 1);
+    const review::GameReview saved = review::analyse(read.games.constFirst(), wholeTable());
+    if (advisedGame) {
+        QTest::keyClick(&f, Qt::Key_C);   // off for what follows
+        QVERIFY(!f.coach()->isOn());
+    }
     for (const QChar move : moves) {
         switch (move.toLatin1()) {
         case 'c':
@@ -521,35 +555,32 @@ void TestStatistics::onlyTheTurnsConseilJudgedHaveAFigure()
     QTest::keyClick(&f, Qt::Key_T);
     stats::StatisticsWindow *w = f.statistics();
     QVERIFY(w && w->isVisible());
-    if (judged.isEmpty()) {
-        QVERIFY(!w->lostPlot()->isVisible());
-        QCOMPARE(w->lostExpectationText(), QString());
-        return;
-    }
+    waitUntil([&] { return !w->lostExpectationPending(); });
     QVERIFY(w->lostPlot()->isVisible());
 
-    // Read aloud, the judged turns alone, each with its figure (a dash for each other turn was
-    // fourteen items to hear); the sentence adds up the figures and counts the turns.
+    // Read aloud, every turn with its figure; the sentence adds them up and counts the turns.
     const QLocale numbers = game::numberLocale();
+    const review::TurnLosses lost = saved.lostPerTurn(game::kPlayerSeat);
     QStringList turns;
     double total = 0;
     for (int t = 1; t <= 14; ++t) {
-        const double lost = f.coach()->lostPerTurn()[t];
-        if (judged.contains(t))
-            turns << QStringLiteral("tour %1 : %2").arg(t).arg(numbers.toString(lost, 'f', 1));
-        total += judged.contains(t) ? lost : 0;
+        QVERIFY(lost[size_t(t)]);
+        QCOMPARE(w->lostPlot()->losses()[size_t(t)], lost[size_t(t)]);
+        turns << QStringLiteral("tour %1 : %2").arg(t).arg(numbers.toString(*lost[size_t(t)], 'f', 1));
+        total += *lost[size_t(t)];
     }
     // As a screen reader reads the chart: its title, then its turns.
     QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(w->lostPlot());
     QVERIFY(chart);
     QCOMPARE(chart->text(QAccessible::Name),
              QStringLiteral("Points d'espérance perdus par tour : ") + turns.join(QStringLiteral(", ")));
-    const QString count = judged.size() == 1 ? QStringLiteral("1 tour jugé") : QStringLiteral("%1 tours jugés").arg(judged.size());
     QCOMPARE(w->lostExpectationText(),
              turns.join(QStringLiteral(", ")) + QLatin1Char('\n')
-                 + QStringLiteral("En tout : %1 points d'espérance perdus sur %2 de la dernière partie jouée avec le "
-                                  "Conseil. Un joueur parfait marque en moyenne %3 points.")
-                       .arg(numbers.toString(total, 'f', 1), count, numbers.toString(wholeTable().optimum(), 'f', 1)));
+                 + QStringLiteral("En tout : %1 points d'espérance perdus sur 14 tours de la dernière partie terminée (%2, "
+                                  "Ordinateur). Un joueur parfait marque en moyenne %3 points.")
+                       .arg(numbers.toString(total, 'f', 1),
+                            numbers.toString(read.games.constFirst().date, QLocale::ShortFormat),
+                            numbers.toString(wholeTable().optimum(), 'f', 1)));
 }
 
 int main(int argc, char **argv)

@@ -449,7 +449,7 @@ void TestTableStatistics::theWindowWithItFitsALaptopAndScrolls()
         lost[t] = t % 4 * 3.5;
     w.refresh();
     w.refreshTables(dir.file(QStringLiteral("Tables.txt")), std::nullopt, false);
-    w.showLostExpectation(lost, 254.6);
+    w.showLostExpectation(lost, 254.6, QDateTime(QDate(2026, 3, 12), QTime(20, 15)), QStringLiteral("Ordinateur"));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(w.tablesSection()->figures().names.size(), 11);

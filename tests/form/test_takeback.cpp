@@ -116,7 +116,6 @@ private slots:
     void aPlacementTakenBackLeavesTheWindowAsBeforeTheClick();
     void nothingIsTakenBackAtTheRefusedMoments_data();
     void nothingIsTakenBackAtTheRefusedMoments();
-    void theAdvicesLedgerForgetsThePlacementTakenBack();
 
 private:
     void startAgainst(Adversary opponent)
@@ -266,45 +265,6 @@ void TestTakeBack::nothingIsTakenBackAtTheRefusedMoments()
     f->AnnulerClick(f->Annuler);
     QCOMPARE(Seen::of(*f), before);
     QCOMPARE(f->match()->journal(), journal);
-}
-
-// Crossed out but for two cells, so that a table from here solves at once.
-void TestTakeBack::theAdvicesLedgerForgetsThePlacementTakenBack()
-{
-    startAgainst(Adversary::Computer);
-    for (int row = 1; row <= sheet::kLastCategoryRow; ++row)
-        if (sheet::isCategoryRow(row) && row != 1 && row != sheet::kRowYam) {
-            fillCell(*f, sheet::kPlayerColumn, row, 0);
-            fillCell(*f, sheet::kCpuColumn, row, 0);
-        }
-    f->state().CpuTurn = f->state().CpuTurnsPlayed = 12;
-    Position from;
-    for (int c = 1; c <= 14; ++c)
-        if (c != 1 && c != 14)
-            from.taken |= quint16(1u << (c - 1));
-    f->coach()->setSolver([from](const std::function<void(int)> &, const std::atomic<bool> *) {
-        return std::optional<Strategy>(Strategy::solveFrom(from));
-    });
-    f->coach()->setOn(true);
-    waitUntil([&] { return f->coach()->ready(); });
-
-    // Five alike: the Yam is worth 50, the ones cell a few points; the ones are the loss.
-    f->LanceDClick(f->LanceD);
-    for (int i = 0; i < 5; ++i)
-        f->state().Tir3[i] = QStringLiteral("1");
-    landDice(*f);
-    f->ValiderClick(f->Valider);
-    f->Timer6Timer();
-    const double before = f->coach()->lostPerTurn()[13];
-    placeAt(*f, 1);
-    playTheReply(*f);
-    QVERIFY2(f->coach()->lostPerTurn()[13] > before + 10, qPrintable(QString::number(f->coach()->lostPerTurn()[13])));
-    QTest::keyClick(f.get(), Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(f->match()->sheetOpen());
-    QCOMPARE(f->coach()->lostPerTurn()[13], before);
-    // The best cell this time: nothing more is lost.
-    placeAt(*f, sheet::kRowYam);
-    QVERIFY(qAbs(f->coach()->lostPerTurn()[13] - before) < 1e-6);
 }
 
 QTEST_MAIN(TestTakeBack)

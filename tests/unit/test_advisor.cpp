@@ -1,6 +1,5 @@
 // The exact strategy: against the published optimum of the standard rules, against plain
-// exhaustive play on small sheets, on plays whose best choice is plain, and its cache file; and
-// the ledger of the points lost, turn by turn.
+// exhaustive play on small sheets, on plays whose best choice is plain, and its cache file.
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -17,7 +16,6 @@
 
 #include "advisor/Advisor.h"
 #include "advisor/Engine.h"
-#include "advisor/LossLedger.h"
 #include "game/Category.h"
 #include "scoring/Hand.h"
 #include "tests/fifo.h"
@@ -263,8 +261,6 @@ private slots:
     void onlyOurOwnLeftoversAreRemoved_data();
     void onlyOurOwnLeftoversAreRemoved();
 
-    void theLedgerJudgesOnlyTheTurnsItWeighed_data();
-    void theLedgerJudgesOnlyTheTurnsItWeighed();
     void theSolveUsesTheProcessorsItMayRunOn();
 };
 
@@ -675,63 +671,6 @@ void TestAdvisor::onlyOurOwnLeftoversAreRemoved()
     if (!removed && kind != QLatin1String("FIFO") && kind != QLatin1String("folder"))
         QCOMPARE(readAll(written), bytes);
     QCOMPARE(isFifo(path), kind == QLatin1String("FIFO"));
-}
-
-void TestAdvisor::theLedgerJudgesOnlyTheTurnsItWeighed_data()
-{
-    // What the game tells the ledger, in order: "+t loss" a decision of turn t weighed, "-t loss"
-    // that decision taken back, "new" a new game.
-    QTest::addColumn<QStringList>("steps");
-    // The turns shown with a figure, "turn:lost"; every other turn has none.
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<bool>("hasLosses");
-    QTest::newRow("nothing weighed") << QStringList{} << "" << false;
-    QTest::newRow("a decision at no loss judges its turn") << QStringList{"+2 0"} << "2:0.0" << true;
-    QTest::newRow("a gain counts as no loss, judged all the same") << QStringList{"+3 -1.5"} << "3:0.0" << true;
-    QTest::newRow("a turn's decisions add up") << QStringList{"+1 1.5", "+1 2", "+4 0.3"} << "1:3.5 4:0.3" << true;
-    QTest::newRow("turns out of the game are no turn") << QStringList{"+0 5", "+15 5"} << "" << false;
-    QTest::newRow("the turn's only decision taken back: not judged")
-        << QStringList{"+1 1", "+2 4", "-2 4"} << "1:1.0" << true;
-    QTest::newRow("taken back, its turn's other decision still judged")
-        << QStringList{"+2 1", "+2 4", "-2 4"} << "2:1.0" << true;
-    QTest::newRow("taken back and made again: judged again") << QStringList{"+2 4", "-2 4", "+2 0.5"} << "2:0.5" << true;
-    QTest::newRow("nothing taken back from a turn not judged") << QStringList{"+1 2", "-3 1"} << "1:2.0" << true;
-    QTest::newRow("a new game with none judged shows the last game's")
-        << QStringList{"+4 1", "+6 0", "new"} << "4:1.0 6:0.0" << true;
-    QTest::newRow("the new game's first judged turn replaces them") << QStringList{"+4 1", "new", "+1 0"} << "1:0.0" << true;
-    QTest::newRow("a game with none judged is no last game") << QStringList{"+4 1", "new", "new"} << "4:1.0" << true;
-    QTest::newRow("all of a new game taken back: the last game's again")
-        << QStringList{"+5 2", "new", "+1 3", "-1 3"} << "5:2.0" << true;
-    QTest::newRow("all taken back, no game before it") << QStringList{"+7 3", "-7 3"} << "" << false;
-}
-
-void TestAdvisor::theLedgerJudgesOnlyTheTurnsItWeighed()
-{
-    QFETCH(QStringList, steps);
-    QFETCH(QString, shown);
-    QFETCH(bool, hasLosses);
-    LossLedger ledger;
-    for (const QString &step : steps) {
-        if (step == QLatin1String("new")) {
-            ledger.newGame();
-            continue;
-        }
-        const QStringList parts = step.mid(1).split(QLatin1Char(' '));
-        if (step.startsWith(QLatin1Char('+')))
-            ledger.add(parts[0].toInt(), parts[1].toDouble());
-        else
-            ledger.remove(parts[0].toInt(), parts[1].toDouble());
-    }
-    const LossLedger::Judged judged = ledger.judgedTurns();
-    QStringList figures;
-    for (int t = 1; t <= kCategoryCount; ++t) {
-        if (judged[t])
-            figures << QStringLiteral("%1:%2").arg(t).arg(ledger.lostPerTurn()[t], 0, 'f', 1);
-        else    // a turn not judged lost nothing measured
-            QCOMPARE(ledger.lostPerTurn()[t], 0.0);
-    }
-    QCOMPARE(figures.join(QLatin1Char(' ')), shown);
-    QCOMPARE(ledger.hasLosses(), hasLosses);
 }
 
 // Pinned to fewer processors than the machine has (taskset, a container), the solve starts one

@@ -188,6 +188,21 @@ double advisorLoss(const advisor::Strategy &table, const Column &column, const D
     return qQNaN();
 }
 
+// The advisor asked directly: the final totals of the choice made and of the best, as the live
+// advice reckons them on that column.
+std::pair<double, double> advisorTotals(const advisor::Strategy &table, const Column &column, const Decision &d)
+{
+    const advisor::Position p = positionOf(column);
+    if (d.kind == Decision::Kind::Keep)
+        return {advisor::keepExpectedTotal(table, p, d.dice, d.kept, 3 - d.throwNo),
+                advisor::bestKeep(table, p, d.dice, 3 - d.throwNo).expectedTotal};
+    const std::vector<advisor::CellAdvice> cells = advisor::cellAdvice(table, p, d.dice);
+    for (const advisor::CellAdvice &a : cells)
+        if (a.category == d.category)
+            return {a.expectedTotal, cells.front().expectedTotal};
+    return {qQNaN(), qQNaN()};
+}
+
 void takeCell(Column &column, int category, int points)
 {
     column.taken[size_t(category)] = true;
@@ -322,6 +337,8 @@ private slots:
     void anInconsistentRecordIsSkippedNotCrashed();
     void wholeGamesFollowTheSheet_data();
     void wholeGamesFollowTheSheet();
+    void eachTurnLosesItsDecisionsSumAndTheCostliestLead_data();
+    void eachTurnLosesItsDecisionsSumAndTheCostliestLead();
     void atATableEachPersonIsJudgedOnItsOwnColumn_data();
     void atATableEachPersonIsJudgedOnItsOwnColumn();
     void atATableATakenBackPlacementIsShownNotCounted_data();
@@ -392,6 +409,11 @@ void TestReview::eachDecisionLosesWhatTheAdvisorSays()
             }
         }
         QCOMPARE(d.loss, advisorLoss(table, column, d));
+        // The totals shown beside the choices are the advisor's, and their difference the loss.
+        const auto [chosen, best] = advisorTotals(table, column, d);
+        QCOMPARE(d.chosenTotal, chosen);
+        QCOMPARE(d.bestTotal, best);
+        QCOMPARE(d.bestTotal - d.chosenTotal, d.loss);
         if (!want.endsWith(u'?'))
             QCOMPARE(d.matches(), want.endsWith(u'='));
         // The advice, moved onto the kept dice, keeps what perfect play keeps: a match keeps it as is.
@@ -778,6 +800,86 @@ void TestReview::wholeGamesFollowTheSheet()
     // A player who keeps and places at random loses much against perfect play.
     QVERIFY(review.lossOf(game::kPlayerSeat) > 50);
 #endif
+}
+
+void TestReview::eachTurnLosesItsDecisionsSumAndTheCostliestLead_data()
+{
+    QTest::addColumn<QString>("opponent");
+    QTest::addColumn<Column>("start");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("perTurn");      // the player's figure of each turn, "turn:loss", as the chart has them
+    QTest::addColumn<int>("costly");           // decisions the summary names; -1: one or more
+    // Eleven cells filled, the turns are 12 and 13. A 3 3 3 hand put in the ones loses there.
+    QTest::newRow("two turns, a costly placement") << "computer" << openOnly({1, 3, 14}) << "T33311 V H P1 C14=0 T33312 V H P3"
+                                                   << "12:? 13:?" << -1;
+    // A placement taken back is not counted: only the one made again.
+    QTest::newRow("taken back, then the best") << "computer" << openOnly({1, 14}) << "T11111 V H P1 B P14" << "13:0.0" << 0;
+    // A friend's decisions are weighed but are not the player's figures; a yam in the ones is costly.
+    QTest::newRow("a friend's decisions are not the player's") << "friend" << openOnly({1, 14}) << "T11111 V H P1 T22222 V H F14"
+                                                               << "13:?" << 1;
+}
+
+void TestReview::eachTurnLosesItsDecisionsSumAndTheCostliestLead()
+{
+    QFETCH(QString, opponent);
+    QFETCH(Column, start);
+    QFETCH(QString, script);
+    QFETCH(QString, perTurn);
+    QFETCH(int, costly);
+    const advisor::Strategy &table = tableFrom(start, start);
+    const GameReview review = review::analyseFrom(recordOf(opponent, script), table, {start, start});
+    const review::TurnLosses lost = review.lostPerTurn(game::kPlayerSeat);
+    QStringList got;
+    for (int t = 1; t <= 14; ++t) {
+        if (!lost[size_t(t)])
+            continue;
+        // Each turn's figure is the sum of its judged decisions, taken-back ones aside.
+        double sum = 0;
+        for (const review::Turn &turn : review.turns)
+            if (turn.number == t)
+                for (const review::Play &play : turn.plays)
+                    if (play.seat == game::kPlayerSeat)
+                        for (const Decision &d : play.decisions)
+                            sum += d.judged && !d.takenBack ? d.loss : 0;
+        QCOMPARE(*lost[size_t(t)], sum);
+        got << QStringLiteral("%1:%2").arg(t).arg(*lost[size_t(t)], 0, 'f', 1);
+    }
+    // "?" stands for a figure the table gives, whatever it is.
+    const QStringList want = perTurn.split(u' ');
+    QCOMPARE(got.size(), want.size());
+    for (qsizetype i = 0; i < want.size(); ++i)
+        if (!want[i].endsWith(u'?'))
+            QCOMPARE(got[i], want[i]);
+        else
+            QVERIFY(got[i].startsWith(want[i].chopped(1)));
+    double total = 0;
+    for (const std::optional<double> &t : lost)
+        total += t.value_or(0);
+    QCOMPARE(total, review.lossOf(game::kPlayerSeat));
+
+    // The costliest first, none below what shows as 0,0, none taken back; the costliest of a turn
+    // is its largest loss.
+    const QList<review::DecisionAt> costliest = review.costliest(3);
+    if (costly < 0)
+        QVERIFY(!costliest.isEmpty());
+    else
+        QCOMPARE(costliest.size(), costly);
+    for (qsizetype i = 0; i < costliest.size(); ++i) {
+        const Decision &d = review.at(costliest[i]);
+        QVERIFY(d.judged && !d.takenBack && d.loss >= review::kLeastTold);
+        if (i > 0)
+            QVERIFY(d.loss <= review.at(costliest[i - 1]).loss);
+    }
+    for (int t = 1; t <= 14; ++t) {
+        const std::optional<review::DecisionAt> at = review.costliestOfTurn(t, game::kPlayerSeat);
+        QCOMPARE(bool(at), bool(lost[size_t(t)]));
+        if (!at)
+            continue;
+        double most = 0;
+        for (const Decision &d : review.turns[at->turn].plays[at->play].decisions)
+            most = std::max(most, d.judged && !d.takenBack ? d.loss : 0);
+        QCOMPARE(review.at(*at).loss == most || (most == 0 && at->decision == 0), true);
+    }
 }
 
 
