@@ -28,6 +28,7 @@ class Coach;
 namespace app {
 class Conductor;
 class Keys;
+class SizeSwitch;
 }
 namespace dice {
 class FacePictures;
@@ -205,6 +206,9 @@ public:
     // ---- "Vitesse du jeu" (an addition: the computers' turns fast; also the key G)
     turn::SpeedSwitch *speed() const { return m_speed; }
 
+    // ---- "Taille" (an addition: the window drawn larger from the next start; the key Z)
+    app::SizeSwitch *windowSize() const { return m_size; }
+
     // ---- The opponent (an addition: the original computer, the expert or a friend; also the key A)
     opponent::OpponentSwitch *opponentSwitch() const { return m_opponentSwitch; }
 
@@ -261,6 +265,7 @@ private:
     advisor::Coach *m_coach = nullptr;                 // loads nothing until switched on
     scoring::PreviewSwitch *m_preview = nullptr;
     turn::SpeedSwitch *m_speed = nullptr;
+    app::SizeSwitch *m_size = nullptr;
     speech::Announcer *m_announcer = nullptr;
     void showLostExpectation();
     void followOpponent();
