@@ -54,10 +54,15 @@ void WindowScale::restore() const
         qunsetenv(kScaleVariable);
 }
 
+int rememberedWindowSize()
+{
+    return game::windowSizeFrom(game::Settings().value(QString::fromLatin1(game::kWindowSizeKey)));
+}
+
 TApplication &openScaledApplication(std::optional<TApplication> &application, int &argc, char **argv)
 {
     WindowScale scale;
-    scale.apply(game::windowSizeFrom(game::Settings().value(QString::fromLatin1(game::kWindowSizeKey))));
+    scale.apply(rememberedWindowSize());
     // Qt takes its own options (-platform, -display...) out of argv: the second start gets them too.
     const std::vector<char *> arguments(argv, argv + argc + 1);
     application.emplace(argc, argv);

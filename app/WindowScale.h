@@ -37,6 +37,9 @@ private:
     int m_applied = 100;
 };
 
+// The size remembered in yams.conf, 100 when none is.
+int rememberedWindowSize();
+
 // The application, made at the size remembered in yams.conf, or made again at the largest that
 // fits the screen when that one does not: the window never opens larger than the screen's room,
 // and nothing is said (the remembered choice stays for a larger screen). Records the size

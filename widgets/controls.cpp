@@ -44,6 +44,23 @@ QImage withTransparentBottomLeft(const QImage &picture)
     return out;
 }
 
+const QImage &DevicePicture::of(const QImage &picture, qreal ratio)
+{
+    if (picture.isNull() || qFuzzyCompare(picture.devicePixelRatio(), ratio))
+        return picture;
+    if (m_of != picture.cacheKey() || !qFuzzyCompare(m_ratio, ratio)) {
+        const QSize pixels = (picture.deviceIndependentSize() * ratio).toSize();
+        // Scaled as plain pixels: Qt 6.4 crashes scaling a palette picture that has a ratio of its own.
+        QImage plain = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        plain.setDevicePixelRatio(1);
+        m_copy = plain.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_copy.setDevicePixelRatio(ratio);
+        m_of = picture.cacheKey();
+        m_ratio = ratio;
+    }
+    return m_copy;
+}
+
 void announceChange(QWidget *w)
 {
     QAccessibleEvent event(w, QAccessible::NameChanged);
@@ -137,7 +154,7 @@ void TImage::paintEvent(QPaintEvent *)
     if (m_shown.isNull())
         return;
     QPainter p(this);
-    p.drawImage(0, 0, m_shown);
+    p.drawImage(0, 0, m_drawn.of(m_shown, devicePixelRatioF()));
 }
 
 void TImage::mousePressEvent(QMouseEvent *e)
@@ -272,7 +289,7 @@ void TSpeedButton::paintEvent(QPaintEvent *)
         const int total = glyph.width() + gap + textWidth;
         int x = (width() - total) / 2 + shift;
         if (!m_glyph.isNull()) {
-            p.drawImage(QPoint(x, (height() - glyph.height()) / 2 + shift), m_glyph);
+            p.drawImage(QPoint(x, (height() - glyph.height()) / 2 + shift), m_drawnGlyph.of(m_glyph, devicePixelRatioF()));
             x += glyph.width() + gap;
         }
         p.setPen(m_textColor);
@@ -285,7 +302,7 @@ void TSpeedButton::paintEvent(QPaintEvent *)
     }
     if (caption.isEmpty()) {
         const QPoint at((width() - glyph.width()) / 2 + shift, (height() - glyph.height()) / 2 + shift);
-        p.drawImage(at, m_glyph);
+        p.drawImage(at, m_drawnGlyph.of(m_glyph, devicePixelRatioF()));
         return;
     }
     p.setFont(font());
@@ -295,7 +312,7 @@ void TSpeedButton::paintEvent(QPaintEvent *)
     const int total = glyph.height() + gap + textH;
     int y = (height() - total) / 2 + shift;
     if (!m_glyph.isNull()) {
-        p.drawImage(QPoint((width() - glyph.width()) / 2 + shift, y), m_glyph);
+        p.drawImage(QPoint((width() - glyph.width()) / 2 + shift, y), m_drawnGlyph.of(m_glyph, devicePixelRatioF()));
         // The pips stand in the room right of the picture, spread over its height.
         const qreal r = 3.2, step = 10, x = (width() + glyph.width()) / 2.0 + 9 + shift;
         const qreal bottom = y + glyph.height() / 2.0 + step * (m_pips - 1) / 2.0;

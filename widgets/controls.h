@@ -11,7 +11,19 @@
 #include <QTableWidget>
 #include <functional>
 
+// A picture as a device of that pixel ratio shows it pixel for pixel: the picture itself when it
+// is made for that ratio (1x at 100 %, 2x at 200 %), else a smooth copy of its size at that
+// ratio (the 2x picture brought down at 125 % or 150 %), kept until the picture or ratio changes.
+class DevicePicture
+{
+public:
+    const QImage &of(const QImage &picture, qreal ratio);
 
+private:
+    QImage m_copy;
+    qint64 m_of = 0;        // the picture it was made from
+    qreal m_ratio = 0;
+};
 
 // Picture control: shows its picture unscaled from the top-left corner, leaves the colour of the
 // picture's bottom-left pixel undrawn, carries a Tag and takes the mouse presses it receives.
@@ -50,6 +62,7 @@ protected:
 private:
     QImage m_picture;
     QImage m_shown;      // the picture as drawn, transparent colour already made see-through
+    DevicePicture m_drawn;
     bool m_pressed = false;
 };
 
@@ -99,6 +112,7 @@ protected:
 
 private:
     QImage m_glyph;
+    DevicePicture m_drawnGlyph;
     QColor m_textColor = Qt::black;
     bool m_hover = false;
     int m_litPips = 0;
@@ -243,3 +257,4 @@ QMessageBox::StandardButton MsgDlg(QWidget *parent, const QString &text, QMessag
 
 // Turns a picture's bottom-left colour into full transparency (the convention of the game's pictures).
 QImage withTransparentBottomLeft(const QImage &picture);
+

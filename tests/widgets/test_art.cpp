@@ -353,6 +353,51 @@ private slots:
             QCOMPARE(qAlpha(img.pixel(0, 0)) < 255, true);
         }
     }
+
+    // Drawn larger ("Taille"), a picture is shown pixel for pixel: the one made for the screen's
+    // ratio as it is (100 % and 200 % draw exactly what they always did), else the 2x brought
+    // down smoothly to the screen's pixels, never resampled pixel by pixel as it is drawn.
+    void aPictureIsShownPixelForPixelAtEachRatio_data()
+    {
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<int>("scale");     // as drawn: 1x or 2x
+        QTest::addColumn<qreal>("ratio");   // the screen's
+        QTest::addColumn<QSize>("pixels");
+        const int tray = int(art::Picture::Tray), sprites = int(art::Picture::DiceSprites),
+                  arrow = int(art::Picture::DownArrow), help = int(art::Picture::Help);
+        QTest::newRow("the tray at 100 %: itself") << tray << 1 << 1.0 << QSize(578, 456);
+        QTest::newRow("the tray at 200 %: its 2x itself") << tray << 2 << 2.0 << QSize(1156, 912);
+        QTest::newRow("the tray at 150 %") << tray << 2 << 1.5 << QSize(867, 684);
+        QTest::newRow("the tray at 125 %: its half pixel rounded") << tray << 2 << 1.25 << QSize(723, 570);
+        // Palette pictures, which Qt cannot scale as they are once they carry a ratio.
+        QTest::newRow("the tumbling frames at 150 %") << sprites << 2 << 1.5 << QSize(522, 90);
+        QTest::newRow("the down arrow at 125 %") << arrow << 2 << 1.25 << QSize(20, 20);
+        QTest::newRow("the help symbol at 150 %") << help << 2 << 1.5 << QSize(30, 30);
+    }
+    void aPictureIsShownPixelForPixelAtEachRatio()
+    {
+        QFETCH(int, picture);
+        QFETCH(int, scale);
+        QFETCH(qreal, ratio);
+        QFETCH(QSize, pixels);
+        const QImage drawn = withTransparentBottomLeft(art::draw(art::Picture(picture), scale));
+        DevicePicture device;
+        const QImage &shown = device.of(drawn, ratio);
+        QCOMPARE(shown.size(), pixels);
+        QCOMPARE(shown.devicePixelRatio(), ratio);
+        QCOMPARE(shown.deviceIndependentSize(), QSizeF(pixels) / ratio);
+        if (qFuzzyCompare(qreal(scale), ratio)) {
+            QCOMPARE(shown.cacheKey(), drawn.cacheKey());   // the very picture
+            return;
+        }
+        QImage plain = drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        plain.setDevicePixelRatio(1);
+        QImage smooth = plain.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        smooth.setDevicePixelRatio(ratio);
+        QCOMPARE(shown, smooth);
+        // Made once: drawn again at the same ratio, the copy is the one kept.
+        QCOMPARE(device.of(drawn, ratio).cacheKey(), shown.cacheKey());
+    }
 };
 
 QTEST_MAIN(ArtTest)
