@@ -6,9 +6,11 @@
 #include <QScreen>
 #include <QToolTip>
 #include <QWidget>
+#include <algorithm>
 #include <utility>
 
 #include "game/Settings.h"
+#include "game/TrayGeometry.h"
 #include "game/WindowSize.h"
 
 namespace app {
@@ -16,6 +18,17 @@ namespace app {
 namespace {
 // Long enough to be read, gone by itself: nothing on the window stays changed.
 constexpr int kShownMs = 4000;
+// The felt under the lowest landing spot (a die's picture is 62 pixels high): the words there
+// cover no die, no keep mark and no advice, whatever lies on the tray.
+constexpr int belowTheDice()
+{
+    int bottom = 0;
+    for (const game::Spot &spot : game::kSpots)
+        bottom = std::max(bottom, spot.top + 62);
+    return bottom + 6;
+}
+// Where Qt puts a tip's corner from the point it is given.
+const QPoint kTipOffset(2, 16);
 } // namespace
 
 SizeSwitch::SizeSwitch(QWidget *over, QString settings, int shown, QObject *parent)
@@ -38,12 +51,11 @@ void SizeSwitch::next()
         game::Settings(m_settings).setValue(QString::fromLatin1(game::kWindowSizeKey), next);
         emit changed(next);
     }
-    // Centred over its part of the window (Qt shows a tip below and right of the point it is given).
+    // Centred across the tray, under its dice.
     const QString text = sentence();
-    const QFontMetrics metrics(QToolTip::font());
-    const QPoint middle = m_over->mapToGlobal(m_over->rect().center());
-    QToolTip::showText(middle - QPoint(metrics.horizontalAdvance(text) / 2, metrics.height() + 16), text, m_over,
-                       QRect(), kShownMs);
+    const int middle = m_over->mapTo(m_over->window(), m_over->rect().center()).x();
+    const QPoint corner(middle - QFontMetrics(QToolTip::font()).horizontalAdvance(text) / 2, belowTheDice());
+    QToolTip::showText(m_over->window()->mapToGlobal(corner) - kTipOffset, text, m_over, QRect(), kShownMs);
 }
 
 QString SizeSwitch::sentence() const

@@ -15,9 +15,9 @@ class SizeSwitch : public QObject
 {
     Q_OBJECT
 public:
-    // over: the part of the game's window the words are shown over (the window's screen is the
-    // one the sizes must fit); settings: the file the size is remembered in; shown: the size this
-    // start draws the window at.
+    // over: the tray, which the words are shown across, under its dice (the window's screen is
+    // the one the sizes must fit); settings: the file the size is remembered in; shown: the size
+    // this start draws the window at.
     SizeSwitch(QWidget *over, QString settings, int shown, QObject *parent);
 
     // This start's size, and the one remembered for the next start.

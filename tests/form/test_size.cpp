@@ -45,6 +45,8 @@ private slots:
     void eachSizeIsRemembered();
     void theRoundKeepsToTheSizesThatFitTheWindowsScreen_data();
     void theRoundKeepsToTheSizesThatFitTheWindowsScreen();
+    void theWordsLieOnTheTrayAndCoverNoDie_data();
+    void theWordsLieOnTheTrayAndCoverNoDie();
     void theSizeIsSaidInEnglish();
 
 private:
@@ -188,6 +190,41 @@ void TestSize::theRoundKeepsToTheSizesThatFitTheWindowsScreen()
         QCOMPARE(settingsBytes(), QByteArray("<none>"));
     else
         QCOMPARE(app::rememberedWindowSize(), round.constLast());
+}
+
+void TestSize::theWordsLieOnTheTrayAndCoverNoDie_data()
+{
+    QTest::addColumn<int>("seed");
+    // Five throws, their dice on spots all over the tray.
+    for (const int seed : {3, 17, 2024, 77, 500})
+        QTest::addRow("seed %d", seed) << seed;
+}
+
+// What we add to the window never covers a die, its keep mark or its advice.
+void TestSize::theWordsLieOnTheTrayAndCoverNoDie()
+{
+    QFETCH(int, seed);
+    f->hooks().SeedSource = [seed] { return unsigned(seed); };
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    f->LanceDClick();
+    landDice(*f);
+    QTest::keyClick(f.get(), Qt::Key_Z);
+    QWidget *tip = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible())
+            tip = w;
+    QVERIFY(tip);
+    const QRect words = tip->frameGeometry();
+    const QRect tray(f->Image0->mapToGlobal(QPoint(0, 0)), f->Image0->size());
+    QVERIFY2(tray.contains(words), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(words.x()).arg(words.y()).arg(words.width()).arg(words.height())));
+    for (int i = 1; i <= 5; ++i) {
+        const QRect die(f->die(i)->mapToGlobal(QPoint(0, 0)), f->die(i)->size());
+        QVERIFY(tray.contains(die));   // it lies on the tray
+        QVERIFY2(!die.intersects(words), qPrintable(QStringLiteral("die %1").arg(i)));
+        const QRect mark(f->mark(i)->mapToGlobal(QPoint(0, 0)), f->mark(i)->size());
+        QVERIFY(!mark.intersects(words));
+    }
 }
 
 void TestSize::theSizeIsSaidInEnglish()
