@@ -135,8 +135,9 @@ const Spoken kSpoken[] = {
     //: The opponent switch; its name then tells the opponent, as its caption does.
     {"Adversaire", QT_TRANSLATE_NOOP("Window", "Adversaire"),
      QT_TRANSLATE_NOOP("Window", "Choisit l'adversaire : l'Ordinateur, l'Expert, qui joue parfaitement, un ami à la "
-                                 "même table, ou l'un des niveaux entre eux, Débutant, Moyen et Fort. Le choix vaut tout de "
-                                 "suite sur une feuille vierge, sinon à partir de la prochaine partie (touche A).")},
+                                 "même table, l'un des niveaux entre eux, Débutant, Moyen et Fort, ou une table à plusieurs. "
+                                 "Le choix vaut tout de suite sur une feuille vierge, sinon à partir de la prochaine partie "
+                                 "(touche A).")},
     {"Annuler", QT_TRANSLATE_NOOP("Window", "Annuler"),
      QT_TRANSLATE_NOOP("Window", "Reprend la dernière case remplie, et la réponse du CPU, tant que les dés n'ont pas été "
                                  "relancés (Ctrl+Z).")},

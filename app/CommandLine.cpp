@@ -45,7 +45,8 @@ std::optional<game::Language> languageOnLine(const QStringList &words)
 bool isOwnOption(const QString &word)
 {
     static const QStringList kOwn = {QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("v"),
-                                     QStringLiteral("version"), QStringLiteral("data-dir"), QStringLiteral("lang")};
+                                     QStringLiteral("version"), QStringLiteral("data-dir"), QStringLiteral("lang"),
+                                     QStringLiteral("table")};
     QString bare = word;
     if (!bare.startsWith(u'-'))
         return false;
@@ -126,13 +127,24 @@ CommandLine::CommandLine(const Arguments &arguments)
                                                         "pour les parties suivantes ; sans elle, la langue retenue "
                                                         "ou celle du bureau."),
              //: The value of --lang in --help: a language.
-             QCoreApplication::translate("Application", "LANGUE"))
+             QCoreApplication::translate("Application", "LANGUE")),
+      //: --table in --help: "PLACES" is the value's name, as given just after; "MOI", "ordinateur",
+      //: "expert", "debutant", "moyen" and "fort" are typed as they are (their English words "me",
+      //: "computer", "expert", "beginner", "average" and "strong" too).
+      m_tableOption(QStringLiteral("table"),
+                    QCoreApplication::translate("Application", "Joue cette fois à une table de 2 à 6 PLACES, dans "
+                                                               "l'ordre du jeu, séparées par des virgules : « MOI » "
+                                                               "d'abord, puis « ordinateur », « expert », « debutant », "
+                                                               "« moyen », « fort » ou le nom "
+                                                               "d'une personne (par exemple « MOI,Léa,expert,Paul »)."),
+                    //: The value of --table in --help: the seats of a table.
+                    QCoreApplication::translate("Application", "PLACES"))
 {
     m_parser.setApplicationDescription(QCoreApplication::translate(
         "Application", "Le jeu de Yams : cinq dés, trois lancers par tour, contre l'ordinateur."));
     // "-help" is --help, and "-xyz" one unknown option, not the letters x, y and z.
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    m_parser.addOptions({m_help, m_version, m_dataDir, m_lang});
+    m_parser.addOptions({m_help, m_version, m_dataDir, m_lang, m_tableOption});
     bool parsed = false;
     if (!arguments.missingValue.isEmpty()) {
         //: An option given last on the command line without its value; %1 is the option.
@@ -146,6 +158,13 @@ CommandLine::CommandLine(const Arguments &arguments)
     } else if (m_parser.isSet(m_dataDir) && isOwnOption(m_parser.value(m_dataDir))) {
         // "--data-dir --lang en": the folder was left out, and the next option taken for it.
         m_mistake = QCoreApplication::translate("Application", "L'option --data-dir attend un dossier.");
+    } else if (m_parser.isSet(m_tableOption) && !game::readTable(m_parser.value(m_tableOption)).table) {
+        //: --table given seats that make no table: %1 says why, in a sentence.
+        m_mistake = QCoreApplication::translate("Application", "L'option --table : %1")
+                        .arg(isOwnOption(m_parser.value(m_tableOption))
+                                 //: --table followed by another option instead of its seats.
+                                 ? QCoreApplication::translate("Application", "elle attend les places de la table.")
+                                 : game::readTable(m_parser.value(m_tableOption)).mistake);
     } else if (m_parser.isSet(m_help)) {
         m_action = Action::Help;
     } else if (m_parser.isSet(m_version)) {
@@ -164,6 +183,8 @@ CommandLine::CommandLine(const Arguments &arguments)
     } else {
         m_action = Action::Play;
         m_dataFolder = m_parser.value(m_dataDir);
+        if (m_parser.isSet(m_tableOption))
+            m_table = game::readTable(m_parser.value(m_tableOption)).table;
     }
     // A mistake elsewhere on the line is told in the language asked for.
     if (parsed && m_parser.isSet(m_lang) && !isOwnOption(m_parser.value(m_lang)))

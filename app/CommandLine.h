@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "game/Language.h"
+#include "game/Seats.h"
 
 namespace app {
 
@@ -40,6 +41,9 @@ public:
     QString dataFolder() const { return m_dataFolder; }
     // The language asked for with --lang, on any command line that reads (help and version too).
     std::optional<game::Language> language() const { return m_language; }
+    // Play: the table asked for with --table, for this start alone; none for the one chosen in
+    // the game.
+    const std::optional<game::Roster> &table() const { return m_table; }
     // Mistake: what is wrong, in a sentence.
     QString mistake() const { return m_mistake; }
 
@@ -53,7 +57,9 @@ private:
     QCommandLineOption m_version;
     QCommandLineOption m_dataDir;
     QCommandLineOption m_lang;
+    QCommandLineOption m_tableOption;
     Action m_action = Action::Mistake;
+    std::optional<game::Roster> m_table;
     QString m_dataFolder;
     std::optional<game::Language> m_language;
     QString m_mistake;

@@ -58,6 +58,10 @@ void Conductor::newTurn()
     showThrowsLeft();
     m_sheet->setEnabled(false);
     followTakeBack();
+    if (m_match.roster().atTable()) {
+        sayWhoseTurn();
+        return;
+    }
     // At one table the line says whose turn it is: two players share the dice and the keys.
     if (!m_match.roster().sharesTheKeys())
         say(QString());
@@ -133,13 +137,61 @@ void Conductor::takenBack()
 
 void Conductor::computerRolling()
 {
+    if (m_match.roster().atTable()) {
+        //: At a table of several: the computer whose dice roll (%1, "L'Ordinateur") throws for the
+        //: last time this turn.
+        say(QCoreApplication::translate("Table", "%1 joue son dernier coup de dé !").arg(computerName()));
+        return;
+    }
     //: Shown while the computer's dice roll, on each of its turns: it throws only once a turn.
     say(QCoreApplication::translate("Computer", "Le CPU joue son dernier coup de dé !"));
 }
 
-void Conductor::computerMoved(const opponent::Move &move)
+void Conductor::computerMoved(const opponent::Move &move, game::Seat seat)
 {
-    say(opponent::moveText(move));
+    if (!m_match.roster().atTable()) {
+        say(opponent::moveText(move));
+        return;
+    }
+    const QString name = game::capitalised(m_match.roster().name(seat));
+    const QString category = game::sheet::spokenName(move.category);
+    if (move.value == 0)
+        //: At a table of several, a computer's move that scores nothing: %1 the computer ("L'Expert"),
+        //: %2 the cell it crosses out ("Yam").
+        say(QCoreApplication::translate("Table", "%1 barre la case %2").arg(name, category));
+    else if (move.value == 1)
+        //: At a table of several, a computer's move worth one point: %1 the computer, %2 the points (1),
+        //: %3 the cell ("Un").
+        say(QCoreApplication::translate("Table", "%1 marque %2 point : %3").arg(name, QString::number(move.value), category));
+    else
+        //: At a table of several, a computer's move: %1 the computer ("L'Expert"), %2 the points, %3 the
+        //: cell ("Carré").
+        say(QCoreApplication::translate("Table", "%1 marque %2 points : %3").arg(name, QString::number(move.value), category));
+}
+
+void Conductor::computersPlayed()
+{
+    // At a table, once the computers' moves have been in view, the line says who plays now;
+    // a throw pressed meanwhile has the dice rolling already.
+    if (m_match.roster().atTable() && m_state.ThrowNo == 0 && !m_match.finished())
+        sayWhoseTurn();
+}
+
+QString Conductor::computerName() const
+{
+    return game::capitalised(m_match.roster().name(m_state.CpuSeat));
+}
+
+void Conductor::sayWhoseTurn()
+{
+    const game::Seat seat = m_state.Turn;
+    if (m_match.roster().isComputer(seat))
+        say(QString());   // its dice say it, on the next tick
+    else if (seat == game::kPlayerSeat)
+        say(QCoreApplication::translate("Friend", "À vous de jouer !"));
+    else
+        //: At a table of several: a person's turn begins; %1 the name the player gave ("Léa").
+        say(QCoreApplication::translate("Table", "À %1 de jouer !").arg(m_match.roster().name(seat)));
 }
 
 } // namespace app
@@ -148,8 +200,11 @@ namespace app {
 
 void Conductor::expertWaiting()
 {
-    //: Shown while the expert's first turn waits for its table to be ready (the switch shows how far).
-    say(QCoreApplication::translate("Computer", "Le CPU prépare son jeu..."));
+    const bool table = m_match.roster().atTable();
+    //: At a table of several: the expert (%1, "L'Expert") waits for its table to be ready.
+    say(table ? QCoreApplication::translate("Table", "%1 prépare son jeu...").arg(computerName())
+              //: Shown while the expert's first turn waits for its table to be ready (the switch shows how far).
+              : QCoreApplication::translate("Computer", "Le CPU prépare son jeu..."));
 }
 
 void Conductor::expertRolling(int throwNo)
@@ -158,20 +213,34 @@ void Conductor::expertRolling(int throwNo)
         computerRolling();   // its third throw is its last: the original computer's words fit
         return;
     }
+    if (m_match.roster().atTable()) {
+        //: At a table of several, a computer's dice roll: %1 the computer ("L'Expert"), %2 the throw, 1 or 2.
+        say(QCoreApplication::translate("Table", "%1 lance les dés : lancer %2 sur 3").arg(computerName(), QString::number(throwNo)));
+        return;
+    }
     //: Shown while the expert's dice roll: %1 is the throw, 1 or 2, of the three it may make.
     say(QCoreApplication::translate("Computer", "Le CPU lance les dés : lancer %1 sur 3").arg(throwNo));
 }
 
 void Conductor::expertKept(const QList<int> &faces)
 {
+    const bool table = m_match.roster().atTable();
     if (faces.isEmpty()) {
-        //: Between the expert's throws: it keeps no die and throws all five again.
-        say(QCoreApplication::translate("Computer", "Le CPU relance tous les dés"));
+        //: At a table of several, between a computer's throws (%1, "L'Expert"): it throws all five again.
+        say(table ? QCoreApplication::translate("Table", "%1 relance tous les dés").arg(computerName())
+                  //: Between the expert's throws: it keeps no die and throws all five again.
+                  : QCoreApplication::translate("Computer", "Le CPU relance tous les dés"));
         return;
     }
     QStringList shown;
     for (int face : faces)
         shown << QString::number(face);
+    if (table) {
+        //: At a table of several, between a computer's throws: %1 the computer ("L'Expert"), %2 the faces
+        //: of the dice it keeps, such as "6 6 6".
+        say(QCoreApplication::translate("Table", "%1 garde : %2").arg(computerName(), shown.join(QLatin1Char(' '))));
+        return;
+    }
     //: Between the expert's throws: %1 lists the faces of the dice it keeps, such as "6 6 6".
     say(QCoreApplication::translate("Computer", "Le CPU garde : %1").arg(shown.join(QLatin1Char(' '))));
 }

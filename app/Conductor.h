@@ -49,7 +49,10 @@ public:
     void followTakeBack();
     // ---- The computer
     void computerRolling();
-    void computerMoved(const opponent::Move &move);
+    // At a table, by the computer's name (seat).
+    void computerMoved(const opponent::Move &move, game::Seat seat);
+    // The computers have played: at a table the line says whose turn it is now.
+    void computersPlayed();
     // ---- The expert
     void expertWaiting();
     void expertRolling(int throwNo);
@@ -61,6 +64,10 @@ signals:
 
 private:
     void say(const QString &text);
+    // At a table: "À Léa de jouer !", "À vous de jouer !"; nothing for a computer, whose dice say it.
+    void sayWhoseTurn();
+    // The computer that plays now, as it begins a sentence ("L'Expert").
+    QString computerName() const;
     // The pips beside "Lancer les Dés": the throws the player has left this turn.
     void showThrowsLeft();
 

@@ -42,6 +42,9 @@ void TForm1::connectFollowers()
     connect(m_turns, &TurnDriver::rolling, m_announcer, &speech::Announcer::computerRolling);
     connect(m_turns, &TurnDriver::expertRolling, m_announcer, &speech::Announcer::computerRolling);
     connect(m_turns, &TurnDriver::expertKept, m_announcer, &speech::Announcer::expertKept);
+    // Between the computers' turns at a table, as between the expert's throws, the window runs on:
+    // each move is said by its computer's name before the next one rolls.
+    connect(m_turns, &TurnDriver::moveShown, m_announcer, &speech::Announcer::moveShown);
     connect(m_match, &Match::cpuMoved, m_announcer, &speech::Announcer::computerMoved);
     connect(m_turns, &TurnDriver::turnPlayed, m_announcer, &speech::Announcer::turnPlayed);
     connect(m_match, &Match::gameEnded, m_announcer, &speech::Announcer::gameEnded);

@@ -133,9 +133,8 @@ void TForm1::connectKeys()
              m_opponentSwitch->next();   // as a click on the switch
              // Played at once, the new game says who it is against.
              const opponent::OpponentSwitch &chosen = *m_opponentSwitch;
-             if (chosen.chosen() != chosen.current() || !blankSheet())
-                 m_announcer->say(speech::Sentences::opponentChosen(opponent::opponentFor(chosen.chosen()).name(),
-                                                                   chosen.chosen() == chosen.current()));
+             if (chosen.waiting() || !blankSheet())
+                 m_announcer->say(speech::Sentences::opponentChosen(chosen.chosenName(), !chosen.waiting()));
          }},
         {Qt::Key_N, [this] { NewGameClick(NewGameButton); }},
         {Qt::CTRL | Qt::Key_Z, [this] {

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QScreen>
 #include <QFrame>
 #include <QTimer>
 #include <type_traits>
@@ -48,6 +49,7 @@ enum Flag : unsigned {
     kPointingHand = 16, // a die: the cursor says it can be clicked
     kGlyphLeft = 32,    // a flat button with its picture left of the caption
     kBevel = 64,        // a panel with a raised 8-pixel border
+    kRightEdge = 128,   // in the top strip's right end: it keeps its place against the window's right edge
 };
 
 // Which member a row fills; the member's type is the control's kind.
@@ -95,8 +97,8 @@ const Control kLayout[] = {
     {"Label5", &TForm1::Label5, nullptr, {120, 16, 457, 25}, "", "", comic(15), qRgb(255, 255, 0), Picture::None, 0, 0},
     {"Image2", &TForm1::Image2, nullptr, {590, 466, 16, 16}, "", "", {}, 0, Picture::DownArrow, 0, 0},
     {"Image3", &TForm1::Image3, nullptr, {395, 509, 16, 16}, "", "", {}, 0, Picture::DownArrow, 0, 0},
-    {"BDE1", &TForm1::BDE1, nullptr, {718, 0, 45, 25}, "", QT_TRANSLATE_NOOP("Window", "Déplacement"), {}, 0, Picture::Move, 0, 0},
-    {"BA00", &TForm1::BA00, nullptr, {671, 0, 45, 25}, "", QT_TRANSLATE_NOOP("Window", "Aide (touche F1)"), {}, 0, Picture::Help, 0, 0},
+    {"BDE1", &TForm1::BDE1, nullptr, {718, 0, 45, 25}, "", QT_TRANSLATE_NOOP("Window", "Déplacement"), {}, 0, Picture::Move, kRightEdge, 0},
+    {"BA00", &TForm1::BA00, nullptr, {671, 0, 45, 25}, "", QT_TRANSLATE_NOOP("Window", "Aide (touche F1)"), {}, 0, Picture::Help, kRightEdge, 0},
     {"BI0", &TForm1::BI0, nullptr, {8, 0, 45, 25}, "",
      //: The globe's tooltip: it opens the game's own "about" page.
      QT_TRANSLATE_NOOP("Window", "Site Auteur"), {}, 0, Picture::Web, 0, 0},
@@ -116,9 +118,10 @@ const Control kLayout[] = {
     // Added under the tray beside "Conseil", where nothing lay: the opponent switch. Its caption
     // is the switch's own (the opponent, the next game's when it differs).
     {"Adversaire", &TForm1::Adversaire, nullptr, {124, 486, 266, 42}, QT_TRANSLATE_NOOP("Window", "Adversaire"),
-     //: The opponent switch's tooltip: the original computer, the expert, a friend at the same table
-     //: or one of the computer's three levels, at once on a blank sheet, else from the next game on.
-     QT_TRANSLATE_NOOP("Window", "Adversaire : Ordinateur, Expert, Un ami, Débutant, Moyen ou Fort, tout de suite sur une feuille vierge, sinon dès la prochaine partie (touche A)"),
+     //: The opponent switch's tooltip: the original computer, the expert, a friend at the same table,
+     //: one of the computer's three levels or a table of several, at once on a blank sheet, else from
+     //: the next game on.
+     QT_TRANSLATE_NOOP("Window", "Adversaire : Ordinateur, Expert, Un ami, Débutant, Moyen, Fort ou À plusieurs…, tout de suite sur une feuille vierge, sinon dès la prochaine partie (touche A)"),
      comic(13), qRgb(255, 255, 255), Picture::Opponent, kGlyphLeft, 0},
     // Added under the tray's right end, where nothing lay: the player's last placement taken back.
     {"Annuler", &TForm1::Annuler, nullptr, {414, 492, 124, 30},
@@ -127,10 +130,10 @@ const Control kLayout[] = {
      QT_TRANSLATE_NOOP("Window", "Annuler : reprend votre dernière case tant que les dés n'ont pas été relancés (Ctrl+Z)"),
      comic(13), qRgb(255, 255, 255), Picture::TakeBack, kGlyphLeft, 0},
     // Added to the top strip, where nothing lay: the statistics.
-    {"StatsButton", &TForm1::StatsButton, nullptr, {620, 0, 45, 25}, "", QT_TRANSLATE_NOOP("Window", "Statistiques (touche T)"), {}, 0, Picture::StatsOnWindow, 0, 0},
+    {"StatsButton", &TForm1::StatsButton, nullptr, {620, 0, 45, 25}, "", QT_TRANSLATE_NOOP("Window", "Statistiques (touche T)"), {}, 0, Picture::StatsOnWindow, kRightEdge, 0},
     // Added to the top strip, between the message line and the statistics: a new game at will.
     {"NewGameButton", &TForm1::NewGameButton, nullptr, {578, 0, 40, 25}, "",
-     QT_TRANSLATE_NOOP("Window", "Nouvelle partie (touche N)"), {}, 0, Picture::NewGame, 0, 0},
+     QT_TRANSLATE_NOOP("Window", "Nouvelle partie (touche N)"), {}, 0, Picture::NewGame, kRightEdge, 0},
     {"LanceD", &TForm1::LanceD, nullptr, {542, 486, 109, 74}, QT_TRANSLATE_NOOP("Window", "Lancer les Dés"), "", comic(15), qRgb(255, 255, 255),
      Picture::DiceHeap, 0, 0},
     {"BitBtn1", &TForm1::BitBtn1, nullptr, {8, 531, 249, 31}, QT_TRANSLATE_NOOP("Window", "Voir le tableau des Scores"), "", comic(13),
@@ -161,7 +164,7 @@ const Control kLayout[] = {
     // The score sheet.
     {"SG", &TForm1::SG, nullptr, {673, 29, 137, 470}, "", QT_TRANSLATE_NOOP("Window", "Cliquez sur 1 case pour valider votre résultat"),
      comic(11), 0, Picture::None, 0, 0},
-    {"PanQ", &TForm1::PanQ, nullptr, {767, 0, 47, 25}, "", "", {}, 0, Picture::None, 0, kCloseFrame},
+    {"PanQ", &TForm1::PanQ, nullptr, {767, 0, 47, 25}, "", "", {}, 0, Picture::None, kRightEdge, kCloseFrame},
     {"BB3", &TForm1::BB3, &TForm1::PanQ, {0, 0, 45, 25}, "", QT_TRANSLATE_NOOP("Window", "Fermer"), {}, 0, Picture::Close, 0, 0},
 };
 
@@ -296,12 +299,23 @@ void dress(TStringGrid &grid, const Control &)
     grid.setPalette(pal);
 }
 
+// The window as laid out, for a game of two.
+constexpr QSize kWindowSize(816, 568);
+
+const Control &laidOut(const char *name)
+{
+    for (const Control &c : kLayout)
+        if (qstrcmp(c.name, name) == 0)
+            return c;
+    return kLayout[0];
+}
+
 } // namespace
 
 void TForm1::createControls()
 {
     registerFonts();
-    setFixedSize(816, 568);
+    setFixedSize(kWindowSize);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kWindowColor);
     setPalette(pal);
@@ -334,6 +348,33 @@ void TForm1::createControls()
     Scores->raise();
     SG->raise();
     PanQ->raise();
+}
+
+// Each seat after the second widens the sheet by a column, and the window with it: the sheet keeps
+// its place and grows to the right, the top strip's right end keeps its place against the window's
+// right edge, everything else stays where it is. A window that would now reach past the screen's
+// right edge moves left as far as it must.
+void TForm1::fitSeats(int seats)
+{
+    const int extra = std::max(0, seats - 2) * (game::sheet::kExtraSeatWidth + TStringGrid::GridLineWidth);
+    const QSize size(kWindowSize.width() + extra, kWindowSize.height());
+    if (this->size() == size && minimumSize() == size)
+        return;
+    setFixedSize(size);
+    const Control &sheet = laidOut("SG");
+    SG->resize(sheet.geometry.width() + extra, sheet.geometry.height());
+    for (const Control &c : kLayout)
+        if (c.flags & kRightEdge)
+            if (QWidget *w = findChild<QWidget *>(QString::fromLatin1(c.name)))
+                w->move(c.geometry.left() + extra, c.geometry.top());
+    if (!isVisible())
+        return;
+    if (const QScreen *screen = this->screen()) {
+        const QRect room = screen->availableGeometry();
+        const QRect frame = frameGeometry();
+        if (frame.right() > room.right())
+            move(std::max(room.left(), x() - (frame.right() - room.right())), y());
+    }
 }
 
 TImage *TForm1::die(int i) const

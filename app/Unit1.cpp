@@ -24,6 +24,7 @@
 #include "game/Sheet.h"
 #include "history/GamesLog.h"
 #include "history/History.h"
+#include "history/TablesLog.h"
 #include "match/SheetModel.h"
 #include "opponent/OpponentSwitch.h"
 #include "opponent/OpponentInfo.h"
@@ -62,8 +63,26 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     connectControls();
     connectFollowers();
     connectKeys();
+    // A table remembered: the window opens as wide as its sheet.
+    if (const std::optional<game::Roster> &table = m_opponentSwitch->chosenTable())
+        fitSeats(table->count());
+    centre();
+}
+
+void TForm1::centre()
+{
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
+}
+
+void TForm1::playAtTable(const game::Roster &table)
+{
+    // Set before the window is shown (the command line): the first game is played there.
+    m_opponentSwitch->chooseTable(table, false);
+    if (!isVisible()) {
+        fitSeats(table.count());
+        centre();
+    }
 }
 
 TForm1::~TForm1()
@@ -78,9 +97,9 @@ void TForm1::createSubsystems()
                                              std::array<TLabel *, 6>{nullptr, Lab1, Lab2, Lab3, Lab4, Lab5}, Mem);
     auto *sheetModel = new match::SheetModel(*m_match, m_match);
     m_sheet = std::make_unique<widgets::ScoreSheet>(SG, *sheetModel);
-    // A screen reader names each cell by its column's header: "AMI, Brelan : 12".
+    // A screen reader names each cell by its column's name: "AMI, Brelan : 12", "Léa, Brelan : 12".
     SG->CellSpeech = [model = sheetModel](int col, int row, const QString &text) {
-        return speech::Sentences::cell(model->text(col, game::sheet::kRowHeader), col, row, text);
+        return speech::Sentences::cell(model->columnName(col), col, row, text);
     };
     m_conductor = new app::Conductor(Label5, LanceD, Valider, SG, *m_match, this);
     // The game plays in its folder: the faces are read there whatever happens to the working directory.
@@ -98,6 +117,7 @@ void TForm1::createSubsystems()
     m_size = new app::SizeSwitch(Image0, game::settingsFile(), app::windowSizeShown(), this);
     m_history = new history::History({this, Scores, Lmoi, Lcpu, Label1}, this);
     m_games = new history::GamesLog(QDir::currentPath(), this, this);
+    m_tables = new history::TablesLog(QDir::currentPath(), this, this);
     Conseil->setCheckable(true);
     m_adviceCache = QDir(cache).filePath(QStringLiteral("conseil.bin"));
     m_coach = new advisor::Coach(this, *m_match, *m_tray, *m_sheet, Conseil, {game::settingsFile(), m_adviceCache},
@@ -171,6 +191,7 @@ void TForm1::connectSubsystems()
     connect(m_match, &Match::cpuMoved, m_conductor, &Conductor::computerMoved);
     connect(m_turns, &TurnDriver::turnPlayed, m_turns, &TurnDriver::throwHeldThrow);
     connect(m_turns, &TurnDriver::turnPlayed, m_conductor, &Conductor::followTakeBack);
+    connect(m_turns, &TurnDriver::turnPlayed, m_conductor, &Conductor::computersPlayed);
 
     // 5. After its fourteenth turn the game's moves are held; once the questions are answered,
     //    the result saved with them (for its review), then a new game or leaving.
@@ -238,21 +259,28 @@ void TForm1::FormActivate(QObject *)
 void TForm1::startGame()
 {
     // Each game is played against the opponent chosen when it starts; a friend's column is
-    // headed "AMI" from the fresh sheet on.
+    // headed "AMI" from the fresh sheet on. A table has a column a seat, the window as wide.
     m_opponentSwitch->gameStarts();
-    m_match->newGame(m_opponentSwitch->current());
+    if (const std::optional<game::Roster> &table = m_opponentSwitch->currentTable())
+        m_match->newTable(*table);
+    else
+        m_match->newGame(m_opponentSwitch->current());
     m_sheet->reset();
+    fitSeats(m_match->roster().count());
     m_announcer->newGame();
     // The first game is the window's, which a screen reader reads as it opens.
     if (m_gamesStarted++ > 0)
-        m_announcer->say(speech::Sentences::newGame(m_match->opponent().name()));
+        m_announcer->say(speech::Sentences::newGame(speech::Sentences(*m_match, m_coach->shown()).opponentName()));
     followOpponent();
     m_coach->newGame();
 }
 
-// The history panel and the statistics show the games against this game's opponent.
+// The history panel and the statistics show the games against this game's opponent; at a table,
+// those of the games of two they showed.
 void TForm1::followOpponent()
 {
+    if (m_match->roster().atTable())
+        return;
     const opponent::OpponentInfo &opponent = m_match->opponent();
     if (&m_history->opponent() == &opponent)
         return;
@@ -279,8 +307,10 @@ void TForm1::finishGame(opponent::EndChoice choice)
         close();
         return;
     }
-    // The new game is saved without asking, and the history shows it at its bottom.
-    BitBtn1Click(this);
+    // The new game is saved without asking, and the history shows it at its bottom; a table's
+    // game is in the tables' history, which the panel does not show.
+    if (!m_match->roster().atTable())
+        BitBtn1Click(this);
     startGame();
 }
 
@@ -297,8 +327,13 @@ void TForm1::NewTurn(QObject *)
 
 void TForm1::SaveGameResult(QObject *)
 {
-    // "Oui" saves as well as starting anew: a screen reader says it did.
-    if (m_history->saveGameResult(m_match->grandTotalText(game::kPlayerSeat), m_match->grandTotalText(game::kSecondSeat)))
+    // "Oui" saves as well as starting anew: a screen reader says it did. A table's game goes to
+    // the tables' history, every seat's total in it.
+    const bool saved = m_match->roster().atTable()
+                           ? m_tables->save(*m_match)
+                           : m_history->saveGameResult(m_match->grandTotalText(game::kPlayerSeat),
+                                                       m_match->grandTotalText(game::kSecondSeat));
+    if (saved)
         m_announcer->say(speech::Sentences::gameSaved());
 }
 

@@ -36,6 +36,7 @@ class FacePictures;
 namespace history {
 class GamesLog;
 class History;
+class TablesLog;
 }
 namespace opponent {
 enum class EndChoice;
@@ -136,6 +137,13 @@ public:
     turn::TurnDriver *computerTurn() const { return m_turns; }
     // The score history: the panel, its file and its lines.
     history::History *history() const { return m_history; }
+
+    // ---- A table of up to six (an addition: the opponent switch's "À plusieurs…", --table)
+    // Plays that table from the first game, for this start alone; given before the window shows.
+    void playAtTable(const game::Roster &table);
+    // The window as wide as a sheet of that many seats: a column more for each after the second,
+    // the top strip's right end against the right edge.
+    void fitSeats(int seats);
 
     // ---- Start-up, window, turn
     void FormShow(QObject *Sender = nullptr);       // loads the score history, the first time the window shows
@@ -245,6 +253,7 @@ private:
     void startGame();                                // a fresh sheet, scores and computer turns
     void finishGame(opponent::EndChoice choice);     // what the player chose at the end of a game
     void stopTimers();
+    void centre();
 
     match::Match *m_match;
     std::unique_ptr<app::Keys> m_keys;
@@ -259,6 +268,7 @@ private:
     history::History *m_history = nullptr;
     QString m_startDir;
     history::GamesLog *m_games = nullptr;               // every finished game's moves, for its review
+    history::TablesLog *m_tables = nullptr;             // the tables' finished games, "Tables.txt"
     stats::StatisticsWindow *m_statistics = nullptr;   // made when first opened: nothing of it at start
     review::ReviewWindow *m_review = nullptr;          // likewise
     QString m_adviceCache;                             // the player's solved table, for the advice and the review

@@ -19,6 +19,7 @@
 #include "history/GamesLog.h"
 #include "history/History.h"
 #include "opponent/OpponentSwitch.h"
+#include "opponent/TableWindow.h"
 #include "review/ReviewWindow.h"
 #include "stats/StatisticsWindow.h"
 #include "widgets/controls.h"
@@ -59,8 +60,18 @@ void TForm1::connectControls()
             m_statistics->refresh(m_history->opponent());
     });
 
-    // The opponent switch: the next game's opponent, remembered; a click goes through the three.
+    // The opponent switch: the next game's opponent, remembered; a click goes through the three,
+    // then "À plusieurs…", which opens the table window. Left without a table, the round goes on
+    // to the original computer.
     connect(Adversaire, &QAbstractButton::clicked, m_opponentSwitch, &opponent::OpponentSwitch::next);
+    connect(m_opponentSwitch, &opponent::OpponentSwitch::tableAsked, this, [this] {
+        const std::optional<game::Roster> current = m_opponentSwitch->chosenTable();
+        opponent::TableWindow window(current ? current : m_opponentSwitch->rememberedTable(), this);
+        if (window.exec() == QDialog::Accepted)
+            m_opponentSwitch->chooseTable(window.table());
+        else
+            m_opponentSwitch->choose(game::Adversary::Computer);
+    });
     //  On a blank sheet nothing is interrupted: the choice plays at once.
     connect(m_opponentSwitch, &opponent::OpponentSwitch::chosenChanged, this, [this] {
         if (!m_activated || !blankSheet())

@@ -135,6 +135,9 @@ int main(int argc, char **argv)
 
     try {
         TForm1 Form1;
+        // The table asked for on the command line plays this start's games.
+        if (asked.table())
+            Form1.playAtTable(*asked.table());
         app::startMark("window_built");
         // A second start on the folder brings this window to the front instead (or the start-up
         // box it shows first).

@@ -13,6 +13,9 @@
 #   the 95th percentile and the median of the map time, against the bare window's.
 #   STARTUP_SHOT=FILE.png  also keeps screenshots of the first windows, from the check (the bare
 #   window's in FILE-bare.png).
+#   STARTUP_CONF=FILE  starts the game with those settings remembered (yams.conf), and
+#   STARTUP_SIZE=WxH  the size its window then has (816x568 by default): bench/table.sh starts it
+#   at a table of six so. STARTUP_WRITER_ROUNDS=0 leaves the rounds beside a disk writer out.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build-bench}"
@@ -65,6 +68,12 @@ for f in 1 2 3 4 5 6; do [ -f "$build/data/$f.BMP" ] || die "no die faces in $bu
 # ---- Same clean environment for both programs: no user setting, no session, the X server below.
 mkdir -p "$work/home" "$work/config" "$work/cache" "$work/share" "$work/runtime" "$work/cwd"
 chmod 700 "$work/runtime"
+game_size="${STARTUP_SIZE:-816x568}"
+if [ -n "${STARTUP_CONF:-}" ]; then
+    mkdir -p "$work/config/yams"
+    cp "$STARTUP_CONF" "$work/config/yams/yams.conf" || die "no settings in $STARTUP_CONF"
+    echo "settings remembered: $(tr '\n' ' ' <"$work/config/yams/yams.conf")"
+fi
 clean_env=(env -i PATH="$PATH" LANG="${LANG:-C.UTF-8}" HOME="$work/home" XDG_CONFIG_HOME="$work/config"
            XDG_CACHE_HOME="$work/cache" XDG_DATA_HOME="$work/share" XDG_RUNTIME_DIR="$work/runtime")
 
@@ -129,7 +138,9 @@ check_windows() {
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     [ "$count" = 1 ] || die "$label: expected exactly one window, got $count (a message box?)"
-    [[ "$desc" == *" 816x568;" ]] || die "$label: the window is not 816x568:$desc"
+    local size=816x568
+    [ "$label" = game ] && size="$game_size"
+    [[ "$desc" == *" $size;" ]] || die "$label: the window is not $size:$desc"
     [ "$label" = bare ] || [[ "$desc" == *'"Form1"'* ]] || die "$label: the window is not Form1:$desc"
 }
 new_data
@@ -253,7 +264,8 @@ echo "targets: map_ratio <= 1.2 $(verdict "$game_map / $bare_map <= 1.2"), settl
 # ---- A busy disk: another program writes to the disk the data folders are on while more rounds
 # run (not counted above). What a start waits on the disk shows in the slowest launches: the 95th
 # percentile (nearest rank), against the bare window's under the same writer, and the median.
-writer_rounds=$(( pairs < 20 ? 20 : pairs ))
+writer_rounds="${STARTUP_WRITER_ROUNDS:-$(( pairs < 20 ? 20 : pairs ))}"
+[ "$writer_rounds" != 0 ] || exit 0
 p95() {  # column number, kind, run prefix
     awk -F'\t' -v c="$1" -v k="$2" -v p="$3" '$1 ~ ("^" p "[0-9]+$") && $2 == k { print $c }' \
         "$results" | sort -g | awk '{ a[NR] = $1 } END { if (NR == 0) exit 1; r = int(NR * 0.95); if (r < NR * 0.95) r++; print a[r] }'

@@ -16,6 +16,9 @@ struct Hooks
     int PauseSecondMs = 500;
     // Between the expert's throws, what it kept stays in view this long; Timer7 ticks meanwhile.
     int PauseBetweenThrowsMs = 700;
+    // At a table of several, a computer's move stays in view this long before the next seat
+    // plays; Timer7 ticks meanwhile.
+    int PauseAfterMoveMs = 1500;
     // False when nothing could be started; nothing is opened until the window sets it.
     std::function<bool(const QUrl &)> OpenUrl = [](const QUrl &) { return false; };
 };

@@ -4,6 +4,8 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 #include "game/Category.h"
 
@@ -82,12 +84,25 @@ public:
     // At least one seat, at most kMaxSeats; the first is the player's. names: how each seat's
     // column is headed ("MOI", "CPU", "AMI"); the player's, and any left out, are the sheet's own.
     explicit Roster(const QList<Brain> &brains, const QList<Words> &names = {});
+    // A table the player sets (2..kMaxSeats seats in playing order, the player first): each seat
+    // is named for the table, a person by the name typed (names, by seat; a person left unnamed is
+    // "Joueur 3"), a computer by its kind ("l'Expert"; "l'Expert 1", "l'Expert 2" when two sit).
+    static Roster table(const QList<Brain> &brains, const QStringList &names = {});
 
     int count() const { return int(m_brains.size()); }
     bool holds(Seat seat) const { return seat >= 0 && seat < count(); }
     Brain brain(Seat seat) const { return m_brains.value(seat, Brain::Person); }
-    // What heads the seat's column and names it in the message line and the speech.
+    const QList<Brain> &brains() const { return m_brains; }
+    // What names the seat in the message line, the speech and the verdict: its column's header at
+    // a game of two ("MOI", "CPU", "AMI"), its whole name at a table ("Léa", "l'Expert").
     QString name(Seat seat) const;
+    // What heads its column: a short, upper-case form of its name ("LÉA", "EXP"); at a game of
+    // two, its name.
+    QString header(Seat seat) const;
+    // Set by the player (Roster::table): the sheet has a column a seat, each named for the table.
+    bool atTable() const { return m_atTable; }
+    // The name a person's seat was given at the table, as typed; empty for any other seat.
+    QString typedName(Seat seat) const { return m_typed.value(seat); }
     ColumnRules rules(Seat seat) const { return columnRulesOf(brain(seat)); }
     // The seat that plays after this one; after the last, the first.
     Seat next(Seat seat) const { return (seat + 1) % count(); }
@@ -105,8 +120,35 @@ public:
     friend bool operator==(const Roster &, const Roster &) = default;
 
 private:
+    // Of the computers of its kind at the table, which this one is: 1, 2...; 0 when it is alone.
+    int numberOfKind(Seat seat) const;
+
     QList<Brain> m_brains;
     QList<Words> m_names;
+    QStringList m_typed;    // at a table, the people's names as typed, by seat
+    bool m_atTable = false;
 };
+
+// A name as it begins a sentence or stands alone: its first letter upper case ("L'Expert").
+QString capitalised(const QString &name);
+
+// ---- A table written as words: the command line's --table "MOI,Léa,expert,Paul" and the
+// settings. The seats in playing order, a comma between two: the player's word first ("MOI"),
+// then a computer's word ("ordinateur", "expert", in French or English) or a person's name.
+inline constexpr int kMaxNameLength = 16;
+
+struct TableRead
+{
+    std::optional<Roster> table;
+    QString mistake;    // why none, in a sentence of the game's language
+};
+TableRead readTable(const QString &text);
+// Why a person's name cannot be one at the table (empty, too long, a character that does not
+// show, a computer's or the player's word); empty when it can.
+QString nameMistake(const QString &name);
+// The table's words, which readTable reads back to the same table.
+QString tableText(const Roster &table);
+// The words of one seat: "MOI", "expert", "ordinateur", or the person's name.
+QString seatWord(const Roster &table, Seat seat);
 
 } // namespace game

@@ -20,6 +20,9 @@ constexpr int columnOf(Seat seat) { return kLabelColumn + 1 + seat; }
 inline constexpr int kPlayerColumn = columnOf(kPlayerSeat);
 inline constexpr int kCpuColumn = columnOf(kPlayerSeat + 1);   // the second seat's, "CPU" or "AMI"
 inline constexpr int kColumnCount = columnOf(2);
+// A table of more seats has one more column a seat; the sheet of the most seats has these.
+constexpr int columnCountFor(int seats) { return columnOf(seats); }
+inline constexpr int kMaxColumnCount = columnCountFor(kMaxSeats);
 inline constexpr int kRowCount = 18;
 
 inline constexpr int kRowHeader = 0;
@@ -38,6 +41,8 @@ inline constexpr std::array<int, 3> kComputedRows = {kRowTotaux, kRowBonus, kRow
 // Column widths as the layout has them, and as a game plays with them.
 inline constexpr std::array<int, kColumnCount> kLayoutWidths = {52, 46, 52};
 inline constexpr std::array<int, kColumnCount> kPlayWidths = {60, 34, 34};
+// Every seat's column after the second, as the second is, in play and in the layout alike.
+inline constexpr int kExtraSeatWidth = kPlayWidths[kCpuColumn];
 
 // The sheet's texts, in the "Sheet" context: shown through header(), label() and the spoken names.
 // Row 0 of each column. "JC" heads the label column: the game's own mark, kept as it is.

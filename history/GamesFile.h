@@ -3,10 +3,10 @@
 // deleted, so a line the game cannot read stays as it was.
 #pragma once
 
-#include <QFileInfo>
 #include <QList>
 #include <QString>
 
+#include "history/LineFile.h"
 #include "match/Record.h"
 
 namespace history {
@@ -18,7 +18,9 @@ inline constexpr qint64 kMaxGamesBytes = 16 * 1024 * 1024;
 
 struct GamesRead
 {
-    QList<match::GameRecord> games;     // the readable games, in the file's order
+    QList<match::GameRecord> games;     // the readable games of two, in the file's order
+    // The readable games at a table, in the file's order: kept apart, the review reads games of two.
+    QList<match::GameRecord> tables;
     int skipped = 0;                    // lines that are no game the game can read
     QString failure;                    // why nothing was read, in the player's words; empty if all went well
 };
@@ -32,10 +34,5 @@ GamesRead readGames(const QString &path);
 // added or the line did not all reach the disk; why then says so in the player's words. Nothing
 // is added that the reading would skip (a line too long), nor past kMaxGamesBytes.
 bool appendGame(const QString &path, const match::GameRecord &game, QString *why = nullptr);
-
-// Something stands at path that is no regular file: a FIFO could hold an open or a read for
-// ever, a device or a folder is no file of ours. A dangling link counts: opening it for writing
-// would make whatever it points to.
-bool standsInTheWay(const QFileInfo &info);
 
 } // namespace history

@@ -12,7 +12,8 @@ namespace history {
 
 namespace {
 
-// Enough of a line for its heading: the date, the opponent's name and two totals.
+// Enough of a line for its heading: the date, the opponent's name and two totals, or a table's
+// seats and a total each.
 constexpr qint64 kHeadingBytes = 128;
 
 bool endsLine(char c)
@@ -28,7 +29,7 @@ QString GamesIndex::unreadableReason()
     return QCoreApplication::translate("Games", "lecture impossible");
 }
 
-GamesIndex::GamesIndex(const QString &path) : m_file(path)
+GamesIndex::GamesIndex(const QString &path, Kind kind) : m_file(path), m_kind(kind)
 {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
@@ -128,6 +129,8 @@ void GamesIndex::take(QByteArrayView line, qint64 start, const std::function<voi
         ++m_skipped;
         return;
     }
+    if (game->atTable() && m_kind == Kind::OfTwo)
+        return;
     m_starts.push_back(start);
     ++games;
     if (found)

@@ -18,9 +18,12 @@ namespace history {
 class GamesIndex
 {
 public:
+    // Which games it knows: the games of two (the review's), or every game, a table's too.
+    enum class Kind { OfTwo, Every };
     // The file at path as it stands now: what is added to it later is not read. A missing file
-    // holds no game and is no failure; something that is no regular file is never opened.
-    explicit GamesIndex(const QString &path);
+    // holds no game and is no failure; something that is no regular file is never opened. A
+    // table's game, known only to Kind::Every, is passed over and not counted as skipped.
+    explicit GamesIndex(const QString &path, Kind kind = Kind::OfTwo);
 
     // Why the file could not be read, in the player's words; empty if all went well so far. The
     // reading stops at a failure, with what it had read.
@@ -62,6 +65,7 @@ private:
     QByteArray lineAt(qint64 start, qint64 limit) const;
 
     mutable QFile m_file;
+    Kind m_kind;
     QString m_failure;
     qint64 m_first = 0;         // where the first line starts: after a UTF-8 byte-order mark
     qint64 m_end = 0;           // the file's size when it was opened: nothing after it is read

@@ -178,6 +178,25 @@ The game plays without it: do not start a second game on this folder. Free some 
         <extracomment>Said in the terminal when the game stops at start: HOME (a name: keep it) is unset and the account has no home folder either.</extracomment>
         <translation>no home folder is known (HOME is empty and the account has none): set HOME, then start the game again.</translation>
     </message>
+    <message>
+        <source>PLACES</source>
+        <extracomment>The value of --table in --help: the seats of a table.</extracomment>
+        <translation>SEATS</translation>
+    </message>
+    <message>
+        <source>L&apos;option --table : %1</source>
+        <extracomment>--table given seats that make no table: %1 says why, in a sentence.</extracomment>
+        <translation>The --table option: %1</translation>
+    </message>
+    <message>
+        <source>elle attend les places de la table.</source>
+        <translation>it expects the seats of the table.</translation>
+    </message>
+    <message>
+        <source>Joue cette fois à une table de 2 à 6 PLACES, dans l&apos;ordre du jeu, séparées par des virgules : « MOI » d&apos;abord, puis « ordinateur », « expert », « debutant », « moyen », « fort » ou le nom d&apos;une personne (par exemple « MOI,Léa,expert,Paul »).</source>
+        <extracomment>--table in --help: &quot;PLACES&quot; is the value&apos;s name, as given just after; &quot;MOI&quot;, &quot;ordinateur&quot;, &quot;expert&quot;, &quot;debutant&quot;, &quot;moyen&quot; and &quot;fort&quot; are typed as they are (their English words &quot;me&quot;, &quot;computer&quot;, &quot;expert&quot;, &quot;beginner&quot;, &quot;average&quot; and &quot;strong&quot; too).</extracomment>
+        <translation>Play this time at a table of 2 to 6 SEATS, in playing order, parted by commas: “me” first, then “computer”, “expert”, “beginner”, “average”, “strong” or a person&apos;s name (for example “me,Léa,expert,Paul”).</translation>
+    </message>
 </context>
 <context>
     <name>Computer</name>
@@ -388,7 +407,6 @@ The game plays without it: do not start a second game on this folder. Free some 
     </message>
     <message>
         <source>Le CPU prépare son jeu...</source>
-        <extracomment>Shown while the expert&apos;s first turn waits for its table to be ready (the switch shows how far).</extracomment>
         <translation>The CPU is getting ready...</translation>
     </message>
     <message>
@@ -398,7 +416,6 @@ The game plays without it: do not start a second game on this folder. Free some 
     </message>
     <message>
         <source>Le CPU relance tous les dés</source>
-        <extracomment>Between the expert&apos;s throws: it keeps no die and throws all five again.</extracomment>
         <translation>The CPU rolls all the dice again</translation>
     </message>
     <message>
@@ -512,7 +529,7 @@ The game plays without it: do not start a second game on this folder. Free some 
     <name>Games</name>
     <message>
         <source>fichier de plus de %1 Mo, laissé tel quel</source>
-        <extracomment>Why a game was not added to the file of games (Parties.txt), in a few words; %1 is the largest file a game is added to, in megabytes (16).</extracomment>
+        <extracomment>Why the file of games (Parties.txt) was neither read nor written, in a few words; %1 is the largest file read, in megabytes (16).</extracomment>
         <translation>file larger than %1 MB, left as it is</translation>
     </message>
     <message>
@@ -1527,7 +1544,9 @@ Said on request after the totals: %1 the opponent of this game.</extracomment>
     </message>
     <message>
         <source>%1 %2</source>
-        <extracomment>The cell the sheet&apos;s cursor reached: %1 the row, %2 what the hand scores there, as the key L says them (&quot;Quatre 16&quot;): no colon, whose pause a screen reader makes on every arrow.</extracomment>
+        <extracomment>The cell the sheet&apos;s cursor reached: %1 the row, %2 what the hand scores there, as the key L says them (&quot;Quatre 16&quot;): no colon, whose pause a screen reader makes on every arrow.
+----------
+A seat&apos;s grand total in the totals of a table of several: %1 its name, %2 the total (&quot;Léa 62&quot;).</extracomment>
         <translation>%1 %2</translation>
     </message>
     <message>
@@ -1574,6 +1593,36 @@ Said on request after the totals: %1 the opponent of this game.</extracomment>
         <source>Au 1er lancer, le %1 garde %2</source>
         <extracomment>Between the expert&apos;s throws, said by the screen reader: %1 its column (CPU), %2 the faces it keeps after its first throw (&quot;4 4&quot;); the throw&apos;s number tells two keeps apart.</extracomment>
         <translation>On its 1st roll the %1 keeps %2</translation>
+    </message>
+    <message>
+        <source>Totaux : %1</source>
+        <extracomment>Every grand total at a table of several, said on request: &quot;Totaux : MOI 57, Léa 62, l&apos;Expert 40&quot;.</extracomment>
+        <translation>Totals: %1</translation>
+    </message>
+    <message>
+        <source>à plusieurs, avec %1</source>
+        <extracomment>Who plays a table of several beside the player, said on request: %1 their names (&quot;Léa, l&apos;Expert, Paul&quot;).</extracomment>
+        <translation>a table, with %1</translation>
+    </message>
+    <message>
+        <source>Au 1er lancer, %1 relance tout</source>
+        <extracomment>At a table, after a computer&apos;s first throw it keeps no die. %1 its name (&quot;l&apos;Expert&quot;).</extracomment>
+        <translation>On its 1st roll %1 rolls all the dice again</translation>
+    </message>
+    <message>
+        <source>Au 2e lancer, %1 relance tout</source>
+        <extracomment>At a table, after a computer&apos;s second throw it keeps no die. %1 its name (&quot;l&apos;Expert&quot;).</extracomment>
+        <translation>On its 2nd roll %1 rolls all the dice again</translation>
+    </message>
+    <message>
+        <source>Au 1er lancer, %1 garde %2</source>
+        <extracomment>At a table, the faces a computer keeps after its first throw: %1 its name (&quot;l&apos;Expert&quot;), %2 the faces (&quot;4 4&quot;).</extracomment>
+        <translation>On its 1st roll %1 keeps %2</translation>
+    </message>
+    <message>
+        <source>Au 2e lancer, %1 garde %2</source>
+        <extracomment>At a table, the faces a computer keeps after its second throw: %1 its name (&quot;l&apos;Expert&quot;), %2 the faces.</extracomment>
+        <translation>On its 2nd roll %1 keeps %2</translation>
     </message>
     <message>
         <source>Au 2e lancer, le %1 garde %2</source>
@@ -1913,6 +1962,306 @@ Heads a friend&apos;s column in the table of totals, as the friend&apos;s column
     </message>
 </context>
 <context>
+    <name>Table</name>
+    <message>
+        <source>l&apos;Ordinateur</source>
+        <extracomment>The original computer at a table of several, as sentences name it (&quot;L&apos;Ordinateur marque...&quot;).</extracomment>
+        <translation>the Computer</translation>
+    </message>
+    <message>
+        <source>l&apos;Expert</source>
+        <extracomment>The expert computer at a table of several, as sentences name it (&quot;L&apos;Expert gagne...&quot;).</extracomment>
+        <translation>the Expert</translation>
+    </message>
+    <message>
+        <source>EXP</source>
+        <extracomment>Heads the expert&apos;s column at a table of several (34 pixels wide, a digit may follow).</extracomment>
+        <translation>EXP</translation>
+    </message>
+    <message>
+        <source>Joueur %1</source>
+        <extracomment>A person at a table whose name was not given: %1 the seat&apos;s number in playing order.</extracomment>
+        <translation>Player %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A computer at a table that has two or more of its kind: %1 its name (&quot;l&apos;Expert&quot;), %2 its number among them (1, 2...).
+----------
+A place behind the winner at a table: %1 the name, %2 the total (&quot;l&apos;Expert 198&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>J%1</source>
+        <extracomment>Heads the column of a person at a table whose name was not given: %1 the seat&apos;s number.</extracomment>
+        <translation>P%1</translation>
+    </message>
+    <message>
+        <source>Une place de la table n&apos;a pas de nom.</source>
+        <extracomment>A seat of the table has no name (the table window, or --table &quot;MOI,,Paul&quot;).</extracomment>
+        <translation>A seat of the table has no name.</translation>
+    </message>
+    <message>
+        <source>Le nom « %1 » est trop long : %2 caractères au plus.</source>
+        <extracomment>A name given at the table is too long: %1 the name, %2 the most characters a name may have.</extracomment>
+        <translation>The name “%1” is too long: %2 characters at most.</translation>
+    </message>
+    <message>
+        <source>Le nom « %1 » contient une virgule ou un caractère qui ne s&apos;affiche pas.</source>
+        <extracomment>A name given at the table holds a comma or a character that does not show: %1 the name.</extracomment>
+        <translation>The name “%1” holds a comma or a character that does not show.</translation>
+    </message>
+    <message>
+        <source>« %1 » désigne %2 : donnez un autre nom.</source>
+        <extracomment>A person at the table given a word that names a computer or the player: %1 that word.</extracomment>
+        <translation>“%1” names %2: give another name.</translation>
+    </message>
+    <message>
+        <source>Une table compte de 2 à %3 places : « %1 » en a %2.</source>
+        <extracomment>--table, or the table remembered, with too few or too many seats: %1 the seats given, %2 their number, %3 the most a table may have (6).</extracomment>
+        <translation>A table has 2 to %3 seats: “%1” has %2.</translation>
+    </message>
+    <message>
+        <source>La première place de la table est la vôtre : commencez par « MOI ».</source>
+        <extracomment>--table whose first seat is not the player&apos;s: &quot;MOI&quot; is typed as it is.</extracomment>
+        <translation>The first seat of the table is yours: begin with “me”.</translation>
+    </message>
+    <message>
+        <source>Vous n&apos;avez qu&apos;une place à la table : « MOI » ne vient qu&apos;en premier.</source>
+        <extracomment>--table that names the player twice: &quot;MOI&quot; is typed as it is.</extracomment>
+        <translation>You have one seat at the table: “me” comes first, and only there.</translation>
+    </message>
+    <message>
+        <source>Deux places portent le nom « %1 ».</source>
+        <extracomment>Two people at the table with the same name: %1 that name.</extracomment>
+        <translation>Two seats have the name “%1”.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the items of a list but the last two, in the ranking at a table (&quot;MOI 212, l&apos;Expert 198&quot;).</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> et </source>
+        <extracomment>Between the last two items of a list, in the ranking at a table (&quot;l&apos;Expert 198 et Paul 176&quot;).</extracomment>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>%1 font match nul avec %2 points chacun</source>
+        <extracomment>Everyone at the table made the same total: %1 the names (&quot;MOI, Léa et Paul&quot;), %2 the total.</extracomment>
+        <translation>%1 draw with %2 points each</translation>
+    </message>
+    <message>
+        <source>%1 gagnent ex aequo avec %2 points</source>
+        <extracomment>Several share the first place at a table: %1 their names (&quot;Léa et Paul&quot;), %2 their total.</extracomment>
+        <translation>%1 share the win with %2 points</translation>
+    </message>
+    <message>
+        <source>Vous gagnez avec %1 points</source>
+        <extracomment>The player wins at a table: %1 the player&apos;s total.</extracomment>
+        <translation>You win with %1 points</translation>
+    </message>
+    <message>
+        <source>%1 gagne avec %2 points</source>
+        <extracomment>One wins at a table: %1 the winner&apos;s name (&quot;Léa&quot;, &quot;l&apos;Expert&quot;), %2 the total.</extracomment>
+        <translation>%1 wins with %2 points</translation>
+    </message>
+    <message>
+        <source>%1 ex aequo à %2</source>
+        <extracomment>A place several share behind the winner at a table: %1 their names (&quot;MOI et Paul&quot;), %2 their total.</extracomment>
+        <translation>%1 level on %2</translation>
+    </message>
+    <message>
+        <source>%1, devant %2</source>
+        <extracomment>The ranking at a table: %1 who won and with what, %2 the others, best first (&quot;MOI 212, l&apos;Expert 198 et Paul 176&quot;).</extracomment>
+        <translation>%1, ahead of %2</translation>
+    </message>
+    <message>
+        <source>%1 joue son dernier coup de dé !</source>
+        <extracomment>At a table of several: the computer whose dice roll (%1, &quot;L&apos;Ordinateur&quot;) throws for the last time this turn.</extracomment>
+        <translation>%1 makes its last roll!</translation>
+    </message>
+    <message>
+        <source>%1 barre la case %2</source>
+        <extracomment>At a table of several, a computer&apos;s move that scores nothing: %1 the computer (&quot;L&apos;Expert&quot;), %2 the cell it crosses out (&quot;Yam&quot;).</extracomment>
+        <translation>%1 crosses out %2</translation>
+    </message>
+    <message>
+        <source>%1 marque %2 point : %3</source>
+        <extracomment>At a table of several, a computer&apos;s move worth one point: %1 the computer, %2 the points (1), %3 the cell (&quot;Un&quot;).</extracomment>
+        <translation>%1 scores %2 point: %3</translation>
+    </message>
+    <message>
+        <source>%1 marque %2 points : %3</source>
+        <extracomment>At a table of several, a computer&apos;s move: %1 the computer (&quot;L&apos;Expert&quot;), %2 the points, %3 the cell (&quot;Carré&quot;).</extracomment>
+        <translation>%1 scores %2 points: %3</translation>
+    </message>
+    <message>
+        <source>À %1 de jouer !</source>
+        <extracomment>At a table of several: a person&apos;s turn begins; %1 the name the player gave (&quot;Léa&quot;).</extracomment>
+        <translation>%1&apos;s turn!</translation>
+    </message>
+    <message>
+        <source>%1 prépare son jeu...</source>
+        <extracomment>At a table of several: the expert (%1, &quot;L&apos;Expert&quot;) waits for its table to be ready.</extracomment>
+        <translation>%1 is getting ready...</translation>
+    </message>
+    <message>
+        <source>%1 lance les dés : lancer %2 sur 3</source>
+        <extracomment>At a table of several, a computer&apos;s dice roll: %1 the computer (&quot;L&apos;Expert&quot;), %2 the throw, 1 or 2.</extracomment>
+        <translation>%1 rolls: roll %2 of 3</translation>
+    </message>
+    <message>
+        <source>%1 relance tous les dés</source>
+        <extracomment>At a table of several, between a computer&apos;s throws (%1, &quot;L&apos;Expert&quot;): it throws all five again.</extracomment>
+        <translation>%1 rolls all five again</translation>
+    </message>
+    <message>
+        <source>%1 garde : %2</source>
+        <extracomment>At a table of several, between a computer&apos;s throws: %1 the computer (&quot;L&apos;Expert&quot;), %2 the faces of the dice it keeps, such as &quot;6 6 6&quot;.</extracomment>
+        <translation>%1 keeps: %2</translation>
+    </message>
+    <message>
+        <source>À plusieurs (%1)</source>
+        <extracomment>The opponent switch&apos;s name for a table of several: %1 its number of seats, the player&apos;s included.</extracomment>
+        <translation>A table (%1)</translation>
+    </message>
+    <message>
+        <source>Une personne</source>
+        <extracomment>In the table window, a seat taken by a person, whose name is typed beside it.</extracomment>
+        <translation>A person</translation>
+    </message>
+    <message>
+        <source>L&apos;Ordinateur</source>
+        <extracomment>In the table window, a seat taken by the original computer.</extracomment>
+        <translation>The Computer</translation>
+    </message>
+    <message>
+        <source>L&apos;Expert</source>
+        <extracomment>In the table window, a seat taken by the expert computer.</extracomment>
+        <translation>The Expert</translation>
+    </message>
+    <message>
+        <source>Place %1</source>
+        <extracomment>In the table window, a seat by its place in playing order: %1 is 1 to 6.</extracomment>
+        <translation>Seat %1</translation>
+    </message>
+    <message>
+        <source>À plusieurs</source>
+        <extracomment>The table window&apos;s title: a game of two to six around one table.</extracomment>
+        <translation>A table</translation>
+    </message>
+    <message>
+        <source>De 2 à 6 places, dans l&apos;ordre du jeu : la première est la vôtre, chaque autre une personne, par son nom, ou un ordinateur.</source>
+        <extracomment>The table window, as a screen reader describes it.</extracomment>
+        <translation>2 to 6 seats, in playing order: the first is yours, every other one a person, by name, or a computer.</translation>
+    </message>
+    <message>
+        <source>Qui joue, dans l&apos;ordre ? La première place est la vôtre.</source>
+        <extracomment>The table window&apos;s first line.</extracomment>
+        <translation>Who plays, in order? The first seat is yours.</translation>
+    </message>
+    <message>
+        <source>&amp;Nombre de places :</source>
+        <extracomment>The table window: how many seats the table has, the player&apos;s included.</extracomment>
+        <translation>&amp;Number of seats:</translation>
+    </message>
+    <message>
+        <source>Nombre de places</source>
+        <translation>Number of seats</translation>
+    </message>
+    <message>
+        <source>MOI (vous)</source>
+        <extracomment>The table window: the first seat is always the player&apos;s, &quot;MOI&quot; as the sheet heads it.</extracomment>
+        <translation>YOU (yourself)</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1, nom</source>
+        <extracomment>The table window: the name of the person at that seat, typed; %1 the seat (&quot;Place 2&quot;).</extracomment>
+        <translation>%1, name</translation>
+    </message>
+    <message>
+        <source>%1, qui joue</source>
+        <extracomment>The table window: who takes that seat, a person or a computer; %1 the seat (&quot;Place 2&quot;).</extracomment>
+        <translation>%1, who plays</translation>
+    </message>
+    <message>
+        <source>Jouer à cette table</source>
+        <extracomment>The table window&apos;s button that plays the table set (at once on a blank sheet, else from the next game).</extracomment>
+        <translation>Play at this table</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <extracomment>The table window&apos;s button that leaves it without a table: the opponent switch goes on to the computer.</extracomment>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>son nom</source>
+        <extracomment>The table window: where a person&apos;s name is typed, before anything is.</extracomment>
+        <translation>their name</translation>
+    </message>
+    <message>
+        <source>Le résultat de la partie n&apos;a pas pu être ajouté au fichier %1.
+(%2)</source>
+        <extracomment>Once a run, when a finished game at a table could not be added to its history: %1 the file&apos;s name (Tables.txt), %2 why, in a few words.</extracomment>
+        <translation>The result of the game could not be added to the file %1.
+(%2)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A place behind the winner at a table, for a name that ends with a number (&quot;l&apos;Expert 2&quot;), whose total would run into it: %1 the name, %2 the total (&quot;l&apos;Expert 2 (165)&quot;).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>le Débutant</source>
+        <extracomment>The computer&apos;s level &quot;Débutant&quot; at a table of several, as sentences name it (&quot;Le Débutant marque...&quot;).</extracomment>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>le Moyen</source>
+        <extracomment>The computer&apos;s level &quot;Moyen&quot; at a table of several, as sentences name it (&quot;Le Moyen marque...&quot;).</extracomment>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>le Fort</source>
+        <extracomment>The computer&apos;s level &quot;Fort&quot; at a table of several, as sentences name it (&quot;Le Fort marque...&quot;).</extracomment>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>DÉB</source>
+        <extracomment>Heads the column of the level &quot;Débutant&quot; at a table of several (34 pixels wide, a digit may follow).</extracomment>
+        <translation>BEG</translation>
+    </message>
+    <message>
+        <source>MOY</source>
+        <extracomment>Heads the column of the level &quot;Moyen&quot; at a table of several (34 pixels wide, a digit may follow).</extracomment>
+        <translation>AVG</translation>
+    </message>
+    <message>
+        <source>FOR</source>
+        <extracomment>Heads the column of the level &quot;Fort&quot; at a table of several (34 pixels wide, a digit may follow).</extracomment>
+        <translation>STR</translation>
+    </message>
+    <message>
+        <source>Le Débutant</source>
+        <extracomment>In the table window, a seat taken by the computer&apos;s level &quot;Débutant&quot;.</extracomment>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>Le Moyen</source>
+        <extracomment>In the table window, a seat taken by the computer&apos;s level &quot;Moyen&quot;.</extracomment>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Le Fort</source>
+        <extracomment>In the table window, a seat taken by the computer&apos;s level &quot;Fort&quot;.</extracomment>
+        <translation>Strong</translation>
+    </message>
+</context>
+<context>
     <name>Throw</name>
     <message>
         <source>Impossible de lire l&apos;image du dé « %1 » dans le dossier du jeu :
@@ -2201,13 +2550,13 @@ It will not be saved.</translation>
         <translation>Speed: Fast</translation>
     </message>
     <message>
-        <source>Choisit l&apos;adversaire : l&apos;Ordinateur, l&apos;Expert, qui joue parfaitement, un ami à la même table, ou l&apos;un des niveaux entre eux, Débutant, Moyen et Fort. Le choix vaut tout de suite sur une feuille vierge, sinon à partir de la prochaine partie (touche A).</source>
-        <translation>Chooses the opponent: the Computer, the Expert, who plays perfectly, a pal at the same table, or one of the levels between them, Beginner, Average and Strong. The choice applies at once on a blank sheet, else from the next game (key A).</translation>
+        <source>Choisit l&apos;adversaire : l&apos;Ordinateur, l&apos;Expert, qui joue parfaitement, un ami à la même table, l&apos;un des niveaux entre eux, Débutant, Moyen et Fort, ou une table à plusieurs. Le choix vaut tout de suite sur une feuille vierge, sinon à partir de la prochaine partie (touche A).</source>
+        <translation>Chooses the opponent: the Computer, the Expert, who plays perfectly, a pal at the same table, one of the levels between them, Beginner, Average and Strong, or a table of several. The choice applies at once on a blank sheet, else from the next game (key A).</translation>
     </message>
     <message>
-        <source>Adversaire : Ordinateur, Expert, Un ami, Débutant, Moyen ou Fort, tout de suite sur une feuille vierge, sinon dès la prochaine partie (touche A)</source>
-        <extracomment>The opponent switch&apos;s tooltip: the original computer, the expert, a friend at the same table or one of the computer&apos;s three levels, at once on a blank sheet, else from the next game on.</extracomment>
-        <translation>Opponent: Computer, Expert, a pal, Beginner, Average or Strong, at once on a blank sheet, else from the next game (key A)</translation>
+        <source>Adversaire : Ordinateur, Expert, Un ami, Débutant, Moyen, Fort ou À plusieurs…, tout de suite sur une feuille vierge, sinon dès la prochaine partie (touche A)</source>
+        <extracomment>The opponent switch&apos;s tooltip: the original computer, the expert, a friend at the same table, one of the computer&apos;s three levels or a table of several, at once on a blank sheet, else from the next game on.</extracomment>
+        <translation>Opponent: Computer, Expert, a pal, Beginner, Average, Strong or A table…, at once on a blank sheet, else from the next game (key A)</translation>
     </message>
     <message>
         <source>Taille de la fenêtre : %1 % ; l&apos;écran n&apos;a pas la place d&apos;une fenêtre plus grande</source>

@@ -77,7 +77,9 @@ void Match::newTable(const game::Roster &table)
     QStringList words{QStringLiteral("game"), QStringLiteral("table")};
     for (Seat seat = 0; seat < table.count(); ++seat)
         words << brainName(table.brain(seat));
-    startGame(table.sharesTheKeys() ? Adversary::Friend : Adversary::Computer, table, words);
+    // Its seats are named for the table, by the names given or by their kinds.
+    startGame(table.sharesTheKeys() ? Adversary::Friend : Adversary::Computer,
+              table.atTable() ? table : game::Roster::table(table.brains()), words);
 }
 
 void Match::startGame(Adversary opponent, const game::Roster &table, const QStringList &gameLine)
@@ -276,6 +278,7 @@ bool Match::endTurn(Seat seat)
     } else if (seat != m_state.Playing) {
         return false;
     }
+    ++m_turnsEnded;
     // After the last seat a round is closed; a person next is the one the sheet takes.
     const Seat next = m_roster.next(seat);
     if (next == game::kPlayerSeat)
@@ -482,6 +485,7 @@ bool Match::placePersonHand(Category category)
         return false;
     // Kept before anyone hears of it: the copy is the sheet exactly as it stood.
     m_beforePlace = s;
+    m_placedAt = m_turnsEnded;
     emit aboutToPlace(seat, category);
     const int scored = scoring::points(category, s);
     m_lastPlacement = Placement{seat, category, scored};
@@ -655,9 +659,9 @@ bool Match::canTakeBack() const
         return false;
     if (computerSeat() < 0)
         return true;
-    // The computer's reply is over once it has closed as many turns as the player has placed.
-    const int placed = int(std::count(std::begin(m_state.Taken[0]), std::end(m_state.Taken[0]), true));
-    return m_state.CpuTurnsPlayed == placed && m_state.CpuTurn == placed;
+    // The computers' replies are over once the turn has left the one who placed and come to a
+    // person: every computer sitting after that one has played.
+    return m_turnsEnded > m_placedAt && !m_roster.isComputer(m_state.Turn);
 }
 
 bool Match::takeBack()
@@ -727,7 +731,7 @@ bool Match::replay(const QStringList &journal, int *failedLine)
                         return fail(n);
                     brains << *brain;
                 }
-                newTable(game::Roster(brains));
+                newTable(game::Roster::table(brains));
             } else if (const opponent::OpponentInfo *named = opponent::opponentNamed(w[0]); named && w.size() == 1) {
                 newGame(named->kind());
             } else {

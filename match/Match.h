@@ -47,8 +47,8 @@ public:
     // A fresh sheet against that opponent, at its table of two; the original computer draws its
     // fourteen turns now.
     void newGame(game::Adversary opponent);
-    // A fresh sheet at that table of seats, played on the model alone (no window seats more than
-    // two yet); each original computer draws its fourteen turns now.
+    // A fresh sheet at that table of seats, each named for the table; each original computer
+    // draws its fourteen turns now.
     void newTable(const game::Roster &table);
     // The seats of this game, in playing order.
     const game::Roster &roster() const override { return m_roster; }
@@ -154,12 +154,12 @@ public:
         game::Category category = game::Category::Un;
         int points = 0;
     };
-    // The player's last placement (a friend's, at a table of people) can be taken back: nothing thrown
-    // since, the computer's reply to it played out, the game not over.
+    // The last placement of a person can be taken back: nothing thrown since, the replies of the
+    // computers sitting after that person played out, the game not over.
     bool canTakeBack() const;
-    // The sheet, the totals and the computer's column as they were before it, the hand announced
-    // and the sheet open again. The computer plays the same reply when it is placed again: the
-    // original's turns are drawn ahead, the expert's dice are drawn once a turn.
+    // The sheet, the totals and the computers' columns as they were before it, the hand announced
+    // and the sheet open again, the turn that person's. The computers play the same replies when
+    // it is placed again: the original's turns are drawn ahead, the expert's dice once a turn.
     bool takeBack();
     // What the last placement was, while it can be taken back.
     std::optional<Placement> lastPlacement() const;
@@ -224,6 +224,10 @@ private:
     // Before the last placement, while it may be taken back.
     std::optional<game::GameState> m_beforePlace;
     std::optional<Placement> m_lastPlacement;
+    // Turns ended this run, and how many had when the last placement was made: its replies are
+    // over once the turn has left it.
+    int m_turnsEnded = 0;
+    int m_placedAt = 0;
     // The expert's seeds, turn by turn, throw by throw: a turn played again throws the same dice.
     QHash<int, QList<quint32>> m_cpuSeeds;
 };

@@ -208,6 +208,28 @@ QByteArray tokenOf(const RecordedMove &m)
     return {};
 }
 
+// A seat's word in a table's line: the journal's brain names.
+constexpr std::array<std::pair<game::Brain, const char *>, 6> kSeatWords = {{
+    {game::Brain::Person, "person"}, {game::Brain::Classic, "classic"}, {game::Brain::Expert, "expert"},
+    {game::Brain::Beginner, "beginner"}, {game::Brain::Average, "average"}, {game::Brain::Strong, "strong"},
+}};
+
+QByteArray seatWord(game::Brain brain)
+{
+    for (const auto &[b, word] : kSeatWords)
+        if (b == brain)
+            return word;
+    return {};
+}
+
+std::optional<game::Brain> seatNamed(QByteArrayView word)
+{
+    for (const auto &[b, name] : kSeatWords)
+        if (word == QByteArrayView(name))
+            return b;
+    return std::nullopt;
+}
+
 int scoreOf(int category, const std::array<int, 5> &hand)
 {
     return scoring::points(game::categoryNumbered(category), scoring::evaluateHand(hand));
@@ -248,8 +270,8 @@ public:
     explicit Walk(const game::Roster &roster) : m_roster(roster), m_expertDice(roster.hasDiceThrower()) {}
 
     bool step(const RecordedMove &m);
-    // Every column full, and their grand totals those of the header.
-    bool endsWith(const std::array<int, 2> &totals) const;
+    // Every column full, and their grand totals those of the header, a seat each.
+    bool endsWith(const QList<int> &totals) const;
 
 private:
     struct Placed
@@ -346,13 +368,13 @@ bool Walk::place(const RecordedMove &m)
             return false;
         placed.hand = std::exchange(m_hand, std::nullopt);
         m_table = {};
-    } else if (m_expertDice) {
+    } else if (game::throwsItsOwnDice(m_roster.brain(m.seat))) {
         // The expert, or a level, scores its last throw by the player's points.
         if (m_cpu.throws == 0 || scoreOf(m.category, m_cpu.faces) != m.points)
             return false;
         m_cpu = {};
-    } else if (!computerCanPlace(m.category, m.points)) {
-        return false;
+    } else if (m_cpu.throws != 0 || !computerCanPlace(m.category, m.points)) {
+        return false;   // the original computer throws none of its own: its hand is drawn
     }
     m_placed << placed;
     return true;
@@ -377,7 +399,7 @@ bool Walk::takeBack()
     return true;
 }
 
-bool Walk::endsWith(const std::array<int, 2> &totals) const
+bool Walk::endsWith(const QList<int> &totals) const
 {
     if (m_placed.size() != m_roster.count() * game::kCategoryCount || m_hand || m_roster.count() != int(totals.size()))
         return false;
@@ -395,7 +417,13 @@ bool Walk::endsWith(const std::array<int, 2> &totals) const
 
 GameRecord recordOf(const Match &match, const QDateTime &end)
 {
-    return recordOf(match.journal(), {match.grandTotal(game::kPlayerSeat), match.grandTotal(game::kPlayerSeat + 1)}, end);
+    GameRecord record = recordOf(match.journal(), {match.grandTotal(game::kPlayerSeat), match.grandTotal(game::kPlayerSeat + 1)}, end);
+    if (record.atTable()) {
+        record.totals = {};
+        for (Seat seat = 0; seat < match.roster().count(); ++seat)
+            record.seatTotals << match.grandTotal(seat);
+    }
+    return record;
 }
 
 std::optional<JournalLine> readJournalLine(const QString &line)
@@ -462,6 +490,11 @@ GameRecord recordOf(const QStringList &journal, const std::array<int, 2> &totals
         if (read->kind == JournalLine::Kind::Game) {
             record.opponent = read->game.constFirst();
             record.moves.clear();   // a journal holds one game, from its "game" line
+            record.seats.clear();
+            if (record.opponent == kTableName)
+                for (const QString &word : read->game.mid(1))
+                    if (const std::optional<game::Brain> brain = seatNamed(word.toLatin1()))
+                        record.seats << *brain;
         } else if (read->kind == JournalLine::Kind::Move) {
             record.moves << read->move;
         }
@@ -473,8 +506,17 @@ GameRecord recordOf(const QStringList &journal, const std::array<int, 2> &totals
 QByteArray toLine(const GameRecord &record)
 {
     QByteArray line = record.date.toString(kDateFormat).toLatin1();
-    line += ' ' + record.opponent.toLatin1() + ' ' + QByteArray::number(record.totals[0]) + ' '
-            + QByteArray::number(record.totals[1]);
+    if (record.atTable()) {
+        QByteArrayList seats;
+        for (game::Brain brain : record.seats)
+            seats << seatWord(brain);
+        line += ' ' + kTableName.toLatin1() + ' ' + seats.join(',');
+        for (int total : record.seatTotals)
+            line += ' ' + QByteArray::number(total);
+    } else {
+        line += ' ' + record.opponent.toLatin1() + ' ' + QByteArray::number(record.totals[0]) + ' '
+                + QByteArray::number(record.totals[1]);
+    }
     for (const RecordedMove &m : record.moves)
         line += ' ' + tokenOf(m);
     return line;
@@ -482,12 +524,17 @@ QByteArray toLine(const GameRecord &record)
 
 namespace {
 
-// The four words that head a line: yyyy-MM-ddTHH:mm:ss, the opponent's journal name, the totals.
-std::optional<GameRecord> readHeading(QByteArrayView date, QByteArrayView opponentName, QByteArrayView playerTotal,
-                                      QByteArrayView secondTotal)
+// The words that head a line: yyyy-MM-ddTHH:mm:ss, then the opponent's journal name and the two
+// totals, or "table", its seats and a total each. `first` gets the number of words the heading
+// takes, `roster` who sat, `totals` a total a seat.
+std::optional<GameRecord> readHeading(const QByteArrayView *words, qsizetype count, qsizetype &first,
+                                      game::Roster &roster, QList<int> &totals)
 {
+    if (count < 4)
+        return std::nullopt;
     GameRecord record;
     // Digits where digits go.
+    const QByteArrayView date = words[0];
     if (date.size() != 19 || date[4] != '-' || date[7] != '-' || date[10] != 'T' || date[13] != ':' || date[16] != ':')
         return std::nullopt;
     const auto year = numberOf(date.first(4), 4);
@@ -505,17 +552,48 @@ std::optional<GameRecord> readHeading(QByteArrayView date, QByteArrayView oppone
     if (!day.isValid() || !time.isValid())   // a day that never was
         return std::nullopt;
     record.date = clockReading(day, time);
-    const opponent::OpponentInfo *named = opponent::opponentNamed(QString::fromLatin1(opponentName.toByteArray()));
+    totals.clear();
+    if (words[1] == QByteArrayView(kTableName.toLatin1())) {
+        const QByteArrayView seats = words[2];
+        for (qsizetype from = 0;;) {
+            const qsizetype comma = seats.indexOf(',', from);
+            const std::optional<game::Brain> brain = seatNamed(seats.sliced(from, (comma < 0 ? seats.size() : comma) - from));
+            if (!brain || record.seats.size() == game::kMaxSeats)
+                return std::nullopt;
+            record.seats << *brain;
+            if (comma < 0)
+                break;
+            from = comma + 1;
+        }
+        if (record.seats.size() < 2 || record.seats.constFirst() != game::Brain::Person)
+            return std::nullopt;
+        record.opponent = kTableName;
+        roster = game::Roster::table(record.seats);
+        first = 3 + record.seats.size();
+        if (count < first)
+            return std::nullopt;
+        for (qsizetype i = 3; i < first; ++i) {
+            const auto total = numberOf(words[i], 4);
+            if (!total)
+                return std::nullopt;
+            totals << *total;
+        }
+        record.seatTotals = totals;
+        return record;
+    }
+    const opponent::OpponentInfo *named = opponent::opponentNamed(QString::fromLatin1(words[1].toByteArray()));
     if (!named)
         return std::nullopt;
     record.opponent = named->journalName();
-    const QByteArrayView totals[2] = {playerTotal, secondTotal};
     for (int s = 0; s < 2; ++s) {
-        const auto total = numberOf(totals[s], 4);
+        const auto total = numberOf(words[2 + s], 4);
         if (!total)
             return std::nullopt;
         record.totals[size_t(s)] = *total;
+        totals << *total;
     }
+    roster = named->roster();
+    first = 4;
     return record;
 }
 
@@ -535,39 +613,45 @@ std::optional<GameRecord> fromLine(QByteArrayView line)
             break;
         from = space + 1;
     }
-    if (words.size() < 4)
-        return std::nullopt;
-    std::optional<GameRecord> record = readHeading(words[0], words[1], words[2], words[3]);
+    qsizetype first = 0;
+    game::Roster roster;
+    QList<int> totals;
+    std::optional<GameRecord> record = readHeading(words.data(), words.size(), first, roster, totals);
     if (!record)
         return std::nullopt;
-    Walk walk(opponent::opponentNamed(record->opponent)->roster());
-    record->moves.reserve(words.size() - 4);
-    for (qsizetype i = 4; i < words.size(); ++i) {
+    Walk walk(roster);
+    record->moves.reserve(words.size() - first);
+    for (qsizetype i = first; i < words.size(); ++i) {
         const auto move = moveOf(words[i]);
         if (!move || !walk.step(*move))
             return std::nullopt;
         record->moves << *move;
     }
-    if (!walk.endsWith(record->totals))
+    if (!walk.endsWith(totals))
         return std::nullopt;
     return record;
 }
 
 std::optional<GameRecord> headingOf(QByteArrayView line)
 {
-    QByteArrayView words[4];
-    qsizetype from = 0;
-    for (int w = 0; w < 4; ++w) {
+    // The longest heading: the date, "table", its seats and a total for each of six.
+    constexpr qsizetype kMaxHeadingWords = 3 + game::kMaxSeats;
+    QByteArrayView words[kMaxHeadingWords];
+    qsizetype count = 0;
+    for (qsizetype from = 0; count < kMaxHeadingWords;) {
         const qsizetype space = line.indexOf(' ', from);
-        if (space < 0 && w < 3)
-            return std::nullopt;
-        words[w] = line.sliced(from, (space < 0 ? line.size() : space) - from);
-        from = space + 1;
-    }
-    for (const QByteArrayView &word : words)
+        const QByteArrayView word = line.sliced(from, (space < 0 ? line.size() : space) - from);
         if (word.contains('\r') || word.contains('\n'))
             return std::nullopt;
-    return readHeading(words[0], words[1], words[2], words[3]);
+        words[count++] = word;
+        if (space < 0)
+            break;
+        from = space + 1;
+    }
+    qsizetype first = 0;
+    game::Roster roster;
+    QList<int> totals;
+    return readHeading(words, count, first, roster, totals);
 }
 
 } // namespace match

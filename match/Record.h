@@ -47,12 +47,20 @@ struct RecordedMove
 struct GameRecord
 {
     QDateTime date;                 // when the game ended by the player's clock, to the second, held as UTC
-    QString opponent;               // the opponent's journal name: computer, expert, friend
-    std::array<int, 2> totals{};    // the grand totals: the player's column, then the second
+    QString opponent;               // the opponent's journal name: computer, expert, friend; "table" at a table
+    std::array<int, 2> totals{};    // a game of two's grand totals: the player's column, then the second
+    // At a table: its seats' brains in playing order, and every seat's grand total; empty for a
+    // game of two.
+    QList<game::Brain> seats;
+    QList<int> seatTotals;
     QList<RecordedMove> moves;
+
+    bool atTable() const { return !seats.isEmpty(); }
 
     friend bool operator==(const GameRecord &, const GameRecord &) = default;
 };
+// The journal's name of a table's game, in place of an opponent's.
+inline const QString kTableName = QStringLiteral("table");
 
 // A line of the match's journal, read by the one reader that the replay and the file of games share.
 struct JournalLine
@@ -79,7 +87,8 @@ GameRecord recordOf(const QStringList &journal, const std::array<int, 2> &totals
 // 1.2 KB), far below what a damaged file could make us split. The file's writer keeps to it.
 inline constexpr qsizetype kMaxLineBytes = 64 * 1024;
 
-// The file's line for a record, without its end of line.
+// The file's line for a record, without its end of line. A table's names it and its seats, then
+// gives every seat's total: "DATE table person,expert,classic 231 198 176 t12345 ...".
 QByteArray toLine(const GameRecord &record);
 // A line read back; none when the game cannot read it (a word it does not know, a placement that
 // does not score what its hand scores, totals that do not add up).

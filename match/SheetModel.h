@@ -20,11 +20,15 @@ public:
     // The cell's text (Qt::DisplayRole).
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QString text(int col, int row) const;
+    // What names a seat's column in full (its tooltip, what a screen reader says of its cells):
+    // the header at a game of two, the seat's whole name at a table. Empty off the seats.
+    QString columnName(int col) const;
     bool open(int col, int row) const;
     QString preview(int col, int row) const;
 
 private:
     const Match &m_match;
+    int m_columns;      // as many as the seats of the game, and the labels
 };
 
 } // namespace match

@@ -198,6 +198,14 @@ void Announcer::expertKept(const QList<int> &faces)
     speakSoon();
 }
 
+void Announcer::moveShown()
+{
+    // At a table a computer's move stays in view a moment, the window running: it is said then,
+    // before the next seat rolls.
+    m_holding = false;
+    speakSoon();
+}
+
 void Announcer::computerMoved(const opponent::Move &move, Seat seat)
 {
     // The line says the move; the ear hears it in one short sentence, with the dice it placed.
@@ -281,8 +289,15 @@ void Announcer::openCells()
 
 void Announcer::otherCell()
 {
-    if (const std::optional<Category> at = m_p.sheet.cursor(); at && m_p.match.sheetOpen())
-        answer(m_say.otherCell(*at));
+    if (const std::optional<Category> at = m_p.sheet.cursor(); at && m_p.match.sheetOpen()) {
+        // Pressed again on the same row in the same turn: the column after the one it said.
+        OtherRound &round = m_otherRound;
+        const game::Seat playing = m_p.match.playing();
+        round.step = round.row == at && round.playing == playing ? round.step + 1 : 1;
+        round.row = at;
+        round.playing = playing;
+        answer(m_say.otherCell(*at, round.step));
+    }
     else
         answer(Sentences::throwFirst());
 }
@@ -301,6 +316,7 @@ void Announcer::sayUnlessHeld(const QString &sentence)
 void Announcer::newGame()
 {
     m_over = false;
+    m_otherRound = {};
     m_lastLine.clear();
     m_lineFromComputer = false;
     m_handAsked = false;

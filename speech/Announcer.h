@@ -65,6 +65,8 @@ public:
     void computerRolling();
     // The expert keeps these faces after its throw, and throws the others again.
     void expertKept(const QList<int> &faces);
+    // At a table, a computer's move in view before the next seat plays.
+    void moveShown();
     void computerMoved(const opponent::Move &move, game::Seat seat);
     void turnPlayed();
     // Both columns are full: what is still to be said goes before the verdict's box.
@@ -138,6 +140,14 @@ private:
     };
     std::optional<Placing> m_placing;
     QString m_lastLine;             // the message line's text in words for the ear, for the key R
+    // The key O's round of the other columns: the row and the seat playing it was last pressed on,
+    // and how far round it went.
+    struct OtherRound
+    {
+        std::optional<game::Category> row;
+        game::Seat playing = game::kPlayerSeat;
+        int step = 0;
+    } m_otherRound;
 };
 
 } // namespace speech

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/Sheet.h"
+#include "opponent/EndOfGame.h"
 #include "opponent/OpponentInfo.h"
 #include "scoring/Hand.h"
 
@@ -192,17 +193,18 @@ QString Sentences::handHeard(const QString &line) const
 QString Sentences::cell(const QString &columnName, int col, int row, const QString &text)
 {
     namespace sheet = game::sheet;
-    if (row < 0 || row >= sheet::kRowCount || col < 0 || col >= sheet::kColumnCount)
+    if (row < 0 || row >= sheet::kRowCount || col < 0 || col >= sheet::kMaxColumnCount)
         return text;
     const QString what = sheet::translated(sheet::kSpokenRows[size_t(row)]);
+    // A header says the column's whole name: at a table its cell shows a short form.
     if (row == sheet::kRowHeader)
-        return col == sheet::kLabelColumn ? what : text;
+        return col == sheet::kLabelColumn ? what : columnName.isEmpty() ? text : game::capitalised(columnName);
     if (col == sheet::kLabelColumn)
         return what;
     //: A cell of the sheet as a screen reader says it: %1 the column (MOI or CPU), %2 the row's name,
     //: %3 what the cell holds.
     return QCoreApplication::translate("Speech", "%1, %2 : %3")
-        .arg(columnName.trimmed(), what,
+        .arg(game::capitalised(columnName.trimmed()), what,
              //: An empty cell of the sheet, as a screen reader says it.
              text.isEmpty() ? QCoreApplication::translate("Speech", "libre") : text);
 }
@@ -285,9 +287,11 @@ QString Sentences::openCells(std::optional<Category> advised, bool rest) const
     return QCoreApplication::translate("Speech", "Libres : %1").arg(cells.join(QStringLiteral(", ")));
 }
 
-QString Sentences::otherCell(Category c) const
+QString Sentences::otherCell(Category c, int step) const
 {
-    const Seat other = m_match.roster().next(m_match.playing());
+    const game::Roster &roster = m_match.roster();
+    const int others = std::max(1, roster.count() - 1);
+    const Seat other = Seat((m_match.playing() + 1 + (std::max(1, step) - 1) % others) % roster.count());
     return QCoreApplication::translate("Speech", "%1, %2 : %3")
         .arg(heading(other), game::sheet::spokenName(c),
              m_match.isTaken(other, c) ? QString::number(m_match.points(other, c))
@@ -348,7 +352,7 @@ QString Sentences::computerMove(Seat seat, Category c, int points) const
     //: The computer's move in one sentence, said by the screen reader: %1 its column (CPU), %2 its five
     //: dice in ascending order ("1 2 2 3 6"), %3 the row it filled, %4 the points there.
     QString sentence = QCoreApplication::translate("Speech", "%1 %2, %3 %4")
-                           .arg(heading(seat), dice.join(QLatin1Char(' ')), game::sheet::spokenName(c))
+                           .arg(game::capitalised(heading(seat)), dice.join(QLatin1Char(' ')), game::sheet::spokenName(c))
                            .arg(points);
     if (m_match.bonusCameWith(seat, c))
         sentence += QCoreApplication::translate("Speech", ", bonus de %1 gagné").arg(m_match.bonus(seat));
@@ -357,16 +361,30 @@ QString Sentences::computerMove(Seat seat, Category c, int points) const
 
 QString Sentences::computerKept(Seat seat, int throwNo, const QList<int> &faces) const
 {
+    QStringList shown;
+    for (int face : faces)
+        shown << QString::number(face);
+    const QString kept = shown.join(QLatin1Char(' '));
+    // At a table, by the computer's own name ("l'Expert"), which takes no article.
+    if (m_match.roster().atTable()) {
+        if (faces.isEmpty())
+            return throwNo == 1
+                       //: At a table, after a computer's first throw it keeps no die. %1 its name ("l'Expert").
+                       ? QCoreApplication::translate("Speech", "Au 1er lancer, %1 relance tout").arg(heading(seat))
+                       //: At a table, after a computer's second throw it keeps no die. %1 its name ("l'Expert").
+                       : QCoreApplication::translate("Speech", "Au 2e lancer, %1 relance tout").arg(heading(seat));
+        return throwNo == 1
+                   //: At a table, the faces a computer keeps after its first throw: %1 its name ("l'Expert"), %2 the faces ("4 4").
+                   ? QCoreApplication::translate("Speech", "Au 1er lancer, %1 garde %2").arg(heading(seat), kept)
+                   //: At a table, the faces a computer keeps after its second throw: %1 its name ("l'Expert"), %2 the faces.
+                   : QCoreApplication::translate("Speech", "Au 2e lancer, %1 garde %2").arg(heading(seat), kept);
+    }
     if (faces.isEmpty())
         return throwNo == 1
                    //: Between the expert's throws: after its first throw it keeps no die. %1 its column (CPU).
                    ? QCoreApplication::translate("Speech", "Au 1er lancer, le %1 relance tout").arg(heading(seat))
                    //: Between the expert's throws: after its second throw it keeps no die. %1 its column (CPU).
                    : QCoreApplication::translate("Speech", "Au 2e lancer, le %1 relance tout").arg(heading(seat));
-    QStringList shown;
-    for (int face : faces)
-        shown << QString::number(face);
-    const QString kept = shown.join(QLatin1Char(' '));
     return throwNo == 1
                //: Between the expert's throws, said by the screen reader: %1 its column (CPU), %2 the faces it
                //: keeps after its first throw ("4 4"); the throw's number tells two keeps apart.
@@ -378,6 +396,14 @@ QString Sentences::computerKept(Seat seat, int throwNo, const QList<int> &faces)
 
 QString Sentences::totals() const
 {
+    if (m_match.roster().atTable()) {
+        QStringList each;
+        for (Seat seat = 0; seat < m_match.roster().count(); ++seat)
+            //: A seat's grand total in the totals of a table of several: %1 its name, %2 the total ("Léa 62").
+            each << QCoreApplication::translate("Speech", "%1 %2").arg(heading(seat), QString::number(m_match.grandTotal(seat)));
+        //: Every grand total at a table of several, said on request: "Totaux : MOI 57, Léa 62, l'Expert 40".
+        return QCoreApplication::translate("Speech", "Totaux : %1").arg(each.join(QStringLiteral(", ")));
+    }
     //: The two grand totals, said by the screen reader on request: "Totaux : MOI 57, CPU 62".
     return QCoreApplication::translate("Speech", "Totaux : %1 %2, %3 %4")
         .arg(heading(game::kPlayerSeat))
@@ -396,9 +422,7 @@ QString Sentences::now(const QString &lastLine, bool adviceShown, bool lineFirst
     if (m_match.finished()) {
         // A finished sheet kept on the table: the game's end, whatever the dice last showed.
         //: Said on request (R) once every column is full: %1 is the verdict, as its box said it.
-        parts << QCoreApplication::translate("Speech", "Partie terminée : %1")
-                     .arg(opponent::opponentFor(m_match.state().Opponent)
-                              .verdict(m_match.grandTotalText(game::kPlayerSeat), m_match.grandTotalText(game::kSecondSeat)));
+        parts << QCoreApplication::translate("Speech", "Partie terminée : %1").arg(opponent::verdictOf(m_match));
         parts << totals() << opponent();
         return joined(parts);
     }
@@ -537,7 +561,19 @@ QString Sentences::newGame(const QString &opponent)
 QString Sentences::opponent() const
 {
     //: Said on request after the totals: %1 the opponent of this game.
-    return QCoreApplication::translate("Speech", "Adversaire : %1").arg(opponent::opponentFor(m_match.state().Opponent).name());
+    return QCoreApplication::translate("Speech", "Adversaire : %1").arg(opponentName());
+}
+
+QString Sentences::opponentName() const
+{
+    if (m_match.roster().atTable()) {
+        QStringList names;
+        for (Seat seat = 1; seat < m_match.roster().count(); ++seat)
+            names << m_match.roster().name(seat);
+        //: Who plays a table of several beside the player, said on request: %1 their names ("Léa, l'Expert, Paul").
+        return QCoreApplication::translate("Speech", "à plusieurs, avec %1").arg(names.join(QStringLiteral(", ")));
+    }
+    return opponent::opponentFor(m_match.state().Opponent).name();
 }
 
 QString Sentences::gameSaved()

@@ -50,7 +50,7 @@ public:
 
     // ---- The sheet
     // A cell as a screen reader names it: "MOI, Brelan : 12", "CPU, Full : libre"; columnName
-    // heads the cell's column.
+    // names the cell's column in full (a header cell says it alone).
     static QString cell(const QString &columnName, int col, int row, const QString &text);
     // What an open cell of the side in play takes now, read after it: "rapporte 12, conseil".
     QString note(game::Category category, bool advised) const;
@@ -64,8 +64,10 @@ public:
     // How many open cells the first answer leaves for the second; 0 when it says them all.
     int openCellsLeft() const;
     static constexpr int kBestCells = 3;
-    // The other column's cell on that row: "CPU, Quatre : 12", "CPU, Quatre : libre".
-    QString otherCell(game::Category category) const;
+    // Another column's cell on that row: "CPU, Quatre : 12", "CPU, Quatre : libre". `step` counts
+    // the columns after the one playing, in playing order and round again (1: the next one); at a
+    // table of several, O pressed again reads the one after.
+    QString otherCell(game::Category category, int step = 1) const;
     // A placement just made: "Brelan 18, total 57" ("MOI, Brelan 18, total 57" at one table), and
     // the bonus it earned.
     QString placement(game::Seat seat, game::Category category, bool bonusEarned) const;
@@ -105,8 +107,10 @@ public:
     static QString tableKeys();
     // A new game begins, against that opponent (its name).
     static QString newGame(const QString &opponent);
-    // Who plays the second column of this game.
+    // Who plays the second column of this game; at a table, who sits with the player.
     QString opponent() const;
+    // Its name alone: "Expert", "à plusieurs, avec Léa, l'Expert".
+    QString opponentName() const;
 
 private:
     // Whoever plays has a hand to place: the sheet is open on it.

@@ -8,9 +8,11 @@
 #include <QFile>
 #include <QFrame>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -18,6 +20,7 @@
 #include "art/Art.h"
 #include "game/Sheet.h"
 #include "match/Match.h"
+#include "opponent/TableWindow.h"
 #include "widgets/controls.h"
 
 inline const QByteArray kHeaderOnly = "000000\r\n";
@@ -145,6 +148,47 @@ private:
             box->done(answer);
     }
     QList<QMessageBox::StandardButton> m_answers;
+    QTimer m_timer;
+};
+
+// Answers the table window ("À plusieurs…") each time it opens, in order: a row sets it up and
+// plays it; none leaves it with "Annuler", as the round of the opponent switch passes it by.
+// Records how many it answered.
+class TableWindowAnswerer : public QObject
+{
+public:
+    using SetUp = std::function<void(opponent::TableWindow &)>;
+    explicit TableWindowAnswerer(QList<SetUp> answers = {SetUp()}) : m_answers(std::move(answers))
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
+        m_timer.start();
+    }
+    int answered = 0;
+    QStringList mistakes;   // what the window said before it was played, if anything
+    int remaining() const { return m_answers.size(); }
+
+private:
+    void poll()
+    {
+        auto *window = qobject_cast<opponent::TableWindow *>(QApplication::activeModalWidget());
+        if (!window || m_answers.isEmpty() || window->property("answered").toBool())
+            return;
+        window->setProperty("answered", true);
+        ++answered;
+        const SetUp setUp = m_answers.takeFirst();
+        if (!setUp) {
+            window->reject();
+            return;
+        }
+        setUp(*window);
+        if (const QString why = window->mistake(); !why.isEmpty())
+            mistakes << why;
+        window->playButton()->click();
+        if (window->isVisible())
+            window->reject();   // a table it refused: left without one
+    }
+    QList<SetUp> m_answers;
     QTimer m_timer;
 };
 

@@ -190,8 +190,18 @@ void TurnDriver::startTurn()
         startComputer(next);
 }
 
+int TurnDriver::ticksOf(int ms) const
+{
+    // "Rapide" shortens the computer's pauses to a quarter.
+    if (m_fast)
+        ms /= 4;
+    const int interval = std::max(1, m_turnTimer->interval());
+    return std::max(1, (ms + interval - 1) / interval);
+}
+
 void TurnDriver::startComputer(Seat seat)
 {
+    m_moveTicks = 0;
     m_match.beginTurn(seat);
     if (!game::throwsItsOwnDice(m_match.roster().brain(seat))) {
         m_match.throwDice(seat);
@@ -249,6 +259,19 @@ bool TurnDriver::slideDice(Seat seat)
 void TurnDriver::computerTick()
 {
     const game::GameState &s = m_match.state();
+    // At a table, the last move is in view; then the next seat plays: a computer's dice set
+    // off, or a person's turn, whose dice are the pictures again.
+    if (m_moveTicks > 0) {
+        if (--m_moveTicks > 0)
+            return;
+        if (m_match.roster().isComputer(s.Turn)) {
+            startComputer(s.Turn);
+            return;
+        }
+        m_turnTimer->stop();
+        emit turnPlayed();
+        return;
+    }
     const Seat seat = s.CpuSeat;
     if (!m_match.roster().isComputer(seat)) {
         m_turnTimer->stop();   // a table of people: no computer to play
@@ -287,9 +310,7 @@ void TurnDriver::computerTick()
                     kept << s.CpuFace[i];
             }
             emit expertKept(kept);
-            const int interval = std::max(1, m_turnTimer->interval());
-            const int pause = m_fast ? m_match.hooks().PauseBetweenThrowsMs / 4 : m_match.hooks().PauseBetweenThrowsMs;
-            m_pauseTicks = std::max(1, (pause + interval - 1) / interval);
+            m_pauseTicks = ticksOf(m_match.hooks().PauseBetweenThrowsMs);
             return;
         }
     }
@@ -318,8 +339,16 @@ bool TurnDriver::scoreTurn()
     if (ended)
         endOfGame();
     pauseMs(m_match.hooks().PauseSecondMs);
+    if (ended)
+        return false;
+    // At a table the move stays in view a moment, the window running, before whoever is next.
+    if (m_match.roster().atTable()) {
+        m_moveTicks = ticksOf(m_match.hooks().PauseAfterMoveMs);
+        emit moveShown();
+        return true;
+    }
     const Seat next = m_match.state().Turn;
-    if (ended || !m_match.roster().isComputer(next))
+    if (!m_match.roster().isComputer(next))
         return false;
     startComputer(next);
     return true;
@@ -329,8 +358,7 @@ void TurnDriver::endOfGame()
 {
     // The padded totals stay on the sheet; the verdict and the history read them from the match.
     m_match.padTotals();
-    const QString player = m_match.grandTotalText(game::kPlayerSeat), second = m_match.grandTotalText(game::kSecondSeat);
-    const QString verdict = opponent::opponentFor(m_match.state().Opponent).verdict(player, second);
+    const QString verdict = opponent::verdictOf(m_match);
 
     // CpuTurn is 14 while the boxes are open: a Timer7 tick delivered by their loops does nothing.
     opponent::EndChoice choice = opponent::EndChoice::NewGame;

@@ -101,6 +101,8 @@ signals:
     void expertKept(const QList<int> &faces);
     // The expert's turn waits for its table.
     void expertWaiting();
+    // At a table, a computer's move is in view while Timer7 ticks, before the next seat plays.
+    void moveShown();
     // The computers have played and Timer7 is off: the dice pictures are the player's again.
     void turnPlayed();
     // The player answered the end-of-game questions (emitted while the end of the game runs).
@@ -125,6 +127,9 @@ private:
     std::array<QTimer *, 6> m_dieTimers{};
     QTimer *m_turnTimer;
     int m_pauseTicks = 0;   // ticks of Timer7 left before the computer's next throw
+    int m_moveTicks = 0;    // at a table, ticks of Timer7 left with a computer's move in view
+    // Ticks of Timer7 that last ms (a quarter of it when fast).
+    int ticksOf(int ms) const;
     bool m_keysShown = false;
     bool m_fast = false;
 };

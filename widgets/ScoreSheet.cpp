@@ -17,6 +17,8 @@ ScoreSheet::ScoreSheet(TStringGrid *SG, const QAbstractItemModel &model)
 {
     QObject::connect(&model, &QAbstractItemModel::dataChanged, SG,
                      [this](const QModelIndex &from, const QModelIndex &to) { refresh(from, to); });
+    // A game at a table of another size: a column a seat.
+    QObject::connect(&model, &QAbstractItemModel::modelReset, SG, [this] { fitColumns(); });
     SG->CellTakes = [this](int col, int row) {
         return m_model.index(row, col).data(sheet::kOpenRole).toBool();
     };
@@ -30,9 +32,33 @@ QString ScoreSheet::text(int col, int row) const
 void ScoreSheet::reset()
 {
     m_playing = game::kPlayerSeat;
+    fitColumns();
     for (int row = 0; row < sheet::kRowCount; ++row)
-        for (int col = 0; col < sheet::kColumnCount; ++col)
-            m_sg->setCells(col, row, text(col, row));
+        for (int col = 0; col < m_model.columnCount(); ++col)
+            m_sg->setCells(col, row, row == sheet::kRowHeader ? fitted(col, text(col, row)) : text(col, row));
+    // At a table the headers are short forms, each with the seat's whole name as its tooltip.
+    for (int col = sheet::columnOf(game::kPlayerSeat); col < m_model.columnCount(); ++col)
+        m_sg->setCellTip(col, sheet::kRowHeader, m_model.index(sheet::kRowHeader, col).data(Qt::ToolTipRole).toString());
+}
+
+QString ScoreSheet::fitted(int col, QString header) const
+{
+    // As many of its letters as its column shows whole (the text stands 2 pixels in, 1 from the line).
+    const int room = m_sg->ColWidths(col) - 3;
+    while (header.size() > 1 && m_sg->fontMetrics().horizontalAdvance(header) > room)
+        header.chop(1);
+    return header;
+}
+
+void ScoreSheet::fitColumns()
+{
+    const int columns = m_model.columnCount();
+    if (columns == m_sg->columnCount())
+        return;
+    const int before = m_sg->columnCount();
+    m_sg->setColCount(columns);
+    for (int col = std::max(before, sheet::kColumnCount); col < columns; ++col)
+        m_sg->setColWidths(col, sheet::kExtraSeatWidth);
 }
 
 void ScoreSheet::setPlaying(Seat seat)
@@ -52,13 +78,13 @@ int ScoreSheet::playingColumn() const
 
 void ScoreSheet::setPlayWidths()
 {
-    for (int col = 0; col < sheet::kColumnCount; ++col)
-        m_sg->setColWidths(col, sheet::kPlayWidths[col]);
+    for (int col = 0; col < m_sg->columnCount(); ++col)
+        m_sg->setColWidths(col, col < sheet::kColumnCount ? sheet::kPlayWidths[col] : sheet::kExtraSeatWidth);
 }
 
 void ScoreSheet::refresh()
 {
-    refresh(m_model.index(0, 0), m_model.index(sheet::kRowCount - 1, sheet::kColumnCount - 1));
+    refresh(m_model.index(0, 0), m_model.index(sheet::kRowCount - 1, m_model.columnCount() - 1));
 }
 
 void ScoreSheet::refresh(const QModelIndex &from, const QModelIndex &to)

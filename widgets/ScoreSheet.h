@@ -32,6 +32,8 @@ public:
     game::Seat playing() const { return m_playing; }
     // The column widths a game plays with.
     void setPlayWidths();
+    // A column a seat of the model's game, the new ones as wide as the second seat's.
+    void fitColumns();
 
     // Writes the seats' cells from the table: points, bonus, totals, and the preview; the second
     // form only those between two of the model's cells.
@@ -67,6 +69,8 @@ private:
 
     TStringGrid *m_sg;
     QString text(int col, int row) const;
+    // A header as its column shows it: cut to what the column's width holds.
+    QString fitted(int col, QString header) const;
 
     const QAbstractItemModel &m_model;
     game::Seat m_playing = game::kPlayerSeat;

@@ -466,6 +466,21 @@ void TStringGrid::setCells(int col, int row, const QString &text)
     speakCell(col, row);
 }
 
+void TStringGrid::setColCount(int cols)
+{
+    const int before = columnCount();
+    setColumnCount(cols);
+    for (int c = before; c < cols; ++c)
+        for (int r = 0; r < rowCount(); ++r)
+            setItem(r, c, new QTableWidgetItem);
+    if (m_cursorCol >= cols)
+        setCursorCell(-1, -1);
+    if (m_adviceCol >= cols)
+        setAdviceCell(-1, -1);
+    if (m_hoverCol >= cols)
+        setHover(-1, -1);
+}
+
 void TStringGrid::speakCell(int col, int row)
 {
     QTableWidgetItem *it = item(row, col);

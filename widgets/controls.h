@@ -145,6 +145,9 @@ public:
 
     QString Cells(int col, int row) const;
     void setCells(int col, int row, const QString &text);
+    // As many columns, every new cell empty; the cursor, the advice's mark and the shading leave
+    // a column that goes.
+    void setColCount(int cols);
     // Width of a column's cell, without its grid line.
     int ColWidths(int col) const;
     void setColWidths(int col, int width);

@@ -20,6 +20,15 @@ cases=(
     # Qt's parser speaks the language asked for beside the mistake.
     "--lang|en|-xyz|Unknown option"
     "-xyz|--lang=en|Unknown option"
+    # A table that is none, told in the game's language.
+    "--table|MOI|L'option --table : Une table compte de 2 à 6 places"
+    "--table|MOI,a,b,c,d,e,f|en a 7"
+    "--table|Léa,MOI|La première place de la table est la vôtre"
+    "--table|MOI,Léa,léa|Deux places portent le nom"
+    "--table|MOI,,Paul|n'a pas de nom"
+    "--table|--lang|en|L'option --table : elle attend les places de la table."
+    "--lang|en|--table|MOI,Paul,expert,Zoé,Léo,Max,Eva|The --table option: A table has 2 to 6 seats"
+    "--table|MOI,Léa|partie|Argument inattendu"
 )
 
 check() {

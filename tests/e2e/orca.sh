@@ -78,9 +78,11 @@ if [ "$MODE" = game ]; then
     press Down 2.5
     press Escape 2
 fi
-# A says the opponent chosen, and when it plays; six presses, past the friend and the three
-# levels, come back to the computer.
-for _ in 1 2 3 4 5 6; do press a 2; done
+# A says the opponent chosen, and when it plays; past the friend and the three levels, the sixth
+# opens the table window, which Escape leaves without a table: the round comes back to the computer.
+for _ in 1 2 3 4 5; do press a 2; done
+press a 3
+press Escape 2
 # The statistics open on a few words, then each part alone, by Tab.
 press t 4
 press Tab 2.5
@@ -216,11 +218,16 @@ if mode == "game":
         if not re.search(pattern, after(key)):
             failures.append("after %s in the review: nothing like %r in %r" % (key, pattern, after(key)))
 presses = [i for i, (t, k) in enumerate(marks) if k == "a"]
-for i, name in zip(presses, ("Expert", "Un ami", "Débutant, environ 200 points", "Moyen, environ 228 points",
-                             "Fort, environ 249 points", "Ordinateur")):
+# The sixth press opens the table window, named as it opens; Escape closes it and names the computer.
+escape = [i for i, (t, k) in enumerate(marks) if k == "Escape" and len(presses) >= 6 and i > presses[5]][:1]
+for i, pattern in zip(presses[:6] + escape,
+                      [r"(Nouvelle partie, adversaire|Adversaire) : %s" % name
+                       for name in ("Expert", "Un ami", "Débutant, environ 200 points", "Moyen, environ 228 points",
+                                    "Fort, environ 249 points")]
+                      + [r"À plusieurs", r"(Nouvelle partie, adversaire|Adversaire) : Ordinateur"]):
     said = " | ".join(between(i))
-    if not re.search(r"(Nouvelle partie, adversaire|Adversaire) : %s" % name, said):
-        failures.append("after a: nothing like %r in %r" % (name, said))
+    if not re.search(pattern, said):
+        failures.append("after %s: nothing like %r in %r" % (marks[i][1], pattern, said))
 roles = [s for t, s in spoken if "notification" in s]
 if roles:
     failures.append("said with a role word: %r" % roles)

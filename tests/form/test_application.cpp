@@ -122,6 +122,47 @@ private slots:
             QCOMPARE(line.dataFolder(), said);
     }
 
+    // --table: the seats for this start, a known word a computer, anything else a person; a table
+    // that is none is a mistake of the command line, said in a sentence.
+    void aTableOnTheCommandLineIsReadOrToldAsAMistake_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("seats");     // the table played, in its words; empty for a mistake
+        QTest::addColumn<QString>("mistake");
+        QTest::newRow("four, the example") << QStringList{"--table", "MOI,Léa,expert,Paul"} << "MOI,Léa,expert,Paul" << QString();
+        QTest::newRow("after =, with a folder") << QStringList{"--data-dir", "d", "--table=moi,cpu,Zoé"}
+                                                << "MOI,ordinateur,Zoé" << QString();
+        QTest::newRow("six, English words") << QStringList{"--table", "me,computer,expert,Ann,Bob,Cy"}
+                                            << "MOI,ordinateur,expert,Ann,Bob,Cy" << QString();
+        QTest::newRow("no table: the one chosen in the game") << QStringList{} << QString() << QString();
+        QTest::newRow("the player alone") << QStringList{"--table", "MOI"} << QString()
+                                          << "L'option --table : Une table compte de 2 à 6 places : « MOI » en a 1.";
+        QTest::newRow("seven") << QStringList{"--table", "MOI,a,b,c,d,e,f"} << QString()
+                               << "L'option --table : Une table compte de 2 à 6 places : « MOI,a,b,c,d,e,f » en a 7.";
+        QTest::newRow("the player not first") << QStringList{"--table", "Paul,MOI"} << QString()
+                                              << "L'option --table : La première place de la table est la vôtre : "
+                                                 "commencez par « MOI ».";
+        QTest::newRow("a name twice") << QStringList{"--table", "MOI,Paul,PAUL"} << QString()
+                                      << "L'option --table : Deux places portent le nom « PAUL ».";
+        QTest::newRow("an empty seat") << QStringList{"--table", "MOI,,expert"} << QString()
+                                       << "L'option --table : Une place de la table n'a pas de nom.";
+        QTest::newRow("the seats left out") << QStringList{"--table"} << QString() << "Valeur manquante après \"--table\".";
+        QTest::newRow("the next option taken for the seats") << QStringList{"--table", "--data-dir", "d"} << QString()
+                                                             << "L'option --table : elle attend les places de la table.";
+    }
+    void aTableOnTheCommandLineIsReadOrToldAsAMistake()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, seats);
+        QFETCH(QString, mistake);
+        const app::CommandLine line(app::splitQtOptions(QStringList{"yams"} + arguments));
+        QCOMPARE(line.mistake(), mistake);
+        QCOMPARE(line.action(), mistake.isEmpty() ? app::CommandLine::Action::Play : app::CommandLine::Action::Mistake);
+        QCOMPARE(line.table() ? game::tableText(*line.table()) : QString(), seats);
+        if (line.table())
+            QVERIFY(line.table()->atTable());
+    }
+
     // A byte the system's encoding cannot read would name another folder once decoded.
     void aFolderNameTheSystemCannotReadIsRefused()
     {

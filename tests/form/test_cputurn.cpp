@@ -475,7 +475,9 @@ void TestCpuTurn::computersSittingTogetherPlayInTurnAndAThrowWaitsForBoth()
     };
     QTRY_VERIFY2(heard().contains(QStringLiteral("Dés : ")), qPrintable(heard()));
     const QString before = heard().section(QStringLiteral("Dés : "), 0, 0);
-    QCOMPARE(before.count(QRegularExpression(QStringLiteral("CPU [1-6]( [1-6]){4}, [^,.]+ \\d+"))), 2);
+    // At a table each computer is said by its name.
+    QVERIFY2(before.count(QRegularExpression(QStringLiteral("(L'Ordinateur|L'Expert) [1-6]( [1-6]){4}, [^,.]+ \\d+"))) == 2,
+             qPrintable(before));
 }
 
 QTEST_MAIN(TestCpuTurn)

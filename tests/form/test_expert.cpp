@@ -170,9 +170,13 @@ void TestExpert::theSwitchAppliesFromTheNextGame()
         f->Adversaire->click();
     else
         QTest::keyClick(f.get(), Qt::Key_A);
-    if (how == QLatin1String("key six times"))
+    if (how == QLatin1String("key six times")) {
+        // Through the friend, the three levels and the table, whose window is left without one.
+        TableWindowAnswerer passBy;
         for (int press = 0; press < 5; ++press)
-            QTest::keyClick(f.get(), Qt::Key_A);   // through the friend and the three levels
+            QTest::keyClick(f.get(), Qt::Key_A);
+        QCOMPARE(passBy.answered, 1);
+    }
     const bool expertNext = Adversary(next) == Adversary::Expert;
     // Nothing changes in the game under way: the switch shows the choice waiting.
     QCOMPARE(f->state().Opponent, Adversary::Computer);
@@ -648,10 +652,12 @@ void TestExpert::theHistoryIsTheGamesOpponents()
     else
         QCOMPARE(dir.readFile(QStringLiteral("ScoresExpert.txt")), afterwards);
 
-    // Back to the original computer (past the friend and the levels), at once again: its history
-    // and heading as they were.
+    // Back to the original computer (past the friend, the levels and the table), at once again: its
+    // history and heading as they were.
+    TableWindowAnswerer passBy;
     for (int press = 0; press < 5; ++press)
         QTest::keyClick(&g, Qt::Key_A);
+    QCOMPARE(passBy.answered, 1);
     QCOMPARE(itemsOf(g.Lcpu), (QStringList{"000", "087"}));
     QCOMPARE(g.Label1->text(), QStringLiteral("TOI"));
     QCOMPARE(g.Label1->geometry(), toiAt);
@@ -683,10 +689,12 @@ void TestExpert::eraseAndStatisticsActOnTheGamesOpponent()
     // The open statistics follow the erased history.
     QCOMPARE(g.statistics()->figures().played(), 0);
 
-    // The next game against the original computer (past the friend and the levels): the open
-    // statistics show its games.
+    // The next game against the original computer (past the friend, the levels and the table): the
+    // open statistics show its games.
+    TableWindowAnswerer passBy;
     for (int press = 0; press < 5; ++press)
         QTest::keyClick(&g, Qt::Key_A);
+    QCOMPARE(passBy.answered, 1);
     QTest::keyClick(&g, Qt::Key_N);
     QCOMPARE(g.statistics()->windowTitle(), QStringLiteral("Statistiques"));
     QCOMPARE(g.statistics()->figures().played(), 1);

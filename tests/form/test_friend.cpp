@@ -258,9 +258,9 @@ void TestFriend::theSwitchOffersAFriend_data()
     QTest::addColumn<int>("next");
     QTest::newRow("two clicks: the third choice") << "click click" << int(Adversary::Friend);
     QTest::newRow("three clicks: past the friend, the first level") << "click click click" << int(Adversary::Beginner);
-    QTest::newRow("six clicks: round to the computer") << "click click click click click click" << int(Adversary::Computer);
+    QTest::newRow("six clicks: round to the computer, past the table") << "click click click click click click" << int(Adversary::Computer);
     QTest::newRow("A twice: the third choice") << "a a" << int(Adversary::Friend);
-    QTest::newRow("A six times: round to the computer") << "a a a a a a" << int(Adversary::Computer);
+    QTest::newRow("A six times: round to the computer, past the table") << "a a a a a a" << int(Adversary::Computer);
     QTest::newRow("a click, then A") << "click a" << int(Adversary::Friend);
 }
 
@@ -275,6 +275,8 @@ void TestFriend::theSwitchOffersAFriend()
     f->FormActivate();
     f->LanceDClick(f->LanceD);
     landDice(*f);
+    // The sixth of a round opens the table window, which is left without a table.
+    TableWindowAnswerer passBy;
     for (const QString &step : how.split(QLatin1Char(' '))) {
         if (step == QLatin1String("click"))
             f->Adversaire->click();
@@ -282,6 +284,7 @@ void TestFriend::theSwitchOffersAFriend()
             QTest::keyClick(f.get(), Qt::Key_A);
     }
     QCOMPARE(f->opponentSwitch()->chosen(), Adversary(next));
+    QCOMPARE(passBy.answered, how.count(QLatin1Char(' ')) == 5 ? 1 : 0);
     QCOMPARE(f->state().Opponent, Adversary::Computer);
     const bool friendNext = Adversary(next) == Adversary::Friend;
     QCOMPARE(settingsText().contains(QStringLiteral("choix=ami")), friendNext);

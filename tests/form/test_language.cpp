@@ -216,8 +216,8 @@ void TestLanguage::theGameReadsInTheLanguageInstalled_data()
     // The French quotes the switch's "Un ami"; the English sentence says "a pal", as the column's "PAL".
     QTest::newRow("the opponent's tooltip")
         << "opponent tooltip"
-        << "Adversaire : Ordinateur, Expert, Un ami, Débutant, Moyen ou Fort, tout de suite sur une feuille vierge, sinon dès la prochaine partie (touche A)"
-        << "Opponent: Computer, Expert, a pal, Beginner, Average or Strong, at once on a blank sheet, else from the next game (key A)";
+        << "Adversaire : Ordinateur, Expert, Un ami, Débutant, Moyen, Fort ou À plusieurs…, tout de suite sur une feuille vierge, sinon dès la prochaine partie (touche A)"
+        << "Opponent: Computer, Expert, a pal, Beginner, Average, Strong or A table…, at once on a blank sheet, else from the next game (key A)";
     // A level is named with what it averages, in either language.
     QTest::newRow("a level on the switch") << "level" << "Moyen, environ 228 points" << "Average, about 228 points";
     QTest::newRow("an announcement with a value")

@@ -595,6 +595,8 @@ void TestSpeech::aKeyThatSwitchesOrCannotActSaysSo()
                                           {"R", Qt::Key_R}, {"Return", Qt::Key_Return}, {"Down", Qt::Key_Down},
                                           {"Space", Qt::Key_Space}, {"Tab", Qt::Key_Tab}};
     const QStringList all = steps.split(QLatin1Char(','));
+    // A round of A past the friend opens the table window: left without a table, it goes on.
+    TableWindowAnswerer passBy;
     for (const QString &step : all) {
         // What came before is said first, on its own.
         if (&step == &all.constLast())

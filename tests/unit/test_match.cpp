@@ -78,6 +78,78 @@ void playWholeGameTakingBack(Match &m, Adversary opponent, quint32 seed)
     }
 }
 
+// After a person's placement at a table: that person's turn ends, then every computer sitting
+// next plays its own, none of it undoable until the turn has come to a person. True when that
+// ended the game.
+bool repliesAtTable(Match &m)
+{
+    bool ended = m.endTurn(m.playing());
+    while (!ended && m.roster().isComputer(m.state().Turn) && !QTest::currentTestFailed()) {
+        if (m.canTakeBack())
+            return false;   // caught by the caller's checks below
+        wholegame::playComputerTurn(m);
+        if (!ended && m.roster().isComputer(m.state().Turn) && m.canTakeBack())
+            return false;
+        ended = m.endTurn(m.state().Turn);
+    }
+    m.newTurn();
+    return ended;
+}
+
+// Plays a whole game at a table, taking back every third person's placement once the replies to
+// it are over and placing the same again: each take-back gives back the sheet as it stood, the
+// turn that person's, and every computer after it replies as it did. Counts the take-backs.
+int playWholeTableTakingBack(Match &m, const game::Roster &table, quint32 seed)
+{
+    QRandomGenerator choices(seed);
+    m.hooks().SeedSource = [seed = seed * 7919u]() mutable { return seed++; };
+    m.setExpertTable(wholegame::expertTable());
+    m.newTable(table);
+    m.newTurn();
+    int takenBack = 0;
+    for (int turn = 0; turn < table.count() * opponent::kTurns && !m.finished(); ++turn) {
+        game::GameState before;
+        Category placed = Category::Un;
+        const Seat placer = m.playing();
+        playTableTurn(m, choices, &before, &placed);
+        if (QTest::currentTestFailed())
+            return takenBack;
+        const qsizetype placedAt = m.journal().size() - 1;
+        const bool computersReply = m.roster().isComputer(m.roster().next(placer));
+        if (computersReply && m.canTakeBack()) {
+            QTest::qFail("a placement is undoable before the computers' replies", __FILE__, __LINE__);
+            return takenBack;
+        }
+        repliesAtTable(m);
+        if (turn % 3 != 1 || m.finished())
+            continue;
+        if (!m.canTakeBack()) {
+            QTest::qFail("a placement whose replies are over cannot be taken back", __FILE__, __LINE__);
+            return takenBack;
+        }
+        const game::GameState after = m.state();
+        const QStringList journal = m.journal();
+        if (m.lastPlacement()->category != placed || m.lastPlacement()->seat != placer || !m.takeBack()
+            || !(m.state() == before) || m.playing() != placer || m.journal().constLast() != QStringLiteral("take-back")
+            || m.canTakeBack()) {
+            QTest::qFail("the take-back did not give back the sheet as it stood, the turn the placer's", __FILE__, __LINE__);
+            return takenBack;
+        }
+        ++takenBack;
+        if (!m.place(placer, placed)) {
+            QTest::qFail("the hand taken back could not be placed again", __FILE__, __LINE__);
+            return takenBack;
+        }
+        repliesAtTable(m);
+        // The placement and the computers' replies are the first ones again, their dice included.
+        if (!(m.state() == after) || m.journal().mid(journal.size() + 1) != journal.mid(placedAt)) {
+            QTest::qFail("the computers replied otherwise the second time", __FILE__, __LINE__);
+            return takenBack;
+        }
+    }
+    return takenBack;
+}
+
 // The game's journal played on a fresh match rebuilds it whole: every field of the state, the
 // journal line for line, the table.
 void replaysToTheSameState(const Match &played)
@@ -117,6 +189,8 @@ private slots:
     void aPlacementTakenBackIsPlayedAgainAlike_data();
     void aPlacementTakenBackIsPlayedAgainAlike();
     void nothingIsTakenBackOnceTheGameIsOver();
+    void aPlacementTakenBackAtATableIsPlayedAgainAlike_data();
+    void aPlacementTakenBackAtATableIsPlayedAgainAlike();
 };
 
 void TestMatch::aWholeGameOfEachOpponentReplaysToTheSameState_data()
@@ -172,7 +246,7 @@ void TestMatch::aTableOfThreeToSixPlaysWholeAndReplaysToTheSameState()
 {
     QFETCH(QList<game::Brain>, seats);
     QFETCH(quint32, seed);
-    const game::Roster table(seats);
+    const game::Roster table = game::Roster::table(seats);
     Match played;
     QSignalSpy ended(&played, &Match::gameEnded);
     wholegame::playWholeTable(played, table, seed);
@@ -405,6 +479,35 @@ void TestMatch::nothingIsTakenBackOnceTheGameIsOver()
         QCOMPARE(takenBack.count(), 0);
         QVERIFY(!m.journal().contains(QStringLiteral("take-back")));
     }
+}
+
+void TestMatch::aPlacementTakenBackAtATableIsPlayedAgainAlike_data()
+{
+    using game::Brain;
+    QTest::addColumn<QList<Brain>>("seats");
+    QTest::addColumn<quint32>("seed");
+    const Brain P = Brain::Person, C = Brain::Classic, E = Brain::Expert;
+    QTest::newRow("two: the player and the expert") << QList<Brain>{P, E} << 5u;
+    QTest::newRow("three: two computers after the player") << QList<Brain>{P, C, E} << 17u;
+    QTest::newRow("four: two people, each followed by a computer") << QList<Brain>{P, E, P, C} << 2027u;
+    QTest::newRow("five: the round closed by three computers") << QList<Brain>{P, P, E, C, E} << 88u;
+    QTest::newRow("six: the player and five computers") << QList<Brain>{P, C, E, C, E, C} << 604u;
+    QTest::newRow("six: people only") << QList<Brain>(6, P) << 9u;
+}
+
+void TestMatch::aPlacementTakenBackAtATableIsPlayedAgainAlike()
+{
+    QFETCH(QList<game::Brain>, seats);
+    QFETCH(quint32, seed);
+    Match played;
+    const int takenBack = playWholeTableTakingBack(played, game::Roster::table(seats), seed);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(played.finished());
+    QVERIFY(takenBack >= 4);
+    // The journal keeps the take-backs, and plays back to the same game through them.
+    QCOMPARE(played.journal().count(QStringLiteral("take-back")), takenBack);
+    replaysToTheSameState(played);
 }
 
 QTEST_GUILESS_MAIN(TestMatch)
