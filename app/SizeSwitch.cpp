@@ -31,8 +31,8 @@ constexpr int belowTheDice()
 const QPoint kTipOffset(2, 16);
 } // namespace
 
-SizeSwitch::SizeSwitch(QWidget *over, QString settings, int shown, QObject *parent)
-    : QObject(parent), m_over(over), m_settings(std::move(settings)), m_shown(shown),
+SizeSwitch::SizeSwitch(QWidget *over, QSize widest, QString settings, int shown, QObject *parent)
+    : QObject(parent), m_over(over), m_widest(widest), m_settings(std::move(settings)), m_shown(shown),
       m_chosen(game::windowSizeFrom(game::Settings(m_settings).value(QString::fromLatin1(game::kWindowSizeKey))))
 {
 }
@@ -42,7 +42,7 @@ void SizeSwitch::next()
     const QScreen *screen = m_over->screen();
     // The room and the window in this start's pixels, the room brought to what it holds at 100 %.
     const QSizeF room = screen ? game::roomAt100(screen->availableGeometry().size(), m_shown) : QSizeF();
-    const QSizeF window = m_over->window()->size();
+    const QSizeF window = m_widest;
     const int next = game::nextWindowSize(m_chosen, window, room);
     m_noRoom = !game::fitsAt(game::kWindowSizes[1], window, room);
     if (next != m_chosen) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 class QWidget;
@@ -16,9 +17,10 @@ class SizeSwitch : public QObject
     Q_OBJECT
 public:
     // over: the tray, which the words are shown across, under its dice (the window's screen is
-    // the one the sizes must fit); settings: the file the size is remembered in; shown: the size
-    // this start draws the window at.
-    SizeSwitch(QWidget *over, QString settings, int shown, QObject *parent);
+    // the one the sizes must fit); widest: the window at 100 % at its widest, which every size
+    // offered must hold; settings: the file the size is remembered in; shown: the size this start
+    // draws the window at.
+    SizeSwitch(QWidget *over, QSize widest, QString settings, int shown, QObject *parent);
 
     // This start's size, and the one remembered for the next start.
     int shown() const { return m_shown; }
@@ -34,6 +36,7 @@ signals:
 
 private:
     QWidget *m_over;
+    QSize m_widest;
     QString m_settings;
     int m_shown;
     int m_chosen;

@@ -114,7 +114,8 @@ void TForm1::createSubsystems()
     m_scoring = new scoring::PlayerScoring(*m_match, *m_sheet, this);
     m_preview = new scoring::PreviewSwitch(Apercu, *m_sheet, game::settingsFile(), this);
     m_speed = new turn::SpeedSwitch(Vitesse, *m_turns, game::settingsFile(), this);
-    m_size = new app::SizeSwitch(Image0, game::settingsFile(), app::windowSizeShown(), this);
+    // Whatever table is chosen later, the window stays within the screen at the size offered.
+    m_size = new app::SizeSwitch(Image0, windowSizeFor(game::kMaxSeats), game::settingsFile(), app::windowSizeShown(), this);
     m_history = new history::History({this, Scores, Lmoi, Lcpu, Label1}, this);
     m_games = new history::GamesLog(QDir::currentPath(), this, this);
     m_tables = new history::TablesLog(QDir::currentPath(), this, this);

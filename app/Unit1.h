@@ -144,6 +144,8 @@ public:
     // The window as wide as a sheet of that many seats: a column more for each after the second,
     // the top strip's right end against the right edge.
     void fitSeats(int seats);
+    // The window's size for a sheet of that many seats, at 100 %.
+    static QSize windowSizeFor(int seats);
 
     // ---- Start-up, window, turn
     void FormShow(QObject *Sender = nullptr);       // loads the score history, the first time the window shows

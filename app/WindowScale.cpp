@@ -8,6 +8,8 @@
 
 #include "app/Application.h"
 #include "app/Environment.h"
+#include "app/Unit1.h"
+#include "game/Seats.h"
 #include "game/Settings.h"
 #include "game/WindowSize.h"
 
@@ -66,7 +68,8 @@ TApplication &openScaledApplication(std::optional<TApplication> &application, in
     // Qt takes its own options (-platform, -display...) out of argv: the second start gets them too.
     const std::vector<char *> arguments(argv, argv + argc + 1);
     application.emplace(argc, argv);
-    if (const int fits = scale.fitting(game::kLaidOutWindow); fits != scale.applied()) {
+    // At its widest, a table of six: a table chosen during the game keeps it within the screen.
+    if (const int fits = scale.fitting(TForm1::windowSizeFor(game::kMaxSeats)); fits != scale.applied()) {
         // Qt reads its factor once, as its application starts: a smaller one takes a new start
         // of the application, before any window or box exists.
         application.reset();

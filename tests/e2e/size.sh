@@ -2,8 +2,9 @@
 # "Taille" in the real window under Xvfb. At 150 % and 200 %, as yams.conf remembers them, the
 # window is that much larger, centred, its layout where it was; a screen reader finds it and
 # throws its dice (AT-SPI); the key Z is remembered for the next start; the statistics window
-# fits the screen too. A size the screen has no room for opens the largest that fits, without a
-# box, the size remembered kept. Screenshots of the window in YAMS_E2E_SHOTS when set.
+# fits the screen too, and so does a table of six. A size the screen has no room for (the window
+# at its widest, a table of six, included) opens the largest that fits, without a box, the size
+# remembered kept. Screenshots of the window in YAMS_E2E_SHOTS when set.
 source "$(dirname "$0")/session.bash"
 source "$(dirname "$0")/lib.bash"
 need_tools
@@ -21,14 +22,15 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 remember() {
     mkdir -p "$XDG_CONFIG_HOME/yams"
-    printf '[taille]\npourcent=%s\n' "$1" >"$XDG_CONFIG_HOME/yams/yams.conf"
+    printf '[taille]\npourcent=%s\n%b' "$1" "${2:-}" >"$XDG_CONFIG_HOME/yams/yams.conf"
 }
 remembered() { sed -n 's/^pourcent=//p' "$XDG_CONFIG_HOME/yams/yams.conf"; }
 
-# A screen of WxH, the size P remembered: the game started on it, its geometry read.
+# A screen of WxH, the size P remembered (and other settings): the game started on it, its
+# geometry read.
 open_on() {
     SCREEN_W="$1" SCREEN_H="$2"
-    remember "$3"
+    remember "$3" "${4:-}"
     start_xvfb
     "$LAUNCHER" --launch-immediately >/dev/null 2>&1 &
     BUS_PID=$!
@@ -124,21 +126,27 @@ sw="$(awk '/Width:/ {print $2}' <<<"$info")"; sh="$(awk '/Height:/ {print $2}' <
 import -window root "$SHOTS/size-200-statistics.png"
 close_all
 
-# ---- Sizes the screen has no room for: the largest that fits, nothing said, the choice kept.
-# (The application is made twice there: a screen reader still finds the game.)
+# ---- A table of six at 150 %: the window at its widest, 1440 pixels, within the screen.
+open_on 1920 1200 150 '[adversaire]\nchoix=table\n[table]\nsieges="MOI,ordinateur,Lea,ordinateur,Paul,ordinateur"\n'
+expect_window 1440 852 "a table of six at 150 %"
+shoot size-150-table.png
+close_all
+
+# ---- Sizes the screen has no room for: the largest at which even a table of six fits, nothing
+# said, the choice kept. (The application is made twice there: a screen reader still finds it.)
 open_on 1280 1024 200
-expect_window 1224 852 "200 % on 1280x1024"
+expect_window 1020 710 "200 % on 1280x1024"
 [ "$(remembered)" = 200 ] || fail "200 % on 1280x1024: the size remembered became $(remembered)"
 grep -q . "$WORK/yams.log" && fail "200 % on 1280x1024: said in the terminal: $(cat "$WORK/yams.log")"
 read_by_ear "200 % on 1280x1024"
 shoot size-200-on-1280x1024.png
 close_all
-open_on 1024 768 150
-expect_window 1020 710 "150 % on 1024x768"
+open_on 1600 900 200
+expect_window 1224 852 "200 % on 1600x900"
 close_all
-# No size fits: the window as it always was.
-open_on 800 600 125
-expect_window 816 568 "125 % on 800x600"
+# No size fits a table of six: the window as it always was.
+open_on 1024 768 125
+expect_window 816 568 "125 % on 1024x768"
 close_all
 
 echo "1 passed, 0 failed"

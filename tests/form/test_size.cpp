@@ -11,6 +11,7 @@
 #include "app/SizeSwitch.h"
 #include "app/WindowScale.h"
 #include "game/Language.h"
+#include "game/Seats.h"
 #include "game/Settings.h"
 #include "game/WindowSize.h"
 #include "widgets/Notice.h"
@@ -41,6 +42,7 @@ private slots:
     void cleanup();
     void theStartDrawsTheRememberedSizeWithTheLayoutUnchanged();
     void theTrayIsDrawnFromIts2xPixelForPixel();
+    void aTableOfSixIsTheWidestWindowAndStillFits();
     void eachSizeIsRemembered_data();
     void eachSizeIsRemembered();
     void theRoundKeepsToTheSizesThatFitTheWindowsScreen_data();
@@ -92,6 +94,21 @@ void TestSize::theTrayIsDrawnFromIts2xPixelForPixel()
         tray.scaled(QSize(867, 684), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
     smooth.setDevicePixelRatio(1.5);
     QCOMPARE(shown, smooth);
+}
+
+// The sizes offered hold the window at its widest, so a table chosen during a game never pushes it
+// off the screen.
+void TestSize::aTableOfSixIsTheWidestWindowAndStillFits()
+{
+    using game::Brain;
+    const QList<Brain> six = {Brain::Person, Brain::Classic, Brain::Person, Brain::Classic, Brain::Person, Brain::Classic};
+    TForm1 table;
+    table.playAtTable(game::Roster::table(six, {QString(), QString(), QStringLiteral("Léa"), QString(), QStringLiteral("Paul")}));
+    QCOMPARE(table.size(), TForm1::windowSizeFor(game::kMaxSeats));
+    QCOMPARE(table.size(), QSize(960, 568));
+    QCOMPARE(table.grab().size(), QSize(1440, 852));
+    QVERIFY(screenNamed(QStringLiteral("large"))->availableGeometry().contains(QRect(QPoint(), table.size())));
+    QVERIFY(table.size().width() >= f->size().width());
 }
 
 void TestSize::eachSizeIsRemembered_data()
@@ -158,9 +175,9 @@ void TestSize::theRoundKeepsToTheSizesThatFitTheWindowsScreen_data()
     QTest::addColumn<QString>("said");      // at the last press
     QTest::newRow("1920x1200: all four") << "large" << QList<int>{125, 150, 200, 100, 125}
                                          << "Taille de la fenêtre : 125 %, au prochain démarrage du jeu";
-    // 1632x1136 would not fit: 200 % is left out.
-    QTest::newRow("1280x1024: up to 150 %") << "medium" << QList<int>{125, 150, 100}
-                                            << "Taille de la fenêtre : 100 %, au prochain démarrage du jeu";
+    // A table of six, chosen later, would not fit at 150 % (1440 pixels wide): 125 % at most.
+    QTest::newRow("1280x1024: 125 % alone") << "medium" << QList<int>{125, 100, 125}
+                                            << "Taille de la fenêtre : 125 %, au prochain démarrage du jeu";
     QTest::newRow("800x600: no larger window") << "small" << QList<int>{100, 100}
                                                << "Taille de la fenêtre : 100 % ; l'écran n'a pas la place d'une "
                                                   "fenêtre plus grande";

@@ -47,26 +47,37 @@ void TestWindowSize::aRememberedSizeIsOneOfTheFour()
     QCOMPARE(windowSizeFrom(remembered), size);
 }
 
+namespace {
+// The window at a table of six, its widest: 816 and four more columns of 36.
+const QSize kSixSeats(960, 568);
+} // namespace
+
 void TestWindowSize::theStartTakesTheLargestSizeThatFits_data()
 {
     QTest::addColumn<int>("wanted");
     QTest::addColumn<QSize>("room");    // the screen's available area, in pixels at 100 %
     QTest::addColumn<int>("size");
-    QTest::newRow("200 % on 1920x1200") << 200 << QSize(1920, 1200) << 200;
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("200 % on 1920x1200") << 200 << QSize(1920, 1200) << 200 << kLaidOutWindow;
     // 1632x1136 is taller than a full-HD screen less its panel.
-    QTest::newRow("200 % on 1920x1080 with a panel") << 200 << QSize(1920, 1048) << 150;
-    QTest::newRow("200 % on 1280x1024") << 200 << QSize(1280, 1024) << 150;
-    QTest::newRow("150 % on 1024x768") << 150 << QSize(1024, 768) << 125;
-    QTest::newRow("125 % on 1024x768") << 125 << QSize(1024, 768) << 125;
-    QTest::newRow("150 % on a room exactly its size") << 150 << QSize(1224, 852) << 150;
-    QTest::newRow("150 % on a room a pixel too narrow") << 150 << QSize(1223, 852) << 125;
-    QTest::newRow("150 % on a room a pixel too low") << 150 << QSize(1224, 851) << 125;
-    QTest::newRow("125 % on 1366x768 with a panel") << 125 << QSize(1366, 740) << 125;
+    QTest::newRow("200 % on 1920x1080 with a panel") << 200 << QSize(1920, 1048) << 150 << kLaidOutWindow;
+    QTest::newRow("200 % on 1280x1024") << 200 << QSize(1280, 1024) << 150 << kLaidOutWindow;
+    QTest::newRow("150 % on 1024x768") << 150 << QSize(1024, 768) << 125 << kLaidOutWindow;
+    QTest::newRow("125 % on 1024x768") << 125 << QSize(1024, 768) << 125 << kLaidOutWindow;
+    QTest::newRow("150 % on a room exactly its size") << 150 << QSize(1224, 852) << 150 << kLaidOutWindow;
+    QTest::newRow("150 % on a room a pixel too narrow") << 150 << QSize(1223, 852) << 125 << kLaidOutWindow;
+    QTest::newRow("150 % on a room a pixel too low") << 150 << QSize(1224, 851) << 125 << kLaidOutWindow;
+    QTest::newRow("125 % on 1366x768 with a panel") << 125 << QSize(1366, 740) << 125 << kLaidOutWindow;
     // No size fits: the window as it always was, not smaller.
-    QTest::newRow("125 % on 800x600") << 125 << QSize(800, 600) << 100;
-    QTest::newRow("100 % on 800x600") << 100 << QSize(800, 600) << 100;
-    QTest::newRow("100 % on a large screen stays 100 %") << 100 << QSize(3840, 2160) << 100;
-    QTest::newRow("no screen's room known") << 200 << QSize(0, 0) << 100;
+    QTest::newRow("125 % on 800x600") << 125 << QSize(800, 600) << 100 << kLaidOutWindow;
+    QTest::newRow("100 % on 800x600") << 100 << QSize(800, 600) << 100 << kLaidOutWindow;
+    QTest::newRow("100 % on a large screen stays 100 %") << 100 << QSize(3840, 2160) << 100 << kLaidOutWindow;
+    QTest::newRow("no screen's room known") << 200 << QSize(0, 0) << 100 << kLaidOutWindow;
+    // At its widest, the window of a table of six: 1920 pixels wide at 200 %, 1440 at 150 %.
+    QTest::newRow("six seats: 200 % on 1920x1200") << 200 << QSize(1920, 1200) << 200 << kSixSeats;
+    QTest::newRow("six seats: 200 % on 1280x1024") << 200 << QSize(1280, 1024) << 125 << kSixSeats;
+    QTest::newRow("six seats: 200 % on 1600x900") << 200 << QSize(1600, 868) << 150 << kSixSeats;
+    QTest::newRow("six seats: 125 % on 1024x768") << 125 << QSize(1024, 768) << 100 << kSixSeats;
 }
 
 void TestWindowSize::theStartTakesTheLargestSizeThatFits()
@@ -74,8 +85,9 @@ void TestWindowSize::theStartTakesTheLargestSizeThatFits()
     QFETCH(int, wanted);
     QFETCH(QSize, room);
     QFETCH(int, size);
-    QCOMPARE(fittingWindowSize(wanted, kLaidOutWindow, room), size);
-    QVERIFY(size == 100 || fitsAt(size, kLaidOutWindow, room));
+    QFETCH(QSize, window);
+    QCOMPARE(fittingWindowSize(wanted, window, room), size);
+    QVERIFY(size == 100 || fitsAt(size, window, room));
 }
 
 void TestWindowSize::theRoundGoesThroughTheSizesThatFit_data()
