@@ -6,18 +6,23 @@
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <functional>
 
-// A picture as a device of that pixel ratio shows it pixel for pixel: the picture itself when it
-// is made for that ratio (1x at 100 %, 2x at 200 %), else a smooth copy of its size at that
-// ratio (the 2x picture brought down at 125 % or 150 %), kept until the picture or ratio changes.
+// Draws a picture on a device of another pixel ratio than the one it was made for (the 2x
+// pictures at 125 % and 150 %) smoothly, never resampled pixel by pixel: a small picture from a
+// copy brought down to the device's pixels once, kept until the picture or the ratio changes; a
+// large one (the tray) through the painter's smooth filter, which keeps no copy of it. A picture
+// made for the device's ratio (1x at 100 %, 2x at 200 %) is drawn as it is.
 class DevicePicture
 {
 public:
-    const QImage &of(const QImage &picture, qreal ratio);
+    void draw(QPainter &painter, QPoint at, const QImage &picture);
+    // Above this many pixels a picture is not copied.
+    static constexpr qint64 kMostCopied = 256 * 256;
 
 private:
     QImage m_copy;

@@ -41,7 +41,7 @@ private slots:
     void init();
     void cleanup();
     void theStartDrawsTheRememberedSizeWithTheLayoutUnchanged();
-    void theTrayIsDrawnFromIts2xPixelForPixel();
+    void theTrayIsDrawnFromIts2xSmoothly();
     void aTableOfSixIsTheWidestWindowAndStillFits();
     void eachSizeIsRemembered_data();
     void eachSizeIsRemembered();
@@ -84,15 +84,17 @@ void TestSize::theStartDrawsTheRememberedSizeWithTheLayoutUnchanged()
 
 // Before, the 2x tray was resampled pixel by pixel as it was drawn: one pixel in four of its
 // rows and columns dropped, its rim's fine lines broken.
-void TestSize::theTrayIsDrawnFromIts2xPixelForPixel()
+void TestSize::theTrayIsDrawnFromIts2xSmoothly()
 {
     const QImage shown = f->Image0->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), QSize(867, 684));
-    QImage tray = art::picture(art::Picture::Tray, 2).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    tray.setDevicePixelRatio(1);
-    QImage smooth =
-        tray.scaled(QSize(867, 684), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    QImage smooth(QSize(867, 684), QImage::Format_RGB32);
     smooth.setDevicePixelRatio(1.5);
+    {
+        QPainter p(&smooth);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QPoint(0, 0), art::picture(art::Picture::Tray, 2));
+    }
     QCOMPARE(shown, smooth);
 }
 
