@@ -17,10 +17,11 @@
 
 namespace advisor {
 
-// The advice on a die's front, under its face: clear at a glance, yet it hides no pip, no
-// "GARDER" and no other die. Keep: a gold plate with a tick. Release: a red plate with a cross,
-// the kept die to throw again. Throw again, when perfect play keeps nothing: a pale plate with a
-// round arrow on every free die. Told apart by shape as well as colour.
+// The advice on a die's front, under its face, or on its side where another die covers that
+// front: clear at a glance, yet it hides no pip, no "GARDER" and no other die. Keep: a gold plate
+// with a tick. Release: a red plate with a cross, the kept die to throw again. Throw again, when
+// perfect play keeps nothing: a pale plate with a round arrow on every free die. Told apart by
+// shape as well as colour.
 class DieMark : public QWidget
 {
 public:
@@ -151,7 +152,7 @@ void AdviceMarks::show(int i, DieAdvice advice)
 {
     TImage *die = m_tray.die(i);
     if (advice != DieAdvice::None)
-        m_plates[i]->move(die->x() + game::kAdvicePlate.left, die->y() + game::kAdvicePlate.top);
+        m_plates[i]->setGeometry(m_tray.advicePlate(i));
     m_plates[i]->setAdvice(advice);
     if (std::exchange(m_shown.dice[size_t(i)], advice) == advice)
         return;

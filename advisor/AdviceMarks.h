@@ -1,7 +1,8 @@
-// What the advice shows on the table: on the front of each die, a gold plate with a tick where
-// perfect play keeps the die, a red one with a cross where it would throw again a die the player
-// kept; a quiet mark on the best cell, and on each open cell of the player's column its points
-// now and the final total to expect. Screen readers hear the advice with each die.
+// What the advice shows on the table: on each die (its front, or its side when another die lies
+// over the front), a gold plate with a tick where perfect play keeps the die, a red one with a
+// cross where it would throw again a die the player kept; a quiet mark on the best cell, and on
+// each open cell of the player's column its points now and the final total to expect. Screen
+// readers hear the advice with each die.
 #pragma once
 
 #include <QString>

@@ -3,7 +3,6 @@
 #include "app/Unit1.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
@@ -39,6 +38,7 @@
 #include "widgets/Notice.h"
 #include "widgets/ScoreSheet.h"
 #include "widgets/Tray.h"
+#include "app/PageOpener.h"
 #include "widgets/controls.h"
 
 using game::Seat;
@@ -52,7 +52,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     // (exactly 256 KiB of pixels) it is refused whole and task bars show no icon at all.
     setWindowIcon(art::appIcon(128));
     m_match = new match::Match(this);
-    hooks().OpenUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
+    m_pages = new app::PageOpener(this);
+    hooks().OpenUrl = [this](const QUrl &url) { return m_pages->open(url); };
+    connect(m_pages, &app::PageOpener::failed, this, &TForm1::pageFailed);
     app::installAccessibility();
     createControls();
     app::startMark("controls");
@@ -273,6 +275,8 @@ void TForm1::startGame()
     if (m_gamesStarted++ > 0)
         m_announcer->say(speech::Sentences::newGame(speech::Sentences(*m_match, m_coach->shown()).opponentName()));
     followOpponent();
+    if (m_statistics && m_statistics->isVisible())
+        showTableStatistics();   // their chart follows the table now played
     m_coach->newGame();
 }
 

@@ -28,6 +28,7 @@ class Coach;
 namespace app {
 class Conductor;
 class Keys;
+class PageOpener;
 class SizeSwitch;
 }
 namespace dice {
@@ -131,6 +132,8 @@ public:
     bool activated() const { return m_activated; }
     // The working directory when the game started: the help page is there.
     QString startDir() const { return m_startDir; }
+    // The desktop's opener of the game's pages.
+    app::PageOpener *pages() const { return m_pages; }
     // The tray's pictures as they are drawn, with each die's tumbling frame.
     widgets::Tray &tray() const { return *m_tray; }
     // The turns on the tray, whoever plays (Timer1..Timer5, Timer7), with the expert's pause between throws.
@@ -229,6 +232,8 @@ public:
     void BA00Click(QObject *Sender = nullptr);      // opens the help page, or says it cannot
     void BI0Click(QObject *Sender = nullptr);       // opens the game's "À propos" page
     void BB3Click(QObject *Sender = nullptr);       // closes the game at once, saving nothing
+    // A page the desktop's opener could not show: the help's, or "À propos"'s box, as when nothing started.
+    void pageFailed(const QUrl &page);
 
 signals:
     // A press on the bare surface started a window move.
@@ -271,6 +276,7 @@ private:
     QString m_startDir;
     history::GamesLog *m_games = nullptr;               // every finished game's moves, for its review
     history::TablesLog *m_tables = nullptr;             // the tables' finished games, "Tables.txt"
+    app::PageOpener *m_pages = nullptr;
     stats::StatisticsWindow *m_statistics = nullptr;   // made when first opened: nothing of it at start
     review::ReviewWindow *m_review = nullptr;          // likewise
     QString m_adviceCache;                             // the player's solved table, for the advice and the review
@@ -280,6 +286,7 @@ private:
     app::SizeSwitch *m_size = nullptr;
     speech::Announcer *m_announcer = nullptr;
     void showLostExpectation();
+    void showTableStatistics();     // the statistics' games at tables, for the table in play or chosen
     void followOpponent();
 
     bool m_shown = false;

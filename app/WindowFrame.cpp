@@ -18,6 +18,7 @@
 #include "game/ShippedFiles.h"
 #include "history/GamesLog.h"
 #include "history/History.h"
+#include "history/TablesLog.h"
 #include "opponent/OpponentSwitch.h"
 #include "opponent/TableWindow.h"
 #include "review/ReviewWindow.h"
@@ -59,6 +60,15 @@ void TForm1::connectControls()
         if (m_statistics && m_statistics->isVisible())
             m_statistics->refresh(m_history->opponent());
     });
+    // Their games at tables follow the tables' history and the table chosen.
+    connect(m_tables, &history::TablesLog::saved, this, [this] {
+        if (m_statistics && m_statistics->isVisible())
+            showTableStatistics();
+    });
+    connect(m_opponentSwitch, &opponent::OpponentSwitch::chosenChanged, this, [this] {
+        if (m_statistics && m_statistics->isVisible())
+            showTableStatistics();
+    });
 
     // The opponent switch: the next game's opponent, remembered; a click goes through the three,
     // then "À plusieurs…", which opens the table window. Left without a table, the round goes on
@@ -95,10 +105,21 @@ void TForm1::showStatistics()
         connect(m_statistics, &stats::StatisticsWindow::reviewAsked, this, &TForm1::showReview);
     }
     m_statistics->refresh(m_history->opponent());
+    showTableStatistics();
     showLostExpectation();
     m_statistics->show();
     m_statistics->raise();
     m_statistics->activateWindow();
+}
+
+void TForm1::showTableStatistics()
+{
+    // The table being played, else the one chosen for the next game: the section shows even before
+    // its first game is saved. Else the chart is of the table last set, or of the last game saved.
+    const std::optional<game::Roster> &playing = m_opponentSwitch->currentTable();
+    const std::optional<game::Roster> &chosen = m_opponentSwitch->chosenTable();
+    const std::optional<game::Roster> table = playing ? playing : chosen ? chosen : m_opponentSwitch->rememberedTable();
+    m_statistics->refreshTables(m_tables->path(), table, playing || chosen);
 }
 
 void TForm1::showLostExpectation()
@@ -173,19 +194,26 @@ void TForm1::AnnulerClick(QObject *)
 void TForm1::BA00Click(QObject *)
 {
     // A URL, not a command line: spaces, quotes or accents in the folder open the right file.
-    const QString path = pageIn(m_startDir, kHelpPage);
-    if (!hooks().OpenUrl(QUrl::fromLocalFile(path)))
-        //: The help page could not be opened: the game's own wording names the browser; say it naturally.
-        MsgDlg(this, QCoreApplication::translate("Window", "Impossible de lancer InternetExplorer."), QMessageBox::NoIcon,
-               QMessageBox::Ok);
+    const QUrl page = QUrl::fromLocalFile(pageIn(m_startDir, kHelpPage));
+    if (!hooks().OpenUrl(page))
+        pageFailed(page);
 }
 
 void TForm1::BI0Click(QObject *)
 {
-    const QString path = pageIn(m_startDir, kAboutPage);
-    if (!hooks().OpenUrl(QUrl::fromLocalFile(path)))
+    const QUrl page = QUrl::fromLocalFile(pageIn(m_startDir, kAboutPage));
+    if (!hooks().OpenUrl(page))
+        pageFailed(page);
+}
+
+void TForm1::pageFailed(const QUrl &page)
+{
+    if (page == QUrl::fromLocalFile(pageIn(m_startDir, kAboutPage)))
         MsgDlg(this, QCoreApplication::translate("Window", "Impossible d'ouvrir la page « À propos » du jeu."),
-               QMessageBox::NoIcon,
+               QMessageBox::NoIcon, QMessageBox::Ok);
+    else
+        //: The help page could not be opened: the game's own wording names the browser; say it naturally.
+        MsgDlg(this, QCoreApplication::translate("Window", "Impossible de lancer InternetExplorer."), QMessageBox::NoIcon,
                QMessageBox::Ok);
 }
 

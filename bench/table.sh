@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # A table of six: the computers' decisions played headless on the game model (five computers and
 # one scripted person), each decision's p50 and p99 against the same decisions at a table of two in
-# the same run; the bytes a six-seat game adds to Parties.txt; then the start-up with a six-seat
-# table remembered in yams.conf, against a bare window in the same run (bench/startup.sh: map,
-# settled, memory).
+# the same run; the bytes a six-seat game adds to Parties.txt; the review of each six-seat game read
+# back from its line once the player's table is loaded (review_six_ms; review_six_people_ms for
+# tables of six people, every decision judged), against the review of the games of two in the same
+# run (review_two_ms, the ratios); then the start-up with a six-seat table remembered in yams.conf,
+# against a bare window in the same run (bench/startup.sh: map, settled, memory).
 # Usage: bench/table.sh [build dir] [games=20] [start-up pairs=10]
+#   TABLE_STARTUPS=0 leaves the start-ups out.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build-bench}"
@@ -17,8 +20,9 @@ cmake -S "$root" -B "$build" "${first[@]}" >/dev/null
 cmake --build "$build" -j2 --target bench_table >/dev/null
 echo "build type: $(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")"
 
-echo "== $games games at a table of six (MOI, ordinateur, expert, ordinateur, expert, expert), as many at two"
+echo "== $games games at a table of six (MOI, ordinateur, expert, ordinateur, expert, expert), as many at two and at six people; their reviews"
 "$build/bench_table" "$games"
+[ "${TABLE_STARTUPS:-1}" != 0 ] || exit 0
 
 # Start-ups, each against a bare window in its own round of launches: the table of six remembered,
 # then, to tell what the table costs from what its experts' solved table costs, a table of six

@@ -3,7 +3,9 @@
 // the tray's widgets all go by it.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <span>
 
 namespace game {
 
@@ -22,6 +24,8 @@ struct DiePart
     int height;
 };
 
+inline constexpr int kDieWidth = 58, kDieHeight = 62;   // a die's picture
+
 // Where the game's own marks go on a die at rest. Dice land edge to edge, so only the die's own
 // picture is free, and not all of it: its "GARDER" writes across its top 4 pixels, and the
 // "GARDER" of a die landed right under it across its bottom 5.
@@ -29,12 +33,44 @@ struct DiePart
 inline constexpr DiePart kKeyCap = {45, 9, 13, 13};
 // The advice: across the die's front, under the face.
 inline constexpr DiePart kAdvicePlate = {5, 46, 41, 10};
+// The advice on a die whose front another die covers: small and square on its right side, under
+// its key.
+inline constexpr DiePart kAdviceSidePlate = {45, 25, 13, 13};
 
 struct Spot
 {
     int left;
     int top;
 };
+
+// Whether part of the die lying at `at` meets the picture of a die lying at `other`.
+constexpr bool meets(DiePart part, Spot at, Spot other)
+{
+    const int left = at.left + part.left, top = at.top + part.top;
+    return left < other.left + kDieWidth && other.left < left + part.width && top < other.top + kDieHeight
+           && other.top < top + part.height;
+}
+
+// Two spots of a column lie 52 pixels apart, nearer than a die's height: the lower die covers the
+// upper one's front, its "GARDER" too, and the upper one's bottom edge reaches the lower one's
+// side. Our marks on a die keep clear of every other die lying on the tray (`others`): the key
+// moves down the die's side below a die over it, the advice goes from the front to the side.
+constexpr DiePart keyCapOn(Spot at, std::span<const Spot> others)
+{
+    DiePart cap = kKeyCap;
+    for (const Spot &other : others)
+        if (meets(cap, at, other))
+            cap.top = std::max(cap.top, other.top + kDieHeight - at.top);
+    return cap;
+}
+
+constexpr DiePart advicePlateOn(Spot at, std::span<const Spot> others)
+{
+    for (const Spot &other : others)
+        if (meets(kAdvicePlate, at, other))
+            return kAdviceSidePlate;
+    return kAdvicePlate;
+}
 
 // Spots 1..29 (element 0 unused). Every Left is kParkedLeft + kStep * k, k = 3..9, so a sliding die
 // passes exactly over its spot.

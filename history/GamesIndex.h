@@ -18,7 +18,7 @@ namespace history {
 class GamesIndex
 {
 public:
-    // Which games it knows: the games of two (the review's), or every game, a table's too.
+    // Which games it knows: the games of two alone, or every game, a table's too (the review's).
     enum class Kind { OfTwo, Every };
     // The file at path as it stands now: what is added to it later is not read. A missing file
     // holds no game and is no failure; something that is no regular file is never opened. A

@@ -113,15 +113,28 @@ std::optional<TableGame> tableGameFromLine(QByteArrayView line)
 
 TablesRead readTables(const QString &path)
 {
+    QList<TableGame> games;
+    TablesRead read = readTables(path, [&games](TableGame &&game) {
+        games << std::move(game);
+        return true;
+    });
+    read.games = std::move(games);
+    return read;
+}
+
+TablesRead readTables(const QString &path, const std::function<bool(TableGame &&)> &take)
+{
     TablesRead read;
     const LinesRead file = readLineFile(path, kMaxTablesBytes);
     read.tooLarge = file.tooLarge;
     read.failure = file.failure;
     for (qsizetype i = 0; i < file.lines.size(); ++i) {
-        if (auto game = tableGameFromLine(file.lines.line(i)))
-            read.games << *std::move(game);
-        else
+        if (auto game = tableGameFromLine(file.lines.line(i))) {
+            if (!take(*std::move(game)))
+                break;
+        } else {
             ++read.skipped;
+        }
     }
     return read;
 }

@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "game/Seats.h"
@@ -57,6 +58,9 @@ struct TablesRead
     QString failure;            // why nothing was read, in the player's words
 };
 TablesRead readTables(const QString &path);
+// The same read, each readable game handed to `take` as it is read and none kept in `games`: a
+// long history is never held game by game. `take` answers false to stop the read there.
+TablesRead readTables(const QString &path, const std::function<bool(TableGame &&)> &take);
 // Adds the game's line at the end of the file at path, made when missing; false, with why, when
 // it was not added whole.
 bool appendTable(const QString &path, const TableGame &game, QString *why = nullptr);

@@ -23,8 +23,10 @@ QString TablesLog::path() const
 bool TablesLog::save(const game::TableView &table)
 {
     QString why;
-    if (appendTable(path(), tableGameOf(table, QDateTime::currentDateTime()), &why))
+    if (appendTable(path(), tableGameOf(table, QDateTime::currentDateTime()), &why)) {
+        emit saved();
         return true;
+    }
     if (std::exchange(m_told, true))
         return false;
     if (why.isEmpty())

@@ -26,6 +26,10 @@ public:
     // player is told why, the first time in the run.
     bool save(const game::TableView &table);
 
+signals:
+    // A game was added to the file.
+    void saved();
+
 private:
     QString m_folder;
     QWidget *m_window;

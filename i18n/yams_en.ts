@@ -974,6 +974,31 @@ The file %2 could not be written; the history stays as it was.
         <extracomment>Said in the review when Page Up or Page Down finds the file holding this game alone.</extracomment>
         <translation>The only game in the file</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A seat of a table and one of its figures (its grand total, its points lost), in a list of the seats: %1 the heading of its column (MOI, J2, EXP), %2 the figure.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Tour %1, %2 : %3 %4.</source>
+        <extracomment>An unjudged keep of a computer at a table: %1 the turn, %2 the throw (&quot;2e lancer&quot;), %3 its name at the table (&quot;l&apos;Expert&quot;), %4 what it kept (&quot;garde 5 5&quot;).</extracomment>
+        <translation>Turn %1, %2: %3 %4.</translation>
+    </message>
+    <message>
+        <source>Tour %1 : %2 place %3 en %4.</source>
+        <extracomment>An unjudged placement of a computer at a table: %1 the turn, %2 its name at the table (&quot;l&apos;Ordinateur&quot;), %3 the points, %4 the row.</extracomment>
+        <translation>Turn %1: %2 scores %3 in %4.</translation>
+    </message>
+    <message>
+        <source>%1  ·  %2  ·  %3</source>
+        <extracomment>A finished game at a table in the review&apos;s list: %1 its date and time, %2 the table (&quot;À plusieurs (4)&quot;), %3 each seat&apos;s heading and grand total in playing order (&quot;MOI 212, J2 231, EXP 198&quot;).</extracomment>
+        <translation>%1  ·  %2  ·  %3</translation>
+    </message>
+    <message>
+        <source>Points d&apos;espérance perdus : %1</source>
+        <extracomment>The top of the review of a game at a table of several people: %1 each person&apos;s heading and the expected points lost against perfect play (&quot;MOI 3,2, J2 5,1&quot;).</extracomment>
+        <translation>Expected points lost: %1</translation>
+    </message>
 </context>
 <context>
     <name>Scoring</name>
@@ -1707,7 +1732,9 @@ Heads the computer&apos;s column, as on the score sheet.</extracomment>
     </message>
     <message>
         <source>Moyenne</source>
-        <extracomment>A row of the table of totals: the average game total.</extracomment>
+        <extracomment>A row of the table of totals: the average game total.
+----------
+Heads a column of the names at tables: each one&apos;s average total.</extracomment>
         <translation>Average</translation>
     </message>
     <message>
@@ -1862,7 +1889,9 @@ Heads a friend&apos;s column in the table of totals, as the friend&apos;s column
     </message>
     <message>
         <source>. </source>
-        <extracomment>The figures part of the statistics as a screen reader reads it: its lines one after the other.</extracomment>
+        <extracomment>The figures part of the statistics as a screen reader reads it: its lines one after the other.
+----------
+Between the parts of the statistics of the tables as a screen reader reads them.</extracomment>
         <translation>. </translation>
     </message>
     <message>
@@ -1959,6 +1988,81 @@ Heads a friend&apos;s column in the table of totals, as the friend&apos;s column
         <source>Partie %1 : MOI %2, Fort %3</source>
         <extracomment>A game of the chart, read aloud: %1 is its number in the history, %2 the player&apos;s total, %3 the level&apos;s.</extracomment>
         <translation>Game %1: YOU %2, Strong %3</translation>
+    </message>
+    <message>
+        <source>Lecture de Tables.txt…</source>
+        <extracomment>In place of the table&apos;s chart while the history of the tables is read.</extracomment>
+        <translation>Reading Tables.txt…</translation>
+    </message>
+    <message>
+        <source>Pas encore de partie à cette table</source>
+        <extracomment>In place of the table&apos;s chart: games at tables were saved, none with these players.</extracomment>
+        <translation>No game at this table yet</translation>
+    </message>
+    <message>
+        <source>Totaux de la table, partie après partie</source>
+        <extracomment>The chart of the statistics that draws each seat&apos;s totals at the table, game after game.</extracomment>
+        <translation>The table&apos;s totals, game after game</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A seat&apos;s total in one game of the table&apos;s chart, read aloud: %1 its name, %2 its total.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Partie %1 : %2</source>
+        <extracomment>A game of the table&apos;s chart, read aloud: %1 its number, %2 the total of each seat that sat in it (&quot;MOI 212, Léa 231&quot;).</extracomment>
+        <translation>Game %1: %2</translation>
+    </message>
+    <message>
+        <source>Parties</source>
+        <extracomment>Heads a column of the names at tables: the games each played.</extracomment>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>Gagnées</source>
+        <extracomment>Heads a column of the names at tables: the games each won, a tie for first included.</extracomment>
+        <translation>Won</translation>
+    </message>
+    <message>
+        <source>Meilleur</source>
+        <extracomment>Heads a column of the names at tables: each one&apos;s best total.</extracomment>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>Parties à plusieurs</source>
+        <extracomment>Heads the statistics of the games at a table of several (the opponent switch&apos;s &quot;À plusieurs…&quot;).</extracomment>
+        <translation>Games at a table</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;a pas pu être lu (%2).</source>
+        <extracomment>The history of the tables could not be read: %1 its file&apos;s name (Tables.txt), %2 why, in a few words.</extracomment>
+        <translation>%1 could not be read (%2).</translation>
+    </message>
+    <message>
+        <source>%1 : parties jouées %2, gagnées %3, moyenne %4, meilleur %5</source>
+        <extracomment>A row of the names at tables, read aloud: %1 the name, %2 the games it played, %3 those it won (a tie for first counts), %4 its average total, already formatted, %5 its best.</extracomment>
+        <translation>%1: games played %2, won %3, average %4, best %5</translation>
+    </message>
+    <message>
+        <source>%1 : aucune partie</source>
+        <extracomment>A row of the names at tables, read aloud, for a name at the table with no game saved: %1 the name.</extracomment>
+        <translation>%1: no game yet</translation>
+    </message>
+    <message>
+        <source>Et %1 autres noms.</source>
+        <extracomment>Under the names at tables, when some have no row: %1 how many (2 or more).</extracomment>
+        <translation>And %1 other names.</translation>
+    </message>
+    <message>
+        <source>Et %1 autre nom.</source>
+        <extracomment>Under the names at tables, when one has no row (%1 is 1).</extracomment>
+        <translation>And %1 other name.</translation>
+    </message>
+    <message>
+        <source>Parties à plusieurs : %1.</source>
+        <extracomment>What a screen reader adds as the statistics open, while they show the games at tables: %1 their number.</extracomment>
+        <translation>Games at a table: %1.</translation>
     </message>
 </context>
 <context>

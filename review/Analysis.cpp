@@ -1,5 +1,6 @@
-// A finished game walked move by move beside the solved table: each decision of the player (and
-// of a friend) weighed as the live advice weighs it, the computer's moves shown as they were.
+// A finished game walked move by move beside the solved table: each decision of a person at the
+// table (the player, a friend) weighed as the live advice weighs it, the computers' moves shown as
+// they were.
 #include "review/Analysis.h"
 
 #include <algorithm>
@@ -22,12 +23,6 @@ using Dice = std::array<int, 5>;
 using Mask = std::array<bool, 5>;
 
 constexpr Mask kAllFive = {true, true, true, true, true};
-
-// A game of the file is one of two seats: after the second, the first plays again.
-Seat nextSeat(Seat seat)
-{
-    return (seat + 1) % 2;
-}
 
 bool realDice(const Dice &dice)
 {
@@ -81,10 +76,11 @@ struct TableTurn
 struct Walk
 {
     GameReview review;
-    std::array<Column, 2> sheet;
-    Seat atTable = game::kPlayerSeat;
-    TableTurn table;     // the player's, or the friend's
-    TableTurn expert;    // the expert's own dice
+    std::array<Column, game::kMaxSeats> sheet;
+    Seat turn = game::kPlayerSeat;      // whose turn it is
+    Seat playing = game::kPlayerSeat;   // the person whose hand the table's dice are
+    TableTurn table;     // a person's dice: the player's, or a friend's
+    TableTurn expert;    // the dice of a computer that throws its own: the expert, a level
 };
 
 // The record of a placement that may be taken back: the walk as it was before it, and its decision.
@@ -98,11 +94,11 @@ struct Undo
 class Analyser
 {
 public:
-    Analyser(const match::GameRecord &game, const advisor::Strategy &table, const std::array<Column, 2> &start)
-        : m_table(table), m_friend(game.opponent == QLatin1String("friend")),
-          m_expert(secondSeat(game).throwsItsDice), m_secondRules(secondSeat(game).rules)
+    Analyser(const match::GameRecord &game, const advisor::Strategy &table, const QList<Column> &start)
+        : m_table(table), m_roster(rosterOf(game))
     {
-        m_walk.sheet = start;
+        for (Seat seat = 0; seat < m_roster.count() && seat < start.size(); ++seat)
+            m_walk.sheet[size_t(seat)] = start[seat];
         for (Column &column : m_walk.sheet) {
             column.taken[0] = false;
             column.points[0] = 0;
@@ -114,7 +110,9 @@ public:
         for (const RecordedMove &move : moves)
             follow(move);
         GameReview review = m_walk.review;
-        review.totalLoss = review.lossOf(game::kPlayerSeat) + review.lossOf(game::kSecondSeat);
+        review.totalLoss = 0;
+        for (Seat seat = 0; seat < m_roster.count(); ++seat)
+            review.totalLoss += review.lossOf(seat);
         return review;
     }
 
@@ -137,20 +135,8 @@ private:
         }
     }
 
-    // The second seat as the game's opponent plays it: the original computer's or the expert's
-    // bonus comes a point earlier than the player's, a friend's and a level's.
-    struct SecondSeat
-    {
-        bool throwsItsDice = false;     // the expert, a level: its dice are in the record
-        game::ColumnRules rules;
-    };
-    static SecondSeat secondSeat(const match::GameRecord &game)
-    {
-        const opponent::OpponentInfo *named = opponent::opponentNamed(game.opponent);
-        const game::Roster roster = named ? named->roster() : game::Roster();
-        return {game::throwsItsOwnDice(roster.brain(game::kSecondSeat)), roster.rules(game::kSecondSeat)};
-    }
-
+    // Each column by its seat's rules: the original computer's and the expert's bonus comes a point
+    // earlier than a person's and a level's.
     int grandTotal(Seat seat) const
     {
         const Column &column = m_walk.sheet[size_t(seat)];
@@ -158,10 +144,19 @@ private:
             return scoring::playerTotals(std::span<const int, 15>(column.points)).grandTotal;
         int points[game::kCategoryCount + 1];
         std::copy(column.points.begin(), column.points.end(), points);
-        return game::columnTotals(points, m_secondRules).grandTotal;
+        return game::columnTotals(points, m_roster.rules(seat)).grandTotal;
     }
 
-    std::array<int, 2> totals() const { return {grandTotal(game::kPlayerSeat), grandTotal(game::kSecondSeat)}; }
+    void setTotals(Turn &turn) const
+    {
+        turn.totals = {grandTotal(game::kPlayerSeat), grandTotal(game::kSecondSeat)};
+        turn.seatTotals.clear();
+        for (Seat seat = 0; seat < m_roster.count(); ++seat)
+            turn.seatTotals << grandTotal(seat);
+    }
+
+    // A computer that throws its own dice, and so has them in the record.
+    bool throwsItsDice(Seat seat) const { return game::throwsItsOwnDice(m_roster.brain(seat)); }
 
     // The seat's play in the turn its column is at; none once its column is full.
     Play *playOf(Seat seat)
@@ -174,26 +169,26 @@ private:
         if (at == turns.end() || at->number != number) {
             Turn turn;
             turn.number = number;
-            turn.totals = totals();
+            setTotals(turn);
             at = turns.insert(at, turn);
         }
         QList<Play> &plays = at->plays;
-        auto play = std::find_if(plays.begin(), plays.end(), [&](const Play &p) { return p.seat == seat; });
-        if (play == plays.end()) {
+        auto play = std::find_if(plays.begin(), plays.end(), [&](const Play &p) { return p.seat >= seat; });
+        if (play == plays.end() || play->seat != seat) {
             Play fresh;
             fresh.seat = seat;
-            fresh.judged = seat == game::kPlayerSeat || m_friend;   // a computer's play is shown, not weighed
-            play = seat == game::kPlayerSeat ? plays.insert(plays.begin(), fresh) : plays.insert(plays.end(), fresh);
+            fresh.judged = !m_roster.isComputer(seat);   // a computer's play is shown, not weighed
+            play = plays.insert(play, fresh);   // in the table's order
         }
         return &*play;
     }
 
-    // ---- The table's dice: the player's, or the friend's
+    // ---- The table's dice: the person's whose hand they are
 
     void tableThrow(const Dice &dice)
     {
         TableTurn &t = m_walk.table;
-        const Seat seat = m_friend ? m_walk.atTable : game::kPlayerSeat;
+        const Seat seat = m_walk.playing;
         if (!t.underWay) {
             if (full(m_walk.sheet[size_t(seat)]))
                 return;
@@ -258,26 +253,37 @@ private:
             play->decisions.append(d);
     }
 
-    // ---- The expert's dice
+    // ---- The dice of the expert, or of a level
+
+    // The computer that throws them: the one whose turn it is, or the first after it; none at a
+    // table where the original computer is the only one (its dice are not in its record).
+    Seat diceThrower() const
+    {
+        for (int k = 0; k < m_roster.count(); ++k) {
+            const Seat seat = (m_walk.turn + k) % m_roster.count();
+            if (throwsItsDice(seat))
+                return seat;
+        }
+        return -1;
+    }
 
     void expertThrow(const Dice &dice)
     {
         TableTurn &t = m_walk.expert;
-        if (!m_expert)
-            return;   // the original computer's dice are not in its record
         if (!t.underWay) {
-            if (full(m_walk.sheet[1]))
+            const Seat seat = diceThrower();
+            if (seat < 0 || full(m_walk.sheet[size_t(seat)]))
                 return;
             t = TableTurn{};
             t.underWay = true;
-            t.seat = game::kSecondSeat;
+            t.seat = seat;
         }
         if (t.throwNo >= 3)
             return;
         ++t.throwNo;
         t.dice = dice;
         t.keepWeighed = false;
-        if (Play *play = playOf(game::kSecondSeat))
+        if (Play *play = playOf(t.seat))
             play->throws.append(dice);
     }
 
@@ -296,7 +302,7 @@ private:
         d.kept = keep;
         d.bestKept = keep;
         d.judged = false;
-        if (Play *play = playOf(game::kSecondSeat))
+        if (Play *play = playOf(t.seat))
             play->decisions.append(d);
     }
 
@@ -304,7 +310,7 @@ private:
 
     void place(const RecordedMove &move)
     {
-        if (!game::isValidCategory(move.category))
+        if (!game::isValidCategory(move.category) || !m_roster.holds(move.seat))
             return;
         const Seat seat = move.seat;
         if (m_walk.sheet[size_t(seat)].taken[size_t(move.category)])
@@ -319,7 +325,7 @@ private:
         const TableTurn &t = m_walk.table;
         const TableTurn &e = m_walk.expert;
         const bool atTable = t.underWay && t.seat == seat;
-        const bool expertPlays = seat != game::kPlayerSeat && m_expert && e.underWay;
+        const bool expertPlays = e.underWay && e.seat == seat;
         if (atTable) {
             d.throwNo = t.throwNo;
             const Dice hand = t.hand ? *t.hand : sorted(t.dice);
@@ -339,9 +345,9 @@ private:
             d.dice = e.dice;
         }
 
-        // A take-back undoes the player's placement, in a friend's game the last one of either
-        // seat. The walk is copied before anything of it is written: its lists are shared.
-        if (m_friend || seat == game::kPlayerSeat)
+        // A take-back undoes the last person's placement, with every computer's move after it.
+        // The walk is copied before anything of it is written: its lists are shared.
+        if (!m_roster.isComputer(seat))
             m_undo.push_back({m_walk, seat, d});
         if (atTable)
             m_walk.table = TableTurn{};
@@ -355,12 +361,14 @@ private:
         Column &column = m_walk.sheet[size_t(seat)];
         column.taken[size_t(move.category)] = true;
         column.points[size_t(move.category)] = move.points;
-        if (m_friend)
-            m_walk.atTable = nextSeat(seat);
+        // The turn passes on; a person next is the one whose hand the table's dice become.
+        m_walk.turn = m_roster.next(seat);
+        if (!m_roster.isComputer(m_walk.turn))
+            m_walk.playing = m_walk.turn;
         const int number = placed(column);
         for (Turn &turn : m_walk.review.turns)
             if (turn.number == number)
-                turn.totals = totals();
+                setTotals(turn);
     }
 
     void judgeCell(Decision &d, const advisor::Position &position, const Dice &hand)
@@ -392,9 +400,7 @@ private:
     }
 
     const advisor::Strategy &m_table;
-    const bool m_friend;
-    const bool m_expert;            // the second seat throws its own dice: the expert, a level
-    const game::ColumnRules m_secondRules;
+    const game::Roster m_roster;
     Walk m_walk;
     std::vector<Undo> m_undo;
 };
@@ -413,12 +419,20 @@ double GameReview::lossOf(Seat seat) const
     return loss;
 }
 
+game::Roster rosterOf(const match::GameRecord &game)
+{
+    if (game.atTable())
+        return game::Roster::table(game.seats);
+    const opponent::OpponentInfo *named = opponent::opponentNamed(game.opponent);
+    return named ? named->roster() : game::Roster();
+}
+
 GameReview analyse(const match::GameRecord &game, const advisor::Strategy &table)
 {
     return analyseFrom(game, table, {});
 }
 
-GameReview analyseFrom(const match::GameRecord &game, const advisor::Strategy &table, const std::array<Column, 2> &start)
+GameReview analyseFrom(const match::GameRecord &game, const advisor::Strategy &table, const QList<Column> &start)
 {
     return Analyser(game, table, start).run(game.moves);
 }

@@ -51,6 +51,30 @@ QString playerHeading()
     return game::sheet::header(game::sheet::kPlayerColumn).trimmed();
 }
 
+// What heads each seat's rows, as the sheet heads its column: MOI and CPU, AMI..., or at a table
+// its seats' short names (J2, EXP, DÉB).
+QStringList headsOf(const match::GameRecord &game)
+{
+    if (!game.atTable())
+        return {playerHeading(), opponentOf(game).columnHeader().trimmed()};
+    const game::Roster seats = rosterOf(game);
+    QStringList heads;
+    for (Seat seat = 0; seat < seats.count(); ++seat)
+        heads << seats.header(seat).trimmed();
+    return heads;
+}
+
+// A seat's heading beside a figure of its, in a list of a table's seats: "J2 231", "LÉA 5,1".
+QString seatFigures(const QStringList &heads, const QStringList &figures)
+{
+    QStringList each;
+    for (qsizetype seat = 0; seat < heads.size() && seat < figures.size(); ++seat)
+        //: A seat of a table and one of its figures (its grand total, its points lost), in a list of
+        //: the seats: %1 the heading of its column (MOI, J2, EXP), %2 the figure.
+        each << QCoreApplication::translate("Review", "%1 %2").arg(heads[seat], figures[seat]);
+    return each.join(QStringLiteral(", "));
+}
+
 QString throwName(int throwNo)
 {
     switch (throwNo) {
@@ -171,6 +195,24 @@ QString decisionSentence(int turn, const Play &play, const Decision &d, const QS
                      .arg(best, lossPhrase(d.loss));
 }
 
+QString tableDecisionSentence(int turn, const Play &play, const Decision &d, const game::Roster &table)
+{
+    const QString name = table.name(play.seat);
+    if (d.judged)
+        return decisionSentence(turn, play, d, name);
+    // A computer's name at a table holds its article ("l'Expert"), a person's needs none: no "le"
+    // before it.
+    if (d.kind == Decision::Kind::Keep)
+        //: An unjudged keep of a computer at a table: %1 the turn, %2 the throw ("2e lancer"), %3 its
+        //: name at the table ("l'Expert"), %4 what it kept ("garde 5 5").
+        return QCoreApplication::translate("Review", "Tour %1, %2 : %3 %4.")
+            .arg(turn)
+            .arg(throwName(d.throwNo), name, keepPhrase(d.dice, d.kept, false));
+    //: An unjudged placement of a computer at a table: %1 the turn, %2 its name at the table
+    //: ("l'Ordinateur"), %3 the points, %4 the row.
+    return QCoreApplication::translate("Review", "Tour %1 : %2 place %3 en %4.").arg(turn).arg(name).arg(d.points).arg(cellName(d.category));
+}
+
 namespace {
 
 // ---- The painted sheet's measures
@@ -209,11 +251,14 @@ public:
 
     std::function<void(int turn, int play, int decision)> clicked;
 
-    // What it shows: a game's review (kept, not copied), or a message and how far the table has got.
-    void setReview(const GameReview *review, const QString &secondName)
+    // What it shows: a game's review (kept, not copied), with what heads each seat's rows (the
+    // player's, then the second column's, or a table's seats), or a message and how far the
+    // table has got.
+    void setReview(const GameReview *review, const QStringList &heads)
     {
         m_review = review;
-        m_second = secondName;
+        m_heads = heads;
+        m_second = heads.value(game::kSecondSeat);
         m_rows.clear();
         int y = kHeadHeight;
         if (review) {
@@ -280,7 +325,10 @@ protected:
         }
         for (int r = 0; r < m_rows.size(); ++r) {
             const Row &row = m_rows[r];
-            if (QRect(0, row.y, width(), row.height + kTurnGap).intersects(e->rect()))
+            // A turn's card reaches down to its last row: it is painted while any of it shows, its
+            // head scrolled out of view or not (a table's turn is taller than the view).
+            const int bottom = row.kind == Row::Kind::Turn ? cardBottom(row) : row.y + row.height;
+            if (QRect(0, row.y, width(), bottom - row.y + kTurnGap).intersects(e->rect()))
                 paintRow(p, row, r == m_current);
         }
         // The columns' heads stay at the top of the view as the turns scroll under them.
@@ -390,10 +438,7 @@ private:
         const int right = width() - 6;
         if (row.kind == Row::Kind::Turn) {
             // The card of the turn, its head darker; its rows are painted over it.
-            int bottom = row.y + row.height;
-            for (const Row &r : m_rows)
-                if (r.turn == row.turn)
-                    bottom = std::max(bottom, r.y + r.height);
+            const int bottom = cardBottom(row);
             p.setPen(Qt::NoPen);
             p.setBrush(kCard);
             p.drawRoundedRect(QRectF(4, row.y, right - 4, bottom - row.y), 7, 7);
@@ -406,6 +451,10 @@ private:
                        QCoreApplication::translate("Review", "Tour %1").arg(turn.number));
             p.setFont(art::comicFont(12, false));
             p.setPen(Qt::white);
+            if (m_heads.size() > 2) {
+                paintSeatTotals(p, row, turn, right);
+                return;
+            }
             //: The grand totals once a turn is over: %1 and %3 the columns' headings (MOI, CPU), %2 and %4
             //: their totals.
             p.drawText(QRect(kChoiceX, row.y, right - kChoiceX - 10, row.height), Qt::AlignRight | Qt::AlignVCenter,
@@ -423,7 +472,7 @@ private:
             p.setFont(art::comicFont(13));
             p.setPen(play.seat == game::kPlayerSeat ? kMoiColour : art::kAqua);
             p.drawText(QRect(kSideX, row.y, kStepX - kSideX, row.height), Qt::AlignLeft | Qt::AlignVCenter,
-                       play.seat == game::kPlayerSeat ? playerHeading() : m_second);
+                       play.seat == game::kPlayerSeat ? playerHeading() : m_heads.value(play.seat));
         }
         p.setFont(art::comicFont(12, false));
         p.setPen(QColor(200, 226, 236));
@@ -480,8 +529,29 @@ private:
         p.drawText(loss, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("−") + decimal(d.loss));
     }
 
+    // Where the card of the turn headed by `row` ends: at its last row.
+    int cardBottom(const Row &row) const
+    {
+        int bottom = row.y + row.height;
+        for (const Row &r : m_rows)
+            if (r.turn == row.turn)
+                bottom = std::max(bottom, r.y + r.height);
+        return bottom;
+    }
+    // A table's totals once a turn is over: a column a seat, in playing order, each the same width
+    // and the last against the card's right, so that a seat's total stays in its place turn after turn.
+    void paintSeatTotals(QPainter &p, const Row &row, const Turn &turn, int right)
+    {
+        const int slot = (right - 10 - kChoiceX) / game::kMaxSeats;
+        const int first = right - 10 - slot * int(m_heads.size());
+        for (int seat = 0; seat < m_heads.size() && seat < turn.seatTotals.size(); ++seat)
+            p.drawText(QRect(first + seat * slot, row.y, slot, row.height), Qt::AlignRight | Qt::AlignVCenter,
+                       seatFigures({m_heads[seat]}, {QString::number(turn.seatTotals[seat])}));
+    }
+
     const dice::FacePictures &m_faces;
     const GameReview *m_review = nullptr;
+    QStringList m_heads;
     QString m_second;
     QList<Row> m_rows;
     int m_height = 0;
@@ -633,7 +703,8 @@ constexpr qint64 kTickBytes = 256 * 1024;
 void ReviewWindow::openOn(int turn)
 {
     m_reading->stop();
-    m_index = std::make_unique<history::GamesIndex>(m_sources.gamesFile);
+    // A table's games among the others, in the file's order.
+    m_index = std::make_unique<history::GamesIndex>(m_sources.gamesFile, history::GamesIndex::Kind::Every);
     // The last games first, enough for the chooser's page.
     m_index->readBack(kChooserGames, kOpenBytes);
     m_failure.clear();
@@ -817,12 +888,30 @@ QString ReviewWindow::sentence() const
     const GameReview *review = shownReview();
     const Turn &turn = review->turns[step->turn];
     const Play &play = turn.plays[step->play];
+    if (m_game->atTable())
+        return tableDecisionSentence(turn.number, play, play.decisions[step->decision], rosterOf(*m_game));
     const QString second = opponentOf(*m_game).columnHeader().trimmed();
     return decisionSentence(turn.number, play, play.decisions[step->decision], second);
 }
 
+QStringList ReviewWindow::seatHeads() const
+{
+    return m_game ? headsOf(*m_game) : QStringList();
+}
+
 QString ReviewWindow::gameLabel(const match::GameRecord &game) const
 {
+    const QString date = game::numberLocale().toString(game.date, QLocale::ShortFormat);
+    if (game.atTable()) {
+        QStringList totals;
+        for (int total : game.seatTotals)
+            totals << QString::number(total);
+        // The table named as the opponent switch names it.
+        const QString table = QCoreApplication::translate("Table", "À plusieurs (%1)").arg(game.seats.size());
+        //: A finished game at a table in the review's list: %1 its date and time, %2 the table
+        //: ("À plusieurs (4)"), %3 each seat's heading and grand total in playing order ("MOI 212, J2 231, EXP 198").
+        return QCoreApplication::translate("Review", "%1  ·  %2  ·  %3").arg(date, table, seatFigures(headsOf(game), totals));
+    }
     const opponent::OpponentInfo &opponent = opponentOf(game);
     //: A finished game in the review's list: %1 its date and time, %2 the opponent (Expert, Un ami...),
     //: %3 and %5 the columns' headings (MOI, CPU), %4 and %6 their grand totals.
@@ -850,8 +939,7 @@ void ReviewWindow::refresh()
         }
     }
     const GameReview *review = shownReview();
-    const QString second = m_game ? opponentOf(*m_game).columnHeader().trimmed() : QString();
-    m_sheet->setReview(review, second);
+    m_sheet->setReview(review, seatHeads());
     m_sheet->setMessage(message(), solving() ? m_progress : -1);
     showSummary();
     showCurrent();
@@ -881,8 +969,20 @@ void ReviewWindow::showSummary()
                         ++judged;
                         best += d.matches() ? 1 : 0;
                     }
-        const bool friendGame = opponentOf(*m_game).roster().sharesTheKeys();
-        if (friendGame)
+        const game::Roster seats = rosterOf(*m_game);
+        const bool friendGame = seats.sharesTheKeys();
+        if (friendGame && seats.atTable()) {
+            // Each person's loss, in playing order; a computer loses nothing, it is not judged.
+            QStringList heads, lost;
+            for (Seat seat = 0; seat < seats.count(); ++seat)
+                if (!seats.isComputer(seat)) {
+                    heads << seats.header(seat).trimmed();
+                    lost << decimal(review->lossOf(seat));
+                }
+            //: The top of the review of a game at a table of several people: %1 each person's heading
+            //: and the expected points lost against perfect play ("MOI 3,2, J2 5,1").
+            summary = QCoreApplication::translate("Review", "Points d'espérance perdus : %1").arg(seatFigures(heads, lost));
+        } else if (friendGame)
             //: The top of a friend's game's review: %1 and %3 the columns (MOI, AMI), %2 and %4 the expected
             //: points each lost against perfect play, already formatted.
             summary = QCoreApplication::translate("Review", "Points d'espérance perdus : %1 %2, %3 %4")

@@ -41,6 +41,9 @@ class ReviewSheet;
 // meilleure partie garde 5 5 6, perte 1,4 point." turn: its number, 1..14; secondName: the second
 // column's heading (CPU, AMI).
 QString decisionSentence(int turn, const Play &play, const Decision &decision, const QString &secondName);
+// The same at a table, where each seat is heard by its name at the table: "Tour 3 : Joueur 2 place
+// 24 en Plus, meilleur coup.", "Tour 3, 1er lancer : l'Expert garde 5 5."; the player is "vous".
+QString tableDecisionSentence(int turn, const Play &play, const Decision &decision, const game::Roster &table);
 
 class ReviewWindow : public QDialog
 {
@@ -95,6 +98,7 @@ public:
     bool solving() const;
     int progress() const { return m_progress; }        // 0..100 while solving
     QString sentence() const;                           // the sheet's accessible name
+    QStringList seatHeads() const;                      // what heads each seat's rows and totals, in playing order
     QWidget *sheet() const;
 
 protected:

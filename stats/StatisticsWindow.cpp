@@ -21,6 +21,7 @@
 #include "history/HistoryFile.h"
 #include "opponent/OpponentInfo.h"
 #include "stats/Charts.h"
+#include "stats/TablesSection.h"
 
 namespace stats {
 
@@ -248,6 +249,11 @@ StatisticsWindow::StatisticsWindow(QWidget *parent)
     m_grid->setColumnStretch(0, 1);
     m_grid->setColumnStretch(1, 1);
     hideLostExpectation();
+    // The games at tables below the games of two, in a section of their own, hidden without any.
+    m_tablesSection = new TablesSection;
+    makePart(m_tablesSection->namesPart());
+    m_grid->addWidget(m_tablesSection, 3, 0, 1, 2);
+    connect(m_tablesSection, &TablesSection::figuresShown, this, &StatisticsWindow::nameParts);
 
     m_scroll = new WholeScrollArea(this);
     m_scroll->setFocusPolicy(Qt::NoFocus);   // Tab goes through it to the parts it holds
@@ -377,6 +383,18 @@ void StatisticsWindow::nameParts()
                           QCoreApplication::translate("Statistics", "MOI"), m_table[r][0]->text(),
                           m_whose->columnHeader().trimmed(), m_table[r][1]->text());
     m_totals->setAccessibleName(table.join(then));
+    if (const QString tables = m_tablesSection->openingWords(); !tables.isEmpty())
+        setAccessibleDescription(accessibleDescription() + QLatin1Char(' ') + tables);
+}
+
+void StatisticsWindow::refreshTables(const QString &path, const std::optional<game::Roster> &table, bool always)
+{
+    const bool before = !m_tablesSection->isHidden();
+    m_tablesSection->refresh(path, table, always);
+    nameParts();
+    // Come into view while open: the window grows to show it, as far as the screen allows.
+    if (isVisible() && !before && !m_tablesSection->isHidden())
+        fitScreen();
 }
 
 void StatisticsWindow::refresh(const opponent::OpponentInfo &whose)

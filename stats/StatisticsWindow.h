@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "game/GameState.h"
+#include "game/Seats.h"
 #include "opponent/OpponentInfo.h"
 #include "stats/Figures.h"
 
@@ -18,6 +19,7 @@ class QScrollArea;
 namespace stats {
 
 class LostPlot;
+class TablesSection;
 class TotalsHistogram;
 class TotalsPlot;
 
@@ -39,6 +41,11 @@ public:
     QString lostExpectationText() const;
     const Figures &figures() const { return m_figures; }
     LostPlot *lostPlot() const { return m_lostPlot; }
+
+    // The games at tables of several, from the tables' history at path, with the chart of that
+    // table (none: the last game's); shown while the history holds any, or `always`.
+    void refreshTables(const QString &path, const std::optional<game::Roster> &table, bool always);
+    TablesSection *tablesSection() const { return m_tablesSection; }
 
     // Opens at the size its figures and charts ask for, as far as the screen allows; what does
     // not fit scrolls, the button to close it stays in view.
@@ -75,6 +82,7 @@ private:
     QWidget *m_totals;
     TotalsPlot *m_plot;
     TotalsHistogram *m_histogram;
+    TablesSection *m_tablesSection;
 };
 
 } // namespace stats

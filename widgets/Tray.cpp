@@ -99,6 +99,7 @@ void Tray::place(int i, int left, int top)
     hideKey(i);
     m_dice[i]->setTop(top);
     m_dice[i]->setLeft(left);
+    placeKeys();
 }
 
 void Tray::showFrame(int i, const QImage &frame)
@@ -108,8 +109,10 @@ void Tray::showFrame(int i, const QImage &frame)
 
 bool Tray::roll(int i, int left, int top, TBankImg &bank)
 {
-    if (slideTowards(i, left, top))
+    if (slideTowards(i, left, top)) {
+        placeKeys();   // a die landed: the keys around it keep clear of it
         return true;
+    }
     showFrame(i, *bank.GraphicCell(m_frames[i]));
     m_frames[i] = game::nextFrame(m_frames[i]);
     return false;
@@ -135,9 +138,38 @@ void Tray::parkMarks()
 
 void Tray::showKey(int i)
 {
-    const QPoint at = m_dice[i]->pos();
-    m_keys[i]->move(at.x() + game::kKeyCap.left, at.y() + game::kKeyCap.top);
+    placeKey(i);
     m_keys[i]->show();
+}
+
+void Tray::placeKey(int i)
+{
+    const QPoint at = m_dice[i]->pos();
+    const game::DiePart cap = game::keyCapOn({at.x(), at.y()}, othersOnWindow(i));
+    m_keys[i]->move(at.x() + cap.left, at.y() + cap.top);
+}
+
+void Tray::placeKeys()
+{
+    for (int i = 1; i <= 5; ++i)
+        if (!m_keys[i]->isHidden())
+            placeKey(i);
+}
+
+std::vector<game::Spot> Tray::othersOnWindow(int i) const
+{
+    std::vector<game::Spot> others;
+    for (int j = 1; j <= 5; ++j)
+        if (j != i && isOnWindow(j))
+            others.push_back({m_dice[j]->x(), m_dice[j]->y()});
+    return others;
+}
+
+QRect Tray::advicePlate(int i) const
+{
+    const QPoint at = m_dice[i]->pos();
+    const game::DiePart plate = game::advicePlateOn({at.x(), at.y()}, othersOnWindow(i));
+    return QRect(at.x() + plate.left, at.y() + plate.top, plate.width, plate.height);
 }
 
 void Tray::hideKey(int i)

@@ -4,13 +4,19 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <array>
+#include <vector>
 
 class QImage;
 class QWidget;
 class TBankImg;
 class TImage;
 class TLabel;
+
+namespace game {
+struct Spot;
+}
 
 namespace widgets {
 
@@ -56,11 +62,19 @@ public:
     void showKey(int i);
     bool isKeyShown(int i) const;
 
+    // ---- Where the advice's plate goes on die i as it lies: clear of the dice around it.
+    QRect advicePlate(int i) const;
+
     // ---- The throw's first entry in the turn's lists (0, 5, 10), shown as Mem's text.
     void setThrowIndex(int index);
 
 private:
     void hideKey(int i);
+    // Key i, or every key shown, clear of the dice lying around its die now.
+    void placeKey(int i);
+    void placeKeys();
+    // Where the dice other than i lie on the window.
+    std::vector<game::Spot> othersOnWindow(int i) const;
 
     std::array<TImage *, 6> m_dice;
     std::array<TLabel *, 6> m_marks;

@@ -370,6 +370,38 @@ void TBitBtn::setTextColor(const QColor &c)
 // ---- TStringGrid
 
 namespace {
+// The advice's best cell: a small gold diamond at the cell's right, quieter than the cursor.
+QRectF adviceDiamond(const QRect &cell)
+{
+    const QPointF c(cell.right() - 6.5, cell.center().y() + 0.5);
+    return QRectF(c.x() - 4, c.y() - 5, 8, 10);
+}
+
+// A score it would take: light, thin and slanted at the cell's right, where a placed score (navy,
+// bold, at the left) never stands.
+QFont previewFont(QFont font)
+{
+    font.setBold(false);
+    font.setItalic(true);
+    return font;
+}
+
+constexpr int kPreviewFlags = Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine;
+
+// The pixels the diamond touches, its outline's half pixel included.
+QRect adviceMarkBounds(const QRect &cell)
+{
+    return adviceDiamond(cell).adjusted(-0.5, -0.5, 0.5, 0.5).toAlignedRect();
+}
+
+// Where a preview figure stands: at the cell's right; in the best cell, left of the advice's
+// diamond with two pixels between them, so that both read whole ("23" and the diamond, not "2◆").
+QRect previewRoom(const QRect &cell, bool advised)
+{
+    const int right = advised ? adviceMarkBounds(cell).left() - 3 : cell.right() - 4;
+    return QRect(QPoint(cell.left() + 2, cell.top()), QPoint(right, cell.bottom()));
+}
+
 // Paints a cell inside its section, leaving the section's right and bottom edge as grid line.
 class GridDelegate : public QStyledItemDelegate
 {
@@ -390,26 +422,21 @@ public:
         p->setFont(m_grid->font());
         p->setPen(m_grid->palette().color(QPalette::Active, QPalette::Text));
         p->drawText(cell.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
-        // A score it would take: light, thin and slanted at the cell's right, where a placed
-        // score (navy, bold, at the left) never stands.
+        const bool advised = index.row() == m_grid->adviceRow() && index.column() == m_grid->adviceCol();
         if (const QString preview = m_grid->cellPreview(index.column(), index.row()); text.isEmpty() && !preview.isEmpty()) {
-            QFont f = m_grid->font();
-            f.setBold(false);
-            f.setItalic(true);
-            p->setFont(f);
+            p->setFont(previewFont(m_grid->font()));
             p->setPen(art::kPreviewInk);
-            p->drawText(cell.adjusted(2, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, preview);
+            p->drawText(previewRoom(cell, advised), kPreviewFlags, preview);
         }
-        // The advice's best cell: a small gold diamond at the cell's right, quieter than the cursor.
-        if (index.row() == m_grid->adviceRow() && index.column() == m_grid->adviceCol()) {
+        if (advised) {
             p->save();
             p->setRenderHint(QPainter::Antialiasing);
-            const QPointF c(cell.right() - 6.5, cell.center().y() + 0.5);
+            const QRectF around = adviceDiamond(cell);
             QPainterPath diamond;
-            diamond.moveTo(c + QPointF(0, -5));
-            diamond.lineTo(c + QPointF(4, 0));
-            diamond.lineTo(c + QPointF(0, 5));
-            diamond.lineTo(c + QPointF(-4, 0));
+            diamond.moveTo(around.center().x(), around.top());
+            diamond.lineTo(around.right(), around.center().y());
+            diamond.lineTo(around.center().x(), around.bottom());
+            diamond.lineTo(around.left(), around.center().y());
             diamond.closeSubpath();
             p->setPen(QPen(QColor(60, 40, 0, 160), 1));
             p->setBrush(art::kAdviceGold);
@@ -578,6 +605,22 @@ QString TStringGrid::cellPreview(int col, int row) const
 {
     const QTableWidgetItem *it = item(row, col);
     return it ? it->data(kPreviewRole).toString() : QString();
+}
+
+QRect TStringGrid::previewRect(int col, int row) const
+{
+    const QString preview = cellPreview(col, row);
+    if (preview.isEmpty() || !Cells(col, row).isEmpty())
+        return QRect();
+    const bool advised = col == m_adviceCol && row == m_adviceRow;
+    return QFontMetrics(previewFont(font())).boundingRect(previewRoom(CellRect(col, row), advised), kPreviewFlags, preview);
+}
+
+QRect TStringGrid::adviceMarkRect(int col, int row) const
+{
+    if (col != m_adviceCol || row != m_adviceRow || !item(row, col))
+        return QRect();
+    return adviceMarkBounds(CellRect(col, row));
 }
 
 void TStringGrid::setCellTip(int col, int row, const QString &tip)

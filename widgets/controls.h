@@ -191,6 +191,10 @@ public:
     // would score; empty: nothing.
     void setCellPreview(int col, int row, const QString &preview);
     QString cellPreview(int col, int row) const;
+    // Where a cell's preview figure and the advice's mark are drawn, in grid coordinates (as
+    // CellRect); empty where the cell shows none.
+    QRect previewRect(int col, int row) const;
+    QRect adviceMarkRect(int col, int row) const;
 
 signals:
     void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);

@@ -5,12 +5,17 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
+#include <bit>
 #include <chrono>
+#include <map>
+#include <set>
 #include <thread>
+#include <tuple>
 
 #include "advisor/Coach.h"
 #include "art/Palette.h"
 #include "app/Unit1.h"
+#include "scoring/PreviewSwitch.h"
 #include "stats/StatisticsWindow.h"
 #include "tests/fifo.h"
 #include "tests/testsupport.h"
@@ -111,6 +116,146 @@ void gather(TForm1 &f)
     QTRY_VERIFY(!f.Timer6->isActive() && f.state().Res.size() == 5);
 }
 
+// The pips of every face picture the dice can show, at both scales: what no mark of ours may lie on.
+class Pips
+{
+public:
+    explicit Pips(const TempWorkDir &dir)
+    {
+        for (int face = 1; face <= 6; ++face)
+            for (const QString &suffix : {QString(), QStringLiteral("@2x")})
+                m_pictures << QImage(dir.file(QStringLiteral("%1%2.BMP").arg(face).arg(suffix)));
+    }
+    bool loaded() const
+    {
+        return std::all_of(m_pictures.begin(), m_pictures.end(), [](const QImage &p) { return !p.isNull(); });
+    }
+    // A pip of some face lies under `onDie`, a rectangle of a die's 58 x 62 picture.
+    bool under(const QRect &onDie)
+    {
+        const auto key = std::make_tuple(onDie.x(), onDie.y(), onDie.width(), onDie.height());
+        if (const auto known = m_seen.find(key); known != m_seen.end())
+            return known->second;
+        bool pip = false;
+        for (const QImage &picture : m_pictures) {
+            const int scale = picture.width() / game::kDieWidth;
+            const QRect px(onDie.topLeft() * scale, onDie.size() * scale);
+            for (int y = px.top(); y <= px.bottom() && !pip; ++y)
+                for (int x = px.left(); x <= px.right() && !pip; ++x)
+                    pip = isPip(picture.pixel(x, y));
+        }
+        m_seen[key] = pip;
+        return pip;
+    }
+
+private:
+    QList<QImage> m_pictures;
+    std::map<std::tuple<int, int, int, int>, bool> m_seen;
+};
+
+// What our marks on the dice cover or what covers them, found from where everything lies: each
+// key cap and advice plate shown lies on its own die's picture, on no other die's, under no letter
+// of a "GARDER", over no pip and over none of our other marks. Empty when all is clear.
+QStringList clashesOnTheTray(const TForm1 &f, Pips &pips)
+{
+    QList<std::pair<int, QWidget *>> ours;
+    for (int i = 1; i <= 5; ++i)
+        for (const QString &name : {QStringLiteral("Touche%1"), QStringLiteral("Conseil%1")})
+            if (QWidget *w = f.findChild<QWidget *>(name.arg(i)); w && w->isVisible())
+                ours.append({i, w});
+    QList<std::pair<int, QRect>> letters;
+    for (int j = 1; j <= 5; ++j)
+        if (f.mark(j)->Left() != game::kMarkParkedLeft)
+            letters.append({j, paintedBounds(f.mark(j))});
+    QStringList clashes;
+    for (const auto &[i, w] : ours) {
+        const QRect at = w->geometry();
+        const QString name = w->objectName();
+        if (!f.die(i)->geometry().contains(at))
+            clashes << name + QStringLiteral(" leaves its die");
+        for (int j = 1; j <= 5; ++j)
+            if (j != i && f.die(j)->geometry().intersects(at))
+                clashes << name + QStringLiteral(" lies over die %1").arg(j);
+        for (const auto &[j, bounds] : letters)
+            if (bounds.intersects(at))
+                clashes << name + QStringLiteral(" lies under the GARDER of die %1").arg(j);
+        for (const auto &[k, v] : ours)
+            if (v != w && v->geometry().intersects(at))
+                clashes << name + QStringLiteral(" meets ") + v->objectName();
+        if (pips.under(at.translated(-f.die(i)->pos())))
+            clashes << name + QStringLiteral(" lies over a pip");
+    }
+    return clashes;
+}
+
+// Two spots whose dice overlap: one right under the other, nearer than a die's height.
+bool diceOverlap(int a, int b)
+{
+    const QSize die(game::kDieWidth, game::kDieHeight);
+    return QRect(QPoint(game::kSpots[a].left, game::kSpots[a].top), die)
+        .intersects(QRect(QPoint(game::kSpots[b].left, game::kSpots[b].top), die));
+}
+
+// Throws of five spots that put every two spots together, and each two whose dice overlap beside
+// every other spot: a mark's place on a die depends on the dice around it, the dice overlapping
+// it first. Made greedily, in the spots' order.
+QList<QList<int>> throwsMeetingEverySpot()
+{
+    std::set<std::vector<int>> left;   // the pairs and triples still to throw together
+    for (int a = 1; a <= game::kSpotCount; ++a)
+        for (int b = a + 1; b <= game::kSpotCount; ++b) {
+            left.insert({a, b});
+            if (diceOverlap(a, b))
+                for (int c = 1; c <= game::kSpotCount; ++c)
+                    if (c != a && c != b) {
+                        std::vector<int> t = {a, b, c};
+                        std::sort(t.begin(), t.end());
+                        left.insert(t);
+                    }
+        }
+    auto together = [](const std::vector<int> &group, const QList<int> &spots) {
+        return std::all_of(group.begin(), group.end(), [&](int s) { return spots.contains(s); });
+    };
+    QList<QList<int>> throws;
+    while (!left.empty()) {
+        // A triple first, if any is left: it needs its three spots at once.
+        auto first = std::find_if(left.begin(), left.end(), [](const std::vector<int> &g) { return g.size() == 3; });
+        if (first == left.end())
+            first = left.begin();
+        QList<int> spots(first->begin(), first->end());
+        while (spots.size() < 5) {
+            int best = 0, bestCount = -1;
+            for (int s = 1; s <= game::kSpotCount; ++s) {
+                if (spots.contains(s))
+                    continue;
+                QList<int> with = spots;
+                with << s;
+                const int count = int(std::count_if(left.begin(), left.end(), [&](const std::vector<int> &g) {
+                    return std::find(g.begin(), g.end(), s) != g.end() && together(g, with);
+                }));
+                if (count > bestCount)
+                    best = s, bestCount = count;
+            }
+            spots << best;
+        }
+        std::erase_if(left, [&](const std::vector<int> &g) { return together(g, spots); });
+        throws << spots;
+    }
+    return throws;
+}
+
+// The throw under way lands die i on spots[i - 1] with face faces[i - 1]; the dice kept stay.
+void landOn(TForm1 &f, const QString &faces, const QList<int> &spots)
+{
+    const int base = f.state().ThrowBase;
+    for (int i = 0; i < 5; ++i) {
+        f.state().Tir3[base + i] = faces.mid(i, 1);
+        f.state().Cleft[base + i] = QString::number(game::kSpots[spots[i]].left);
+        f.state().Ctop[base + i] = QString::number(game::kSpots[spots[i]].top);
+    }
+    landDice(f);
+}
+
 } // namespace
 
 class TestAdvice : public QObject
@@ -131,6 +276,12 @@ private slots:
     void aKeptDieThatPerfectPlayThrowsAgainIsMarkedUntilReleased_data();
     void aKeptDieThatPerfectPlayThrowsAgainIsMarkedUntilReleased();
     void theMarksHideNoPipNoKeepMarkAndNoOtherDie();
+    void ourMarksOnTheDiceMeetNothingOnAnyThrow_data();
+    void ourMarksOnTheDiceMeetNothingOnAnyThrow();
+    void ourMarksMoveClearOfADieThatLandsOnTheNextThrow_data();
+    void ourMarksMoveClearOfADieThatLandsOnTheNextThrow();
+    void theBestCellsMarkAndItsPreviewFigureNeverMeet_data();
+    void theBestCellsMarkAndItsPreviewFigureNeverMeet();
     void tipsSayPointsNowAndTheExpectedTotal();
     void aDecisionAgainstTheAdviceCostsExpectedPoints();
     void theSameClicksPlayTheSameGameWithTheAdviceOnOrOff();
@@ -518,6 +669,187 @@ void TestAdvice::theMarksHideNoPipNoKeepMarkAndNoOtherDie()
         QVERIFY(f->Scores->geometry().contains(under));
         QCOMPARE(f->grab(under).toImage().convertToFormat(QImage::Format_RGB32),
                  f->Scores->grab(under.translated(-f->Scores->pos())).toImage().convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+void TestAdvice::ourMarksOnTheDiceMeetNothingOnAnyThrow_data()
+{
+    QTest::addColumn<QList<int>>("spots");
+    for (const QList<int> &spots : throwsMeetingEverySpot()) {
+        QStringList name;
+        for (int s : spots)
+            name << QString::number(s);
+        QTest::newRow(qPrintable(QStringLiteral("spots ") + name.join(QLatin1Char(' ')))) << spots;
+    }
+}
+
+// Every two spots of the tray side by side, with every keep of the five dice and their keys shown:
+// the marks we add never cover a die, a "GARDER" or each other, and the dice and their "GARDER"
+// stay where they always were.
+void TestAdvice::ourMarksOnTheDiceMeetNothingOnAnyThrow()
+{
+    QFETCH(QList<int>, spots);
+    Pips pips(f.dir());
+    QVERIFY(pips.loaded());
+    leaveOpen(*f, {sheet::kRowYam});
+    adviseFromHere(*f);
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    // Five sixes with only the Yam open: a plate on every die, kept or not.
+    QTest::keyClick(f.get(), Qt::Key_Space);
+    landOn(*f, QStringLiteral("66666"), spots);
+    // Each step keeps or releases one die (a Gray code), so the 32 steps go through every keep.
+    QMap<QString, QString> clashes;   // each clash, with the first keep it shows in
+    for (int step = 0; step < 32; ++step) {
+        if (step > 0)
+            QTest::keyClick(f.get(), Qt::Key(Qt::Key_1 + std::countr_zero(unsigned(step))));
+        QString kept;
+        for (int i = 1; i <= 5; ++i) {
+            QCOMPARE(f->die(i)->pos(), QPoint(game::kSpots[spots[i - 1]].left, game::kSpots[spots[i - 1]].top));
+            const bool isKept = f->match()->isKept(i);
+            if (isKept)
+                QCOMPARE(f->mark(i)->pos(), f->die(i)->pos() - QPoint(0, game::kMarkAbove));
+            kept += isKept ? QLatin1Char('1') : QLatin1Char('0');
+        }
+        QCOMPARE(markedDice(*f), QStringLiteral("11111"));
+        for (const QString &clash : clashesOnTheTray(*f, pips))
+            if (!clashes.contains(clash))
+                clashes.insert(clash, kept);
+    }
+    QStringList told;
+    for (auto c = clashes.cbegin(); c != clashes.cend(); ++c)
+        told << QStringLiteral("%1 (kept %2)").arg(c.key(), c.value());
+    QVERIFY2(told.isEmpty(), qPrintable(told.join(QStringLiteral("; "))));
+}
+
+void TestAdvice::ourMarksMoveClearOfADieThatLandsOnTheNextThrow_data()
+{
+    QTest::addColumn<int>("first");    // kept there after the first throw
+    QTest::addColumn<int>("second");   // where the second throw lands die 2
+    for (int a = 1; a <= game::kSpotCount; ++a)
+        for (int b = 1; b <= game::kSpotCount; ++b)
+            if (a != b && diceOverlap(a, b))
+                QTest::newRow(qPrintable(QStringLiteral("kept on %1, landing on %2").arg(a).arg(b))) << a << b;
+}
+
+// A kept die with its key shown, and a die of the next throw landing right over or under it: the
+// keys and plates of both move clear of each other's die.
+void TestAdvice::ourMarksMoveClearOfADieThatLandsOnTheNextThrow()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    Pips pips(f.dir());
+    leaveOpen(*f, {sheet::kRowYam});
+    adviseFromHere(*f);
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    // The other dice on spots of their own, far from both: the fifteen spots of a turn all differ.
+    QList<int> away;
+    for (int s = 1; s <= game::kSpotCount && away.size() < 7; ++s)
+        if (s != first && s != second && !diceOverlap(s, first) && !diceOverlap(s, second))
+            away << s;
+    QTest::keyClick(f.get(), Qt::Key_Space);
+    landOn(*f, QStringLiteral("66666"), {first, away[0], away[1], away[2], away[3]});
+    QTest::keyClick(f.get(), Qt::Key_1);
+    QVERIFY(f->match()->isKept(1));
+    QVERIFY(f->findChild<QWidget *>(QStringLiteral("Touche1"))->isVisible());
+    QTest::keyClick(f.get(), Qt::Key_Space);
+    landOn(*f, QStringLiteral("66666"), {first, second, away[4], away[5], away[6]});
+    QCOMPARE(f->die(1)->pos(), QPoint(game::kSpots[first].left, game::kSpots[first].top));
+    QCOMPARE(f->die(2)->pos(), QPoint(game::kSpots[second].left, game::kSpots[second].top));
+    QVERIFY(f->findChild<QWidget *>(QStringLiteral("Touche2"))->isVisible());
+    const QStringList clashes = clashesOnTheTray(*f, pips);
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral("; "))));
+}
+
+void TestAdvice::theBestCellsMarkAndItsPreviewFigureNeverMeet_data()
+{
+    QTest::addColumn<QList<int>>("open");
+    QTest::addColumn<QString>("faces");
+    QTest::addColumn<int>("bestRow");
+    QTest::addColumn<QString>("figure");
+    QTest::newRow("23 in PLUS") << QList<int>{5, 6, sheet::kRowPlus, sheet::kRowMoins, sheet::kRowBrelan}
+                                << "55346" << sheet::kRowPlus << "23";
+    QTest::newRow("50 in YAM") << QList<int>{1, sheet::kRowYam} << "44444" << sheet::kRowYam << "50";
+    QTest::newRow("0 in YAM, the only cell") << QList<int>{sheet::kRowYam} << "12346" << sheet::kRowYam << "0";
+}
+
+// With "Aperçu" and "Conseil" both on, the best cell shows its figure and the advice's diamond side
+// by side: where each is drawn, computed by the sheet, and what each paints, never meet. Then
+// every figure a cell can show, in the same cell.
+void TestAdvice::theBestCellsMarkAndItsPreviewFigureNeverMeet()
+{
+    QFETCH(QList<int>, open);
+    QFETCH(QString, faces);
+    QFETCH(int, bestRow);
+    QFETCH(QString, figure);
+    leaveOpen(*f, open);
+    adviseFromHere(*f);
+    f->preview()->setOn(true);
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    firstThrowShowing(*f, faces);
+    gather(*f);
+    const int col = sheet::kPlayerColumn;
+    QCOMPARE(f->SG->adviceRow(), bestRow);
+    QCOMPARE(f->SG->adviceCol(), col);
+    QCOMPARE(f->SG->cellPreview(col, bestRow), figure);
+    const QRect cell = f->SG->CellRect(col, bestRow);
+    auto drawn = [&] { return f->SG->grab(cell).toImage().convertToFormat(QImage::Format_RGB32); };
+    // The pixels `with` paints over `without`, in the sheet's coordinates.
+    auto ink = [&](const QImage &with, const QImage &without) {
+        QRegion painted;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                if (with.pixel(x, y) != without.pixel(x, y))
+                    painted += QRect(cell.x() + x, cell.y() + y, 1, 1);
+        return painted;
+    };
+    QStringList figures;
+    for (int points = 0; points <= 50; ++points)
+        figures << QString::number(points);
+    figures.prepend(figure);
+    for (const QString &shown : figures) {
+        f->SG->setCellPreview(col, bestRow, shown);
+        const QRect diamond = f->SG->adviceMarkRect(col, bestRow);
+        const QRect number = f->SG->previewRect(col, bestRow);
+        QVERIFY(cell.contains(diamond));
+        QVERIFY(cell.contains(number));
+        QVERIFY2(!diamond.intersects(number), qPrintable(QStringLiteral("%1: the diamond at %2,%3 %4x%5 meets the figure at %6,%7 %8x%9")
+                                                             .arg(shown).arg(diamond.x()).arg(diamond.y()).arg(diamond.width())
+                                                             .arg(diamond.height()).arg(number.x()).arg(number.y())
+                                                             .arg(number.width()).arg(number.height())));
+        const QImage both = drawn();
+        f->SG->setCellPreview(col, bestRow, QString());
+        const QImage diamondAlone = drawn();
+        f->SG->setAdviceCell(-1, -1);
+        const QImage bare = drawn();
+        f->SG->setCellPreview(col, bestRow, shown);
+        const QImage figureAlone = drawn();
+        const QRect figureAloneAt = f->SG->previewRect(col, bestRow);
+        f->SG->setAdviceCell(col, bestRow);
+        QCOMPARE(drawn(), both);
+        // The diamond paints where the sheet says, and the figure beside it where the sheet says.
+        const QRegion diamondInk = ink(diamondAlone, bare), figureInk = ink(both, diamondAlone);
+        QVERIFY(!diamondInk.isEmpty() && !figureInk.isEmpty());
+        QVERIFY2(QRegion(diamond).contains(diamondInk.boundingRect()), qPrintable(shown));
+        QVERIFY2(QRegion(number).contains(figureInk.boundingRect()), qPrintable(shown));
+        // Whole, both of them: every pixel the figure paints in a cell of its own, and every pixel of
+        // the diamond alone, are in the cell that has both.
+        QVERIFY2(QRegion(figureAloneAt).contains(ink(figureAlone, bare).boundingRect()), qPrintable(shown));
+        const QPoint moved = number.topLeft() - figureAloneAt.topLeft();
+        for (const QRect &r : ink(figureAlone, bare))
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    const QPoint there = QPoint(x, y) - cell.topLeft(), here = there + moved;
+                    QVERIFY2(both.pixel(here) == figureAlone.pixel(there), qPrintable(shown));
+                }
+        for (const QRect &r : diamondInk)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    const QPoint at = QPoint(x, y) - cell.topLeft();
+                    QVERIFY2(both.pixel(at) == diamondAlone.pixel(at), qPrintable(shown));
+                }
     }
 }
 

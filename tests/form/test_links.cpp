@@ -2,6 +2,7 @@
 #include <QPointer>
 #include <QtTest>
 
+#include "app/PageOpener.h"
 #include "app/Unit1.h"
 #include "tests/testsupport.h"
 
@@ -13,6 +14,8 @@ private slots:
     void helpOpensThePageBesideTheStartFolderWhateverItsName();
     void helpThatCannotStartSaysSoAndTheGameGoesOn();
     void aboutPageOpensBesideTheHelpPage();
+    void anOpenerThatShowsNothingIsToldAsAPageThatCannotOpen_data();
+    void anOpenerThatShowsNothingIsToldAsAPageThatCannotOpen();
     void closeStopsEverythingMovingAndWritesNothing();
 };
 
@@ -93,6 +96,52 @@ void TestLinks::aboutPageOpensBesideTheHelpPage()
     opens = false;
     f.BI0Click(f.BI0);
     QTRY_COMPARE(answers.texts, QStringList{"Impossible d'ouvrir la page « À propos » du jeu."});
+    QVERIFY(f.LanceD->isEnabled());
+}
+
+void TestLinks::anOpenerThatShowsNothingIsToldAsAPageThatCannotOpen_data()
+{
+    QTest::addColumn<QString>("opener");    // what runs in place of xdg-open
+    QTest::addColumn<bool>("help");         // F1's page, else "À propos"
+    QTest::addColumn<QString>("box");       // what the player is told; empty: nothing
+    const QString cannot = QStringLiteral("Impossible de lancer InternetExplorer.");
+    const QString about = QStringLiteral("Impossible d'ouvrir la page « À propos » du jeu.");
+    // xdg-open's way of saying it found nothing to show the page: an exit code other than 0.
+    QTest::newRow("help, nothing shows it") << QStandardPaths::findExecutable(QStringLiteral("false")) << true << cannot;
+    QTest::newRow("about, nothing shows it") << QStandardPaths::findExecutable(QStringLiteral("false")) << false << about;
+    QTest::newRow("help, an opener that is not there") << QStringLiteral("/nonexistent/xdg-open") << true << cannot;
+    QTest::newRow("help, shown") << QStandardPaths::findExecutable(QStringLiteral("true")) << true << QString();
+}
+
+// The opener starts at once and answers later: F1 (or the "À propos" button) is told then, by the
+// same box as an opener that cannot start, and the game goes on.
+void TestLinks::anOpenerThatShowsNothingIsToldAsAPageThatCannotOpen()
+{
+#if !defined(Q_OS_UNIX) || defined(Q_OS_MACOS)
+    QSKIP("the desktop's opener answers at once here");
+#endif
+    QFETCH(QString, opener);
+    QFETCH(bool, help);
+    QFETCH(QString, box);
+    QVERIFY(!opener.isEmpty());
+    TempWorkDir tmp;
+    TForm1 f;
+    f.FormActivate();
+    f.pages()->setProgram(opener);
+    QSignalSpy done(f.pages(), &app::PageOpener::finished);
+    BoxAnswerer answers({QMessageBox::Ok});
+    if (help)
+        QTest::keyClick(&f, Qt::Key_F1);
+    else
+        f.BI0Click(f.BI0);
+    QVERIFY(done.wait(60000));
+    QCOMPARE(done.first().at(1).toBool(), box.isEmpty());
+    if (box.isEmpty()) {
+        deliverPosted();
+        QCOMPARE(answers.texts, QStringList());
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(answers.texts, QStringList{box}, 60000);
+    }
     QVERIFY(f.LanceD->isEnabled());
 }
 

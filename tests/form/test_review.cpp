@@ -19,6 +19,7 @@
 #include "stats/Charts.h"
 #include "stats/StatisticsWindow.h"
 #include "tests/testsupport.h"
+#include "tests/unit/wholegame.h"
 #include "widgets/Notice.h"
 
 using review::Decision;
@@ -83,6 +84,33 @@ const QList<match::GameRecord> &games()
         for (int g = 0; g < 3; ++g)
             out << playGame(500 + 97 * g, QDateTime(QDate(2026, 3, 10 + g), QTime(20, 15)));
         return out;
+    }();
+    return played;
+}
+
+// A table of six played once for the run on the model: three people who keep their most frequent
+// face, the original computer, Moyen and Fort (who plays by the player's table, here at hand).
+const QList<game::Brain> &tableSeats()
+{
+    using game::Brain;
+    static const QList<Brain> seats{Brain::Person, Brain::Person, Brain::Classic, Brain::Average, Brain::Strong, Brain::Person};
+    return seats;
+}
+
+const match::GameRecord &tableGame()
+{
+    static const match::GameRecord played = [] {
+        match::Match m;
+        QRandomGenerator choices(4040);
+        m.hooks().SeedSource = [s = 4040u * 7919u]() mutable { return s++; };
+        m.setExpertTable(std::make_shared<const advisor::Strategy>(table()));
+        m.newTable(game::Roster::table(tableSeats()));
+        m.newTurn();
+        while (!m.finished() && !QTest::currentTestFailed()) {
+            wholegame::playTableTurn(m, choices);
+            wholegame::passTheTurn(m);
+        }
+        return match::recordOf(m, QDateTime(QDate(2026, 3, 12), QTime(21, 40)));
     }();
     return played;
 }
@@ -218,6 +246,9 @@ private slots:
     void takesTheAdvisorsTableWhenItHoldsAWholeOne();
     void eachDecisionIsOneSentence_data();
     void eachDecisionIsOneSentence();
+    void aTablesGameIsReviewedSeatBySeatAmongTheOthers();
+    void eachDecisionAtATableIsHeardWithWhoseItIs_data();
+    void eachDecisionAtATableIsHeardWithWhoseItIs();
 };
 
 void TestReview::initTestCase()
@@ -748,6 +779,153 @@ void TestReview::eachDecisionIsOneSentence()
     const QString said = review::decisionSentence(3, play, decision, friendGame ? QStringLiteral("AMI") : QStringLiteral("CPU"));
     game::setCurrentLanguage(before);
     QCOMPARE(said, sentence);
+}
+
+// A file of games of two and of a table's, in that order: V opens on its last, a table of six;
+// the window lists them all in the file's order, heads each seat's rows as the sheet heads its
+// column, and a screen reader hears whose each decision is.
+void TestReview::aTablesGameIsReviewedSeatBySeatAmongTheOthers()
+{
+    const match::GameRecord &six = tableGame();
+    QVERIFY(six.atTable());
+    QCOMPARE(match::fromLine(match::toLine(six)), std::optional<match::GameRecord>(six));
+    match::GameRecord earlier = six;
+    earlier.date = six.date.addDays(-2);
+    TempWorkDir dir(kHeaderOnly);
+    QVERIFY(dir.writeFile(QString(history::kGamesFile), linesOf({games()[0], earlier, games()[1], six})));
+    QVERIFY(table().save(cacheFile()));
+    TForm1 f;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    QTest::keyClick(&f, Qt::Key_V);
+    ReviewWindow *w = f.review();
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    waitUntil([&] { return w->shownReview() != nullptr; });
+    QCOMPARE(w->gameCount(), 4);
+    QCOMPARE(w->gameIndex(), 3);
+    QCOMPARE(w->skippedLines(), 0);
+    QCOMPARE(*w->shownGame(), six);
+
+    // Its columns: a seat each, headed as the sheet heads them.
+    const game::Roster roster = game::Roster::table(tableSeats());
+    QStringList heads;
+    for (game::Seat seat = 0; seat < roster.count(); ++seat)
+        heads << roster.header(seat);
+    QCOMPARE(heads, (QStringList{"MOI", "J2", "CPU", "MOY", "FOR", "J6"}));
+    QCOMPARE(w->seatHeads(), heads);
+    const review::GameReview &r = *w->shownReview();
+    QCOMPARE(r.turns.size(), 14);
+    for (const review::Turn &turn : r.turns) {
+        QCOMPARE(turn.plays.size(), 6);
+        for (int p = 0; p < 6; ++p) {
+            QCOMPARE(int(turn.plays[p].seat), p);
+            QCOMPARE(turn.plays[p].judged, !roster.isComputer(p));
+        }
+    }
+    QCOMPARE(r.turns.constLast().seatTotals, six.seatTotals);
+
+    // Listed in the file's order, a table's named as the switch names it, with its seats' totals.
+    auto *chooser = w->findChild<QComboBox *>(QStringLiteral("gameChooser"));
+    QVERIFY(chooser);
+    QCOMPARE(chooser->count(), 4);
+    QCOMPARE(chooser->currentIndex(), 3);
+    QStringList totals;
+    for (int seat = 0; seat < 6; ++seat)
+        totals << heads[seat] + u' ' + QString::number(six.seatTotals[seat]);
+    for (int row : {1, 3}) {
+        const match::GameRecord &game = row == 1 ? earlier : six;
+        QCOMPARE(chooser->itemText(row), game::numberLocale().toString(game.date, QLocale::ShortFormat)
+                                             + QStringLiteral("  ·  À plusieurs (6)  ·  ") + totals.join(QStringLiteral(", ")));
+    }
+    QVERIFY(chooser->itemText(2).contains(QStringLiteral("MOI %1, CPU %2").arg(games()[1].totals[0]).arg(games()[1].totals[1])));
+    // The people's losses at the top, each by its column; the computers are not judged.
+    QLabel *summary = nullptr;
+    for (QLabel *l : w->findChildren<QLabel *>())
+        if (l->isVisible() && l->text().startsWith(QStringLiteral("Points d'espérance perdus")))
+            summary = l;
+    QVERIFY(summary);
+    QCOMPARE(summary->text(), QStringLiteral("Points d'espérance perdus : MOI %1, J2 %2, J6 %3")
+                                  .arg(game::numberLocale().toString(r.lossOf(0), 'f', 1), game::numberLocale().toString(r.lossOf(1), 'f', 1),
+                                       game::numberLocale().toString(r.lossOf(5), 'f', 1)));
+
+    // Each decision heard with whose it is: the player's as "vous", anyone else's by the name at
+    // the table; every seat is heard.
+    auto *notice = w->findChild<widgets::Notice *>();
+    QVERIFY(notice);
+    QSignalSpy said(notice, &widgets::Notice::said);
+    QSet<int> heard;
+    int steps = 0;
+    for (;; ++steps) {
+        const std::optional<ReviewWindow::Step> step = w->currentStep();
+        QVERIFY(step);
+        const review::Turn &turn = r.turns[step->turn];
+        const int seat = turn.plays[step->play].seat;
+        const QString sentence = w->sentence();
+        QVERIFY2(sentence.startsWith(QStringLiteral("Tour %1").arg(turn.number)), qPrintable(sentence));
+        const QString whose = seat == game::kPlayerSeat ? QStringLiteral(" vous ") : u' ' + roster.name(seat) + u' ';
+        QVERIFY2(sentence.contains(whose), qPrintable(sentence + QStringLiteral(" / ") + whose));
+        QCOMPARE(focusedName(), sentence);
+        heard << seat;
+        said.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(said.size(), 1);
+        if (said.first().at(0).toString() == QStringLiteral("Dernière décision de la partie"))
+            break;
+        QCOMPARE(said.first().at(0).toString(), w->sentence());
+    }
+    QCOMPARE(heard.size(), 6);
+    QVERIFY(steps > 6 * 14);
+
+    // A game of two before it reads as it always did.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+    waitUntil([&] { return w->shownReview() != nullptr; });
+    QCOMPARE(w->gameIndex(), 2);
+    QCOMPARE(w->seatHeads(), (QStringList{"MOI", "CPU"}));
+    QCOMPARE(w->shownReview()->turns.constLast().totals, games()[1].totals);
+    QVERIFY(summary->text().contains(QStringLiteral("Meilleurs coups")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+    waitUntil([&] { return w->shownReview() != nullptr; });
+    QCOMPARE(*w->shownGame(), earlier);
+    QCOMPARE(w->seatHeads(), heads);
+}
+
+void TestReview::eachDecisionAtATableIsHeardWithWhoseItIs_data()
+{
+    using game::Brain;
+    QTest::addColumn<game::Seat>("seat");
+    QTest::addColumn<Decision>("decision");
+    QTest::addColumn<QString>("sentence");
+    const std::array<int, 5> dice{5, 6, 2, 5, 1};
+    QTest::newRow("the player keeps") << game::Seat(0) << keep(dice, {true, true, false, true, false}, {true, true, false, true, false}, 1, 0)
+                                      << "Tour 3, 1er lancer : vous gardez 5 5 6, meilleur coup.";
+    QTest::newRow("a person keeps") << game::Seat(1) << keep(dice, {false, true, false, false, false}, {}, 2, 0.5)
+                                    << "Tour 3, 2e lancer : Joueur 2 garde 6, la meilleure partie relance tout, perte 0,5 point.";
+    QTest::newRow("a person places") << game::Seat(4) << cell(7, 24, 12, 25, 3.04)
+                                     << "Tour 3 : Joueur 5 place 24 en Plus, la meilleure partie place 25 en Full, perte 3,0 points.";
+    QTest::newRow("a person's placement taken back") << game::Seat(4) << cell(14, 0, 1, 3, 9, true, true)
+                                                     << "Tour 3 : Joueur 5 place 0 en Yam, annulé.";
+    QTest::newRow("the expert keeps, unjudged") << game::Seat(2) << keep(dice, {true, false, false, true, false}, {}, 1, 0, false)
+                                                << "Tour 3, 1er lancer : l'Expert 1 garde 5 5.";
+    QTest::newRow("the other expert places, unjudged") << game::Seat(5) << cell(6, 18, 0, 0, 0, false)
+                                                       << "Tour 3 : l'Expert 2 place 18 en Six.";
+    QTest::newRow("the original computer places") << game::Seat(3) << cell(13, 0, 0, 0, 0, false)
+                                                  << "Tour 3 : l'Ordinateur place 0 en Carré.";
+}
+
+void TestReview::eachDecisionAtATableIsHeardWithWhoseItIs()
+{
+    using game::Brain;
+    QFETCH(game::Seat, seat);
+    QFETCH(Decision, decision);
+    QFETCH(QString, sentence);
+    const game::Roster table = game::Roster::table({Brain::Person, Brain::Person, Brain::Expert, Brain::Classic, Brain::Person, Brain::Expert});
+    Play play;
+    play.seat = seat;
+    play.judged = !table.isComputer(seat);
+    QCOMPARE(review::tableDecisionSentence(3, play, decision, table), sentence);
 }
 
 QTEST_MAIN(TestReview)

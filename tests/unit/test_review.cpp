@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <cmath>
 #include <map>
+#include <numeric>
 
 #include "advisor/Advisor.h"
 #include "match/Match.h"
@@ -79,8 +80,8 @@ advisor::Position positionOf(const Column &column)
     return p;
 }
 
-// The table solved from the sheet both columns grew from: small sheets solve at once in any build.
-const advisor::Strategy &tableFrom(const Column &a, const Column &b)
+// The sheet both columns grew from: what both have taken, the least of their points.
+Column meetOf(const Column &a, const Column &b)
 {
     Column meet;
     for (int c = 1; c <= 14; ++c)
@@ -88,6 +89,13 @@ const advisor::Strategy &tableFrom(const Column &a, const Column &b)
             meet.taken[size_t(c)] = true;
             meet.points[size_t(c)] = std::min(a.points[size_t(c)], b.points[size_t(c)]);
         }
+    return meet;
+}
+
+// The table solved from the sheet both columns grew from: small sheets solve at once in any build.
+const advisor::Strategy &tableFrom(const Column &a, const Column &b)
+{
+    const Column meet = meetOf(a, b);
     const advisor::Position start = positionOf(meet);
     static std::map<std::pair<int, int>, advisor::Strategy> tables;
     const std::pair key{int(start.taken), start.upper};
@@ -100,7 +108,8 @@ const advisor::Strategy &tableFrom(const Column &a, const Column &b)
 // A game written as it is played: T33456 a throw at the table, K1 / R1 die 1 kept / released,
 // V "Valider", H the hand, P9 / F9 the player's / the friend's placement in category 9 (points
 // from the last dice, or =n), C12=30 the computer's, E33456 the expert's throw, M11000 its keep,
-// B a take-back.
+// B a take-back. At a table, A3.9 is the placement of the person at seat 3 (from 1, as the file
+// numbers them) in category 9, X3.9 a computer's at seat 3 (from its last E throw, or =n).
 QList<RecordedMove> movesOf(const QString &script)
 {
     QList<RecordedMove> moves;
@@ -128,6 +137,13 @@ QList<RecordedMove> movesOf(const QString &script)
                 m.keep[size_t(i)] = arg.mid(i, 1) == u"1";
         } else if (k == u'B') {
             m.kind = Kind::TakeBack;
+        } else if (k == u'A' || k == u'X') {
+            m.kind = Kind::Place;
+            const QList<QStringView> seatAndCell = arg.split(u'.');
+            const QList<QStringView> parts = seatAndCell.value(1).split(u'=');
+            m.seat = seatAndCell[0].toInt() - 1;
+            m.category = parts[0].toInt();
+            m.points = parts.size() > 1 ? parts[1].toInt() : pointsFor(m.category, k == u'X' ? expert : table);
         } else {
             m.kind = Kind::Place;
             m.seat = k == u'P' ? game::kPlayerSeat : game::kSecondSeat;
@@ -181,6 +197,58 @@ void takeCell(Column &column, int category, int points)
 int grandTotal(const Column &column)
 {
     return scoring::playerTotals(std::span<const int, 15>(column.points)).grandTotal;
+}
+
+// ---- Tables
+
+using game::Brain;
+constexpr Brain kP = Brain::Person, kC = Brain::Classic, kE = Brain::Expert, kB = Brain::Beginner,
+                kA = Brain::Average, kS = Brain::Strong;
+
+// A table's game as the file reads it back: its seats in playing order, and its moves.
+GameRecord tableRecord(const QList<Brain> &seats, const QString &script)
+{
+    GameRecord r;
+    r.opponent = match::kTableName;
+    r.seats = seats;
+    r.moves = movesOf(script);
+    return r;
+}
+
+// The table solved from the sheet every column grew from.
+const advisor::Strategy &tableFromAll(const QList<Column> &columns)
+{
+    Column meet = columns.constFirst();
+    for (const Column &column : columns)
+        meet = meetOf(meet, column);
+    return tableFrom(meet, meet);
+}
+
+// A column's grand total by the rules of the seat that fills it.
+int grandTotalBy(const Column &column, const game::ColumnRules &rules)
+{
+    int points[game::kCategoryCount + 1];
+    std::copy(column.points.begin(), column.points.end(), points);
+    return game::columnTotals(points, rules).grandTotal;
+}
+
+QList<int> throwsOf(const GameReview &review, Seat seat)
+{
+    QList<int> out;
+    for (const review::Turn &turn : review.turns)
+        for (const review::Play &play : turn.plays)
+            if (play.seat == seat)
+                out << int(play.throws.size());
+    return out;
+}
+
+// Each turn's plays are the seats', once each, in playing order.
+bool inPlayingOrder(const review::Turn &turn)
+{
+    for (qsizetype i = 1; i < turn.plays.size(); ++i)
+        if (turn.plays[i - 1].seat >= turn.plays[i].seat)
+            return false;
+    return true;
 }
 
 #ifdef YAMS_OPTIMISED_BUILD
@@ -254,6 +322,14 @@ private slots:
     void anInconsistentRecordIsSkippedNotCrashed();
     void wholeGamesFollowTheSheet_data();
     void wholeGamesFollowTheSheet();
+    void atATableEachPersonIsJudgedOnItsOwnColumn_data();
+    void atATableEachPersonIsJudgedOnItsOwnColumn();
+    void atATableATakenBackPlacementIsShownNotCounted_data();
+    void atATableATakenBackPlacementIsShownNotCounted();
+    void perfectPlayAtATableLosesNothing_data();
+    void perfectPlayAtATableLosesNothing();
+    void wholeTablesAreJudgedSeatBySeat_data();
+    void wholeTablesAreJudgedSeatBySeat();
 };
 
 void TestReview::eachDecisionLosesWhatTheAdvisorSays_data()
@@ -701,6 +777,338 @@ void TestReview::wholeGamesFollowTheSheet()
     QCOMPARE(review.totalLoss, sum);
     // A player who keeps and places at random loses much against perfect play.
     QVERIFY(review.lossOf(game::kPlayerSeat) > 50);
+#endif
+}
+
+
+void TestReview::atATableEachPersonIsJudgedOnItsOwnColumn_data()
+{
+    QTest::addColumn<QList<Brain>>("seats");
+    QTest::addColumn<QList<Column>>("starts");      // a column a seat
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QList<int>>("decisions");      // a seat's decisions, judged or shown
+    QTest::addColumn<QList<int>>("throws");         // and its throws
+    QTest::addColumn<QList<int>>("bests");          // perfect play's cell for a person's last hand; 0: not asked
+
+    const Column acesYam = openOnly({1, 14}), acesSixes = openOnly({1, 6}), sixesYam = openOnly({6, 14});
+    const Column fours = openOnly({4}, -1), yam = openOnly({14}), straights = openOnly({9, 10});
+    const QString expertFours = QStringLiteral("E12344 M00011 E35444 M00111 E44444");
+    // The same five aces: to the yam on a column that has it open, to the aces on one without it.
+    QTest::newRow("three: the player, a friend, the expert")
+        << QList<Brain>{kP, kP, kE} << QList<Column>{acesYam, acesSixes, fours}
+        << "T11111 V H A1.1 T11111 V H A2.1 " + expertFours + " X3.4" << QList<int>{2, 2, 3} << QList<int>{1, 1, 3}
+        << QList<int>{14, 1, 0};
+    // The player a turn behind the others: its play of turn 13 comes after the friend's, and is
+    // shown before it all the same, in the table's order.
+    QTest::newRow("three: the player a turn behind, two rounds")
+        << QList<Brain>{kP, kP, kE} << QList<Column>{openOnly({1, 13, 14}), acesSixes, fours}
+        << "T11111 V H A1.1 T11111 V H A2.1 " + expertFours + " X3.4 T55555 V H A1.14" << QList<int>{4, 2, 3}
+        << QList<int>{2, 1, 3} << QList<int>{14, 1, 0};
+    // The original computer's hand is drawn, not thrown: its placement alone. Moyen stops at once.
+    QTest::newRow("four: the player, the computer, a friend, Moyen")
+        << QList<Brain>{kP, kC, kP, kA} << QList<Column>{sixesYam, yam, sixesYam, fours}
+        << "T55555 V H A1.14 X2.14=0 T55555 V H A3.6=0 E44412 X4.4" << QList<int>{2, 1, 2, 2} << QList<int>{1, 0, 1, 1}
+        << QList<int>{14, 0, 14, 0};
+    QTest::newRow("five: the player, Fort, two friends, the expert")
+        << QList<Brain>{kP, kS, kP, kP, kE} << QList<Column>{straights, fours, acesYam, acesSixes, fours}
+        << "T44123 K2 K3 K4 K5 T64123 T54123 H A1.9 E44412 X2.4 T11111 T23456 T23466 H A3.1 T11111 T23456 T66666 H A4.6 "
+               + expertFours + " X5.4"
+        << QList<int>{3, 2, 3, 3, 3} << QList<int>{3, 1, 3, 3, 3} << QList<int>{9, 0, 0, 6, 0};
+    QTest::newRow("six: the player and five friends")
+        << QList<Brain>(6, kP) << QList<Column>{sixesYam, sixesYam, acesYam, acesSixes, openOnly({5, 13, 14}), straights}
+        << "T55555 V H A1.14 T55555 V H A2.6=0 T11111 V H A3.1 T11111 V H A4.1 T55123 K1 K3 R3 K2 T55524 T55525 H A5.5 "
+           "T44123 K2 K3 K4 K5 T64123 T54123 H A6.9"
+        << QList<int>{2, 2, 2, 2, 3, 3} << QList<int>{1, 1, 1, 1, 3, 3} << QList<int>{14, 14, 14, 1, 0, 9};
+    // Every kind of computer after the player, each by its own bonus: twelve in the fours earn
+    // the expert's (62), not Fort's (63).
+    QTest::newRow("six: the player and every computer")
+        << QList<Brain>{kP, kC, kE, kB, kA, kS} << QList<Column>{sixesYam, yam, fours, fours, fours, fours}
+        << "T55555 V H A1.6=0 X2.14=0 E44412 M11100 E44423 M11100 E44456 X3.4 E44412 X4.4 E44412 M11100 E44423 X5.4 E44412 X6.4"
+        << QList<int>{2, 1, 3, 2, 3, 2} << QList<int>{1, 0, 3, 1, 2, 1} << QList<int>{14, 0, 0, 0, 0, 0};
+}
+
+// Each person's decisions lose what the advisor says on that person's own column; each computer's
+// are shown as it played, unjudged; the totals are each column's by its seat's rules.
+void TestReview::atATableEachPersonIsJudgedOnItsOwnColumn()
+{
+    QFETCH(QList<Brain>, seats);
+    QFETCH(QList<Column>, starts);
+    QFETCH(QString, script);
+    QFETCH(QList<int>, decisions);
+    QFETCH(QList<int>, throws);
+    QFETCH(QList<int>, bests);
+    const game::Roster roster = game::Roster::table(seats);
+    const advisor::Strategy &table = tableFromAll(starts);
+    const GameReview review = review::analyseFrom(tableRecord(seats, script), table, starts);
+
+    double total = 0;
+    for (Seat seat = 0; seat < roster.count(); ++seat) {
+        const QString who = QStringLiteral("seat %1").arg(seat + 1);
+        const QList<Decision> got = decisionsOf(review, seat);
+        QVERIFY2(got.size() == decisions[seat], qPrintable(who));
+        const QList<int> thrown = throwsOf(review, seat);
+        QVERIFY2(std::accumulate(thrown.begin(), thrown.end(), 0) == throws[seat], qPrintable(who));
+        Column column = starts[seat];
+        double sum = 0;
+        for (const Decision &d : got) {
+            QVERIFY2(d.judged == !roster.isComputer(seat), qPrintable(who));
+            if (d.judged)
+                QCOMPARE(d.loss, advisorLoss(table, column, d));
+            else
+                QVERIFY(d.loss == 0 && d.bestKept == d.kept && d.bestCategory == d.category);
+            if (d.kind == Decision::Kind::Cell)
+                takeCell(column, d.category, d.points);
+            sum += d.loss;
+        }
+        if (bests[seat] > 0)
+            QVERIFY2(got.constLast().bestCategory == bests[seat], qPrintable(who));
+        QCOMPARE(review.lossOf(seat), sum);
+        total += sum;
+        // The seat's total once its last turn is over.
+        const int last = std::popcount(unsigned(positionOf(column).taken));
+        const auto turn = std::find_if(review.turns.begin(), review.turns.end(), [&](const review::Turn &t) { return t.number == last; });
+        QVERIFY(turn != review.turns.end());
+        QCOMPARE(turn->seatTotals.value(seat, -1), grandTotalBy(column, roster.rules(seat)));
+    }
+    QCOMPARE(review.totalLoss, total);
+    QCOMPARE(review.turns.constLast().seatTotals.size(), roster.count());
+    QCOMPARE(review.turns.constLast().totals[0], review.turns.constLast().seatTotals[0]);
+    QCOMPARE(review.turns.constLast().totals[1], review.turns.constLast().seatTotals[1]);
+    for (const review::Turn &turn : review.turns) {
+        QVERIFY(inPlayingOrder(turn));
+        for (const review::Play &play : turn.plays)
+            QCOMPARE(play.judged, !roster.isComputer(play.seat));
+    }
+}
+
+void TestReview::atATableATakenBackPlacementIsShownNotCounted_data()
+{
+    QTest::addColumn<QList<Brain>>("seats");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("back");              // the seat whose placement was taken back, from 0
+    QTest::addColumn<QList<int>>("throws");     // each seat's in the turn
+    QTest::addColumn<QList<int>>("decisions");
+    // Every column at 173 with the sixes and the yam open: five fives are a yam, or no six.
+    const QString expert = QStringLiteral("E66622 M11100 E66666");
+    QTest::newRow("three: the player's, the expert's reply undone with it")
+        << QList<Brain>{kP, kE, kP}
+        << "T55555 V H A1.6 " + expert + " X2.14 B A1.14 " + expert + " X2.14 T55555 V H A3.14" << 0
+        << QList<int>{1, 2, 1} << QList<int>{3, 3, 2};
+    QTest::newRow("four: a friend's, two computers' replies undone with it")
+        << QList<Brain>{kP, kP, kC, kE}
+        << "T55555 V H A1.14 T55555 V H A2.6 X3.14=50 " + expert + " X4.14 B A2.14 X3.14=50 " + expert + " X4.14" << 1
+        << QList<int>{1, 1, 0, 2} << QList<int>{2, 3, 1, 3};
+    QTest::newRow("six people: the last one's")
+        << QList<Brain>(6, kP)
+        << "T55555 V H A1.14 T55555 V H A2.14 T55555 V H A3.14 T55555 V H A4.14 T55555 V H A5.14 T55555 V H A6.6 B A6.14"
+        << 5 << QList<int>(6, 1) << QList<int>{2, 2, 2, 2, 2, 3};
+}
+
+void TestReview::atATableATakenBackPlacementIsShownNotCounted()
+{
+    QFETCH(QList<Brain>, seats);
+    QFETCH(QString, script);
+    QFETCH(int, back);
+    QFETCH(QList<int>, throws);
+    QFETCH(QList<int>, decisions);
+    const Column start = openOnly({6, 14});
+    const advisor::Strategy &table = tableFrom(start, start);
+    const GameReview review = review::analyseFrom(tableRecord(seats, script), table, QList<Column>(seats.size(), start));
+
+    QCOMPARE(review.turns.size(), 1);
+    const review::Turn &turn = review.turns.first();
+    QCOMPARE(turn.number, 13);
+    QCOMPARE(turn.plays.size(), seats.size());
+    for (Seat seat = 0; seat < seats.size(); ++seat) {
+        // The computers' replies once each: those undone with the placement are not shown twice.
+        QCOMPARE(int(turn.plays[seat].seat), seat);
+        QCOMPARE(int(turn.plays[seat].throws.size()), throws[seat]);
+        QCOMPARE(int(turn.plays[seat].decisions.size()), decisions[seat]);
+        // Every column ends with its yam of five fives, or of five sixes.
+        QCOMPARE(turn.seatTotals.value(seat), 223);
+    }
+    const review::Play &undone = turn.plays[back];
+    const Decision &first = undone.decisions[1], &second = undone.decisions[2];
+    QVERIFY(first.takenBack && first.judged);
+    QCOMPARE(first.category, 6);
+    QCOMPARE(first.bestCategory, 14);
+    QVERIFY(first.loss > 20);
+    QVERIFY(!second.takenBack);
+    QCOMPARE(second.category, 14);
+    QVERIFY(second.matches());
+    QVERIFY(review.totalLoss < 1e-6);
+    QVERIFY(review.lossOf(Seat(back)) < 1e-6);
+}
+
+void TestReview::perfectPlayAtATableLosesNothing_data()
+{
+    QTest::addColumn<QList<Brain>>("seats");
+    QTest::addColumn<Column>("start");      // every seat's column
+    QTest::addColumn<QString>("faces");     // the faces the free dice land with, in turn, whoever throws
+    QTest::newRow("three: the player, a friend, the expert") << QList<Brain>{kP, kP, kE} << openOnly({2, 5, 8, 14}, -4)
+                                                             << "2513624411556325366123541222652";
+    QTest::newRow("five: the player, the computer, two friends, Fort")
+        << QList<Brain>{kP, kC, kP, kP, kS} << openOnly({9, 10, 12, 3}, 8) << "1234465532122346616543243155362";
+    QTest::newRow("six: three people, Débutant, Moyen, the expert")
+        << QList<Brain>{kP, kB, kP, kA, kP, kE} << openOnly({13, 7, 6}, -6) << "6616623661545661311245664221666";
+}
+
+// Every person plays as the advisor would on its own column, the computers as they like: nobody
+// loses anything, and no computer is judged.
+void TestReview::perfectPlayAtATableLosesNothing()
+{
+    QFETCH(QList<Brain>, seats);
+    QFETCH(Column, start);
+    QFETCH(QString, faces);
+    const game::Roster roster = game::Roster::table(seats);
+    const advisor::Strategy &table = tableFrom(start, start);
+    GameRecord game = tableRecord(seats, QString());
+    QList<Column> columns(seats.size(), start);
+    qsizetype next = 0;
+    QList<int> personDecisions(seats.size(), 0);
+    auto face = [&] { return faces[next++ % faces.size()].digitValue(); };
+    while (positionOf(columns[0]).taken != 0x3fff) {
+        for (Seat seat = 0; seat < roster.count(); ++seat) {
+            Column &column = columns[seat];
+            if (roster.brain(seat) == Brain::Classic) {
+                // Its hand is drawn: only its placement is in the record.
+                const int open = int(std::countr_one(unsigned(positionOf(column).taken))) + 1;
+                game.moves << RecordedMove{Kind::Place, {}, {}, 0, seat, open, 0};
+                takeCell(column, open, 0);
+                continue;
+            }
+            if (roster.isComputer(seat)) {
+                Dice dice{};
+                for (int &f : dice)
+                    f = face();
+                game.moves << RecordedMove{Kind::CpuThrow, dice};
+                const int open = int(std::countr_one(unsigned(positionOf(column).taken))) + 1;
+                game.moves << RecordedMove{Kind::Place, {}, {}, 0, seat, open, pointsFor(open, dice)};
+                takeCell(column, open, pointsFor(open, dice));
+                continue;
+            }
+            Dice dice{};
+            std::array<bool, 5> kept{};
+            for (int throwNo = 1; throwNo <= 3; ++throwNo) {
+                for (size_t i = 0; i < 5; ++i)
+                    if (!kept[i])
+                        dice[i] = face();
+                game.moves << RecordedMove{Kind::Throw, dice};
+                if (throwNo == 3)
+                    break;
+                const std::array<bool, 5> best = advisor::bestKeep(table, positionOf(column), dice, 3 - throwNo).keep;
+                ++personDecisions[seat];
+                if (best == std::array<bool, 5>{true, true, true, true, true}) {
+                    game.moves << RecordedMove{Kind::Validate};
+                    break;
+                }
+                for (int i = 0; i < 5; ++i)
+                    if (best[size_t(i)] != kept[size_t(i)])
+                        game.moves << RecordedMove{best[size_t(i)] ? Kind::Keep : Kind::Release, {}, {}, i + 1};
+                kept = best;
+            }
+            Dice hand = dice;
+            std::sort(hand.begin(), hand.end());
+            game.moves << RecordedMove{Kind::Hand, hand};
+            const advisor::CellAdvice best = advisor::cellAdvice(table, positionOf(column), hand).front();
+            game.moves << RecordedMove{Kind::Place, {}, {}, 0, seat, best.category, best.points};
+            ++personDecisions[seat];
+            takeCell(column, best.category, best.points);
+        }
+    }
+    const GameReview review = review::analyseFrom(game, table, QList<Column>(seats.size(), start));
+    for (Seat seat = 0; seat < roster.count(); ++seat) {
+        const QList<Decision> got = decisionsOf(review, seat);
+        if (!roster.isComputer(seat))
+            QCOMPARE(got.size(), personDecisions[seat]);
+        else
+            QVERIFY(!got.isEmpty());
+        for (const Decision &d : got) {
+            QCOMPARE(d.judged, !roster.isComputer(seat));
+            QVERIFY2(d.matches(), qPrintable(QStringLiteral("seat %1: %2").arg(seat + 1).arg(textOf(d.dice))));
+            if (d.judged && d.kind == Decision::Kind::Keep)
+                QCOMPARE(d.bestKept, d.kept);
+            else if (d.judged)
+                QCOMPARE(d.bestCategory, d.category);
+        }
+        QCOMPARE(review.turns.constLast().seatTotals.value(seat, -1), grandTotalBy(columns[seat], roster.rules(seat)));
+    }
+    QVERIFY(review.totalLoss < 1e-6);
+    QCOMPARE(review.turns.size(), 14 - std::popcount(unsigned(positionOf(start).taken)));
+    for (const review::Turn &turn : review.turns) {
+        QCOMPARE(turn.plays.size(), seats.size());
+        QVERIFY(inPlayingOrder(turn));
+    }
+}
+
+void TestReview::wholeTablesAreJudgedSeatBySeat_data()
+{
+    QTest::addColumn<QList<Brain>>("seats");
+    QTest::addColumn<quint32>("seed");
+    QTest::newRow("three: the player, a friend, the expert") << QList<Brain>{kP, kP, kE} << 21u;
+    QTest::newRow("four: the player, the computer, a friend, Moyen") << QList<Brain>{kP, kC, kP, kA} << 22u;
+    QTest::newRow("five: the player, Fort, two friends, the expert") << QList<Brain>{kP, kS, kP, kP, kE} << 23u;
+    QTest::newRow("six: the player and every computer") << QList<Brain>{kP, kB, kC, kS, kA, kE} << 24u;
+    QTest::newRow("six: the player and five friends") << QList<Brain>(6, kP) << 25u;
+}
+
+// Whole tables played on the model by careless people, written to the file's line and read back:
+// every person's decision is judged, no computer's, each turn holds every seat's play in order,
+// and the last totals are the sheet's.
+void TestReview::wholeTablesAreJudgedSeatBySeat()
+{
+#ifndef YAMS_OPTIMISED_BUILD
+    QSKIP("A whole-game table takes over a minute in a Debug build with sanitizers; the small sheets check the walk.");
+#else
+    QFETCH(QList<Brain>, seats);
+    QFETCH(quint32, seed);
+    const game::Roster roster = game::Roster::table(seats);
+    match::Match m;
+    wholegame::playWholeTable(m, roster, seed);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(m.finished());
+    const GameRecord played = match::recordOf(m, QDateTime(QDate(2027, 1, 4), QTime(21, 0)));
+    const std::optional<GameRecord> read = match::fromLine(match::toLine(played));
+    QVERIFY(read);
+    const GameReview review = review::analyse(*read, wholeTable(advisor::Rules::Player));
+    QCOMPARE(review.turns.size(), 14);
+    // A person's keeps are weighed at each throw after the first and at "Valider", and each hand
+    // is placed once: as many judged decisions as the journal has throws and stops.
+    const int tableDecisions = int(m.journal().filter(QRegularExpression(QStringLiteral("^(throw|validate)\\b"))).size());
+    int judged = 0;
+    QList<double> lost(seats.size(), 0.0);
+    for (int n = 0; n < 14; ++n) {
+        const review::Turn &turn = review.turns[n];
+        QCOMPARE(turn.number, n + 1);
+        QCOMPARE(turn.plays.size(), seats.size());
+        QVERIFY(inPlayingOrder(turn));
+        for (const review::Play &play : turn.plays) {
+            QCOMPARE(play.judged, !roster.isComputer(play.seat));
+            // A computer that throws shows its throws; the original computer only its placement.
+            QCOMPARE(play.throws.isEmpty(), roster.brain(play.seat) == Brain::Classic);
+            QCOMPARE(std::count_if(play.decisions.begin(), play.decisions.end(),
+                                   [](const Decision &d) { return d.kind == Decision::Kind::Cell; }), 1);
+            for (const Decision &d : play.decisions) {
+                QCOMPARE(d.judged, play.judged);
+                if (d.judged) {
+                    ++judged;
+                    lost[play.seat] += d.loss;
+                }
+            }
+        }
+    }
+    QCOMPARE(judged, tableDecisions);
+    QCOMPARE(review.turns.constLast().seatTotals, read->seatTotals);
+    double total = 0;
+    for (Seat seat = 0; seat < roster.count(); ++seat) {
+        QCOMPARE(review.lossOf(seat), lost[seat]);
+        total += lost[seat];
+        // People who keep and place at random lose much against perfect play.
+        if (!roster.isComputer(seat))
+            QVERIFY2(lost[seat] > 50, qPrintable(QString::number(lost[seat])));
+    }
+    QCOMPARE(review.totalLoss, total);
 #endif
 }
 

@@ -153,7 +153,7 @@ void TestTables::aTablePlaysToItsRankingAndItsLine()
     QCOMPARE(history::tableGameFromLine(line), std::optional<TableGame>(game));
 
     // The file of games: the table's seats by their kinds, every total, the moves; kept apart
-    // from the games of two, which the review reads.
+    // from the games of two.
     const match::GameRecord record = match::recordOf(m, kEnd);
     QVERIFY(record.atTable());
     QCOMPARE(record.seats, roster.brains());
@@ -172,7 +172,7 @@ void TestTables::aTablePlaysToItsRankingAndItsLine()
     QCOMPARE(read.games.size(), 0);
     QCOMPARE(read.tables, QList<match::GameRecord>{record});
     QCOMPARE(read.skipped, 0);
-    // The review's index of the games of two passes the table's line by, without calling it unreadable.
+    // An index of the games of two alone passes the table's line by, without calling it unreadable.
     history::GamesIndex review(games);
     while (!review.complete())
         review.readBack(1, 0);
