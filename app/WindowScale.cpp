@@ -8,6 +8,7 @@
 
 #include "app/Application.h"
 #include "app/Environment.h"
+#include "app/StartMarks.h"
 #include "app/Unit1.h"
 #include "game/Seats.h"
 #include "game/Settings.h"
@@ -18,6 +19,7 @@ namespace app {
 namespace {
 const char kScaleVariable[] = "QT_SCALE_FACTOR";
 int g_shown = game::kNormalWindowSize;
+QSize g_roomSeen;       // to remember after the first picture; invalid: nothing to remember
 } // namespace
 
 WindowScale::WindowScale()
@@ -37,15 +39,15 @@ void WindowScale::apply(int percent)
     qputenv(kScaleVariable, QByteArray::number(m_base * percent / 100.0, 'g', 12));
 }
 
-int WindowScale::fitting(QSize window) const
+QSize WindowScale::room() const
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
-        return m_applied;
+        return {};
     // The room in the application's own pixels, which a window drawn at the size applied counts
     // in: whatever the player's factor or the screen's density, both are scaled alike.
-    const QSize room = screen->availableGeometry().size();
-    return game::fittingWindowSize(m_applied, window, game::roomAt100(room, m_applied));
+    const QSizeF room = game::roomAt100(screen->availableGeometry().size(), m_applied);
+    return {int(room.width()), int(room.height())};
 }
 
 void WindowScale::restore() const
@@ -63,24 +65,47 @@ int rememberedWindowSize()
 
 TApplication &openScaledApplication(std::optional<TApplication> &application, int &argc, char **argv)
 {
+    const game::Settings settings;
+    const int remembered = game::windowSizeFrom(settings.value(QString::fromLatin1(game::kWindowSizeKey)));
+    // At its widest, a table of six: a table chosen during the game keeps it within the screen.
+    const QSize widest = TForm1::windowSizeFor(game::kMaxSeats);
+    QSize lastRoom;
+    if (remembered != game::kNormalWindowSize)
+        lastRoom = game::roomFrom(settings.value(QString::fromLatin1(game::kWindowRoomKey)));
     WindowScale scale;
-    scale.apply(rememberedWindowSize());
+    scale.apply(lastRoom.isValid() ? game::fittingWindowSize(remembered, widest, lastRoom) : remembered);
     // Qt takes its own options (-platform, -display...) out of argv: the second start gets them too.
     const std::vector<char *> arguments(argv, argv + argc + 1);
     application.emplace(argc, argv);
-    // At its widest, a table of six: a table chosen during the game keeps it within the screen.
-    if (const int fits = scale.fitting(TForm1::windowSizeFor(game::kMaxSeats)); fits != scale.applied()) {
-        // Qt reads its factor once, as its application starts: a smaller one takes a new start
-        // of the application, before any window or box exists.
-        application.reset();
-        scale.apply(fits);
-        argc = int(arguments.size()) - 1;
-        std::copy(arguments.begin(), arguments.end(), argv);
-        application.emplace(argc, argv);
+    const QSize room = remembered == game::kNormalWindowSize ? QSize() : scale.room();
+    if (room.isValid()) {
+        const int fits = game::fittingWindowSize(remembered, widest, room);
+        if (fits != scale.applied()) {
+            // Qt reads its factor once, as its application starts: another one takes a new start
+            // of the application, before any window or box exists.
+            application.reset();
+            scale.apply(fits);
+            argc = int(arguments.size()) - 1;
+            std::copy(arguments.begin(), arguments.end(), argv);
+            application.emplace(argc, argv);
+            startMark("application_again");
+        }
+        // Remembered only when the room remembered chose another size than this one's.
+        if (!lastRoom.isValid() || game::fittingWindowSize(remembered, widest, lastRoom) != fits)
+            g_roomSeen = room;
     }
     scale.restore();
     g_shown = scale.applied();
     return *application;
+}
+
+void rememberScreenRoom()
+{
+    if (!g_roomSeen.isValid())
+        return;
+    // Not remembered when it cannot be saved: the next start judges by its own screen all the same.
+    game::Settings().setValue(QString::fromLatin1(game::kWindowRoomKey), game::roomText(g_roomSeen));
+    g_roomSeen = QSize();
 }
 
 int windowSizeShown()

@@ -23,10 +23,9 @@ public:
     // environment is left exactly as the player had it.
     void apply(int percent);
     int applied() const { return m_applied; }
-    // Once the application exists: the largest size up to the one applied at which a window of
-    // that size (at 100 %) fits the room of the screen it opens on; the one applied when there
-    // is no screen to ask.
-    int fitting(QSize window) const;
+    // Once the application exists: the available room of the screen the window opens on, in
+    // pixels at 100 % (whole pixels, none rounded up); an invalid size when there is no screen.
+    QSize room() const;
     // QT_SCALE_FACTOR back as the player had it (or unset).
     void restore() const;
 
@@ -40,11 +39,16 @@ private:
 // The size remembered in yams.conf, 100 when none is.
 int rememberedWindowSize();
 
-// The application, made at the size remembered in yams.conf, or made again at the largest that
-// fits the screen when that one does not: the window never opens larger than the screen's room,
-// and nothing is said (the remembered choice stays for a larger screen). Records the size
-// shown. argc and argv are main's, which the application keeps.
+// The application, made at the largest size up to the one remembered in yams.conf at which the
+// window, at its widest, fits the screen: the window never opens larger than the screen's room,
+// and nothing is said (the remembered choice stays for a larger screen). The room is judged by
+// the one the last start saw, remembered: when the screen has changed since, the application is
+// made again at the size that fits this one. Records the size shown. argc and argv are main's,
+// which the application keeps.
 TApplication &openScaledApplication(std::optional<TApplication> &application, int &argc, char **argv);
+// Once the window is drawn: the room this start saw, remembered for the next when it would have
+// chosen otherwise (nothing is written for a player who never chose a size).
+void rememberScreenRoom();
 
 // The size this start shows the windows at: 100 until openScaledApplication chose another.
 int windowSizeShown();

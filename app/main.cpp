@@ -149,6 +149,7 @@ int main(int argc, char **argv)
         app::afterFirstPicture(&Form1, [] {
             app::startMark("deferred");
             game::readyShippedFiles();
+            app::rememberScreenRoom();
             app::startMark("shipped_files");
         });
         QTimer::singleShot(0, &Form1, [] { app::startMark("event_loop"); });

@@ -1,6 +1,7 @@
 // The window's sizes: which are allowed, which fit.
 #include "game/WindowSize.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <iterator>
 
@@ -41,6 +42,23 @@ int nextWindowSize(int current, QSizeF window, QSizeF room)
 QSizeF roomAt100(QSizeF room, int percent)
 {
     return room * (percent / 100.0);
+}
+
+QSize roomFrom(const QVariant &remembered)
+{
+    const QStringList sides = remembered.toString().trimmed().split(QLatin1Char('x'));
+    bool wide = false, high = false;
+    const QSize room = sides.size() == 2 ? QSize(sides[0].toInt(&wide), sides[1].toInt(&high)) : QSize();
+    // No screen is larger than this: a number past it is no room a screen had.
+    constexpr int kMost = 1 << 16;
+    return wide && high && room.width() > 0 && room.height() > 0 && room.width() <= kMost && room.height() <= kMost
+               ? room
+               : QSize();
+}
+
+QString roomText(QSize room)
+{
+    return QStringLiteral("%1x%2").arg(room.width()).arg(room.height());
 }
 
 } // namespace game

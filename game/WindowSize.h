@@ -13,6 +13,8 @@ inline constexpr int kWindowSizes[] = {100, 125, 150, 200};
 inline constexpr int kNormalWindowSize = 100;
 // The settings key: [taille] pourcent=150.
 inline constexpr char kWindowSizeKey[] = "taille/pourcent";
+// The room of the screen the window last opened on, in pixels at 100 %: [taille] place=1280x1024.
+inline constexpr char kWindowRoomKey[] = "taille/place";
 // The window as the layout draws it, at 100 %: the size a start checks against the screen.
 inline constexpr QSize kLaidOutWindow(816, 568);
 
@@ -31,5 +33,9 @@ int nextWindowSize(int current, QSizeF window, QSizeF room);
 
 // Room measured in pixels of a window drawn at percent, in pixels of one drawn at 100 %.
 QSizeF roomAt100(QSizeF room, int percent);
+
+// A room read back: "1280x1024"; an invalid size for anything else. And as it is written.
+QSize roomFrom(const QVariant &remembered);
+QString roomText(QSize room);
 
 } // namespace game

@@ -4,7 +4,9 @@
 # throws its dice (AT-SPI); the key Z is remembered for the next start; the statistics window
 # fits the screen too, and so does a table of six. A size the screen has no room for (the window
 # at its widest, a table of six, included) opens the largest that fits, without a box, the size
-# remembered kept. Screenshots of the window in YAMS_E2E_SHOTS when set.
+# remembered kept; the next start on that screen knows its room and makes Qt's application once,
+# and a start on a larger screen again takes the size remembered. Screenshots of the window in
+# YAMS_E2E_SHOTS when set.
 source "$(dirname "$0")/session.bash"
 source "$(dirname "$0")/lib.bash"
 need_tools
@@ -25,6 +27,15 @@ remember() {
     printf '[taille]\npourcent=%s\n%b' "$1" "${2:-}" >"$XDG_CONFIG_HOME/yams/yams.conf"
 }
 remembered() { sed -n 's/^pourcent=//p' "$XDG_CONFIG_HOME/yams/yams.conf"; }
+room() { sed -n 's/^place=//p' "$XDG_CONFIG_HOME/yams/yams.conf"; }
+# Waits until yams.conf remembers the room given, written once the window is drawn.
+wait_room() {
+    for _ in $(seq 300); do [ "$(room)" = "$1" ] && return 0; sleep 0.1; done
+    fail "$2: the room remembered is '$(room)', not $1"
+}
+# The start's own marks say whether it made Qt's application twice.
+made_again() { grep -q '^yams start: application_again ' "$WORK/yams.log"; }
+said_more() { grep -v '^yams start: ' "$WORK/yams.log" | grep -q .; }
 
 # A screen of WxH, the size P remembered (and other settings): the game started on it, its
 # geometry read.
@@ -134,13 +145,30 @@ close_all
 
 # ---- Sizes the screen has no room for: the largest at which even a table of six fits, nothing
 # said, the choice kept. (The application is made twice there: a screen reader still finds it.)
+export YAMS_START_MARKS=1
 open_on 1280 1024 200
 expect_window 1020 710 "200 % on 1280x1024"
 [ "$(remembered)" = 200 ] || fail "200 % on 1280x1024: the size remembered became $(remembered)"
-grep -q . "$WORK/yams.log" && fail "200 % on 1280x1024: said in the terminal: $(cat "$WORK/yams.log")"
+said_more && fail "200 % on 1280x1024: said in the terminal: $(cat "$WORK/yams.log")"
+made_again || fail "200 % on 1280x1024: the application was not made again: $(cat "$WORK/yams.log")"
+wait_room 1280x1024 "200 % on 1280x1024"
 read_by_ear "200 % on 1280x1024"
 shoot size-200-on-1280x1024.png
+# The next start on this screen goes by the room it remembers: one application, the same window.
+kill "$YAMS_PID"; wait "$YAMS_PID" 2>/dev/null || true; rm -rf "$WORK"
+start_game '000000\r\n'
+window_geometry
+expect_window 1020 710 "200 % on 1280x1024, started again"
+made_again && fail "200 % on 1280x1024, started again: the application was made twice again"
+[ "$(room)" = 1280x1024 ] || fail "200 % on 1280x1024, started again: the room became $(room)"
 close_all
+# Back on a large screen, the room remembered is too small: the size remembered, made again.
+open_on 1920 1200 200 'place=1280x1024\n'
+expect_window 1632 1136 "200 % on 1920x1200 after 1280x1024"
+made_again || fail "200 % on 1920x1200 after 1280x1024: the application was not made again"
+wait_room 1920x1200 "200 % on 1920x1200 after 1280x1024"
+close_all
+unset YAMS_START_MARKS
 open_on 1600 900 200
 expect_window 1224 852 "200 % on 1600x900"
 close_all

@@ -18,6 +18,8 @@ private slots:
     void theRoundGoesThroughTheSizesThatFit();
     void roomIsCountedInPixelsAt100_data();
     void roomIsCountedInPixelsAt100();
+    void aRememberedRoomIsReadBackOnlyWhenItIsOne_data();
+    void aRememberedRoomIsReadBackOnlyWhenItIsOne();
 };
 
 void TestWindowSize::aRememberedSizeIsOneOfTheFour_data()
@@ -130,6 +132,32 @@ void TestWindowSize::roomIsCountedInPixelsAt100()
     QFETCH(int, percent);
     QFETCH(QSizeF, at100);
     QCOMPARE(roomAt100(room, percent), at100);
+}
+
+void TestWindowSize::aRememberedRoomIsReadBackOnlyWhenItIsOne_data()
+{
+    QTest::addColumn<QVariant>("remembered");
+    QTest::addColumn<QSize>("room");
+    QTest::newRow("as written") << QVariant(roomText(QSize(1280, 1024))) << QSize(1280, 1024);
+    QTest::newRow("spaces a person typed") << QVariant(QStringLiteral(" 1920x1200 ")) << QSize(1920, 1200);
+    // Anything else is no room: the start then judges by the screen it finds.
+    QTest::newRow("nothing") << QVariant() << QSize();
+    QTest::newRow("one side") << QVariant(QStringLiteral("1280")) << QSize();
+    QTest::newRow("three sides") << QVariant(QStringLiteral("1x2x3")) << QSize();
+    QTest::newRow("an upper-case X") << QVariant(QStringLiteral("1280X1024")) << QSize();
+    QTest::newRow("no height") << QVariant(QStringLiteral("1280x0")) << QSize();
+    QTest::newRow("negative") << QVariant(QStringLiteral("-1280x1024")) << QSize();
+    QTest::newRow("larger than any screen") << QVariant(QStringLiteral("99999x1024")) << QSize();
+    QTest::newRow("words") << QVariant(QStringLiteral("grand x petit")) << QSize();
+}
+
+void TestWindowSize::aRememberedRoomIsReadBackOnlyWhenItIsOne()
+{
+    QFETCH(QVariant, remembered);
+    QFETCH(QSize, room);
+    QCOMPARE(roomFrom(remembered), room);
+    if (room.isValid())
+        QCOMPARE(roomFrom(roomText(room)), room);
 }
 
 QTEST_GUILESS_MAIN(TestWindowSize)
