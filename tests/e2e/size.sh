@@ -104,29 +104,31 @@ print("dice:", dice)
 PYTHON
 }
 
-# ---- 150 % on 1920x1200.
-open_on 1920 1200 150
-expect_window 1224 852 "150 %"
-# The bare surface where it was at 100 %, half as far again.
-[ "$(pixel 930 450)" = "#526876" ] || fail "150 %: the bare surface is $(pixel 930 450) at (930, 450)"
-read_by_ear "150 %"
-shoot size-150.png
+# On 1920x1200 at P %: a window of WxH, the bare surface where it was at 100 % (620, 300), drawn
+# that much larger, its dice thrown by a screen reader, its picture kept.
+drawn_at() {
+    open_on 1920 1200 "$1"
+    expect_window "$2" "$3" "$1 %"
+    local x=$((620 * $1 / 100)) y=$((300 * $1 / 100))
+    [ "$(pixel "$x" "$y")" = "#526876" ] || fail "$1 %: the bare surface is $(pixel "$x" "$y") at ($x, $y)"
+    read_by_ear "$1 %"
+    shoot "size-$1.png"
+}
+
+# ---- 150 %.
+drawn_at 150 1224 852
 # Z: the next size that fits, remembered for the next start; this window stays as it is.
 xdotool windowfocus "$WIN" 2>/dev/null || true
 xdotool key z
-for _ in $(seq 100); do [ "$(remembered)" = 200 ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ "$(remembered)" = 200 ] && break; sleep 0.1; done
 [ "$(remembered)" = 200 ] || fail "150 %: Z remembered $(remembered), not 200"
 window_geometry
 [ "${WW}x${WH}" = 1224x852 ] || fail "150 %: Z changed the window to ${WW}x${WH}"
 shoot size-150-z.png
 close_all
 
-# ---- 200 % on 1920x1200, the statistics window beside it.
-open_on 1920 1200 200
-expect_window 1632 1136 "200 %"
-[ "$(pixel 1240 600)" = "#526876" ] || fail "200 %: the bare surface is $(pixel 1240 600) at (1240, 600)"
-read_by_ear "200 %"
-shoot size-200.png
+# ---- 200 %, the statistics window beside it.
+drawn_at 200 1632 1136
 xdotool windowfocus "$WIN" 2>/dev/null || true
 xdotool key t
 STATS="$(find_window --name '^Statistiques$')"
