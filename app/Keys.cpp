@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "advisor/Coach.h"
+#include "app/SizeSwitch.h"
 #include "app/Unit1.h"
 #include "match/Match.h"
 #include "opponent/OpponentSwitch.h"
@@ -123,6 +124,10 @@ void TForm1::connectKeys()
         {Qt::Key_G, [this] {
              m_speed->toggle();
              m_announcer->say(speech::Sentences::speedSwitched(m_speed->isFast()));
+         }},
+        {Qt::Key_Z, [this] {
+             m_size->next();
+             m_announcer->say(m_size->sentence());
          }},
         {Qt::Key_A, [this] {
              m_opponentSwitch->next();   // as a click on the switch

@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "game/Sheet.h"
+#include "game/WindowSize.h"
 #include "app/Unit1.h"
 #include "art/Art.h"
 #include "art/Palette.h"
@@ -300,7 +301,7 @@ void dress(TStringGrid &grid, const Control &)
 }
 
 // The window as laid out, for a game of two.
-constexpr QSize kWindowSize(816, 568);
+constexpr QSize kWindowSize = game::kLaidOutWindow;
 
 const Control &laidOut(const char *name)
 {
@@ -354,10 +355,16 @@ void TForm1::createControls()
 // its place and grows to the right, the top strip's right end keeps its place against the window's
 // right edge, everything else stays where it is. A window that would now reach past the screen's
 // right edge moves left as far as it must.
-void TForm1::fitSeats(int seats)
+QSize TForm1::windowSizeFor(int seats)
 {
     const int extra = std::max(0, seats - 2) * (game::sheet::kExtraSeatWidth + TStringGrid::GridLineWidth);
-    const QSize size(kWindowSize.width() + extra, kWindowSize.height());
+    return {kWindowSize.width() + extra, kWindowSize.height()};
+}
+
+void TForm1::fitSeats(int seats)
+{
+    const QSize size = windowSizeFor(seats);
+    const int extra = size.width() - kWindowSize.width();
     if (this->size() == size && minimumSize() == size)
         return;
     setFixedSize(size);

@@ -13,7 +13,9 @@
 #include "app/Accessibility.h"
 #include "app/Conductor.h"
 #include "app/Keys.h"
+#include "app/SizeSwitch.h"
 #include "app/StartMarks.h"
+#include "app/WindowScale.h"
 #include "art/Art.h"
 #include "dice/FacePictures.h"
 #include "game/DataFolder.h"
@@ -114,6 +116,8 @@ void TForm1::createSubsystems()
     m_scoring = new scoring::PlayerScoring(*m_match, *m_sheet, this);
     m_preview = new scoring::PreviewSwitch(Apercu, *m_sheet, game::settingsFile(), this);
     m_speed = new turn::SpeedSwitch(Vitesse, *m_turns, game::settingsFile(), this);
+    // Whatever table is chosen later, the window stays within the screen at the size offered.
+    m_size = new app::SizeSwitch(Image0, windowSizeFor(game::kMaxSeats), game::settingsFile(), app::windowSizeShown(), this);
     m_history = new history::History({this, Scores, Lmoi, Lcpu, Label1}, this);
     m_games = new history::GamesLog(QDir::currentPath(), this, this);
     m_tables = new history::TablesLog(QDir::currentPath(), this, this);

@@ -29,6 +29,7 @@ namespace app {
 class Conductor;
 class Keys;
 class PageOpener;
+class SizeSwitch;
 }
 namespace dice {
 class FacePictures;
@@ -147,6 +148,8 @@ public:
     // The window as wide as a sheet of that many seats: a column more for each after the second,
     // the top strip's right end against the right edge.
     void fitSeats(int seats);
+    // The window's size for a sheet of that many seats, at 100 %.
+    static QSize windowSizeFor(int seats);
 
     // ---- Start-up, window, turn
     void FormShow(QObject *Sender = nullptr);       // loads the score history, the first time the window shows
@@ -221,6 +224,9 @@ public:
     // ---- "Vitesse du jeu" (an addition: the computers' turns fast; also the key G)
     turn::SpeedSwitch *speed() const { return m_speed; }
 
+    // ---- "Taille" (an addition: the window drawn larger from the next start; the key Z)
+    app::SizeSwitch *windowSize() const { return m_size; }
+
     // ---- The opponent (an addition: the original computer, the expert or a friend; also the key A)
     opponent::OpponentSwitch *opponentSwitch() const { return m_opponentSwitch; }
 
@@ -282,6 +288,7 @@ private:
     advisor::Coach *m_coach = nullptr;                 // loads nothing until switched on
     scoring::PreviewSwitch *m_preview = nullptr;
     turn::SpeedSwitch *m_speed = nullptr;
+    app::SizeSwitch *m_size = nullptr;
     speech::Announcer *m_announcer = nullptr;
     // The statistics' chart: the review of the file's last game, turn by turn.
     void showLostExpectation();

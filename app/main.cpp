@@ -19,6 +19,7 @@
 #include "app/FrontDoor.h"
 #include "app/StartMarks.h"
 #include "app/StartUp.h"
+#include "app/WindowScale.h"
 #include "game/DataFolder.h"
 #include "game/Language.h"
 #include "game/Settings.h"
@@ -108,7 +109,9 @@ int main(int argc, char **argv)
 
     g_noDisplayLanguage = chosenLanguage(asked.language());
     g_qtHandler = qInstallMessageHandler(noDisplayHandler);
-    TApplication app(argc, argv);
+    // At the size remembered ("Taille"), or the largest that fits the screen.
+    std::optional<TApplication> application;
+    TApplication &app = app::openScaledApplication(application, argc, argv);
     app::startMark("application");
     qInstallMessageHandler(g_qtHandler);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -146,6 +149,7 @@ int main(int argc, char **argv)
         app::afterFirstPicture(&Form1, [] {
             app::startMark("deferred");
             game::readyShippedFiles();
+            app::rememberScreenRoom();
             app::startMark("shipped_files");
         });
         QTimer::singleShot(0, &Form1, [] { app::startMark("event_loop"); });

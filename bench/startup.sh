@@ -16,6 +16,9 @@
 #   STARTUP_CONF=FILE  starts the game with those settings remembered (yams.conf), and
 #   STARTUP_SIZE=WxH  the size its window then has (816x568 by default): bench/table.sh starts it
 #   at a table of six so. STARTUP_WRITER_ROUNDS=0 leaves the rounds beside a disk writer out.
+#   STARTUP_SCREEN=WxH  the X server's screen (1024x768 by default), for a window larger than that;
+#   STARTUP_BARE_SCALE=F  the bare window drawn at Qt's scale factor F, as large as the game drawn
+#   at a size of "Taille": bench/sizes.sh measures each size against it so.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build-bench}"
@@ -69,6 +72,13 @@ for f in 1 2 3 4 5 6; do [ -f "$build/data/$f.BMP" ] || die "no die faces in $bu
 mkdir -p "$work/home" "$work/config" "$work/cache" "$work/share" "$work/runtime" "$work/cwd"
 chmod 700 "$work/runtime"
 game_size="${STARTUP_SIZE:-816x568}"
+screen="${STARTUP_SCREEN:-1024x768}"
+bare=("$build/bench_bare_window")
+bare_size=816x568
+if [ -n "${STARTUP_BARE_SCALE:-}" ]; then
+    bare=(env QT_SCALE_FACTOR="$STARTUP_BARE_SCALE" "$build/bench_bare_window")
+    bare_size="$(awk -v f="$STARTUP_BARE_SCALE" 'BEGIN { printf "%dx%d", 816 * f + 0.5, 568 * f + 0.5 }')"
+fi
 if [ -n "${STARTUP_CONF:-}" ]; then
     mkdir -p "$work/config/yams"
     cp "$STARTUP_CONF" "$work/config/yams/yams.conf" || die "no settings in $STARTUP_CONF"
@@ -84,10 +94,11 @@ widgets="$( (cd "$work/cwd" && "${clean_env[@]}" QT_QPA_PLATFORM=offscreen "$bui
 echo "game widgets: $widgets ($(cat "$work/count.err"))"
 
 # ---- One Xvfb for the whole run, no window manager.
-start_xvfb "$work" || die "could not start Xvfb"
+start_xvfb "$work" "${screen}x24" || die "could not start Xvfb"
 export DISPLAY="$display"
 clean_env+=(DISPLAY="$display")
-echo "X server: Xvfb $display 1024x768x24 -noreset, no window manager"
+echo "X server: Xvfb $display ${screen}x24 -noreset, no window manager"
+[ -z "${STARTUP_BARE_SCALE:-}" ] || echo "bare window: QT_SCALE_FACTOR=$STARTUP_BARE_SCALE, $bare_size"
 echo "environment of both programs: ${clean_env[*]:2}"
 
 # A fresh data folder in $data, as a returning player has it: every file the build ships (the die
@@ -138,7 +149,7 @@ check_windows() {
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
     [ "$count" = 1 ] || die "$label: expected exactly one window, got $count (a message box?)"
-    local size=816x568
+    local size="$bare_size"
     [ "$label" = game ] && size="$game_size"
     [[ "$desc" == *" $size;" ]] || die "$label: the window is not $size:$desc"
     [ "$label" = bare ] || [[ "$desc" == *'"Form1"'* ]] || die "$label: the window is not Form1:$desc"
@@ -149,7 +160,7 @@ if [ -n "$before" ]; then
     new_data
     check_windows before "$before/yams" --data-dir "$data"
 fi
-check_windows bare "$build/bench_bare_window" "$widgets"
+check_windows bare "${bare[@]}" "$widgets"
 grep -q "^bare widgets=$widgets " "$work/check.bare.log" \
     || die "the bare window does not hold $widgets widgets: $(cat "$work/check.bare.log")"
 echo "check bare: $(grep '^bare widgets=' "$work/check.bare.log")"
@@ -177,7 +188,7 @@ measure() {
     sleep 0.2
 }
 run_game() { new_data; measure "$1" game "$build/yams" --data-dir "$data"; rm -rf "$data"; }
-run_bare() { measure "$1" bare "$build/bench_bare_window" "$widgets"; }
+run_bare() { measure "$1" bare "${bare[@]}" "$widgets"; }
 run_before() { new_data; measure "$1" before "$before/yams" --data-dir "$data"; rm -rf "$data"; }
 
 load_before="$(uptime | sed 's/.*load average: //')"
@@ -315,7 +326,7 @@ if [ -n "$before" ]; then
         new_data
         measure "split$i" game env YAMS_START_MARKS=1 "$build/yams" --data-dir "$data"
         rm -rf "$data"
-        measure "split$i" bare env YAMS_START_MARKS=1 "$build/bench_bare_window" "$widgets"
+        measure "split$i" bare env YAMS_START_MARKS=1 "${bare[@]}" "$widgets"
     done
     for kind in game bare; do
         prefix="$kind"; [ "$kind" = game ] && prefix=yams

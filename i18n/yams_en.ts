@@ -2754,5 +2754,20 @@ It will not be saved.</translation>
         <extracomment>The opponent switch&apos;s tooltip: the original computer, the expert, a friend at the same table, one of the computer&apos;s three levels or a table of several, at once on a blank sheet, else from the next game on.</extracomment>
         <translation>Opponent: Computer, Expert, a pal, Beginner, Average, Strong or A table…, at once on a blank sheet, else from the next game (key A)</translation>
     </message>
+    <message>
+        <source>Taille de la fenêtre : %1 % ; l&apos;écran n&apos;a pas la place d&apos;une fenêtre plus grande</source>
+        <extracomment>The key Z, when the screen has no room for the window at 125 % or more; %1 is 100.</extracomment>
+        <translation>Window size: %1%; the screen has no room for a larger window</translation>
+    </message>
+    <message>
+        <source>Taille de la fenêtre : %1 %</source>
+        <extracomment>The key Z, back to the size the window has now; %1 is the size in percent.</extracomment>
+        <translation>Window size: %1%</translation>
+    </message>
+    <message>
+        <source>Taille de la fenêtre : %1 %, au prochain démarrage du jeu</source>
+        <extracomment>The key Z: the window takes that size (%1, in percent) when the game is started again.</extracomment>
+        <translation>Window size: %1%, from the next start</translation>
+    </message>
 </context>
 </TS>

@@ -42,12 +42,12 @@ build_in() {
     cmake --build "$dir" -j"$(nproc)" ${YAMS_TARGET:+--target "$YAMS_TARGET"}
 }
 
-# For the benchmarks: a private Xvfb (1024x768x24, no TCP) on a display number it finds free, in
-# xvfb_pid and display; its log in DIR/xvfb.log. Without -noreset it would reset whenever its last
-# client leaves, between two launches, and refuse the next one while it does.
+# For the benchmarks: a private Xvfb (1024x768x24 unless a screen is given, no TCP) on a display
+# number it finds free, in xvfb_pid and display; its log in DIR/xvfb.log. Without -noreset it would
+# reset whenever its last client leaves, between two launches, and refuse the next one while it does.
 start_xvfb() {
-    local dir="$1"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
+    local dir="$1" screen="${2:-1024x768x24}"
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$dir/display" ] && break

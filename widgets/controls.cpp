@@ -44,6 +44,33 @@ QImage withTransparentBottomLeft(const QImage &picture)
     return out;
 }
 
+void DevicePicture::draw(QPainter &painter, QPoint at, const QImage &picture)
+{
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (picture.isNull() || qFuzzyCompare(picture.devicePixelRatio(), ratio)) {
+        painter.drawImage(at, picture);
+        return;
+    }
+    if (qint64(picture.width()) * picture.height() > kMostCopied) {
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(at, picture);
+        painter.restore();
+        return;
+    }
+    if (m_of != picture.cacheKey() || !qFuzzyCompare(m_ratio, ratio)) {
+        const QSize pixels = (picture.deviceIndependentSize() * ratio).toSize();
+        // Scaled as plain pixels: Qt 6.4 crashes scaling a palette picture that has a ratio of its own.
+        QImage plain = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        plain.setDevicePixelRatio(1);
+        m_copy = plain.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_copy.setDevicePixelRatio(ratio);
+        m_of = picture.cacheKey();
+        m_ratio = ratio;
+    }
+    painter.drawImage(at, m_copy);
+}
+
 void announceChange(QWidget *w)
 {
     QAccessibleEvent event(w, QAccessible::NameChanged);
@@ -137,7 +164,7 @@ void TImage::paintEvent(QPaintEvent *)
     if (m_shown.isNull())
         return;
     QPainter p(this);
-    p.drawImage(0, 0, m_shown);
+    m_drawn.draw(p, QPoint(0, 0), m_shown);
 }
 
 void TImage::mousePressEvent(QMouseEvent *e)
@@ -272,7 +299,7 @@ void TSpeedButton::paintEvent(QPaintEvent *)
         const int total = glyph.width() + gap + textWidth;
         int x = (width() - total) / 2 + shift;
         if (!m_glyph.isNull()) {
-            p.drawImage(QPoint(x, (height() - glyph.height()) / 2 + shift), m_glyph);
+            m_drawnGlyph.draw(p, QPoint(x, (height() - glyph.height()) / 2 + shift), m_glyph);
             x += glyph.width() + gap;
         }
         p.setPen(m_textColor);
@@ -285,7 +312,7 @@ void TSpeedButton::paintEvent(QPaintEvent *)
     }
     if (caption.isEmpty()) {
         const QPoint at((width() - glyph.width()) / 2 + shift, (height() - glyph.height()) / 2 + shift);
-        p.drawImage(at, m_glyph);
+        m_drawnGlyph.draw(p, at, m_glyph);
         return;
     }
     p.setFont(font());
@@ -295,7 +322,7 @@ void TSpeedButton::paintEvent(QPaintEvent *)
     const int total = glyph.height() + gap + textH;
     int y = (height() - total) / 2 + shift;
     if (!m_glyph.isNull()) {
-        p.drawImage(QPoint((width() - glyph.width()) / 2 + shift, y), m_glyph);
+        m_drawnGlyph.draw(p, QPoint((width() - glyph.width()) / 2 + shift, y), m_glyph);
         // The pips stand in the room right of the picture, spread over its height.
         const qreal r = 3.2, step = 10, x = (width() + glyph.width()) / 2.0 + 9 + shift;
         const qreal bottom = y + glyph.height() / 2.0 + step * (m_pips - 1) / 2.0;

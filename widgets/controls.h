@@ -6,12 +6,29 @@
 #include <QLabel>
 #include <QListView>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <functional>
 
+// Draws a picture on a device of another pixel ratio than the one it was made for (the 2x
+// pictures at 125 % and 150 %) smoothly, never resampled pixel by pixel: a small picture from a
+// copy brought down to the device's pixels once, kept until the picture or the ratio changes; a
+// large one (the tray) through the painter's smooth filter, which keeps no copy of it. A picture
+// made for the device's ratio (1x at 100 %, 2x at 200 %) is drawn as it is.
+class DevicePicture
+{
+public:
+    void draw(QPainter &painter, QPoint at, const QImage &picture);
+    // Above this many pixels a picture is not copied.
+    static constexpr qint64 kMostCopied = 256 * 256;
 
+private:
+    QImage m_copy;
+    qint64 m_of = 0;        // the picture it was made from
+    qreal m_ratio = 0;
+};
 
 // Picture control: shows its picture unscaled from the top-left corner, leaves the colour of the
 // picture's bottom-left pixel undrawn, carries a Tag and takes the mouse presses it receives.
@@ -50,6 +67,7 @@ protected:
 private:
     QImage m_picture;
     QImage m_shown;      // the picture as drawn, transparent colour already made see-through
+    DevicePicture m_drawn;
     bool m_pressed = false;
 };
 
@@ -99,6 +117,7 @@ protected:
 
 private:
     QImage m_glyph;
+    DevicePicture m_drawnGlyph;
     QColor m_textColor = Qt::black;
     bool m_hover = false;
     int m_litPips = 0;
@@ -250,3 +269,4 @@ QMessageBox::StandardButton MsgDlg(QWidget *parent, const QString &text, QMessag
 
 // Turns a picture's bottom-left colour into full transparency (the convention of the game's pictures).
 QImage withTransparentBottomLeft(const QImage &picture);
+

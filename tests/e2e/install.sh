@@ -89,6 +89,7 @@ key_rows=(
     'Key_C|^\.B C$|^\.B C$|<li><b>C</b>|<li><b>C</b>'
     'Key_P|^\.B P$|^\.B P$|<li><b>P</b>|<li><b>P</b>'
     'Key_G|^\.B G$|^\.B G$|<li><b>G</b>|<li><b>G</b>'
+    'Key_Z|^\.B Z$|^\.B Z$|<li><b>Z</b>|<li><b>Z</b>'
     'Key_A|^\.B A$|^\.B A$|<li><b>A</b>|<li><b>A</b>'
     'Key_N|^\.B N$|^\.B N$|<li><b>N</b>|<li><b>N</b>'
     'CTRL+Key_Z|^\.B Ctrl\+Z$|^\.B Ctrl\+Z$|<li><b>Ctrl\+Z</b>|<li><b>Ctrl\+Z</b>'

@@ -353,6 +353,73 @@ private slots:
             QCOMPARE(qAlpha(img.pixel(0, 0)) < 255, true);
         }
     }
+
+    // Drawn larger ("Taille"), a picture is drawn smoothly from its 2x, never resampled pixel by
+    // pixel; one made for the screen's ratio is drawn as it is (100 % and 200 % draw exactly what
+    // they always did). A small one is brought down once to the screen's pixels; a large one, the
+    // tray, goes through the painter's smooth filter without a copy.
+    void aPictureIsDrawnSmoothlyAtEachRatio_data()
+    {
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<int>("scale");     // as drawn: 1x or 2x
+        QTest::addColumn<qreal>("ratio");   // the screen's
+        QTest::addColumn<QString>("how");   // "as it is", "copied" or "filtered"
+        const int tray = int(art::Picture::Tray), sprites = int(art::Picture::DiceSprites),
+                  arrow = int(art::Picture::DownArrow), help = int(art::Picture::Help),
+                  heap = int(art::Picture::DiceHeap);
+        QTest::newRow("the tray at 100 %") << tray << 1 << 1.0 << "as it is";
+        QTest::newRow("the tray at 200 %") << tray << 2 << 2.0 << "as it is";
+        QTest::newRow("the tray at 150 %") << tray << 2 << 1.5 << "filtered";
+        QTest::newRow("the tray at 125 %") << tray << 2 << 1.25 << "filtered";
+        QTest::newRow("the help symbol at 100 %") << help << 1 << 1.0 << "as it is";
+        QTest::newRow("the help symbol at 150 %") << help << 2 << 1.5 << "copied";
+        QTest::newRow("the heap of dice at 125 %") << heap << 2 << 1.25 << "copied";
+        // Palette pictures, which Qt cannot scale as they are once they carry a ratio.
+        QTest::newRow("the down arrow at 125 %") << arrow << 2 << 1.25 << "copied";
+        QTest::newRow("the tumbling frames at 150 %") << sprites << 2 << 1.5 << "filtered";
+    }
+    void aPictureIsDrawnSmoothlyAtEachRatio()
+    {
+        QFETCH(int, picture);
+        QFETCH(int, scale);
+        QFETCH(qreal, ratio);
+        QFETCH(QString, how);
+        const QImage drawn = withTransparentBottomLeft(art::draw(art::Picture(picture), scale));
+        const QSize pixels = (drawn.deviceIndependentSize() * ratio).toSize();
+        if (how != QLatin1String("as it is"))
+            QCOMPARE(how == QLatin1String("filtered"), qint64(drawn.width()) * drawn.height() > DevicePicture::kMostCopied);
+        const auto canvas = [&](const std::function<void(QPainter &)> &paint) {
+            QImage out(pixels, QImage::Format_ARGB32_Premultiplied);
+            out.setDevicePixelRatio(ratio);
+            out.fill(Qt::transparent);
+            QPainter p(&out);
+            paint(p);
+            return out;
+        };
+        DevicePicture device;
+        const QImage shown = canvas([&](QPainter &p) { device.draw(p, QPoint(0, 0), drawn); });
+        // Drawn again, it draws the same: a copy kept is the one it made.
+        QCOMPARE(canvas([&](QPainter &p) { device.draw(p, QPoint(0, 0), drawn); }), shown);
+        const QImage plain = canvas([&](QPainter &p) { p.drawImage(QPoint(0, 0), drawn); });
+        if (how == QLatin1String("as it is")) {
+            QCOMPARE(shown, plain);
+            return;
+        }
+        // Pixel by pixel, as a painter draws by default, it would show otherwise.
+        QVERIFY(shown != plain);
+        if (how == QLatin1String("filtered")) {
+            QCOMPARE(shown, canvas([&](QPainter &p) {
+                p.setRenderHint(QPainter::SmoothPixmapTransform);
+                p.drawImage(QPoint(0, 0), drawn);
+            }));
+            return;
+        }
+        QImage flat = drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        flat.setDevicePixelRatio(1);
+        QImage smooth = flat.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        smooth.setDevicePixelRatio(ratio);
+        QCOMPARE(shown, smooth);
+    }
 };
 
 QTEST_MAIN(ArtTest)
